@@ -1,0 +1,13 @@
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName("Veltrix Works Inc.");
+    QApplication::setApplicationName("Veltrix+");
+    QMainWindow mainWindow;
+    mainWindow.setWindowTitle("Veltrix+");
+    mainWindow.showMaximized();
+    return QApplication::exec();
+}

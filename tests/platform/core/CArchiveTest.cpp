@@ -1,0 +1,140 @@
+#include "platform/core/CArchive.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+std::vector<BYTE> Bytes(std::initializer_list<int> values)
+{
+    std::vector<BYTE> out;
+    for (int v : values)
+        out.push_back(static_cast<BYTE>(v));
+    return out;
+}
+} // namespace
+
+TEST(CArchiveEncoding, PrimitivesAreLittleEndianWithFixedWidths)
+{
+    std::vector<BYTE> buffer;
+    {
+        CArchive ar(buffer);
+        ar << static_cast<BYTE>(0xAB) << static_cast<WORD>(0x1234) << static_cast<LONG>(-2)
+           << static_cast<COLORREF>(RGB(1, 2, 3)) << 1.0;
+    }
+    const auto expected = Bytes({0xAB, 0x34, 0x12, 0xFE, 0xFF, 0xFF, 0xFF, 0x01, 0x02, 0x03, 0x00,
+                                 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0, 0x3F});
+    EXPECT_EQ(buffer, expected);
+
+    CArchive in(buffer.data(), buffer.size());
+    BYTE b = 0;
+    WORD w = 0;
+    LONG l = 0;
+    COLORREF c = 0;
+    double d = 0;
+    in >> b >> w >> l >> c >> d;
+    EXPECT_EQ(b, 0xAB);
+    EXPECT_EQ(w, 0x1234);
+    EXPECT_EQ(l, -2);
+    EXPECT_EQ(c, RGB(1, 2, 3));
+    EXPECT_EQ(d, 1.0);
+    EXPECT_EQ(in.BytesLeft(), 0u);
+}
+
+struct StringLengthCase
+{
+    int length;
+    std::vector<BYTE> prefix;
+};
+
+class CArchiveStringLength : public testing::TestWithParam<StringLengthCase>
+{
+};
+
+TEST_P(CArchiveStringLength, PrefixClassAndRoundTrip)
+{
+    const auto& param = GetParam();
+    const CString text(std::string(static_cast<size_t>(param.length), 'x'));
+    std::vector<BYTE> buffer;
+    {
+        CArchive ar(buffer);
+        ar << text;
+    }
+    ASSERT_EQ(buffer.size(), param.prefix.size() + static_cast<size_t>(param.length));
+    EXPECT_TRUE(std::equal(param.prefix.begin(), param.prefix.end(), buffer.begin()));
+
+    CArchive in(buffer.data(), buffer.size());
+    CString back;
+    in >> back;
+    EXPECT_EQ(back, text);
+    EXPECT_EQ(in.BytesLeft(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllClasses, CArchiveStringLength,
+    testing::Values(StringLengthCase{0, Bytes({0x00})}, StringLengthCase{254, Bytes({0xFE})},
+                    StringLengthCase{255, Bytes({0xFF, 0xFF, 0x00})},
+                    StringLengthCase{65533, Bytes({0xFF, 0xFD, 0xFF})},
+                    StringLengthCase{65534, Bytes({0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00})},
+                    StringLengthCase{65535, Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00})},
+                    StringLengthCase{70000, Bytes({0xFF, 0xFF, 0xFF, 0x70, 0x11, 0x01, 0x00})}),
+    [](const testing::TestParamInfo<StringLengthCase>& info) { return "Length" + std::to_string(info.param.length); });
+
+TEST(CArchiveEncoding, ArrayCountsUseTwoOrSixBytes)
+{
+    const struct
+    {
+        size_t count;
+        std::vector<BYTE> bytes;
+    } cases[] = {
+        {0, Bytes({0x00, 0x00})},
+        {0xFFFE, Bytes({0xFE, 0xFF})},
+        {0xFFFF, Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00})},
+        {0x12345, Bytes({0xFF, 0xFF, 0x45, 0x23, 0x01, 0x00})},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<BYTE> buffer;
+        CArchive ar(buffer);
+        ar.WriteCount(c.count);
+        EXPECT_EQ(buffer, c.bytes) << c.count;
+
+        // Reading the count alone: zero bytes per element are needed after it.
+        CArchive in(buffer.data(), buffer.size());
+        EXPECT_EQ(in.ReadCount(0), c.count);
+    }
+}
+
+TEST(CArchiveBounds, TruncatedReadsThrow)
+{
+    const auto bytes = Bytes({0x01, 0x02, 0x03});
+    CArchive in(bytes.data(), bytes.size());
+    LONG value = 0;
+    EXPECT_THROW(in >> value, CArchiveException);
+
+    const auto shortString = Bytes({0x05, 'a', 'b'});
+    CArchive in2(shortString.data(), shortString.size());
+    CString text;
+    EXPECT_THROW(in2 >> text, CArchiveException);
+}
+
+TEST(CArchiveBounds, InflatedCountsThrowBeforeAllocating)
+{
+    const auto hugeString = Bytes({0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0x7F, 'a'});
+    CArchive in(hugeString.data(), hugeString.size());
+    CString text;
+    EXPECT_THROW(in >> text, CArchiveException);
+
+    const auto hugeCount = Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 0, 0, 0, 0, 0, 0, 0, 0});
+    CArchive in2(hugeCount.data(), hugeCount.size());
+    EXPECT_THROW(in2.ReadCount(8), CArchiveException);
+}
+
+TEST(CArchiveBounds, WideStringMarkerIsRejected)
+{
+    const auto wide = Bytes({0xFF, 0xFE, 0xFF, 0x01, 'a', 0});
+    CArchive in(wide.data(), wide.size());
+    CString text;
+    EXPECT_THROW(in >> text, CArchiveException);
+}

@@ -1,0 +1,1 @@
+// Keeps a layer a valid library while its folders are still empty.
