@@ -78,8 +78,7 @@ public:
     CArchive& operator>>(unsigned long& value) = delete;
 
 private:
-    template <class T>
-    CArchive& Put(T value)
+    template <class T> CArchive& Put(T value)
     {
         static_assert(std::is_arithmetic_v<T>);
         BYTE bytes[sizeof(T)];
@@ -87,8 +86,7 @@ private:
         Write(bytes, sizeof(T));
         return *this;
     }
-    template <class T>
-    CArchive& Get(T& value)
+    template <class T> CArchive& Get(T& value)
     {
         static_assert(std::is_arithmetic_v<T>);
         BYTE bytes[sizeof(T)];

@@ -16,7 +16,10 @@ public:
     CString(std::string&& str) : m_str(std::move(str)) {}
     CString(std::string_view str) : m_str(str) {}
     CString(char ch, int nRepeat = 1) : m_str(nRepeat > 0 ? static_cast<size_t>(nRepeat) : 0, ch) {}
-    CString(const char* pch, int nLength) : m_str(pch ? std::string(pch, nLength > 0 ? nLength : 0) : std::string()) {}
+    CString(const char* pch, int nLength)
+        : m_str(pch ? std::string(pch, nLength > 0 ? nLength : 0) : std::string())
+    {
+    }
 
     int GetLength() const { return static_cast<int>(m_str.size()); }
     bool IsEmpty() const { return m_str.empty(); }

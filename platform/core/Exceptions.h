@@ -11,7 +11,10 @@ class CException : public std::exception
 public:
     CException() = default;
     explicit CException(const CString& strMessage) : m_strMessage(strMessage) {}
-    const char* what() const noexcept override { return m_strMessage.IsEmpty() ? "CException" : m_strMessage.GetString(); }
+    const char* what() const noexcept override
+    {
+        return m_strMessage.IsEmpty() ? "CException" : m_strMessage.GetString();
+    }
     virtual BOOL GetErrorMessage(CString& strError) const
     {
         strError = what();

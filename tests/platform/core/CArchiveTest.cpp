@@ -23,8 +23,8 @@ TEST(CArchiveEncoding, PrimitivesAreLittleEndianWithFixedWidths)
         ar << static_cast<BYTE>(0xAB) << static_cast<WORD>(0x1234) << static_cast<LONG>(-2)
            << static_cast<COLORREF>(RGB(1, 2, 3)) << 1.0;
     }
-    const auto expected = Bytes({0xAB, 0x34, 0x12, 0xFE, 0xFF, 0xFF, 0xFF, 0x01, 0x02, 0x03, 0x00,
-                                 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0, 0x3F});
+    const auto expected = Bytes({0xAB, 0x34, 0x12, 0xFE, 0xFF, 0xFF, 0xFF, 0x01, 0x02, 0x03, 0x00, 0x00, 0x00,
+                                 0x00, 0x00, 0x00, 0x00, 0xF0, 0x3F});
     EXPECT_EQ(buffer, expected);
 
     CArchive in(buffer.data(), buffer.size());
@@ -79,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                     StringLengthCase{65534, Bytes({0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00})},
                     StringLengthCase{65535, Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00})},
                     StringLengthCase{70000, Bytes({0xFF, 0xFF, 0xFF, 0x70, 0x11, 0x01, 0x00})}),
-    [](const testing::TestParamInfo<StringLengthCase>& info) { return "Length" + std::to_string(info.param.length); });
+    [](const testing::TestParamInfo<StringLengthCase>& info)
+    { return "Length" + std::to_string(info.param.length); });
 
 TEST(CArchiveEncoding, ArrayCountsUseTwoOrSixBytes)
 {

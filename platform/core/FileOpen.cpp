@@ -1,0 +1,113 @@
+#include "platform/core/FileOpen.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+int OpenFlags(const char* pszMode)
+{
+    const bool plus = std::strchr(pszMode, '+') != nullptr;
+    switch (pszMode[0])
+    {
+    case 'r':
+        return plus ? O_RDWR : O_RDONLY;
+    case 'w':
+        return (plus ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC;
+    case 'a':
+        return (plus ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND;
+    default:
+        return -1;
+    }
+}
+} // namespace
+
+FilePtr OpenFile(const CString& strPath, const char* pszMode)
+{
+    if (!pszMode || strPath.IsEmpty())
+        return nullptr;
+    const int flags = OpenFlags(pszMode);
+    if (flags < 0)
+        return nullptr;
+    // O_NONBLOCK keeps a FIFO from blocking the open; it is cleared once the
+    // file is known to be regular.
+    const int fd = ::open(strPath.GetString(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return nullptr;
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+    {
+        ::close(fd);
+        return nullptr;
+    }
+    const int fdFlags = ::fcntl(fd, F_GETFL);
+    if (fdFlags >= 0)
+        ::fcntl(fd, F_SETFL, fdFlags & ~O_NONBLOCK);
+    std::FILE* pFile = ::fdopen(fd, pszMode);
+    if (!pFile)
+    {
+        ::close(fd);
+        return nullptr;
+    }
+    return FilePtr(pFile);
+}
+
+bool IsRegularFile(const CString& strPath)
+{
+    struct stat info
+    {
+    };
+    return ::stat(strPath.GetString(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool ReadWholeFile(const CString& strPath, std::vector<unsigned char>& bytes)
+{
+    FilePtr file = OpenFile(strPath, "rb");
+    if (!file)
+        return false;
+    std::vector<unsigned char> content;
+    unsigned char buffer[65536];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
+        content.insert(content.end(), buffer, buffer + n);
+    if (std::ferror(file.get()))
+        return false;
+    bytes.swap(content);
+    return true;
+}
+
+bool WriteFileAtomically(const CString& strPath, const std::vector<unsigned char>& bytes)
+{
+    if (strPath.IsEmpty())
+        return false;
+    std::string pattern = strPath.str() + ".saving-XXXXXX";
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    size_t written = 0;
+    while (ok && written < bytes.size())
+    {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        if (ok)
+            written += static_cast<size_t>(n);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    // A new project file gets the ordinary permissions, not mkstemp's private ones.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ok = ::fchmod(fd, 0666 & ~mask) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(pattern.c_str(), strPath.GetString()) == 0;
+    if (!ok)
+        ::unlink(pattern.c_str());
+    return ok;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The one way the program opens a file. Only regular files are opened: a
+// directory, a FIFO or a device is a file that cannot be opened, so no reader
+// blocks on it or reads without end.
+
+#include "platform/core/CString.h"
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+struct FileCloser
+{
+    void operator()(std::FILE* pFile) const noexcept
+    {
+        if (pFile)
+            std::fclose(pFile);
+    }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+// fopen modes "r", "rb", "w", "wb", "a", "a+", ... ; null when the file cannot
+// be opened or is not a regular file (for writing: not one once it exists).
+FilePtr OpenFile(const CString& strPath, const char* pszMode);
+
+// True when the path names an existing regular file.
+bool IsRegularFile(const CString& strPath);
+
+// Reads the whole regular file into bytes; false when it cannot be read.
+bool ReadWholeFile(const CString& strPath, std::vector<unsigned char>& bytes);
+
+// Writes a temporary file beside the target, flushes it to disk and renames it
+// over the target only when every byte is written: a failed save leaves the
+// previous file intact. False on failure, with the temporary file removed.
+bool WriteFileAtomically(const CString& strPath, const std::vector<unsigned char>& bytes);

@@ -1,0 +1,107 @@
+#include "platform/core/NumberParse.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace
+{
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+std::string_view SkipBlanks(std::string_view text)
+{
+    size_t i = 0;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
+    return text.substr(i);
+}
+
+bool OnlyBlanks(std::string_view text)
+{
+    return SkipBlanks(text).empty();
+}
+
+// from_chars takes no leading '+'; a scanf conversion does.
+std::string_view DropPlus(std::string_view text, bool& negativeAfterPlus)
+{
+    negativeAfterPlus = false;
+    if (!text.empty() && text.front() == '+')
+    {
+        text.remove_prefix(1);
+        negativeAfterPlus = !text.empty() && text.front() == '-';
+    }
+    return text;
+}
+
+bool ScanDouble(std::string_view text, double& value, size_t& consumed)
+{
+    std::string_view rest = SkipBlanks(text);
+    const size_t skipped = text.size() - rest.size();
+    bool doubleSign = false;
+    const std::string_view digits = DropPlus(rest, doubleSign);
+    if (doubleSign)
+        return false;
+    double parsed = 0.0;
+    const auto result =
+        std::from_chars(digits.data(), digits.data() + digits.size(), parsed, std::chars_format::general);
+    if (result.ec != std::errc() || !std::isfinite(parsed))
+        return false;
+    value = parsed;
+    consumed = skipped + (rest.size() - digits.size()) + static_cast<size_t>(result.ptr - digits.data());
+    return true;
+}
+
+bool ScanLong(std::string_view text, LONG& value, size_t& consumed)
+{
+    std::string_view rest = SkipBlanks(text);
+    const size_t skipped = text.size() - rest.size();
+    bool doubleSign = false;
+    const std::string_view digits = DropPlus(rest, doubleSign);
+    if (doubleSign)
+        return false;
+    std::int64_t parsed = 0;
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
+    if (result.ec != std::errc() || parsed < std::numeric_limits<LONG>::min() ||
+        parsed > std::numeric_limits<LONG>::max())
+        return false;
+    value = static_cast<LONG>(parsed);
+    consumed = skipped + (rest.size() - digits.size()) + static_cast<size_t>(result.ptr - digits.data());
+    return true;
+}
+} // namespace
+
+bool ScanDoublePrefix(std::string_view text, double& value)
+{
+    size_t consumed = 0;
+    return ScanDouble(text, value, consumed);
+}
+
+bool ScanLongPrefix(std::string_view text, LONG& value)
+{
+    size_t consumed = 0;
+    return ScanLong(text, value, consumed);
+}
+
+bool ParseDouble(std::string_view text, double& value)
+{
+    size_t consumed = 0;
+    double parsed = 0.0;
+    if (!ScanDouble(text, parsed, consumed) || !OnlyBlanks(text.substr(consumed)))
+        return false;
+    value = parsed;
+    return true;
+}
+
+bool ParseLong(std::string_view text, LONG& value)
+{
+    size_t consumed = 0;
+    LONG parsed = 0;
+    if (!ScanLong(text, parsed, consumed) || !OnlyBlanks(text.substr(consumed)))
+        return false;
+    value = parsed;
+    return true;
+}
