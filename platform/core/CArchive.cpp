@@ -81,6 +81,16 @@ size_t CArchive::ReadCount(size_t nMinBytesPerElement)
     return static_cast<size_t>(count);
 }
 
+size_t CArchive::ReadLongCount(size_t nMinBytesPerElement)
+{
+    LONG count = 0;
+    *this >> count;
+    if (count < 0)
+        throw CArchiveException(CArchiveException::badIndex, m_strFileName);
+    CheckCount(static_cast<std::uint64_t>(count), nMinBytesPerElement);
+    return static_cast<size_t>(count);
+}
+
 void CArchive::CheckCount(std::uint64_t nCount, size_t nMinBytesPerElement) const
 {
     if (IsLoading() && nCount * nMinBytesPerElement > BytesLeft())
@@ -141,5 +151,23 @@ CArchive& CArchive::operator>>(bool& value)
     BYTE byte = 0;
     *this >> byte;
     value = byte != 0;
+    return *this;
+}
+
+CArchive& CArchive::operator<<(const LOGFONT& font)
+{
+    *this << font.lfHeight << font.lfWidth << font.lfEscapement << font.lfOrientation << font.lfWeight;
+    *this << font.lfItalic << font.lfUnderline << font.lfStrikeOut << font.lfCharSet << font.lfOutPrecision
+          << font.lfClipPrecision << font.lfQuality << font.lfPitchAndFamily;
+    Write(font.lfFaceName, sizeof(font.lfFaceName));
+    return *this;
+}
+
+CArchive& CArchive::operator>>(LOGFONT& font)
+{
+    *this >> font.lfHeight >> font.lfWidth >> font.lfEscapement >> font.lfOrientation >> font.lfWeight;
+    *this >> font.lfItalic >> font.lfUnderline >> font.lfStrikeOut >> font.lfCharSet >> font.lfOutPrecision >>
+        font.lfClipPrecision >> font.lfQuality >> font.lfPitchAndFamily;
+    Read(font.lfFaceName, sizeof(font.lfFaceName));
     return *this;
 }

@@ -44,6 +44,9 @@ public:
     // Element count of an array: 2 bytes below 0xFFFF, else 0xFFFF and 4 bytes.
     void WriteCount(size_t nCount);
     size_t ReadCount(size_t nMinBytesPerElement = 1);
+    // A list count stored as a 4-byte integer; a negative count, or one whose
+    // elements cannot fit in what is left, throws CArchiveException.
+    size_t ReadLongCount(size_t nMinBytesPerElement = 1);
     // Throws unless nCount elements of at least nMinBytesPerElement bytes fit in what is left.
     void CheckCount(std::uint64_t nCount, size_t nMinBytesPerElement) const;
 
@@ -59,6 +62,8 @@ public:
     CArchive& operator<<(bool value) { return Put(static_cast<BYTE>(value ? 1 : 0)); }
     CArchive& operator<<(const CString& value);
     CArchive& operator<<(const char* value) { return *this << CString(value); }
+    // The font's 60 bytes: five 4-byte integers, eight bytes, the 32-byte face name.
+    CArchive& operator<<(const LOGFONT& font);
     // A platform long is 8 bytes: the program's fields of that type are LONG.
     CArchive& operator<<(long value) = delete;
     CArchive& operator<<(unsigned long value) = delete;
@@ -74,6 +79,7 @@ public:
     CArchive& operator>>(double& value) { return Get(value); }
     CArchive& operator>>(bool& value);
     CArchive& operator>>(CString& value);
+    CArchive& operator>>(LOGFONT& font);
     CArchive& operator>>(long& value) = delete;
     CArchive& operator>>(unsigned long& value) = delete;
 

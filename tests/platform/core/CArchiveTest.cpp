@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 namespace
@@ -138,4 +139,67 @@ TEST(CArchiveBounds, WideStringMarkerIsRejected)
     CArchive in(wide.data(), wide.size());
     CString text;
     EXPECT_THROW(in >> text, CArchiveException);
+}
+
+TEST(CArchiveFont, SixtyBytesInFieldOrderAndBack)
+{
+    LOGFONT font;
+    font.lfHeight = -120;
+    font.lfWidth = 7;
+    font.lfEscapement = 900;
+    font.lfOrientation = 450;
+    font.lfWeight = FW_BOLD;
+    font.lfItalic = 1;
+    font.lfUnderline = 2;
+    font.lfStrikeOut = 3;
+    font.lfCharSet = 4;
+    font.lfOutPrecision = 5;
+    font.lfClipPrecision = 6;
+    font.lfQuality = 7;
+    font.lfPitchAndFamily = 8;
+    for (int i = 0; i < LF_FACESIZE; ++i)
+        font.lfFaceName[i] = static_cast<char>('A' + i);
+
+    std::vector<BYTE> buffer;
+    {
+        CArchive ar(buffer);
+        ar << font;
+    }
+    std::vector<BYTE> expected = Bytes({0x88, 0xFF, 0xFF, 0xFF, 7, 0, 0, 0, 0x84, 0x03, 0, 0, 0xC2, 0x01,
+                                        0,    0,    0xBC, 0x02, 0, 0, 1, 2, 3,    4,    5, 6, 7,    8});
+    for (int i = 0; i < LF_FACESIZE; ++i)
+        expected.push_back(static_cast<BYTE>('A' + i));
+    EXPECT_EQ(buffer, expected);
+
+    LOGFONT back;
+    CArchive in(buffer.data(), buffer.size());
+    in >> back;
+    EXPECT_EQ(std::memcmp(&back, &font, sizeof(LOGFONT)), 0);
+
+    CArchive truncated(buffer.data(), 59);
+    EXPECT_THROW(truncated >> back, CArchiveException);
+}
+
+TEST(CArchiveCount, FourByteListCountIsRefusedWhenNegativeOrBeyondTheBytesLeft)
+{
+    struct Case
+    {
+        std::vector<BYTE> bytes;
+        size_t bytesPerElement;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {Bytes({2, 0, 0, 0, 9, 9}), 1, true},
+        {Bytes({2, 0, 0, 0, 9, 9}), 2, false},
+        {Bytes({0xFF, 0xFF, 0xFF, 0xFF}), 1, false},
+        {Bytes({0xFF, 0xFF, 0xFF, 0x7F}), 1, false},
+    };
+    for (const Case& c : cases)
+    {
+        CArchive in(c.bytes.data(), c.bytes.size());
+        if (c.accepted)
+            EXPECT_EQ(in.ReadLongCount(c.bytesPerElement), 2u);
+        else
+            EXPECT_THROW(in.ReadLongCount(c.bytesPerElement), CArchiveException);
+    }
 }

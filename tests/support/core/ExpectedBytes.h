@@ -15,6 +15,14 @@ class ExpectedBytes
 public:
     ExpectedBytes& Int32(std::int32_t value) { return Unsigned(static_cast<std::uint32_t>(value), 4); }
     ExpectedBytes& Double(double value) { return Unsigned(std::bit_cast<std::uint64_t>(value), 8); }
+    ExpectedBytes& Byte(BYTE value) { return Unsigned(value, 1); }
+    // nCount bytes as they lie in memory, such as a fixed-size character field.
+    ExpectedBytes& Raw(const void* pData, size_t nCount)
+    {
+        const auto* bytes = static_cast<const BYTE*>(pData);
+        m_bytes.insert(m_bytes.end(), bytes, bytes + nCount);
+        return *this;
+    }
     // A text below 255 characters: its length in one byte, then the characters.
     ExpectedBytes& ShortString(const std::string& text)
     {
