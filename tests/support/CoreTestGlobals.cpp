@@ -1,12 +1,15 @@
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/Globals.h"
+#include "statistics/CorrelationSettings.h"
 #include "support/TestGlobals.h"
 
 ExceptionHandler g_exceptionHandler;
+CorrelationSettings g_correlationSettings;
 std::atomic<int> g_bCancelRequested{0};
 
 void ResetTestGlobals()
 {
     g_exceptionHandler.Reset();
+    g_correlationSettings = CorrelationSettings();
     g_bCancelRequested = 0;
 }

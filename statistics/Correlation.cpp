@@ -1,0 +1,43 @@
+#include "statistics/Correlation.h"
+
+#include "platform/core/CArchive.h"
+
+#include <algorithm>
+
+void Correlation::ClearStatistics()
+{
+    std::fill(&m_dRegression[0][0], &m_dRegression[0][0] + kNbVariants * kNbRegressionValues, 0.0);
+    std::fill(std::begin(m_nNbPairs), std::end(m_nNbPairs), 0);
+    std::fill(std::begin(m_dStats), std::end(m_dStats), 0.0);
+}
+
+BOOL Correlation::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        ar << m_nAssayX << m_nAssayY;
+        for (double dStat : m_dStats)
+            ar << dStat;
+        for (const auto& variant : m_dRegression)
+            for (double dValue : variant)
+                ar << dValue;
+        for (int nPairs : m_nNbPairs)
+            ar << nPairs;
+        for (double dExtent : m_dExtents)
+            ar << dExtent;
+    }
+    else
+    {
+        ar >> m_nAssayX >> m_nAssayY;
+        for (double& dStat : m_dStats)
+            ar >> dStat;
+        for (auto& variant : m_dRegression)
+            for (double& dValue : variant)
+                ar >> dValue;
+        for (int& nPairs : m_nNbPairs)
+            ar >> nPairs;
+        for (double& dExtent : m_dExtents)
+            ar >> dExtent;
+    }
+    return TRUE;
+}
