@@ -1,0 +1,135 @@
+#include "statistics/CCtrlPtDist.h"
+
+#include "data/NumericHelpers.h"
+#include "platform/core/TraceScope.h"
+
+#include <utility>
+
+CCtrlPtDist::CCtrlPtDist(LONG nbpts)
+{
+    InitializeCtrlPtsArray(nbpts);
+}
+
+bool CCtrlPtDist::InitializeCtrlPtsArray(LONG nbpts)
+{
+    m_aCtrlPts.SetSize(nbpts);
+    return true;
+}
+
+int CCtrlPtDist::sort()
+{
+    TraceScope trace("CCtrlPtDist::sort()");
+    if (m_aCtrlPts.IsEmpty())
+        return 0;
+    ShellSort(nullptr, m_aCtrlPts.GetSize());
+    return 1;
+}
+
+int CCtrlPtDist::sort(CArray<double, double>* pKeyArray, bool bUseKey)
+{
+    TraceScope trace("CCtrlPtDist::sort(CArray<double, double> *pKeyArray, bool bUseKey)");
+    if (m_aCtrlPts.IsEmpty())
+        return 0;
+    if (!bUseKey)
+    {
+        ShellSort(nullptr, m_aCtrlPts.GetSize());
+        return 1;
+    }
+    // A key array of another length would sort part of the table or run past it.
+    if (pKeyArray == nullptr || pKeyArray->GetSize() != m_aCtrlPts.GetSize())
+        throw CInvalidArgException();
+    ShellSort(pKeyArray->GetData(), pKeyArray->GetSize());
+    return 1;
+}
+
+// Shell sort with the increments 2^k - 1, keyed by pKeys when given (the keys
+// move with their points), else by the points' values. Equal keys are never
+// exchanged within a walk, but the order of equal keys is not kept overall.
+void CCtrlPtDist::ShellSort(double* pKeys, INT_PTR nbKeys)
+{
+    CControlPt* pPoints = m_aCtrlPts.GetData();
+    const auto key = [&](INT_PTR i) { return pKeys ? pKeys[i] : pPoints[i].m_dValue; };
+
+    INT_PTR gap = 2;
+    while (gap <= nbKeys)
+        gap *= 2;
+    gap -= 1;
+    while (gap / 2 > 0)
+    {
+        gap /= 2;
+        for (INT_PTR i = 0; i < nbKeys - gap; ++i)
+        {
+            for (INT_PTR c = i; c >= 0; c -= gap)
+            {
+                const INT_PTR d = c + gap;
+                if (key(d) >= key(c))
+                    break;
+                std::swap(pPoints[c], pPoints[d]);
+                if (pKeys)
+                    std::swap(pKeys[c], pKeys[d]);
+            }
+        }
+    }
+}
+
+int CCtrlPtDist::ComputeCtrlPtsGaussianWeights()
+{
+    double dTotal = 0.0;
+    for (const CControlPt& point : m_aCtrlPts)
+        dTotal += point.m_dWeight;
+    if (dTotal <= 1e-20)
+        dTotal = 1e-20;
+
+    double dCumulative = 0.0;
+    double dPrevious = 0.0;
+    for (CControlPt& point : m_aCtrlPts)
+    {
+        dCumulative = dCumulative + point.m_dWeight / dTotal;
+        const double p = (dPrevious + dCumulative) * 0.5;
+        bool bInRange = false;
+        const double dScore = InverseNormalCDF(p, &bInRange);
+        point.m_dWeight = bInRange ? dScore : kNoNormalScore;
+        dPrevious = dCumulative;
+    }
+    return 1;
+}
+
+LONG CCtrlPtDist::locate(double x, bool byValue)
+{
+    TraceScope trace("CCtrlPtDist::locate(double x, bool byValue)");
+    const auto m = static_cast<LONG>(m_aCtrlPts.GetSize());
+    if (m == 0)
+        return -1;
+    const CControlPt* pPoints = m_aCtrlPts.GetData();
+    const auto v = [&](LONG i) { return byValue ? pPoints[i].m_dValue : pPoints[i].m_dWeight; };
+
+    if (x >= v(m - 1))
+        return m;
+    if (x < v(0))
+        return -1;
+    LONG lo = 0;
+    LONG hi = m - 1;
+    while (hi - lo > 1)
+    {
+        const LONG mid = (hi + lo) / 2;
+        if (v(mid) < x)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+double CCtrlPtDist::Normalize(double x)
+{
+    const auto m = static_cast<LONG>(m_aCtrlPts.GetSize());
+    LONG i = locate(x, true);
+    if (i < 0)
+        i = 0;
+    if (i >= m - 2)
+        i = m - 2;
+    // With fewer than two points i lies outside the table and the access throws.
+    const CControlPt& low = m_aCtrlPts[i];
+    const CControlPt& high = m_aCtrlPts[i + 1];
+    return PowerInterpolate(low.m_dValue, high.m_dValue, low.m_dWeight, high.m_dWeight, x, 1.0);
+}
