@@ -34,7 +34,7 @@ TEST(RelativeVariogramCellArchive, StoresCountThenOneTriplePerAssay)
     const auto bytes = StoredBytes([&](CArchive& ar) { cell.Serialize(ar); });
 
     ExpectedBytes expected;
-    expected.Int(2).Int(3).Double(1.5).Double(0.25).Int(-7).Double(-2.0).Double(1e38);
+    expected.Int32(2).Int32(3).Double(1.5).Double(0.25).Int32(-7).Double(-2.0).Double(1e38);
     EXPECT_EQ(bytes, expected.Bytes());
 
     // Loading replaces whatever the cell held, also a longer list.
@@ -49,7 +49,7 @@ TEST(RelativeVariogramCellArchive, CellWithoutAssaysIsOneZeroInt)
 {
     RelativeVariogramCell empty;
     const auto bytes = StoredBytes([&](CArchive& ar) { empty.Serialize(ar); });
-    EXPECT_EQ(bytes, ExpectedBytes().Int(0).Bytes());
+    EXPECT_EQ(bytes, ExpectedBytes().Int32(0).Bytes());
 
     RelativeVariogramCell loaded = TwoAssayCell();
     LoadAll(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
