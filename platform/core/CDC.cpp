@@ -32,6 +32,15 @@ RECT Normalised(RECT rect)
     return rect;
 }
 
+template <class Convert> void ConvertCorners(RECT* pRect, Convert convert)
+{
+    if (!pRect)
+        return;
+    POINT corners[2] = {{pRect->left, pRect->top}, {pRect->right, pRect->bottom}};
+    convert(corners);
+    *pRect = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
 LOGFONT DefaultFont()
 {
     LOGFONT logFont;
@@ -85,31 +94,30 @@ int CDC::SetMapMode(int nMapMode)
 
 POINT CDC::SetWindowOrg(int x, int y)
 {
-    const POINT ptPrevious = m_state.ptWindowOrg;
-    m_state.ptWindowOrg = POINT{x, y};
-    return ptPrevious;
+    return std::exchange(m_state.ptWindowOrg, POINT{x, y});
 }
 
 CSize CDC::SetWindowExt(int cx, int cy)
 {
-    const CSize sizePrevious = m_state.sizeWindowExt;
-    if (m_state.nMapMode == MM_ANISOTROPIC && cx != 0 && cy != 0)
-        m_state.sizeWindowExt = CSize(cx, cy);
-    return sizePrevious;
+    return SetExtent(m_state.sizeWindowExt, cx, cy);
 }
 
 POINT CDC::SetViewportOrg(int x, int y)
 {
-    const POINT ptPrevious = m_state.ptViewportOrg;
-    m_state.ptViewportOrg = POINT{x, y};
-    return ptPrevious;
+    return std::exchange(m_state.ptViewportOrg, POINT{x, y});
 }
 
 CSize CDC::SetViewportExt(int cx, int cy)
 {
-    const CSize sizePrevious = m_state.sizeViewportExt;
+    return SetExtent(m_state.sizeViewportExt, cx, cy);
+}
+
+// Extents count only in MM_ANISOTROPIC; a zero extent would divide by zero.
+CSize CDC::SetExtent(CSize& extent, int cx, int cy) const
+{
+    const CSize sizePrevious = extent;
     if (m_state.nMapMode == MM_ANISOTROPIC && cx != 0 && cy != 0)
-        m_state.sizeViewportExt = CSize(cx, cy);
+        extent = CSize(cx, cy);
     return sizePrevious;
 }
 
@@ -131,11 +139,7 @@ void CDC::LPtoDP(POINT* pPoints, int nCount) const
 
 void CDC::LPtoDP(RECT* pRect) const
 {
-    if (!pRect)
-        return;
-    POINT corners[2] = {{pRect->left, pRect->top}, {pRect->right, pRect->bottom}};
-    LPtoDP(corners, 2);
-    *pRect = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+    ConvertCorners(pRect, [this](POINT* pCorners) { LPtoDP(pCorners, 2); });
 }
 
 void CDC::LPtoDP(SIZE* pSize) const
@@ -160,11 +164,7 @@ void CDC::DPtoLP(POINT* pPoints, int nCount) const
 
 void CDC::DPtoLP(RECT* pRect) const
 {
-    if (!pRect)
-        return;
-    POINT corners[2] = {{pRect->left, pRect->top}, {pRect->right, pRect->bottom}};
-    DPtoLP(corners, 2);
-    *pRect = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+    ConvertCorners(pRect, [this](POINT* pCorners) { DPtoLP(pCorners, 2); });
 }
 
 void CDC::DPtoLP(SIZE* pSize) const
@@ -183,6 +183,13 @@ POINT CDC::ToDevice(POINT point) const
                  RoundClamped((point.y - static_cast<double>(m_state.ptWindowOrg.y)) * ScaleY() +
                                   m_state.ptViewportOrg.y,
                               MAX_DEVICE_COORDINATE)};
+}
+
+std::vector<POINT> CDC::ToDevicePoints(const POINT* pPoints, int nCount) const
+{
+    std::vector<POINT> aDevice(pPoints, pPoints + nCount);
+    LPtoDP(aDevice.data(), nCount);
+    return aDevice;
 }
 
 RECT CDC::ToDeviceRect(int x1, int y1, int x2, int y2) const
@@ -335,9 +342,7 @@ BOOL CDC::Polyline(const POINT* pPoints, int nCount)
 {
     if (!pPoints || nCount < 2)
         return FALSE;
-    std::vector<POINT> aDevice(pPoints, pPoints + nCount);
-    LPtoDP(aDevice.data(), nCount);
-    m_backend.DrawPolyline(MakeDrawState(), aDevice);
+    m_backend.DrawPolyline(MakeDrawState(), ToDevicePoints(pPoints, nCount));
     return TRUE;
 }
 
@@ -345,9 +350,7 @@ BOOL CDC::Polygon(const POINT* pPoints, int nCount)
 {
     if (!pPoints || nCount < 2)
         return FALSE;
-    std::vector<POINT> aDevice(pPoints, pPoints + nCount);
-    LPtoDP(aDevice.data(), nCount);
-    m_backend.DrawPolygon(MakeDrawState(), aDevice);
+    m_backend.DrawPolygon(MakeDrawState(), ToDevicePoints(pPoints, nCount));
     return TRUE;
 }
 

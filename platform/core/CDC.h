@@ -125,9 +125,11 @@ private:
         POINT ptCurrent;
     };
 
+    CSize SetExtent(CSize& extent, int cx, int cy) const;
     double ScaleX() const;
     double ScaleY() const;
     POINT ToDevice(POINT point) const;
+    std::vector<POINT> ToDevicePoints(const POINT* pPoints, int nCount) const;
     RECT ToDeviceRect(int x1, int y1, int x2, int y2) const;
     DrawState MakeDrawState() const;
     int DeviceFontHeight() const;

@@ -27,7 +27,7 @@ struct DrawState
 {
     DevicePen pen;
     DeviceBrush brush;
-    LOGFONT font; // lfHeight and lfWidth in pixels; never the marker font
+    LOGFONT font; // lfHeight (never 0) and lfWidth in pixels
     COLORREF crText = RGB(0, 0, 0);
     COLORREF crBk = RGB(255, 255, 255);
     int nBkMode = OPAQUE;
@@ -61,6 +61,7 @@ public:
     // turned by lfEscapement (tenths of a degree, counter-clockwise); with OPAQUE,
     // its cell is filled with state.crBk first.
     virtual void DrawText(const DrawState& state, POINT ptRef, std::string_view text) = 0;
-    // One glyph of the marker font, already placed and sized.
+    // One glyph of the marker font, already placed and sized; text in that font
+    // never reaches DrawText.
     virtual void DrawMarker(const DrawState& state, const MarkerShape& shape) = 0;
 };
