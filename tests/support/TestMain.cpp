@@ -1,14 +1,6 @@
-#include "support/TestGlobals.h"
+#include "support/GlobalsResetListener.h"
 
 #include <gtest/gtest.h>
-
-namespace
-{
-class GlobalsResetListener : public testing::EmptyTestEventListener
-{
-    void OnTestStart(const testing::TestInfo&) override { ResetTestGlobals(); }
-};
-} // namespace
 
 int main(int argc, char** argv)
 {

@@ -1,0 +1,11 @@
+// The UI tests use the program's own globals (app/Globals.cpp); this resets them
+// before every test.
+#include "platform/core/ExceptionHandler.h"
+#include "platform/core/Globals.h"
+#include "support/TestGlobals.h"
+
+void ResetTestGlobals()
+{
+    g_exceptionHandler.Reset();
+    g_bCancelRequested = 0;
+}
