@@ -46,20 +46,24 @@ void SetDefaultDigFileLayout(CArray<CString>& astrNames, CArray<LONG>& anPositio
 void SerializeColumnLayout(CArchive& ar, CArray<CString>& astrNames, CArray<LONG>& anPositions,
                            CArray<LONG>& anLengths, CArray<LONG>& anDecimals)
 {
+    INT_PTR nRows = astrNames.GetSize();
     if (ar.IsStoring())
     {
-        const LONG nRows = static_cast<LONG>(astrNames.GetSize());
-        ar << nRows;
-        for (LONG i = 0; i < nRows; ++i)
-            ar << astrNames[i] << anPositions[i] << anLengths[i] << anDecimals[i];
-        return;
+        ar.WriteIntCount(nRows);
     }
-
-    const auto nRows = static_cast<LONG>(ar.ReadLongCount(kMinRowBytes));
-    astrNames.SetSize(nRows);
-    anPositions.SetSize(nRows);
-    anLengths.SetSize(nRows);
-    anDecimals.SetSize(nRows);
-    for (LONG i = 0; i < nRows; ++i)
-        ar >> astrNames[i] >> anPositions[i] >> anLengths[i] >> anDecimals[i];
+    else
+    {
+        nRows = static_cast<INT_PTR>(ar.ReadIntCount(kMinRowBytes));
+        astrNames.SetSize(nRows);
+        anPositions.SetSize(nRows);
+        anLengths.SetSize(nRows);
+        anDecimals.SetSize(nRows);
+    }
+    for (INT_PTR i = 0; i < nRows; ++i)
+    {
+        ar.Exchange(astrNames[i]);
+        ar.Exchange(anPositions[i]);
+        ar.Exchange(anLengths[i]);
+        ar.Exchange(anDecimals[i]);
+    }
 }

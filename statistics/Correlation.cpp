@@ -13,31 +13,16 @@ void Correlation::ClearStatistics()
 
 BOOL Correlation::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring())
-    {
-        ar << m_nAssayX << m_nAssayY;
-        for (double dStat : m_dStats)
-            ar << dStat;
-        for (const auto& variant : m_dRegression)
-            for (double dValue : variant)
-                ar << dValue;
-        for (int nPairs : m_nNbPairs)
-            ar << nPairs;
-        for (double dExtent : m_dExtents)
-            ar << dExtent;
-    }
-    else
-    {
-        ar >> m_nAssayX >> m_nAssayY;
-        for (double& dStat : m_dStats)
-            ar >> dStat;
-        for (auto& variant : m_dRegression)
-            for (double& dValue : variant)
-                ar >> dValue;
-        for (int& nPairs : m_nNbPairs)
-            ar >> nPairs;
-        for (double& dExtent : m_dExtents)
-            ar >> dExtent;
-    }
+    ar.Exchange(m_nAssayX);
+    ar.Exchange(m_nAssayY);
+    for (double& dStat : m_dStats)
+        ar.Exchange(dStat);
+    for (auto& variant : m_dRegression)
+        for (double& dValue : variant)
+            ar.Exchange(dValue);
+    for (int& nPairs : m_nNbPairs)
+        ar.Exchange(nPairs);
+    for (double& dExtent : m_dExtents)
+        ar.Exchange(dExtent);
     return TRUE;
 }

@@ -4,9 +4,8 @@
 
 BOOL CorrelationPair::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring())
-        ar << m_nVariable1 << m_nVariable2 << m_nFlag;
-    else
-        ar >> m_nVariable1 >> m_nVariable2 >> m_nFlag;
+    ar.Exchange(m_nVariable1);
+    ar.Exchange(m_nVariable2);
+    ar.Exchange(m_nFlag);
     return TRUE;
 }

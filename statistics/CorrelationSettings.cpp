@@ -49,50 +49,45 @@ BOOL CorrelationSettings::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
     {
-        Store(ar);
+        ExchangeFields(ar);
     }
     else
     {
         CorrelationSettings loaded;
-        loaded.Load(ar);
+        loaded.ExchangeFields(ar);
         *this = loaded;
     }
     return TRUE;
 }
 
-void CorrelationSettings::Store(CArchive& ar)
+void CorrelationSettings::ExchangeFields(CArchive& ar)
 {
-    ar << m_dMinX << m_dMinY << m_dMinZ << m_dMaxX << m_dMaxY << m_dMaxZ;
-    ar << m_bSettingsDefined << m_nReserved1 << m_nNbCorrelations;
-    ar << m_crMarker << m_crTitle << m_crAxisText << m_crReserved << m_crBackground << m_crAxes;
-    ar << m_strTitle << m_bGridLines << m_nReserved2 << m_nMarkerType << m_nMarkerSize;
+    for (double* pLimit : {&m_dMinX, &m_dMinY, &m_dMinZ, &m_dMaxX, &m_dMaxY, &m_dMaxZ})
+        ar.Exchange(*pLimit);
+    for (int* pValue : {&m_bSettingsDefined, &m_nReserved1, &m_nNbCorrelations})
+        ar.Exchange(*pValue);
+    for (COLORREF* pColour :
+         {&m_crMarker, &m_crTitle, &m_crAxisText, &m_crReserved, &m_crBackground, &m_crAxes})
+        ar.Exchange(*pColour);
+    ar.Exchange(m_strTitle);
+    for (int* pValue : {&m_bGridLines, &m_nReserved2, &m_nMarkerType, &m_nMarkerSize})
+        ar.Exchange(*pValue);
     // The fourth font is stored before the third.
-    ar << m_lfAxis << m_lfTitle << m_lfReserved2 << m_lfReserved1;
-    ar << static_cast<LONG>(m_aCorrelations.GetSize());
+    for (LOGFONT* pFont : {&m_lfAxis, &m_lfTitle, &m_lfReserved2, &m_lfReserved1})
+        ar.Exchange(*pFont);
+
+    // The list's own size, stored apart from m_nNbCorrelations.
+    if (ar.IsStoring())
+        ar.WriteIntCount(m_aCorrelations.GetSize());
+    else
+        m_aCorrelations.SetSize(static_cast<INT_PTR>(ar.ReadIntCount(Correlation::kArchiveSize)));
     for (Correlation& correlation : m_aCorrelations)
         correlation.Serialize(ar);
-    ar << m_bOneToOneLine << m_bRegressionLines << m_nScreeningMethod;
-    ar << m_strBlockFile << m_strEnvelopeFile << m_strL3DFile;
-    SerializeLayouts(ar);
-}
 
-void CorrelationSettings::Load(CArchive& ar)
-{
-    ar >> m_dMinX >> m_dMinY >> m_dMinZ >> m_dMaxX >> m_dMaxY >> m_dMaxZ;
-    ar >> m_bSettingsDefined >> m_nReserved1 >> m_nNbCorrelations;
-    ar >> m_crMarker >> m_crTitle >> m_crAxisText >> m_crReserved >> m_crBackground >> m_crAxes;
-    ar >> m_strTitle >> m_bGridLines >> m_nReserved2 >> m_nMarkerType >> m_nMarkerSize;
-    ar >> m_lfAxis >> m_lfTitle >> m_lfReserved2 >> m_lfReserved1;
-    m_aCorrelations.SetSize(static_cast<INT_PTR>(ar.ReadLongCount(Correlation::kArchiveSize)));
-    for (Correlation& correlation : m_aCorrelations)
-        correlation.Serialize(ar);
-    ar >> m_bOneToOneLine >> m_bRegressionLines >> m_nScreeningMethod;
-    ar >> m_strBlockFile >> m_strEnvelopeFile >> m_strL3DFile;
-    SerializeLayouts(ar);
-}
-
-void CorrelationSettings::SerializeLayouts(CArchive& ar)
-{
+    for (int* pValue : {&m_bOneToOneLine, &m_bRegressionLines, &m_nScreeningMethod})
+        ar.Exchange(*pValue);
+    for (CString* pFile : {&m_strBlockFile, &m_strEnvelopeFile, &m_strL3DFile})
+        ar.Exchange(*pFile);
     SerializeColumnLayout(ar, m_astrBlockNames, m_anBlockPositions, m_anBlockLengths, m_anBlockDecimals);
     SerializeColumnLayout(ar, m_astrDigNames, m_anDigPositions, m_anDigLengths, m_anDigDecimals);
 }

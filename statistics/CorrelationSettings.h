@@ -69,9 +69,8 @@ public:
     CArray<LONG> m_anDigDecimals;
 
 private:
-    void Store(CArchive& ar);
-    void Load(CArchive& ar);
-    void SerializeLayouts(CArchive& ar);
+    // The archive order, for storing and loading alike.
+    void ExchangeFields(CArchive& ar);
 };
 
 extern CorrelationSettings g_correlationSettings;

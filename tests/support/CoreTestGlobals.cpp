@@ -1,5 +1,6 @@
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/Globals.h"
+#include "platform/core/ScriptedInteraction.h"
 #include "statistics/CorrelationSettings.h"
 #include "support/TestGlobals.h"
 
@@ -12,4 +13,5 @@ void ResetTestGlobals()
     g_exceptionHandler.Reset();
     g_correlationSettings = CorrelationSettings();
     g_bCancelRequested = 0;
+    ScriptedInteraction::Install();
 }

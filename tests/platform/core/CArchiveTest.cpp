@@ -180,26 +180,26 @@ TEST(CArchiveFont, SixtyBytesInFieldOrderAndBack)
     EXPECT_THROW(truncated >> back, CArchiveException);
 }
 
-TEST(CArchiveCount, FourByteListCountIsRefusedWhenNegativeOrBeyondTheBytesLeft)
+TEST(CArchiveBounds, IntCountsRefuseNegativeAndOversizedValues)
 {
-    struct Case
+    std::vector<BYTE> buffer;
     {
-        std::vector<BYTE> bytes;
-        size_t bytesPerElement;
-        bool accepted;
-    };
-    const Case cases[] = {
-        {Bytes({2, 0, 0, 0, 9, 9}), 1, true},
-        {Bytes({2, 0, 0, 0, 9, 9}), 2, false},
-        {Bytes({0xFF, 0xFF, 0xFF, 0xFF}), 1, false},
-        {Bytes({0xFF, 0xFF, 0xFF, 0x7F}), 1, false},
-    };
-    for (const Case& c : cases)
-    {
-        CArchive in(c.bytes.data(), c.bytes.size());
-        if (c.accepted)
-            EXPECT_EQ(in.ReadLongCount(c.bytesPerElement), 2u);
-        else
-            EXPECT_THROW(in.ReadLongCount(c.bytesPerElement), CArchiveException);
+        CArchive ar(buffer);
+        ar.WriteIntCount(2);
+        ar << 1.0 << 2.0;
     }
+    EXPECT_EQ(buffer.size(), 4u + 16u);
+    CArchive in(buffer.data(), buffer.size());
+    EXPECT_EQ(in.ReadIntCount(8), 2u);
+
+    CArchive tooMany(buffer.data(), buffer.size());
+    EXPECT_THROW(tooMany.ReadIntCount(9), CArchiveException);
+
+    const auto negative = Bytes({0xFF, 0xFF, 0xFF, 0xFF});
+    CArchive in2(negative.data(), negative.size());
+    EXPECT_THROW(in2.ReadIntCount(0), CArchiveException);
+
+    std::vector<BYTE> out;
+    CArchive ar(out);
+    EXPECT_THROW(ar.WriteIntCount(-1), CArchiveException);
 }
