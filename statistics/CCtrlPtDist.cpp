@@ -1,9 +1,28 @@
 #include "statistics/CCtrlPtDist.h"
 
 #include "data/NumericHelpers.h"
+#include "platform/core/CFileDialog.h"
+#include "platform/core/FileOpen.h"
+#include "platform/core/MessageBox.h"
 #include "platform/core/TraceScope.h"
 
+#include <cstdio>
 #include <utility>
+
+namespace
+{
+// False when the file does not open or a line cannot be written.
+bool WriteValueScoreLines(const CArray<CControlPt>& aCtrlPts, const CString& strPath)
+{
+    FilePtr file = OpenFile(strPath, "w");
+    if (!file)
+        return false;
+    for (const CControlPt& point : aCtrlPts)
+        std::fprintf(file.get(), "%lf,%lf\n", point.GetValue(), point.GetWeight());
+    const bool bWritten = std::ferror(file.get()) == 0;
+    return std::fclose(file.release()) == 0 && bWritten;
+}
+} // namespace
 
 CCtrlPtDist::CCtrlPtDist(LONG nbpts)
 {
@@ -132,4 +151,14 @@ double CCtrlPtDist::Normalize(double x)
     const CControlPt& low = m_aCtrlPts[i];
     const CControlPt& high = m_aCtrlPts[i + 1];
     return PowerInterpolate(low.m_dValue, high.m_dValue, low.m_dWeight, high.m_dWeight, x, 1.0);
+}
+
+int CCtrlPtDist::DebugExportCtrlPts()
+{
+    CFileDialog dialog(FALSE, "txt", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                       "CtrlPtDist Files (*.csv)|*.csv|All Files (*.*)|*.*||");
+    dialog.m_ofn.lpstrTitle = "Open Control Point Distribution Datafile";
+    if (dialog.DoModal() != IDOK)
+        return 0;
+    return WriteValueScoreLines(m_aCtrlPts, dialog.GetPathName()) ? 1 : 0;
 }

@@ -46,6 +46,10 @@ public:
     // along the end intervals beyond the table. Needs at least two points.
     double Normalize(double x);
 
+    // Writes one "value,score" line per point to a file the user chooses. 0 when
+    // the user cancels or the file cannot be written, else 1.
+    int DebugExportCtrlPts();
+
     CArray<CControlPt> m_aCtrlPts;
 
 private:

@@ -1,11 +1,17 @@
 #include "statistics/CCtrlPtDist.h"
 
 #include "data/NumericHelpers.h"
+#include "platform/core/CFileDialog.h"
 #include "platform/core/ExceptionHandler.h"
+#include "platform/core/ScriptedInteraction.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -375,4 +381,50 @@ TEST(CCtrlPtDistNormalize, TableOfFewerThanTwoPointsIsRefused)
     EXPECT_THROW(empty.Normalize(1.0), CInvalidArgException);
     CCtrlPtDist single = EqualWeightTable(1);
     EXPECT_THROW(single.Normalize(1.0), CInvalidArgException);
+}
+
+TEST(CCtrlPtDistExport, WritesOneValueAndScoreLinePerPointToTheChosenFile)
+{
+    TempDir dir;
+    const CString strPath = dir.File("table.csv");
+    ScriptedInteraction& scripted = ScriptedInteraction::Installed();
+    scripted.QueueFileName(strPath);
+    CCtrlPtDist table(3);
+    const double values[] = {0.5, 2.25, 1234.5};
+    const double scores[] = {-0.9674216, 0.0, 1.5};
+    for (LONG i = 0; i < 3; ++i)
+    {
+        table.GetAt(i)->SetValue(values[i]);
+        table.GetAt(i)->SetWeight(scores[i]);
+    }
+
+    EXPECT_EQ(table.DebugExportCtrlPts(), 1);
+
+    std::ifstream file(strPath.GetString(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "0.500000,-0.967422\n2.250000,0.000000\n1234.500000,1.500000\n");
+    ASSERT_EQ(scripted.FileDialogs().size(), 1u);
+    const FileDialogRequest& request = scripted.FileDialogs()[0].request;
+    EXPECT_FALSE(request.bOpenFileDialog);
+    EXPECT_EQ(request.strTitle, "Open Control Point Distribution Datafile");
+    EXPECT_EQ(request.strDefExt, "txt");
+    EXPECT_EQ(request.strFilter, "CtrlPtDist Files (*.csv)|*.csv|All Files (*.*)|*.*||");
+    EXPECT_NE(request.dwFlags & OFN_OVERWRITEPROMPT, 0u);
+}
+
+TEST(CCtrlPtDistExport, CancelOrAFileThatDoesNotOpenReturnsZero)
+{
+    TempDir dir;
+    CCtrlPtDist table = EqualWeightTable(2);
+    ScriptedInteraction& scripted = ScriptedInteraction::Installed();
+
+    scripted.QueueFileCancel();
+    EXPECT_EQ(table.DebugExportCtrlPts(), 0);
+
+    scripted.QueueFileName(dir.File("missing-folder/table.csv"));
+    EXPECT_EQ(table.DebugExportCtrlPts(), 0);
+
+    scripted.QueueFileName(CString(dir.Path().string()));
+    EXPECT_EQ(table.DebugExportCtrlPts(), 0);
+    EXPECT_EQ(scripted.UnscriptedCount(), 0);
 }

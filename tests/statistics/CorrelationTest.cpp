@@ -1,6 +1,7 @@
 #include "statistics/Correlation.h"
 
 #include "platform/core/CArchive.h"
+#include "support/core/ArchiveTestHelpers.h"
 #include "support/core/ExpectedBytes.h"
 
 #include <gtest/gtest.h>
@@ -131,11 +132,10 @@ TEST(CorrelationArchive, LoadGivesBackEveryField)
 TEST(CorrelationArchive, TruncatedRecordThrowsArchiveException)
 {
     Correlation source = DistinctCorrelation();
-    const std::vector<BYTE> bytes = Stored(source);
-    for (size_t size : {size_t{0}, size_t{7}, bytes.size() - 1})
-    {
-        Correlation loaded;
-        CArchive ar(bytes.data(), size);
-        EXPECT_THROW(loaded.Serialize(ar), CArchiveException) << size;
-    }
+    ExpectEveryTruncationThrows(Stored(source),
+                                [](CArchive& ar)
+                                {
+                                    Correlation loaded;
+                                    loaded.Serialize(ar);
+                                });
 }
