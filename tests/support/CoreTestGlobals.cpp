@@ -1,12 +1,15 @@
+#include "kriging/KrigeSettings.h"
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/Globals.h"
 #include "support/TestGlobals.h"
 
 ExceptionHandler g_exceptionHandler;
 std::atomic<int> g_bCancelRequested{0};
+KrigeSettings g_krigeSettings;
 
 void ResetTestGlobals()
 {
     g_exceptionHandler.Reset();
     g_bCancelRequested = 0;
+    RebuildTestGlobal(g_krigeSettings);
 }

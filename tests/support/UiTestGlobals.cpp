@@ -1,5 +1,6 @@
 // The UI tests use the program's own globals (app/Globals.cpp); this resets them
 // before every test.
+#include "kriging/KrigeSettings.h"
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/Globals.h"
 #include "support/TestGlobals.h"
@@ -8,4 +9,5 @@ void ResetTestGlobals()
 {
     g_exceptionHandler.Reset();
     g_bCancelRequested = 0;
+    RebuildTestGlobal(g_krigeSettings);
 }
