@@ -1,6 +1,7 @@
 #include "kriging/KrigeSettings.h"
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/Globals.h"
+#include "platform/core/ScriptedInteraction.h"
 #include "support/TestGlobals.h"
 
 ExceptionHandler g_exceptionHandler;
@@ -12,4 +13,5 @@ void ResetTestGlobals()
     g_exceptionHandler.Reset();
     g_bCancelRequested = 0;
     RebuildTestGlobal(g_krigeSettings);
+    ScriptedInteraction::Install();
 }

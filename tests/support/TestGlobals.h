@@ -6,6 +6,9 @@
 
 void ResetTestGlobals();
 
+// Runs the tests of the command line, calling ResetTestGlobals before each.
+int RunTestsResettingGlobals(int argc, char** argv);
+
 // Rebuilds a global record in place, for records whose assignment leaves some
 // fields of the destination as they were.
 template <class T> void RebuildTestGlobal(T& global)

@@ -1,10 +1,6 @@
-#include "support/GlobalsResetListener.h"
-
-#include <gtest/gtest.h>
+#include "support/TestGlobals.h"
 
 int main(int argc, char** argv)
 {
-    testing::InitGoogleTest(&argc, argv);
-    testing::UnitTest::GetInstance()->listeners().Append(new GlobalsResetListener); // gtest owns it
-    return RUN_ALL_TESTS();
+    return RunTestsResettingGlobals(argc, argv);
 }

@@ -1,8 +1,8 @@
-// The UI tests use the program's own globals (app/Globals.cpp); this resets them
-// before every test.
+// The UI tests use the program's own globals (app/Globals.cpp) and reset them here.
 #include "kriging/KrigeSettings.h"
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/Globals.h"
+#include "platform/core/ScriptedInteraction.h"
 #include "support/TestGlobals.h"
 
 void ResetTestGlobals()
@@ -10,4 +10,5 @@ void ResetTestGlobals()
     g_exceptionHandler.Reset();
     g_bCancelRequested = 0;
     RebuildTestGlobal(g_krigeSettings);
+    ScriptedInteraction::Install();
 }
