@@ -1,9 +1,11 @@
 // The program's global objects, in the order they must be built; they are
 // destroyed in the reverse order when the program ends.
 #include "platform/core/Globals.h"
+#include "kriging/KrigeSettings.h"
 #include "platform/core/ExceptionHandler.h"
 #include "statistics/CorrelationSettings.h"
 
 ExceptionHandler g_exceptionHandler;
 CorrelationSettings g_correlationSettings;
 std::atomic<int> g_bCancelRequested{0};
+KrigeSettings g_krigeSettings;

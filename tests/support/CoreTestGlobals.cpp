@@ -1,3 +1,4 @@
+#include "kriging/KrigeSettings.h"
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/Globals.h"
 #include "platform/core/ScriptedInteraction.h"
@@ -7,11 +8,13 @@
 ExceptionHandler g_exceptionHandler;
 CorrelationSettings g_correlationSettings;
 std::atomic<int> g_bCancelRequested{0};
+KrigeSettings g_krigeSettings;
 
 void ResetTestGlobals()
 {
     g_exceptionHandler.Reset();
     g_correlationSettings = CorrelationSettings();
     g_bCancelRequested = 0;
+    RebuildTestGlobal(g_krigeSettings);
     ScriptedInteraction::Install();
 }

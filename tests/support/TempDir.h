@@ -1,11 +1,10 @@
 #pragma once
-// A fresh folder under /tmp for one test, removed with everything in it when the
-// test ends.
+// A directory of its own under /tmp for one test, removed with everything in it.
 
 #include "platform/core/CString.h"
 
-#include <cstdlib>
 #include <filesystem>
+#include <stdlib.h>
 
 class TempDir
 {

@@ -1,4 +1,5 @@
 // The UI tests use the program's own globals (app/Globals.cpp) and reset them here.
+#include "kriging/KrigeSettings.h"
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/Globals.h"
 #include "platform/core/ScriptedInteraction.h"
@@ -8,5 +9,6 @@ void ResetTestGlobals()
 {
     g_exceptionHandler.Reset();
     g_bCancelRequested = 0;
+    RebuildTestGlobal(g_krigeSettings);
     ScriptedInteraction::Install();
 }
