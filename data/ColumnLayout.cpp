@@ -11,8 +11,8 @@ constexpr int kDefaultRows = 3;
 // Smallest archived row: an empty name (one length byte) and three 4-byte integers.
 constexpr size_t kMinRowBytes = 1 + 3 * 4;
 
-void SetLayout(CArray<CString>& astrNames, CArray<LONG>& anPositions, CArray<LONG>& anLengths,
-               CArray<LONG>& anDecimals, const std::array<const char*, kDefaultRows>& names,
+void SetLayout(CArray<CString>& astrNames, CArray<LONG, LONG>& anPositions, CArray<LONG, LONG>& anLengths,
+               CArray<LONG, LONG>& anDecimals, const std::array<const char*, kDefaultRows>& names,
                const std::array<LONG, kDefaultRows>& positions, LONG nLength)
 {
     astrNames.SetSize(kDefaultRows);
@@ -29,32 +29,26 @@ void SetLayout(CArray<CString>& astrNames, CArray<LONG>& anPositions, CArray<LON
 }
 } // namespace
 
-void SetDefaultBlockFileLayout(CArray<CString>& astrNames, CArray<LONG>& anPositions, CArray<LONG>& anLengths,
-                               CArray<LONG>& anDecimals)
+void SetDefaultBlockFileLayout(CArray<CString>& astrNames, CArray<LONG, LONG>& anPositions,
+                               CArray<LONG, LONG>& anLengths, CArray<LONG, LONG>& anDecimals)
 {
     SetLayout(astrNames, anPositions, anLengths, anDecimals, {"IX (Column)", "IY (Row)", "IZ (Bench)"},
               {1, 4, 7}, 3);
 }
 
-void SetDefaultDigFileLayout(CArray<CString>& astrNames, CArray<LONG>& anPositions, CArray<LONG>& anLengths,
-                             CArray<LONG>& anDecimals)
+void SetDefaultDigFileLayout(CArray<CString>& astrNames, CArray<LONG, LONG>& anPositions,
+                             CArray<LONG, LONG>& anLengths, CArray<LONG, LONG>& anDecimals)
 {
     SetLayout(astrNames, anPositions, anLengths, anDecimals, {"X Coordinate", "Y Coordinate", "Z Coordinate"},
               {2, 12, 22}, 10);
 }
 
-void SerializeColumnLayout(CArchive& ar, CArray<CString>& astrNames, CArray<LONG>& anPositions,
-                           CArray<LONG>& anLengths, CArray<LONG>& anDecimals)
+void SerializeColumnLayout(CArchive& ar, CArray<CString>& astrNames, CArray<LONG, LONG>& anPositions,
+                           CArray<LONG, LONG>& anLengths, CArray<LONG, LONG>& anDecimals)
 {
-    INT_PTR nRows = astrNames.GetSize();
-    if (ar.IsStoring())
+    const INT_PTR nRows = ar.ExchangeIntCount(astrNames, kMinRowBytes);
+    if (ar.IsLoading())
     {
-        ar.WriteIntCount(nRows);
-    }
-    else
-    {
-        nRows = static_cast<INT_PTR>(ar.ReadIntCount(kMinRowBytes));
-        astrNames.SetSize(nRows);
         anPositions.SetSize(nRows);
         anLengths.SetSize(nRows);
         anDecimals.SetSize(nRows);

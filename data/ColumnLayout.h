@@ -10,16 +10,16 @@
 class CArchive;
 
 // "IX (Column)", "IY (Row)", "IZ (Bench)" at columns 1, 4, 7, widths 3, no decimals.
-void SetDefaultBlockFileLayout(CArray<CString>& astrNames, CArray<LONG>& anPositions, CArray<LONG>& anLengths,
-                               CArray<LONG>& anDecimals);
+void SetDefaultBlockFileLayout(CArray<CString>& astrNames, CArray<LONG, LONG>& anPositions,
+                               CArray<LONG, LONG>& anLengths, CArray<LONG, LONG>& anDecimals);
 
 // "X Coordinate", "Y Coordinate", "Z Coordinate" at columns 2, 12, 22, widths 10, no decimals.
-void SetDefaultDigFileLayout(CArray<CString>& astrNames, CArray<LONG>& anPositions, CArray<LONG>& anLengths,
-                             CArray<LONG>& anDecimals);
+void SetDefaultDigFileLayout(CArray<CString>& astrNames, CArray<LONG, LONG>& anPositions,
+                             CArray<LONG, LONG>& anLengths, CArray<LONG, LONG>& anDecimals);
 
 // A 4-byte row count (the number of names), then per row the name and the start
 // column, width and decimals as 4-byte integers. Loading gives all four arrays
 // the stored count before the rows are read; a count that the bytes left cannot
 // hold throws CArchiveException before anything is allocated.
-void SerializeColumnLayout(CArchive& ar, CArray<CString>& astrNames, CArray<LONG>& anPositions,
-                           CArray<LONG>& anLengths, CArray<LONG>& anDecimals);
+void SerializeColumnLayout(CArchive& ar, CArray<CString>& astrNames, CArray<LONG, LONG>& anPositions,
+                           CArray<LONG, LONG>& anLengths, CArray<LONG, LONG>& anDecimals);

@@ -1,5 +1,6 @@
 #include "kriging/KrigeSettings.h"
 
+#include "data/ColumnLayout.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/FileOpen.h"
 
@@ -55,24 +56,6 @@ void SerializeSeparateLists(CArchive& ar, KrigeSettings::NameList& names, KrigeS
         SerializeList(ar, *list, kIntBytes);
 }
 
-// The input and ".dig" layouts: the number of names, then per row its name, start
-// column, width and decimals.
-void SerializeRows(CArchive& ar, KrigeSettings::NameList& names, KrigeSettings::LongList& positions,
-                   KrigeSettings::LongList& lengths, KrigeSettings::LongList& decimals)
-{
-    const INT_PTR nRows = ar.ExchangeIntCount(names, kShortestStringBytes + 3 * kIntBytes);
-    if (ar.IsLoading())
-        for (KrigeSettings::LongList* list : {&positions, &lengths, &decimals})
-            list->SetSize(nRows);
-    for (INT_PTR row = 0; row < nRows; ++row)
-    {
-        ar.Exchange(names[row]);
-        ar.Exchange(positions[row]);
-        ar.Exchange(lengths[row]);
-        ar.Exchange(decimals[row]);
-    }
-}
-
 // Replaces a layout's four lists with the given rows.
 void SetLayout(KrigeSettings::NameList& names, KrigeSettings::LongList& positions,
                KrigeSettings::LongList& lengths, KrigeSettings::LongList& decimals,
@@ -113,8 +96,7 @@ void KrigeSettings::SetDefaultLayouts()
               {0, 0, 0, 0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4});
     SetLayout(m_astrInputNames, m_anInputPositions, m_anInputLengths, m_anInputDecimals,
               {"IX (Column)", "IY (Row)", "IZ (Bench)"}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0});
-    SetLayout(m_astrDigNames, m_anDigPositions, m_anDigLengths, m_anDigDecimals,
-              {"X Coordinate", "Y Coordinate", "Z Coordinate"}, {2, 12, 22}, {10, 10, 10}, {0, 0, 0});
+    SetDefaultDigFileLayout(m_astrDigNames, m_anDigPositions, m_anDigLengths, m_anDigDecimals);
 }
 
 void KrigeSettings::ResetVariables()
@@ -202,8 +184,8 @@ BOOL KrigeSettings::Serialize(CArchive& ar, LONG nDocumentVersion)
 void KrigeSettings::SerializeLayouts(CArchive& ar)
 {
     SerializeSeparateLists(ar, m_astrOutputNames, m_anOutputPositions, m_anOutputLengths, m_anOutputDecimals);
-    SerializeRows(ar, m_astrInputNames, m_anInputPositions, m_anInputLengths, m_anInputDecimals);
-    SerializeRows(ar, m_astrDigNames, m_anDigPositions, m_anDigLengths, m_anDigDecimals);
+    SerializeColumnLayout(ar, m_astrInputNames, m_anInputPositions, m_anInputLengths, m_anInputDecimals);
+    SerializeColumnLayout(ar, m_astrDigNames, m_anDigPositions, m_anDigLengths, m_anDigDecimals);
 }
 
 void KrigeSettings::SerializeGrid(CArchive& ar)

@@ -60,13 +60,13 @@ public:
     CString m_strEnvelopeFile;
     CString m_strL3DFile;
     CArray<CString> m_astrBlockNames;
-    CArray<LONG> m_anBlockPositions;
-    CArray<LONG> m_anBlockLengths;
-    CArray<LONG> m_anBlockDecimals;
+    CArray<LONG, LONG> m_anBlockPositions;
+    CArray<LONG, LONG> m_anBlockLengths;
+    CArray<LONG, LONG> m_anBlockDecimals;
     CArray<CString> m_astrDigNames;
-    CArray<LONG> m_anDigPositions;
-    CArray<LONG> m_anDigLengths;
-    CArray<LONG> m_anDigDecimals;
+    CArray<LONG, LONG> m_anDigPositions;
+    CArray<LONG, LONG> m_anDigLengths;
+    CArray<LONG, LONG> m_anDigDecimals;
 
 private:
     // The archive order, for storing and loading alike.

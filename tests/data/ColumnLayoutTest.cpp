@@ -10,7 +10,7 @@ namespace
 struct Layout
 {
     CArray<CString> names;
-    CArray<LONG> positions, lengths, decimals;
+    CArray<LONG, LONG> positions, lengths, decimals;
 
     void Serialize(CArchive& ar) { SerializeColumnLayout(ar, names, positions, lengths, decimals); }
 };

@@ -73,8 +73,9 @@ const std::vector<LayoutRow> kDefaultBlockLayout = {
 const std::vector<LayoutRow> kDefaultDigLayout = {
     {"X Coordinate", 2, 10, 0}, {"Y Coordinate", 12, 10, 0}, {"Z Coordinate", 22, 10, 0}};
 
-void ExpectLayout(const CArray<CString>& names, const CArray<LONG>& positions, const CArray<LONG>& lengths,
-                  const CArray<LONG>& decimals, const std::vector<LayoutRow>& expected)
+void ExpectLayout(const CArray<CString>& names, const CArray<LONG, LONG>& positions,
+                  const CArray<LONG, LONG>& lengths, const CArray<LONG, LONG>& decimals,
+                  const std::vector<LayoutRow>& expected)
 {
     const auto nRows = static_cast<INT_PTR>(expected.size());
     ASSERT_EQ(names.GetSize(), nRows);
