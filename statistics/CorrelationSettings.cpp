@@ -77,10 +77,7 @@ void CorrelationSettings::ExchangeFields(CArchive& ar)
         ar.Exchange(*pFont);
 
     // The list's own size, stored apart from m_nNbCorrelations.
-    if (ar.IsStoring())
-        ar.WriteIntCount(m_aCorrelations.GetSize());
-    else
-        m_aCorrelations.SetSize(static_cast<INT_PTR>(ar.ReadIntCount(Correlation::kArchiveSize)));
+    ar.ExchangeIntCount(m_aCorrelations, Correlation::kArchiveSize);
     for (Correlation& correlation : m_aCorrelations)
         correlation.Serialize(ar);
 
