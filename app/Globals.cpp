@@ -5,7 +5,8 @@
 #include "platform/core/ExceptionHandler.h"
 #include "statistics/CorrelationSettings.h"
 
+std::atomic<int> g_bCancelRequested{0};
+
 ExceptionHandler g_exceptionHandler;
 CorrelationSettings g_correlationSettings;
-std::atomic<int> g_bCancelRequested{0};
 KrigeSettings g_krigeSettings;
