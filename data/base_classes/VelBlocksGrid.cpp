@@ -71,6 +71,11 @@ LONG VelBlocksGrid::nearestIndex(double dCoordinate, double dOrigin, double dSiz
     return toIndex(std::floor((dCoordinate - dOrigin) / dSize + 0.5));
 }
 
+LONG VelBlocksGrid::zeroBased(LONG nOneBased)
+{
+    return nOneBased == std::numeric_limits<LONG>::min() ? nOneBased : nOneBased - 1;
+}
+
 LONG VelBlocksGrid::toIndex(double dWholeIndex)
 {
     if (std::isnan(dWholeIndex) || dWholeIndex <= std::numeric_limits<LONG>::min())
@@ -153,11 +158,6 @@ void VelBlocksGrid::setGridA(double dSizeX, double dSizeY, double dSizeZ, double
     m_dOriginX = dOriginX;
     m_dOriginY = dOriginY;
     m_dOriginZ = dOriginZ;
-    const auto zeroBased = [](LONG nIndex)
-    {
-        return static_cast<LONG>(
-            std::max<std::int64_t>(static_cast<std::int64_t>(nIndex) - 1, std::numeric_limits<LONG>::min()));
-    };
     m_nMinIndexX = std::min(zeroBased(nMinX), zeroBased(nMaxX));
     m_nMaxIndexX = std::max(zeroBased(nMinX), zeroBased(nMaxX));
     m_nMinIndexY = std::min(zeroBased(nMinY), zeroBased(nMaxY));

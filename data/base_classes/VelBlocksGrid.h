@@ -65,6 +65,8 @@ public:
     // Rounded down, not toward zero, so that a coordinate below the first
     // block's extent gets an index below it.
     static LONG nearestIndex(double dCoordinate, double dOrigin, double dSize);
+    // A 1-based index of a file or dialog as a 0-based one, without overflow.
+    static LONG zeroBased(LONG nOneBased);
 
     std::string getStream() const override;
     bool setStream(const std::string& strStream) override;
