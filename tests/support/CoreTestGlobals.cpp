@@ -2,6 +2,7 @@
 #include "data/EnvelopeSet.h"
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/Globals.h"
+#include "platform/core/ScriptedInteraction.h"
 #include "support/TestGlobals.h"
 
 ExceptionHandler g_exceptionHandler;
@@ -15,4 +16,5 @@ void ResetTestGlobals()
     g_blockModel = BlockModel();
     g_envelopeSet = EnvelopeSet();
     g_bCancelRequested = 0;
+    ScriptedInteraction::Install();
 }

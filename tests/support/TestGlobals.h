@@ -3,3 +3,6 @@
 // order, and resets them before every test.
 
 void ResetTestGlobals();
+
+// Runs the tests of the command line, calling ResetTestGlobals before each.
+int RunTestsResettingGlobals(int argc, char** argv);

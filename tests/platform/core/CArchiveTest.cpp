@@ -139,3 +139,27 @@ TEST(CArchiveBounds, WideStringMarkerIsRejected)
     CString text;
     EXPECT_THROW(in >> text, CArchiveException);
 }
+
+TEST(CArchiveBounds, IntCountsRefuseNegativeAndOversizedValues)
+{
+    std::vector<BYTE> buffer;
+    {
+        CArchive ar(buffer);
+        ar.WriteIntCount(2);
+        ar << 1.0 << 2.0;
+    }
+    EXPECT_EQ(buffer.size(), 4u + 16u);
+    CArchive in(buffer.data(), buffer.size());
+    EXPECT_EQ(in.ReadIntCount(8), 2u);
+
+    CArchive tooMany(buffer.data(), buffer.size());
+    EXPECT_THROW(tooMany.ReadIntCount(9), CArchiveException);
+
+    const auto negative = Bytes({0xFF, 0xFF, 0xFF, 0xFF});
+    CArchive in2(negative.data(), negative.size());
+    EXPECT_THROW(in2.ReadIntCount(0), CArchiveException);
+
+    std::vector<BYTE> out;
+    CArchive ar(out);
+    EXPECT_THROW(ar.WriteIntCount(-1), CArchiveException);
+}

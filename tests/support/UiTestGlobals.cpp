@@ -1,0 +1,12 @@
+// The UI tests use the program's own globals (app/Globals.cpp) and reset them here.
+#include "platform/core/ExceptionHandler.h"
+#include "platform/core/Globals.h"
+#include "platform/core/ScriptedInteraction.h"
+#include "support/TestGlobals.h"
+
+void ResetTestGlobals()
+{
+    g_exceptionHandler.Reset();
+    g_bCancelRequested = 0;
+    ScriptedInteraction::Install();
+}
