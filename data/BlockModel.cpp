@@ -17,31 +17,23 @@
 namespace
 {
 constexpr ColumnLayoutEntry DEFAULT_LAYOUT[] = {
-    {"IX (Column)", 1, 3, 0},     {"IY (Row)", 4, 3, 0},        {"IZ (Bench)", 7, 3, 0},
+    {"IX (Column)", 1, 3, 0},     {"IY (Row)", 4, 3, 0},         {"IZ (Bench)", 7, 3, 0},
     {"Variable #1", 13, 10, 4},   {"Log Error Var1", 23, 10, 4}, {"Std Error Var1", 33, 10, 4},
     {"# Samples Var1", 10, 3, 0},
 };
-
-template <class T> void Exchange(CArchive& ar, T& value)
-{
-    if (ar.IsStoring())
-        ar << value;
-    else
-        ar >> value;
-}
 
 // The grid fields in archive order: centres and indices largest first.
 void SerializeGridFields(CArchive& ar, VelBlocksGrid& grid)
 {
     for (LONG* field : {&grid.m_nDiscretisationX, &grid.m_nDiscretisationY, &grid.m_nDiscretisationZ})
-        Exchange(ar, *field);
+        ar.Exchange(*field);
     for (double* field : {&grid.m_dBlockSizeX, &grid.m_dBlockSizeY, &grid.m_dBlockSizeZ, &grid.m_dOriginX,
                           &grid.m_dOriginY, &grid.m_dOriginZ, &grid.m_dMaxCentreX, &grid.m_dMaxCentreY,
                           &grid.m_dMaxCentreZ, &grid.m_dMinCentreX, &grid.m_dMinCentreY, &grid.m_dMinCentreZ})
-        Exchange(ar, *field);
+        ar.Exchange(*field);
     for (LONG* field : {&grid.m_nMaxIndexX, &grid.m_nMaxIndexY, &grid.m_nMaxIndexZ, &grid.m_nMinIndexX,
                         &grid.m_nMinIndexY, &grid.m_nMinIndexZ})
-        Exchange(ar, *field);
+        ar.Exchange(*field);
 }
 } // namespace
 
@@ -174,10 +166,12 @@ LONG BlockModel::LoadBlocks(const CString& strFileName, bool bMakeEnvelope, LONG
                 for (int column : columns)
                     marks[static_cast<size_t>(column)] = 1;
                 RowRuns& runs = envelope.m_aInputRuns[bench][row];
-                ForEachMarkedRun(marks, m_nMinIndexX, [&runs](int, int first, int last) {
-                    runs.Add(first);
-                    runs.Add(last);
-                });
+                ForEachMarkedRun(marks, m_nMinIndexX,
+                                 [&runs](int, int first, int last)
+                                 {
+                                     runs.Add(first);
+                                     runs.Add(last);
+                                 });
                 for (int column : columns)
                     marks[static_cast<size_t>(column)] = NO_MARK;
             }

@@ -2,8 +2,6 @@
 
 #include "platform/core/CArchive.h"
 
-#include <cstdint>
-
 namespace
 {
 // Smallest archive size of one entry: an empty name and three ints.
@@ -33,24 +31,20 @@ void SerializeColumnLayout(CArchive& ar, CArray<CString>& astrNames, CArray<LONG
 {
     if (ar.IsStoring())
     {
-        const int nEntries = static_cast<int>(astrNames.GetSize());
-        ar << nEntries;
-        for (int i = 0; i < nEntries; ++i)
+        const INT_PTR nEntries = astrNames.GetSize();
+        ar.WriteIntCount(nEntries);
+        for (INT_PTR i = 0; i < nEntries; ++i)
             ar << astrNames[i] << anPositions[i] << anLengths[i] << anDecimals[i];
         return;
     }
-    int nEntries = 0;
-    ar >> nEntries;
-    if (nEntries < 0)
-        throw CArchiveException(CArchiveException::badIndex, ar.GetFileName());
-    ar.CheckCount(static_cast<std::uint64_t>(nEntries), ENTRY_MIN_BYTES);
+    const INT_PTR nEntries = static_cast<INT_PTR>(ar.ReadIntCount(ENTRY_MIN_BYTES));
     CArray<CString> names;
     CArray<LONG> positions, lengths, decimals;
     names.SetSize(nEntries);
     positions.SetSize(nEntries);
     lengths.SetSize(nEntries);
     decimals.SetSize(nEntries);
-    for (int i = 0; i < nEntries; ++i)
+    for (INT_PTR i = 0; i < nEntries; ++i)
         ar >> names[i] >> positions[i] >> lengths[i] >> decimals[i];
     astrNames = names;
     anPositions = positions;

@@ -39,8 +39,8 @@ constexpr double NEGLIGIBLE_ROTATION = 1e-6;
 bool IsNegligible(const CParamsRotation& rotation)
 {
     const DPoint3D centre = rotation.GetCentre();
-    for (double value : {rotation.GetTheta(), rotation.GetPhi(), rotation.GetPsi(), centre.m_dX, centre.m_dY,
-                         centre.m_dZ})
+    for (double value :
+         {rotation.GetTheta(), rotation.GetPhi(), rotation.GetPsi(), centre.m_dX, centre.m_dY, centre.m_dZ})
         if (!(std::fabs(value) < NEGLIGIBLE_ROTATION))
             return false;
     return true;
@@ -209,8 +209,8 @@ GridRuns EnvelopeSet::CoveredRuns(const Envelope& envelope, const VelBlocksGrid&
         if (!(zLow <= z0 && z0 <= zHigh))
             continue;
         // The contour lies on the first bench whose centre is at or above it.
-        const double zBench =
-            std::ceil((z0 - grid.m_dMinCentreZ) / grid.m_dBlockSizeZ) * grid.m_dBlockSizeZ + grid.m_dMinCentreZ;
+        const double zBench = std::ceil((z0 - grid.m_dMinCentreZ) / grid.m_dBlockSizeZ) * grid.m_dBlockSizeZ +
+                              grid.m_dMinCentreZ;
         const LONG bench = VelBlocksGrid::nearestIndex(zBench, grid.m_dOriginZ, grid.m_dBlockSizeZ);
         if (bench < grid.m_nMinIndexZ || bench > grid.m_nMaxIndexZ)
             continue;
@@ -271,7 +271,8 @@ BOOL EnvelopeSet::CalculateL3D(const VelBlocksGrid* pModel)
     return TRUE;
 }
 
-void EnvelopeSet::Scan1Polygon(const CArray<DPoint3D>& contour, BenchRuns& rows, const VelBlocksGrid* pModel) const
+void EnvelopeSet::Scan1Polygon(const CArray<DPoint3D>& contour, BenchRuns& rows,
+                               const VelBlocksGrid* pModel) const
 {
     const VelBlocksGrid& grid = *pModel;
     const double dx = grid.m_dBlockSizeX;
@@ -365,8 +366,10 @@ int EnvelopeSet::repos(CArray<DPoint3D>& contour, int nFirst, int nLast, int nVe
         return 1;
     for (int k = 1; k <= REPOSITION_SIDE_STEPS; ++k)
     {
-        if (tryAt(old.m_dX + k * dStepX, old.m_dY + dStepY) || tryAt(old.m_dX - k * dStepX, old.m_dY + dStepY) ||
-            tryAt(old.m_dX + k * dStepX, old.m_dY - dStepY) || tryAt(old.m_dX - k * dStepX, old.m_dY - dStepY))
+        if (tryAt(old.m_dX + k * dStepX, old.m_dY + dStepY) ||
+            tryAt(old.m_dX - k * dStepX, old.m_dY + dStepY) ||
+            tryAt(old.m_dX + k * dStepX, old.m_dY - dStepY) ||
+            tryAt(old.m_dX - k * dStepX, old.m_dY - dStepY))
             return 1;
     }
     return 0;
@@ -395,7 +398,8 @@ int EnvelopeSet::PointInPolygon(const CArray<DPoint3D>& contour, int nVertices, 
     return crossings % 2;
 }
 
-LONG EnvelopeSet::CalculateCompositeEnvelopeNumber(double x, double y, double z, const VelBlocksGrid* pModel) const
+LONG EnvelopeSet::CalculateCompositeEnvelopeNumber(double x, double y, double z,
+                                                   const VelBlocksGrid* pModel) const
 {
     if (m_aEnvelopes.IsEmpty())
         return 0;

@@ -43,7 +43,8 @@ public:
     void Scan1Polygon(const CArray<DPoint3D>& contour, BenchRuns& rows, const VelBlocksGrid* pModel) const;
     // Moves vertex nVertex off a scan line so that the contour still holds the
     // vertex's old position; 1 when it found such a place.
-    int repos(CArray<DPoint3D>& contour, int nFirst, int nLast, int nVertex, double dStepX, double dStepY) const;
+    int repos(CArray<DPoint3D>& contour, int nFirst, int nLast, int nVertex, double dStepX,
+              double dStepY) const;
     // Even-odd test of a point against the first nVertices vertices; 1 inside.
     int PointInPolygon(const CArray<DPoint3D>& contour, int nVertices, const DPoint3D& point) const;
 

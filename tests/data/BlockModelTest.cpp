@@ -4,6 +4,7 @@
 #include "data/DPoint3D.h"
 #include "data/EnvelopeSet.h"
 #include "platform/core/CArchive.h"
+#include "support/core/ArchiveTestHelpers.h"
 #include "support/core/ExpectedBytes.h"
 
 #include <gtest/gtest.h>
@@ -282,18 +283,23 @@ TEST(BlockModelArchive, DamagedArchiveLeavesTheModelAsItWas)
 {
     BlockModel model;
     model.setGridA(2.0, 3.0, 4.0, 10.0, 20.0, 30.0, 3, 2, 5, 6, 4, 7);
-    std::vector<BYTE> buffer;
-    CArchive store(buffer);
-    model.Serialize(store);
-
-    for (size_t cut : {size_t{2}, size_t{30}, buffer.size() - 1})
-    {
-        BlockModel target;
-        CArchive load(buffer.data(), cut);
-        EXPECT_THROW(target.Serialize(load), CArchiveException);
-        EXPECT_EQ(target.getStream(), BlockModel().getStream());
-        EXPECT_EQ(target.m_aColumnNames, BlockModel().m_aColumnNames);
-    }
+    const std::vector<BYTE> bytes = StoredBytes([&model](CArchive& ar) { model.Serialize(ar); });
+    const std::string untouched = BlockModel().getStream();
+    ExpectEveryTruncationThrows(bytes,
+                                [&untouched](CArchive& ar)
+                                {
+                                    BlockModel target;
+                                    try
+                                    {
+                                        target.Serialize(ar);
+                                    }
+                                    catch (const CArchiveException&)
+                                    {
+                                        EXPECT_EQ(target.getStream(), untouched);
+                                        EXPECT_EQ(target.m_aColumnNames, BlockModel().m_aColumnNames);
+                                        throw;
+                                    }
+                                });
 
     // A count far beyond the bytes left is refused before anything is allocated.
     for (std::int32_t count : {-1, 0x7FFFFFFF})

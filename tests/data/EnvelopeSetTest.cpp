@@ -2,6 +2,7 @@
 
 #include "data/BlockModel.h"
 #include "platform/core/CArchive.h"
+#include "support/core/ArchiveTestHelpers.h"
 #include "support/core/ExpectedBytes.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ struct DigLayout
     CArray<LONG> anLengths;
 };
 
-using Block2D = std::pair<LONG, LONG>; // (column, row)
+using Block2D = std::pair<LONG, LONG>;        // (column, row)
 using Block3D = std::tuple<LONG, LONG, LONG>; // (column, row, bench)
 
 std::set<Block3D> BlocksOf(const Envelope& envelope, const VelBlocksGrid& grid)
@@ -141,9 +142,11 @@ TEST(EnvelopeDig, SquareContourCoversTheBlocksWhoseCentresLieInside)
 TEST(EnvelopeDig, ContoursCloseAtStartRecordsAndAtTheEnd)
 {
     const DigLayout layout;
-    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeDIG(Fixture("vertices-only.dig"), layout.anPositions, layout.anLengths));
+    ASSERT_TRUE(
+        g_envelopeSet.LoadEnvelopeDIG(Fixture("vertices-only.dig"), layout.anPositions, layout.anLengths));
     ASSERT_TRUE(g_envelopeSet.LoadEnvelopeDIG(Fixture("contours.dig"), layout.anPositions, layout.anLengths));
-    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeDIG(Fixture("no-vertices.dig"), layout.anPositions, layout.anLengths));
+    ASSERT_TRUE(
+        g_envelopeSet.LoadEnvelopeDIG(Fixture("no-vertices.dig"), layout.anPositions, layout.anLengths));
     EXPECT_FALSE(g_envelopeSet.LoadEnvelopeDIG(Fixture("missing.dig"), layout.anPositions, layout.anLengths));
     ASSERT_EQ(g_envelopeSet.m_aEnvelopes.GetSize(), 3);
 
@@ -172,14 +175,16 @@ TEST(EnvelopeDig, VerticesAreRotatedUnlessTheRotationIsNegligible)
     const DigLayout layout;
     g_envelopeSet.m_digRotation.SetAngles(5e-7, -5e-7, 0.0);
     g_envelopeSet.m_digRotation.SetCentre(DPoint3D(9e-7, 0.0, 0.0));
-    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeDIG(Fixture("vertices-only.dig"), layout.anPositions, layout.anLengths));
+    ASSERT_TRUE(
+        g_envelopeSet.LoadEnvelopeDIG(Fixture("vertices-only.dig"), layout.anPositions, layout.anLengths));
     EXPECT_EQ(g_envelopeSet.m_aEnvelopes[0].m_aContours[0][1], DPoint3D(4.0, 5.0, 6.0));
 
     g_envelopeSet.m_digRotation.SetAngles(30.0, 0.0, 0.0);
     CParamsRotation rotation = g_envelopeSet.m_digRotation;
     DPoint3D expected(4.0, 5.0, 6.0);
     rotation.RotatePoint(expected, expected);
-    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeDIG(Fixture("vertices-only.dig"), layout.anPositions, layout.anLengths));
+    ASSERT_TRUE(
+        g_envelopeSet.LoadEnvelopeDIG(Fixture("vertices-only.dig"), layout.anPositions, layout.anLengths));
     EXPECT_EQ(g_envelopeSet.m_aEnvelopes[1].m_aContours[0][1], expected);
     EXPECT_NE(expected, DPoint3D(4.0, 5.0, 6.0));
 }
@@ -264,28 +269,18 @@ TEST(EnvelopeScan, RunsThatTouchAreJoined)
     // One row crossed as [1.6, 4.4] and [4.6, 8.4]: blocks 2-4 and 5-8 touch.
     SetUnitGrid(g_blockModel, 10);
     BenchRuns rows = MakeEmptyBench(g_blockModel);
-    g_envelopeSet.Scan1Polygon(ClosedContour({{1.6, 0.5},
-                                              {8.4, 0.5},
-                                              {8.4, 1.5},
-                                              {4.6, 1.5},
-                                              {4.6, 0.7},
-                                              {4.4, 0.7},
-                                              {4.4, 1.5},
-                                              {1.6, 1.5}}),
-                               rows, &g_blockModel);
+    g_envelopeSet.Scan1Polygon(
+        ClosedContour(
+            {{1.6, 0.5}, {8.4, 0.5}, {8.4, 1.5}, {4.6, 1.5}, {4.6, 0.7}, {4.4, 0.7}, {4.4, 1.5}, {1.6, 1.5}}),
+        rows, &g_blockModel);
     EXPECT_EQ(RunsOf(rows[1]), (std::vector<int>{2, 8}));
 
     // With the notch from 4.4 to 5.6 block 5 is outside: two runs.
     rows = MakeEmptyBench(g_blockModel);
-    g_envelopeSet.Scan1Polygon(ClosedContour({{1.6, 0.5},
-                                              {8.4, 0.5},
-                                              {8.4, 1.5},
-                                              {5.6, 1.5},
-                                              {5.6, 0.7},
-                                              {4.4, 0.7},
-                                              {4.4, 1.5},
-                                              {1.6, 1.5}}),
-                               rows, &g_blockModel);
+    g_envelopeSet.Scan1Polygon(
+        ClosedContour(
+            {{1.6, 0.5}, {8.4, 0.5}, {8.4, 1.5}, {5.6, 1.5}, {5.6, 0.7}, {4.4, 0.7}, {4.4, 1.5}, {1.6, 1.5}}),
+        rows, &g_blockModel);
     EXPECT_EQ(RunsOf(rows[1]), (std::vector<int>{2, 4, 6, 8}));
 }
 
@@ -434,10 +429,20 @@ TEST(EnvelopeSetArchive, StoresOnlyTheContourLayout)
     EXPECT_EQ(loaded.m_anDigPositions, set.m_anDigPositions);
     EXPECT_EQ(loaded.m_astrDigNames, set.m_astrDigNames);
 
-    EnvelopeSet damaged;
-    CArchive cut(buffer.data(), buffer.size() - 1);
-    EXPECT_THROW(damaged.Serialize(cut), CArchiveException);
-    EXPECT_EQ(damaged.m_anDigPositions[1], 0);
+    ExpectEveryTruncationThrows(buffer,
+                                [](CArchive& ar)
+                                {
+                                    EnvelopeSet damaged;
+                                    try
+                                    {
+                                        damaged.Serialize(ar);
+                                    }
+                                    catch (const CArchiveException&)
+                                    {
+                                        EXPECT_EQ(damaged.m_anDigPositions[1], 0);
+                                        throw;
+                                    }
+                                });
 }
 
 TEST(Envelope, AddContourPointGrowsTheContourList)

@@ -1,4 +1,6 @@
 // The UI tests use the program's own globals (app/Globals.cpp) and reset them here.
+#include "data/BlockModel.h"
+#include "data/EnvelopeSet.h"
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/Globals.h"
 #include "platform/core/ScriptedInteraction.h"
@@ -7,6 +9,8 @@
 void ResetTestGlobals()
 {
     g_exceptionHandler.Reset();
+    g_blockModel = BlockModel();
+    g_envelopeSet = EnvelopeSet();
     g_bCancelRequested = 0;
     ScriptedInteraction::Install();
 }
