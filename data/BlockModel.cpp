@@ -8,6 +8,7 @@
 #include "data/EnvelopeSet.h"
 #include "data/FixedColumnText.h"
 #include "platform/core/CArchive.h"
+#include "platform/core/CProgressTextDlg.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -16,6 +17,8 @@
 
 namespace
 {
+constexpr LONG BLOCKS_PER_PROGRESS_STEP = 100;
+
 constexpr ColumnLayoutEntry DEFAULT_LAYOUT[] = {
     {"IX (Column)", 1, 3, 0},     {"IY (Row)", 4, 3, 0},         {"IZ (Bench)", 7, 3, 0},
     {"Variable #1", 13, 10, 4},   {"Log Error Var1", 23, 10, 4}, {"Std Error Var1", 33, 10, 4},
@@ -125,6 +128,9 @@ LONG BlockModel::ReadLayoutIndex(const char* pszLine, int nRow) const
 LONG BlockModel::LoadBlocks(const CString& strFileName, bool bMakeEnvelope, LONG nVariables)
 {
     (void)nVariables; // the variable columns do not decide which blocks a file holds
+    CProgressTextDlg progress;
+    progress.ShowWindow(SW_SHOW);
+    progress.SetWindowText("Loading Blocks");
     FilePtr file = OpenFile(strFileName, "r");
     if (!file)
         return -1;
@@ -135,9 +141,16 @@ LONG BlockModel::LoadBlocks(const CString& strFileName, bool bMakeEnvelope, LONG
     // Per bench and row, the columns (from the smallest X index) of the blocks read.
     std::vector<std::vector<int>> rowColumns(bMakeEnvelope ? static_cast<size_t>(nz * ny) : 0);
     char szLine[FIXED_LINE_WIDTH];
+    LONG nLines = 0;
     LONG nRejected = 0;
     while (ReadFixedLine(szLine, FIXED_LINE_WIDTH, file.get()))
     {
+        if (nLines % BLOCKS_PER_PROGRESS_STEP == 0)
+        {
+            progress.m_strText.Format("%ld Blocks Loaded", static_cast<long>(nLines));
+            progress.UpdateData(FALSE);
+        }
+        ++nLines;
         const LONG ix = ReadLayoutIndex(szLine, LAYOUT_IX);
         const LONG iy = ReadLayoutIndex(szLine, LAYOUT_IY);
         const LONG iz = ReadLayoutIndex(szLine, LAYOUT_IZ);

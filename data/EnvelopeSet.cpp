@@ -3,6 +3,7 @@
 #include "data/ColumnLayout.h"
 #include "data/FixedColumnText.h"
 #include "data/base_classes/VelBlocksGrid.h"
+#include "platform/core/CProgressTextDlg.h"
 #include "platform/core/FileOpen.h"
 
 #include <algorithm>
@@ -113,6 +114,9 @@ BOOL EnvelopeSet::CreateDefaultL3D(const VelBlocksGrid* pModel)
 
 BOOL EnvelopeSet::LoadEnvelopeL3D(const CString& strFileName, const VelBlocksGrid* pModel)
 {
+    CProgressTextDlg progress;
+    progress.ShowWindow(SW_SHOW);
+    progress.SetWindowText("Loading Block Limits File");
     FilePtr file = OpenFile(strFileName, "r");
     if (!file)
         return FALSE;
@@ -152,6 +156,9 @@ BOOL EnvelopeSet::LoadEnvelopeL3D(const CString& strFileName, const VelBlocksGri
 BOOL EnvelopeSet::LoadEnvelopeDIG(const CString& strFileName, const CArray<LONG>& anPositions,
                                   const CArray<LONG>& anLengths)
 {
+    CProgressTextDlg progress;
+    progress.ShowWindow(SW_SHOW);
+    progress.SetWindowText("Loading Envelope");
     FilePtr file = OpenFile(strFileName, "r");
     if (!file)
         return FALSE;
@@ -172,6 +179,9 @@ BOOL EnvelopeSet::LoadEnvelopeDIG(const CString& strFileName, const CArray<LONG>
         case DIG_START_CONTOUR:
             if (!openContour.IsEmpty())
                 closeContour();
+            progress.m_strText.Format("%ld Contours Loaded",
+                                      static_cast<long>(envelope.m_aContours.GetSize() + 1));
+            progress.UpdateData(FALSE);
             break;
         case DIG_VERTEX:
         {

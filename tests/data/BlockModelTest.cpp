@@ -4,13 +4,19 @@
 #include "data/DPoint3D.h"
 #include "data/EnvelopeSet.h"
 #include "platform/core/CArchive.h"
+#include "platform/core/ScriptedInteraction.h"
 #include "support/core/ArchiveTestHelpers.h"
 #include "support/core/ExpectedBytes.h"
+#include "support/core/ProgressTexts.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace
 {
@@ -125,6 +131,31 @@ TEST(BlockModelLoad, EmptyOrMissingFiles)
     EXPECT_EQ(g_blockModel.LoadBlocks(Fixture(""), true, 1), -1); // a directory
     EXPECT_EQ(g_envelopeSet.m_aEnvelopes.GetSize(), 1);
     EXPECT_EQ(g_envelopeSet.m_nNbEnvelopes, 1);
+}
+
+TEST(BlockModelLoad, ShowsTheCountEveryHundredLines)
+{
+    SetSmallGrid(g_blockModel);
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("veltrix-250-lines-" + std::to_string(::getpid()) + ".blk");
+    {
+        std::ofstream out(path);
+        for (int line = 0; line < 250; ++line)
+            out << "  1  1  1\n";
+    }
+    EXPECT_EQ(g_blockModel.LoadBlocks(CString(path.string()), false, 1), 0);
+    std::filesystem::remove(path);
+    EXPECT_EQ(g_blockModel.LoadBlocks(Fixture("missing.blk"), false, 1), -1);
+
+    const ScriptedInteraction& scripted = ScriptedInteraction::Installed();
+    ASSERT_EQ(scripted.ProgressWindowCount(), 2u);
+    const auto& loading = scripted.ProgressWindowRecord(0);
+    EXPECT_EQ(loading.nIDTemplate, IDD_PROGRESS_TEXT);
+    EXPECT_EQ(loading.strTitle, "Loading Blocks");
+    EXPECT_EQ(ProgressTexts(loading),
+              (std::vector<CString>{"0 Blocks Loaded", "100 Blocks Loaded", "200 Blocks Loaded"}));
+    EXPECT_FALSE(loading.bOpen);
+    EXPECT_FALSE(scripted.ProgressWindowRecord(1).bOpen);
 }
 
 TEST(BlockModelGrid, BlockNumbersAndIndicesAreInverse)

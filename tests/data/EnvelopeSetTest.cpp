@@ -2,8 +2,10 @@
 
 #include "data/BlockModel.h"
 #include "platform/core/CArchive.h"
+#include "platform/core/ScriptedInteraction.h"
 #include "support/core/ArchiveTestHelpers.h"
 #include "support/core/ExpectedBytes.h"
+#include "support/core/ProgressTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +172,24 @@ TEST(EnvelopeDig, ContoursCloseAtStartRecordsAndAtTheEnd)
     EXPECT_TRUE(g_envelopeSet.m_aEnvelopes[2].m_aContours.IsEmpty());
 }
 
+TEST(EnvelopeLoaders, ShowTheirProgressWindows)
+{
+    const DigLayout layout;
+    SetUnitGrid(g_blockModel);
+    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeDIG(Fixture("contours.dig"), layout.anPositions, layout.anLengths));
+    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeL3D(Fixture("limits.L3D"), &g_blockModel));
+    const ScriptedInteraction& scripted = ScriptedInteraction::Installed();
+    ASSERT_EQ(scripted.ProgressWindowCount(), 2u);
+    const auto& dig = scripted.ProgressWindowRecord(0);
+    EXPECT_EQ(dig.strTitle, "Loading Envelope");
+    // Each start record shows the contours closed so far plus one.
+    EXPECT_EQ(ProgressTexts(dig),
+              (std::vector<CString>{"1 Contours Loaded", "2 Contours Loaded", "3 Contours Loaded"}));
+    EXPECT_EQ(scripted.ProgressWindowRecord(1).strTitle, "Loading Block Limits File");
+    EXPECT_FALSE(dig.bOpen);
+    EXPECT_FALSE(scripted.ProgressWindowRecord(1).bOpen);
+}
+
 TEST(EnvelopeDig, VerticesAreRotatedUnlessTheRotationIsNegligible)
 {
     const DigLayout layout;
@@ -189,6 +209,19 @@ TEST(EnvelopeDig, VerticesAreRotatedUnlessTheRotationIsNegligible)
     EXPECT_NE(expected, DPoint3D(4.0, 5.0, 6.0));
 }
 
+TEST(EnvelopeScan, ApexExactlyOnABlockCentreIsTakenIn)
+{
+    SetUnitGrid(g_blockModel);
+    const DigLayout layout;
+    ASSERT_TRUE(
+        g_envelopeSet.LoadEnvelopeDIG(Fixture("apex-on-centre.dig"), layout.anPositions, layout.anLengths));
+    ASSERT_TRUE(g_envelopeSet.CalculateL3D(&g_blockModel));
+    std::set<Block2D> expected = Rectangle(1, 4, 1, 1);
+    expected.merge(Rectangle(2, 3, 2, 2));
+    expected.emplace(2, 3);
+    EXPECT_EQ(BlocksOnBench(g_envelopeSet.m_aEnvelopes[0], g_blockModel, 0), expected);
+}
+
 TEST(EnvelopeScan, VerticesExactlyOnAScanLineGrowTheContour)
 {
     struct Case
@@ -197,16 +230,12 @@ TEST(EnvelopeScan, VerticesExactlyOnAScanLineGrowTheContour)
         std::vector<std::pair<double, double>> polygon;
         std::set<Block2D> expected;
     };
-    std::set<Block2D> apexOnCentre = Rectangle(1, 4, 1, 1);
-    apexOnCentre.merge(Rectangle(2, 3, 2, 2));
-    apexOnCentre.emplace(2, 3);
     std::set<Block2D> apexBetween = Rectangle(1, 4, 1, 1);
     apexBetween.merge(Rectangle(2, 3, 2, 2));
     std::set<Block2D> diamond = Rectangle(1, 3, 2, 2);
     diamond.emplace(2, 1);
     diamond.emplace(2, 3);
     const Case cases[] = {
-        {"apex on a block centre", {{0.3, 0.4}, {4.7, 0.4}, {2.0, 3.0}}, apexOnCentre},
         {"apex between two centres", {{0.3, 0.4}, {4.7, 0.4}, {2.5, 3.0}}, apexBetween},
         // The first vertex and the opposite one lie on the scan line y = 2.
         {"side vertices on a scan line", {{0.3, 2.0}, {2.0, 0.5}, {3.7, 2.0}, {2.0, 3.5}}, diamond},
@@ -299,19 +328,18 @@ TEST(EnvelopeScan, DegenerateGridsCoverNothingAndStop)
 
 TEST(EnvelopeSetL3D, FirstEnvelopeInOrderOwnsEachBlock)
 {
+    // As a screening builds them: envelope 0 from the blocks of a block file,
+    // envelope 1 from two overlapping squares and one apart, envelope 2 from
+    // the upper square again.
     SetUnitGrid(g_blockModel);
-    const CArray<DPoint3D> lower = ClosedContour({{0.5, 0.5}, {3.5, 0.5}, {3.5, 3.5}, {0.5, 3.5}});
-    const CArray<DPoint3D> upper = ClosedContour({{2.5, 2.5}, {5.5, 2.5}, {5.5, 5.5}, {2.5, 5.5}});
-    const CArray<DPoint3D> apart = ClosedContour({{4.5, 0.5}, {5.5, 0.5}, {5.5, 1.5}, {4.5, 1.5}});
-    // Envelope 0: blocks listed by a block file; envelope 1: two overlapping
-    // contours; envelope 2: the upper square again.
-    Envelope fromFile;
-    fromFile.m_aInputRuns = MakeEmptyRuns(g_blockModel);
-    fromFile.m_aInputRuns[0][3].Add(3);
-    fromFile.m_aInputRuns[0][3].Add(4);
-    g_envelopeSet.m_aEnvelopes.Add(fromFile);
-    g_envelopeSet.m_aEnvelopes.Add(EnvelopeOf({lower, upper, apart}));
-    g_envelopeSet.m_aEnvelopes.Add(EnvelopeOf({upper}));
+    EXPECT_EQ(
+        g_blockModel.LoadBlocks(CString(std::string(VELTRIX_FIXTURES) + "/blocks/two-blocks.blk"), true, 1),
+        0);
+    const DigLayout layout;
+    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeDIG(Fixture("two-overlapping-and-one-apart.dig"),
+                                              layout.anPositions, layout.anLengths));
+    ASSERT_TRUE(
+        g_envelopeSet.LoadEnvelopeDIG(Fixture("upper-square.dig"), layout.anPositions, layout.anLengths));
     ASSERT_TRUE(g_envelopeSet.CalculateL3D(&g_blockModel));
 
     EXPECT_EQ(BlocksOnBench(g_envelopeSet.m_aEnvelopes[0], g_blockModel, 0), Rectangle(3, 4, 3, 3));
