@@ -135,7 +135,6 @@ LONG BlockModel::LoadBlocks(const CString& strFileName, bool bMakeEnvelope, LONG
     if (!file)
         return -1;
 
-    const INT_PTR nx = GetColumnCount(*this);
     const INT_PTR ny = GetRowCount(*this);
     const INT_PTR nz = GetBenchCount(*this);
     // Per bench and row, the columns (from the smallest X index) of the blocks read.
@@ -165,34 +164,40 @@ LONG BlockModel::LoadBlocks(const CString& strFileName, bool bMakeEnvelope, LONG
     }
 
     if (bMakeEnvelope)
-    {
-        Envelope envelope;
-        envelope.m_aInputRuns = MakeEmptyRuns(*this);
-        std::vector<int> marks(static_cast<size_t>(nx), NO_MARK);
-        for (INT_PTR bench = 0; bench < nz; ++bench)
-        {
-            for (INT_PTR row = 0; row < ny; ++row)
-            {
-                const std::vector<int>& columns = rowColumns[static_cast<size_t>(bench * ny + row)];
-                if (columns.empty())
-                    continue;
-                for (int column : columns)
-                    marks[static_cast<size_t>(column)] = 1;
-                RowRuns& runs = envelope.m_aInputRuns[bench][row];
-                ForEachMarkedRun(marks, m_nMinIndexX,
-                                 [&runs](int, int first, int last)
-                                 {
-                                     runs.Add(first);
-                                     runs.Add(last);
-                                 });
-                for (int column : columns)
-                    marks[static_cast<size_t>(column)] = NO_MARK;
-            }
-        }
-        g_envelopeSet.m_aEnvelopes.Add(envelope);
-        ++g_envelopeSet.m_nNbEnvelopes;
-    }
+        AppendBlockFileEnvelope(rowColumns);
     return nRejected;
+}
+
+void BlockModel::AppendBlockFileEnvelope(const std::vector<std::vector<int>>& rowColumns) const
+{
+    const INT_PTR nx = GetColumnCount(*this);
+    const INT_PTR ny = GetRowCount(*this);
+    const INT_PTR nz = GetBenchCount(*this);
+    Envelope envelope;
+    envelope.m_aInputRuns = MakeEmptyRuns(*this);
+    std::vector<int> marks(static_cast<size_t>(nx), NO_MARK);
+    for (INT_PTR bench = 0; bench < nz; ++bench)
+    {
+        for (INT_PTR row = 0; row < ny; ++row)
+        {
+            const std::vector<int>& columns = rowColumns[static_cast<size_t>(bench * ny + row)];
+            if (columns.empty())
+                continue;
+            for (int column : columns)
+                marks[static_cast<size_t>(column)] = 1;
+            RowRuns& runs = envelope.m_aInputRuns[bench][row];
+            ForEachMarkedRun(marks, m_nMinIndexX,
+                             [&runs](int, int first, int last)
+                             {
+                                 runs.Add(first);
+                                 runs.Add(last);
+                             });
+            for (int column : columns)
+                marks[static_cast<size_t>(column)] = NO_MARK;
+        }
+    }
+    g_envelopeSet.m_aEnvelopes.Add(envelope);
+    ++g_envelopeSet.m_nNbEnvelopes;
 }
 
 void BlockModel::Serialize(CArchive& ar)

@@ -9,6 +9,8 @@
 #include "platform/core/FileOpen.h"
 #include "platform/core/Types.h"
 
+#include <vector>
+
 class Block;
 class CArchive;
 class DPoint3D;
@@ -75,6 +77,9 @@ private:
     // The 0-based index read from a layout row of a block-file line; -1 when
     // the layout has no such row (the line is then outside the grid).
     LONG ReadLayoutIndex(const char* pszLine, int nRow) const;
+    // Appends to g_envelopeSet an envelope whose input runs are the blocks
+    // read, given per bench and row as columns from the smallest X index.
+    void AppendBlockFileEnvelope(const std::vector<std::vector<int>>& rowColumns) const;
 };
 
 extern BlockModel g_blockModel;
