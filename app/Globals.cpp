@@ -1,11 +1,13 @@
 // The program's global objects, in the order they must be built; they are
 // destroyed in the reverse order when the program ends.
+#include "platform/core/Globals.h"
 #include "data/BlockModel.h"
 #include "data/EnvelopeSet.h"
+#include "kriging/KrigeSettings.h"
 #include "platform/core/ExceptionHandler.h"
-#include "platform/core/Globals.h"
 
 ExceptionHandler g_exceptionHandler;
+std::atomic<int> g_bCancelRequested{0};
+KrigeSettings g_krigeSettings;
 BlockModel g_blockModel;
 EnvelopeSet g_envelopeSet;
-std::atomic<int> g_bCancelRequested{0};
