@@ -5,18 +5,16 @@
 #include "data/EnvelopeSet.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/ScriptedInteraction.h"
+#include "support/TempDir.h"
 #include "support/core/ArchiveTestHelpers.h"
 #include "support/core/ExpectedBytes.h"
 #include "support/core/ProgressTexts.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace
 {
