@@ -1,6 +1,8 @@
 // The program's global objects, in the order they must be built; they are
 // destroyed in the reverse order when the program ends.
 #include "platform/core/Globals.h"
+#include "data/BlockModel.h"
+#include "data/EnvelopeSet.h"
 #include "kriging/KrigeSettings.h"
 #include "platform/core/ExceptionHandler.h"
 #include "statistics/CorrelationSettings.h"
@@ -10,3 +12,5 @@ std::atomic<int> g_bCancelRequested{0};
 ExceptionHandler g_exceptionHandler;
 CorrelationSettings g_correlationSettings;
 KrigeSettings g_krigeSettings;
+BlockModel g_blockModel;
+EnvelopeSet g_envelopeSet;

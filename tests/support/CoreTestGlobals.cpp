@@ -1,3 +1,5 @@
+#include "data/BlockModel.h"
+#include "data/EnvelopeSet.h"
 #include "kriging/KrigeSettings.h"
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/Globals.h"
@@ -9,6 +11,8 @@ ExceptionHandler g_exceptionHandler;
 CorrelationSettings g_correlationSettings;
 std::atomic<int> g_bCancelRequested{0};
 KrigeSettings g_krigeSettings;
+BlockModel g_blockModel;
+EnvelopeSet g_envelopeSet;
 
 void ResetTestGlobals()
 {
@@ -16,5 +20,7 @@ void ResetTestGlobals()
     g_correlationSettings = CorrelationSettings();
     g_bCancelRequested = 0;
     RebuildTestGlobal(g_krigeSettings);
+    RebuildTestGlobal(g_blockModel);
+    RebuildTestGlobal(g_envelopeSet);
     ScriptedInteraction::Install();
 }

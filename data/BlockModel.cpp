@@ -1,0 +1,221 @@
+#include "data/BlockModel.h"
+
+#include "data/Block.h"
+#include "data/BlockRuns.h"
+#include "data/ColumnLayout.h"
+#include "data/DPoint3D.h"
+#include "data/Envelope.h"
+#include "data/EnvelopeSet.h"
+#include "data/FixedColumnText.h"
+#include "platform/core/CArchive.h"
+#include "platform/core/CProgressTextDlg.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace
+{
+constexpr LONG BLOCKS_PER_PROGRESS_STEP = 100;
+
+constexpr ColumnLayoutEntry DEFAULT_LAYOUT[] = {
+    {"IX (Column)", 1, 3, 0},     {"IY (Row)", 4, 3, 0},         {"IZ (Bench)", 7, 3, 0},
+    {"Variable #1", 13, 10, 4},   {"Log Error Var1", 23, 10, 4}, {"Std Error Var1", 33, 10, 4},
+    {"# Samples Var1", 10, 3, 0},
+};
+
+// The grid fields in archive order: centres and indices largest first.
+void SerializeGridFields(CArchive& ar, VelBlocksGrid& grid)
+{
+    for (LONG* field : {&grid.m_nDiscretisationX, &grid.m_nDiscretisationY, &grid.m_nDiscretisationZ})
+        ar.Exchange(*field);
+    for (double* field : {&grid.m_dBlockSizeX, &grid.m_dBlockSizeY, &grid.m_dBlockSizeZ, &grid.m_dOriginX,
+                          &grid.m_dOriginY, &grid.m_dOriginZ, &grid.m_dMaxCentreX, &grid.m_dMaxCentreY,
+                          &grid.m_dMaxCentreZ, &grid.m_dMinCentreX, &grid.m_dMinCentreY, &grid.m_dMinCentreZ})
+        ar.Exchange(*field);
+    for (LONG* field : {&grid.m_nMaxIndexX, &grid.m_nMaxIndexY, &grid.m_nMaxIndexZ, &grid.m_nMinIndexX,
+                        &grid.m_nMinIndexY, &grid.m_nMinIndexZ})
+        ar.Exchange(*field);
+}
+} // namespace
+
+BlockModel::BlockModel()
+{
+    m_dBlockSizeX = m_dBlockSizeY = m_dBlockSizeZ = 1.0;
+    setDiscretization(1, 1, 1);
+    ResetGrid();
+    SetDefaultLayout();
+}
+
+BlockModel::~BlockModel() = default;
+
+void BlockModel::SetDefaultLayout()
+{
+    SetColumnLayout(DEFAULT_LAYOUT, m_aColumnNames, m_aColumnPositions, m_aColumnLengths, m_aColumnDecimals);
+}
+
+void BlockModel::ResetGrid()
+{
+    m_dOriginX = m_dOriginY = m_dOriginZ = 0.0;
+    m_dMinCentreX = m_dMinCentreY = m_dMinCentreZ = 0.0;
+    m_dMaxCentreX = m_dMaxCentreY = m_dMaxCentreZ = 0.0;
+    m_nMinIndexX = m_nMinIndexY = m_nMinIndexZ = 0;
+    m_nMaxIndexX = m_nMaxIndexY = m_nMaxIndexZ = 0;
+}
+
+LONG BlockModel::GetBlockNumber(LONG ix, LONG iy, LONG iz) const
+{
+    const std::int64_t nx = GetColumnCount(*this);
+    const std::int64_t ny = GetRowCount(*this);
+    const std::int64_t number = (static_cast<std::int64_t>(ix) - m_nMinIndexX) +
+                                nx * ((static_cast<std::int64_t>(iy) - m_nMinIndexY) +
+                                      ny * (static_cast<std::int64_t>(iz) - m_nMinIndexZ));
+    return static_cast<LONG>(number);
+}
+
+BOOL BlockModel::GetBlockFromNumber(LONG nBlock, LONG& ix, LONG& iy, LONG& iz) const
+{
+    const std::int64_t nx = GetColumnCount(*this);
+    const std::int64_t ny = GetRowCount(*this);
+    if (nx == 0 || ny == 0 || nBlock < 0)
+        return FALSE;
+    const std::int64_t perBench = nx * ny;
+    const std::int64_t bench = nBlock / perBench;
+    const std::int64_t rest = nBlock % perBench;
+    ix = static_cast<LONG>(m_nMinIndexX + rest % nx);
+    iy = static_cast<LONG>(m_nMinIndexY + rest / nx);
+    iz = static_cast<LONG>(std::min<std::int64_t>(m_nMinIndexZ + bench, std::numeric_limits<LONG>::max()));
+    return iz <= m_nMaxIndexZ ? TRUE : FALSE;
+}
+
+void BlockModel::GetBlockCentre(LONG ix, LONG iy, LONG iz, double& x, double& y, double& z) const
+{
+    x = m_dOriginX + ix * m_dBlockSizeX;
+    y = m_dOriginY + iy * m_dBlockSizeY;
+    z = m_dOriginZ + iz * m_dBlockSizeZ;
+}
+
+void BlockModel::GetBlockIndices(const DPoint3D& point, LONG& ix, LONG& iy, LONG& iz) const
+{
+    ix = nearestIndex(point.m_dX, m_dOriginX, m_dBlockSizeX);
+    iy = nearestIndex(point.m_dY, m_dOriginY, m_dBlockSizeY);
+    iz = nearestIndex(point.m_dZ, m_dOriginZ, m_dBlockSizeZ);
+}
+
+void BlockModel::GetClampedBlockIndices(double x, double y, double z, LONG& ix, LONG& iy, LONG& iz) const
+{
+    GetBlockIndices(DPoint3D(x, y, z), ix, iy, iz);
+    ix = std::min(std::max(ix, m_nMinIndexX), m_nMaxIndexX);
+    iy = std::min(std::max(iy, m_nMinIndexY), m_nMaxIndexY);
+    iz = std::min(std::max(iz, m_nMinIndexZ), m_nMaxIndexZ);
+}
+
+LONG BlockModel::CalculateEnvelopeNumber(Block& block) const
+{
+    const LONG nEnvelope = g_envelopeSet.FindEnvelopeOfBlock(block.m_nIX, block.m_nIY, block.m_nIZ, *this);
+    block.m_nEnvelope = nEnvelope;
+    return nEnvelope;
+}
+
+LONG BlockModel::ReadLayoutIndex(const char* pszLine, int nRow) const
+{
+    if (nRow >= m_aColumnPositions.GetSize() || nRow >= m_aColumnLengths.GetSize())
+        return -1;
+    return zeroBased(ReadIntField(pszLine, m_aColumnPositions[nRow], m_aColumnLengths[nRow]));
+}
+
+LONG BlockModel::LoadBlocks(const CString& strFileName, bool bMakeEnvelope, LONG nVariables)
+{
+    (void)nVariables; // the variable columns do not decide which blocks a file holds
+    CProgressTextDlg progress;
+    progress.ShowWindow(SW_SHOW);
+    progress.SetWindowText("Loading Blocks");
+    FilePtr file = OpenFile(strFileName, "r");
+    if (!file)
+        return -1;
+
+    const INT_PTR ny = GetRowCount(*this);
+    const INT_PTR nz = GetBenchCount(*this);
+    // Per bench and row, the columns (from the smallest X index) of the blocks read.
+    std::vector<std::vector<int>> rowColumns(bMakeEnvelope ? static_cast<size_t>(nz * ny) : 0);
+    char szLine[FIXED_LINE_WIDTH];
+    LONG nLines = 0;
+    LONG nRejected = 0;
+    while (ReadFixedLine(szLine, FIXED_LINE_WIDTH, file.get()))
+    {
+        if (nLines % BLOCKS_PER_PROGRESS_STEP == 0)
+        {
+            progress.m_strText.Format("%ld Blocks Loaded", static_cast<long>(nLines));
+            progress.UpdateData(FALSE);
+        }
+        ++nLines;
+        const LONG ix = ReadLayoutIndex(szLine, LAYOUT_IX);
+        const LONG iy = ReadLayoutIndex(szLine, LAYOUT_IY);
+        const LONG iz = ReadLayoutIndex(szLine, LAYOUT_IZ);
+        if (!IsBlockInGrid(*this, ix, iy, iz))
+        {
+            ++nRejected;
+            continue;
+        }
+        if (bMakeEnvelope)
+            rowColumns[static_cast<size_t>((iz - m_nMinIndexZ) * ny + (iy - m_nMinIndexY))].push_back(
+                ix - m_nMinIndexX);
+    }
+
+    if (bMakeEnvelope)
+        AppendBlockFileEnvelope(rowColumns);
+    return nRejected;
+}
+
+void BlockModel::AppendBlockFileEnvelope(const std::vector<std::vector<int>>& rowColumns) const
+{
+    const INT_PTR nx = GetColumnCount(*this);
+    const INT_PTR ny = GetRowCount(*this);
+    const INT_PTR nz = GetBenchCount(*this);
+    Envelope envelope;
+    envelope.m_aInputRuns = MakeEmptyRuns(*this);
+    std::vector<int> marks(static_cast<size_t>(nx), NO_MARK);
+    for (INT_PTR bench = 0; bench < nz; ++bench)
+    {
+        for (INT_PTR row = 0; row < ny; ++row)
+        {
+            const std::vector<int>& columns = rowColumns[static_cast<size_t>(bench * ny + row)];
+            if (columns.empty())
+                continue;
+            for (int column : columns)
+                marks[static_cast<size_t>(column)] = 1;
+            RowRuns& runs = envelope.m_aInputRuns[bench][row];
+            ForEachMarkedRun(marks, m_nMinIndexX,
+                             [&runs](int, int first, int last)
+                             {
+                                 runs.Add(first);
+                                 runs.Add(last);
+                             });
+            for (int column : columns)
+                marks[static_cast<size_t>(column)] = NO_MARK;
+        }
+    }
+    g_envelopeSet.m_aEnvelopes.Add(envelope);
+    ++g_envelopeSet.m_nNbEnvelopes;
+}
+
+void BlockModel::Serialize(CArchive& ar)
+{
+    // The grid is loaded into a copy, so that only a complete load changes the model.
+    VelBlocksGrid grid = *this;
+    CArray<CString> names = m_aColumnNames;
+    CArray<LONG, LONG> positions = m_aColumnPositions;
+    CArray<LONG, LONG> lengths = m_aColumnLengths;
+    CArray<LONG, LONG> decimals = m_aColumnDecimals;
+    SerializeColumnLayout(ar, names, positions, lengths, decimals);
+    SerializeGridFields(ar, grid);
+    if (ar.IsLoading())
+    {
+        m_aColumnNames = names;
+        m_aColumnPositions = positions;
+        m_aColumnLengths = lengths;
+        m_aColumnDecimals = decimals;
+        static_cast<VelBlocksGrid&>(*this) = grid;
+    }
+}

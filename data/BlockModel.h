@@ -1,0 +1,85 @@
+#pragma once
+// The project's regular block grid together with the fixed-column layout of
+// the block files it reads. The grid fields are those of VelBlocksGrid, read
+// and written directly; indices are 0-based in memory and 1-based in files.
+
+#include "data/base_classes/VelBlocksGrid.h"
+#include "platform/core/CArray.h"
+#include "platform/core/CString.h"
+#include "platform/core/FileOpen.h"
+#include "platform/core/Types.h"
+
+#include <vector>
+
+class Block;
+class CArchive;
+class DPoint3D;
+
+class BlockModel : public VelBlocksGrid
+{
+public:
+    // Layout rows of the block indices; the variables follow from row 3.
+    enum LayoutRow
+    {
+        LAYOUT_IX = 0,
+        LAYOUT_IY = 1,
+        LAYOUT_IZ = 2,
+        LAYOUT_FIRST_VARIABLE = 3,
+    };
+    static constexpr int LINE_BUFFER_SIZE = 512;
+
+    BlockModel();
+    // The model owns the output file of a kriging run, so it moves but does not copy.
+    BlockModel(const BlockModel&) = delete;
+    BlockModel& operator=(const BlockModel&) = delete;
+    BlockModel(BlockModel&&) = default;
+    BlockModel& operator=(BlockModel&&) = default;
+    ~BlockModel() override;
+
+    // Origin, centres and indices back to 0; sizes and discretisation stay.
+    void ResetGrid();
+
+    // Number of a block counted X fastest, then Y, then Z, from the smallest indices.
+    LONG GetBlockNumber(LONG ix, LONG iy, LONG iz) const;
+    // The indices of a block number; TRUE when the block lies in the grid.
+    BOOL GetBlockFromNumber(LONG nBlock, LONG& ix, LONG& iy, LONG& iz) const;
+    void GetBlockCentre(LONG ix, LONG iy, LONG iz, double& x, double& y, double& z) const;
+    // The block whose extent holds the point, without bounds.
+    void GetBlockIndices(const DPoint3D& point, LONG& ix, LONG& iy, LONG& iz) const;
+    // The same from coordinates, each index then brought into the grid.
+    void GetClampedBlockIndices(double x, double y, double z, LONG& ix, LONG& iy, LONG& iz) const;
+
+    // Number of the first envelope of g_envelopeSet whose runs hold the block,
+    // also stored in the block; -1 when none does.
+    LONG CalculateEnvelopeNumber(Block& block) const;
+
+    // Reads a block file; with bMakeEnvelope the blocks present become the
+    // input runs of a new envelope of g_envelopeSet. Returns the number of
+    // lines whose indices lie outside the grid, -1 when the file does not open.
+    LONG LoadBlocks(const CString& strFileName, bool bMakeEnvelope, LONG nVariables);
+
+    void Serialize(CArchive& ar);
+
+    int m_nMaxLineLength = 0;
+    char m_szField[LINE_BUFFER_SIZE] = {};
+    char m_szLine[LINE_BUFFER_SIZE] = {};
+    CArray<CString> m_aColumnNames;
+    CArray<LONG, LONG> m_aColumnPositions;
+    CArray<LONG, LONG> m_aColumnLengths;
+    CArray<LONG, LONG> m_aColumnDecimals;
+    int m_nVariables = 1;
+    double m_dSumValues = 0.0;
+    double m_dSumSquares = 0.0;
+    FilePtr m_pOutputFile;
+
+private:
+    void SetDefaultLayout();
+    // The 0-based index read from a layout row of a block-file line; -1 when
+    // the layout has no such row (the line is then outside the grid).
+    LONG ReadLayoutIndex(const char* pszLine, int nRow) const;
+    // Appends to g_envelopeSet an envelope whose input runs are the blocks
+    // read, given per bench and row as columns from the smallest X index.
+    void AppendBlockFileEnvelope(const std::vector<std::vector<int>>& rowColumns) const;
+};
+
+extern BlockModel g_blockModel;

@@ -1,0 +1,342 @@
+#include "data/BlockModel.h"
+
+#include "data/Block.h"
+#include "data/DPoint3D.h"
+#include "data/EnvelopeSet.h"
+#include "platform/core/CArchive.h"
+#include "platform/core/ScriptedInteraction.h"
+#include "support/TempDir.h"
+#include "support/core/ArchiveTestHelpers.h"
+#include "support/core/ExpectedBytes.h"
+#include "support/core/ProgressTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+CString Fixture(const char* pszName)
+{
+    return CString(std::string(VELTRIX_FIXTURES) + "/blocks/" + pszName);
+}
+
+// Grid of 5 x 4 x 3 unit blocks, indices 0..4, 0..3, 0..2.
+void SetSmallGrid(BlockModel& model)
+{
+    model.setGridA(1.0, 1.0, 1.0, 0.0, 0.0, 0.0, 1, 1, 1, 5, 4, 3);
+}
+
+std::vector<int> RunsOf(const RowRuns& runs)
+{
+    return std::vector<int>(runs.begin(), runs.end());
+}
+} // namespace
+
+TEST(BlockModel, StartsWithUnitBlocksAndTheDefaultLayout)
+{
+    const BlockModel model;
+    EXPECT_EQ(model.m_dBlockSizeX, 1.0);
+    EXPECT_EQ(model.m_nDiscretisationZ, 1);
+    EXPECT_EQ(model.m_nMaxIndexY, 0);
+    EXPECT_EQ(model.m_nVariables, 1);
+    ASSERT_EQ(model.m_aColumnNames.GetSize(), 7);
+    const char* names[] = {"IX (Column)",    "IY (Row)",       "IZ (Bench)",    "Variable #1",
+                           "Log Error Var1", "Std Error Var1", "# Samples Var1"};
+    const LONG positions[] = {1, 4, 7, 13, 23, 33, 10};
+    const LONG lengths[] = {3, 3, 3, 10, 10, 10, 3};
+    const LONG decimals[] = {0, 0, 0, 4, 4, 4, 0};
+    for (int i = 0; i < 7; ++i)
+    {
+        EXPECT_EQ(model.m_aColumnNames[i], names[i]);
+        EXPECT_EQ(model.m_aColumnPositions[i], positions[i]);
+        EXPECT_EQ(model.m_aColumnLengths[i], lengths[i]);
+        EXPECT_EQ(model.m_aColumnDecimals[i], decimals[i]);
+    }
+}
+
+TEST(BlockModelLoad, CountsLinesOutsideTheGridAndReadsOnToTheEnd)
+{
+    // The file holds a header, a blank line, a short line, a letter in an
+    // index, indices 0 and largest + 2 (rejected), the indices 1 and largest
+    // + 1 (accepted), a line with a carriage return and a last line without a
+    // line feed.
+    SetSmallGrid(g_blockModel);
+    EXPECT_EQ(g_blockModel.LoadBlocks(Fixture("mixed.blk"), true, 1), 6);
+    ASSERT_EQ(g_envelopeSet.m_aEnvelopes.GetSize(), 1);
+    EXPECT_EQ(g_envelopeSet.m_nNbEnvelopes, 1);
+    const GridRuns& runs = g_envelopeSet.m_aEnvelopes[0].m_aInputRuns;
+    ASSERT_EQ(runs.GetSize(), 3);
+    for (INT_PTR bench = 0; bench < 3; ++bench)
+    {
+        ASSERT_EQ(runs[bench].GetSize(), 4);
+        for (INT_PTR row = 0; row < 4; ++row)
+        {
+            std::vector<int> expected;
+            if (bench == 0 && row == 0)
+                expected = {0, 0};
+            else if (bench == 0 && row == 1)
+                expected = {1, 3};
+            else if (bench == 2 && row == 3)
+                expected = {4, 4};
+            EXPECT_EQ(RunsOf(runs[bench][row]), expected) << bench << "/" << row;
+        }
+    }
+    EXPECT_TRUE(g_envelopeSet.m_aEnvelopes[0].m_aBlockRuns.IsEmpty());
+}
+
+TEST(BlockModelLoad, IntegersBeyond32BitsRejectTheirLine)
+{
+    SetSmallGrid(g_blockModel);
+    g_blockModel.m_aColumnPositions[0] = 1;
+    g_blockModel.m_aColumnPositions[1] = 13;
+    g_blockModel.m_aColumnPositions[2] = 25;
+    for (int row = 0; row < 3; ++row)
+        g_blockModel.m_aColumnLengths[row] = 12;
+    // 4294967297 and -4294967295 would wrap to index 1 in 32 bits.
+    EXPECT_EQ(g_blockModel.LoadBlocks(Fixture("wide-fields.blk"), false, 1), 2);
+    EXPECT_TRUE(g_envelopeSet.m_aEnvelopes.IsEmpty());
+}
+
+TEST(BlockModelLoad, RunsFollowTheBlocksWhateverTheLineOrder)
+{
+    // Columns 7, 3, 2, 4 and 3 again of bench 2, row 3.
+    g_blockModel.setGridA(1.0, 1.0, 1.0, 0.0, 0.0, 0.0, 1, 1, 1, 10, 4, 3);
+    EXPECT_EQ(g_blockModel.LoadBlocks(Fixture("one-row.blk"), true, 1), 0);
+    EXPECT_EQ(RunsOf(g_envelopeSet.m_aEnvelopes[0].m_aInputRuns[1][2]), (std::vector<int>{1, 3, 6, 6}));
+}
+
+TEST(BlockModelLoad, LayoutWithoutIndexRowsRejectsEveryLine)
+{
+    SetSmallGrid(g_blockModel);
+    g_blockModel.m_aColumnPositions.SetSize(2);
+    EXPECT_EQ(g_blockModel.LoadBlocks(Fixture("one-row.blk"), false, 1), 5);
+}
+
+TEST(BlockModelLoad, EmptyOrMissingFiles)
+{
+    SetSmallGrid(g_blockModel);
+    EXPECT_EQ(g_blockModel.LoadBlocks(Fixture("empty.blk"), true, 1), 0);
+    ASSERT_EQ(g_envelopeSet.m_aEnvelopes.GetSize(), 1);
+    EXPECT_EQ(g_envelopeSet.m_aEnvelopes[0].m_aInputRuns.GetSize(), 3);
+    for (const BenchRuns& bench : g_envelopeSet.m_aEnvelopes[0].m_aInputRuns)
+        for (const RowRuns& row : bench)
+            EXPECT_TRUE(row.IsEmpty());
+
+    EXPECT_EQ(g_blockModel.LoadBlocks(Fixture("missing.blk"), true, 1), -1);
+    EXPECT_EQ(g_blockModel.LoadBlocks(Fixture(""), true, 1), -1); // a directory
+    EXPECT_EQ(g_envelopeSet.m_aEnvelopes.GetSize(), 1);
+    EXPECT_EQ(g_envelopeSet.m_nNbEnvelopes, 1);
+}
+
+TEST(BlockModelLoad, ShowsTheCountEveryHundredLines)
+{
+    SetSmallGrid(g_blockModel);
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("veltrix-250-lines-" + std::to_string(::getpid()) + ".blk");
+    {
+        std::ofstream out(path);
+        for (int line = 0; line < 250; ++line)
+            out << "  1  1  1\n";
+    }
+    EXPECT_EQ(g_blockModel.LoadBlocks(CString(path.string()), false, 1), 0);
+    std::filesystem::remove(path);
+    EXPECT_EQ(g_blockModel.LoadBlocks(Fixture("missing.blk"), false, 1), -1);
+
+    const ScriptedInteraction& scripted = ScriptedInteraction::Installed();
+    ASSERT_EQ(scripted.ProgressWindowCount(), 2u);
+    const auto& loading = scripted.ProgressWindowRecord(0);
+    EXPECT_EQ(loading.nIDTemplate, IDD_PROGRESS_TEXT);
+    EXPECT_EQ(loading.strTitle, "Loading Blocks");
+    EXPECT_EQ(ProgressTexts(loading),
+              (std::vector<CString>{"0 Blocks Loaded", "100 Blocks Loaded", "200 Blocks Loaded"}));
+    EXPECT_FALSE(loading.bOpen);
+    EXPECT_FALSE(scripted.ProgressWindowRecord(1).bOpen);
+}
+
+TEST(BlockModelGrid, BlockNumbersAndIndicesAreInverse)
+{
+    BlockModel model;
+    model.setGridA(2.0, 3.0, 4.0, 10.0, 20.0, 30.0, 3, 2, 5, 6, 4, 7); // 0-based 2..5, 1..3, 4..6
+    LONG number = 0;
+    for (LONG iz = 4; iz <= 6; ++iz)
+        for (LONG iy = 1; iy <= 3; ++iy)
+            for (LONG ix = 2; ix <= 5; ++ix)
+            {
+                EXPECT_EQ(model.GetBlockNumber(ix, iy, iz), number);
+                LONG jx = 0, jy = 0, jz = 0;
+                EXPECT_TRUE(model.GetBlockFromNumber(number, jx, jy, jz));
+                EXPECT_EQ(jx, ix);
+                EXPECT_EQ(jy, iy);
+                EXPECT_EQ(jz, iz);
+                ++number;
+            }
+    LONG jx = 0, jy = 0, jz = 0;
+    EXPECT_FALSE(model.GetBlockFromNumber(number, jx, jy, jz));
+    EXPECT_FALSE(model.GetBlockFromNumber(-1, jx, jy, jz));
+
+    double x = 0.0, y = 0.0, z = 0.0;
+    model.GetBlockCentre(2, 1, 4, x, y, z);
+    EXPECT_EQ(x, 14.0);
+    EXPECT_EQ(y, 23.0);
+    EXPECT_EQ(z, 46.0);
+}
+
+TEST(BlockModelGrid, IndicesOfPointsRoundToTheNearestCentre)
+{
+    BlockModel model;
+    model.setGridA(2.0, 2.0, 2.0, 10.0, 10.0, 10.0, 1, 1, 1, 4, 4, 4);
+    LONG ix = 0, iy = 0, iz = 0;
+    model.GetBlockIndices(DPoint3D(10.9, 11.0, 8.5), ix, iy, iz);
+    EXPECT_EQ(ix, 0);
+    EXPECT_EQ(iy, 1);
+    EXPECT_EQ(iz, -1); // below the first block, not folded onto it
+    model.GetClampedBlockIndices(8.5, 100.0, 13.2, ix, iy, iz);
+    EXPECT_EQ(ix, 0);
+    EXPECT_EQ(iy, 3);
+    EXPECT_EQ(iz, 2);
+}
+
+TEST(BlockModelGrid, ResetGridKeepsSizesAndDiscretisation)
+{
+    BlockModel model;
+    model.setGridA(2.0, 3.0, 4.0, 10.0, 20.0, 30.0, 3, 2, 5, 6, 4, 7);
+    model.setDiscretization(2, 3, 4);
+    model.ResetGrid();
+    EXPECT_EQ(model.m_dBlockSizeY, 3.0);
+    EXPECT_EQ(model.m_nDiscretisationZ, 4);
+    EXPECT_EQ(model.m_dOriginX, 0.0);
+    EXPECT_EQ(model.m_dMaxCentreZ, 0.0);
+    EXPECT_EQ(model.m_nMinIndexX, 0);
+    EXPECT_EQ(model.m_nMaxIndexY, 0);
+}
+
+TEST(BlockModelGrid, EnvelopeNumberOfABlock)
+{
+    SetSmallGrid(g_blockModel);
+    g_envelopeSet.m_aEnvelopes.SetSize(2);
+    g_envelopeSet.m_aEnvelopes[0].m_aBlockRuns = MakeEmptyRuns(g_blockModel);
+    g_envelopeSet.m_aEnvelopes[1].m_aBlockRuns = MakeEmptyRuns(g_blockModel);
+    g_envelopeSet.m_aEnvelopes[0].m_aBlockRuns[1][2].Add(3);
+    g_envelopeSet.m_aEnvelopes[0].m_aBlockRuns[1][2].Add(4);
+    g_envelopeSet.m_aEnvelopes[1].m_aBlockRuns[1][2].Add(0);
+    g_envelopeSet.m_aEnvelopes[1].m_aBlockRuns[1][2].Add(4);
+    Block block(2);
+    EXPECT_EQ(block.m_aValues.GetSize(), 2);
+    EXPECT_EQ(block.m_nEnvelope, -1);
+    block.m_nIX = 3;
+    block.m_nIY = 2;
+    block.m_nIZ = 1;
+    EXPECT_EQ(g_blockModel.CalculateEnvelopeNumber(block), 0);
+    block.m_nIX = 1;
+    EXPECT_EQ(g_blockModel.CalculateEnvelopeNumber(block), 1);
+    EXPECT_EQ(block.m_nEnvelope, 1);
+    block.m_nIY = 3;
+    EXPECT_EQ(g_blockModel.CalculateEnvelopeNumber(block), -1);
+    EXPECT_EQ(block.m_nEnvelope, -1);
+    block.m_nIZ = 7; // beyond every envelope's benches
+    EXPECT_EQ(g_blockModel.CalculateEnvelopeNumber(block), -1);
+}
+
+TEST(BlockModelArchive, StoresLayoutThenGridLargestBeforeSmallest)
+{
+    BlockModel model;
+    model.setGridA(2.0, 3.0, 4.0, 10.0, 20.0, 30.0, 3, 2, 5, 6, 4, 7);
+    model.setDiscretization(2, 3, 4);
+    model.m_aColumnNames.SetSize(1);
+    model.m_aColumnPositions.SetSize(1);
+    model.m_aColumnLengths.SetSize(1);
+    model.m_aColumnDecimals.SetSize(1);
+    std::vector<BYTE> buffer;
+    CArchive store(buffer);
+    model.Serialize(store);
+    const ExpectedBytes expected = ExpectedBytes()
+                                       .Int32(1)
+                                       .ShortString("IX (Column)")
+                                       .Int32(1)
+                                       .Int32(3)
+                                       .Int32(0)
+                                       .Int32(2)
+                                       .Int32(3)
+                                       .Int32(4)
+                                       .Double(2.0)
+                                       .Double(3.0)
+                                       .Double(4.0)
+                                       .Double(10.0)
+                                       .Double(20.0)
+                                       .Double(30.0)
+                                       .Double(20.0) // largest centres: 10 + 2 x 5, ...
+                                       .Double(29.0)
+                                       .Double(54.0)
+                                       .Double(14.0) // smallest centres
+                                       .Double(23.0)
+                                       .Double(46.0)
+                                       .Int32(5) // largest indices
+                                       .Int32(3)
+                                       .Int32(6)
+                                       .Int32(2) // smallest indices
+                                       .Int32(1)
+                                       .Int32(4);
+    EXPECT_EQ(buffer, expected.Bytes());
+}
+
+TEST(BlockModelArchive, RoundTripKeepsEveryArchivedField)
+{
+    BlockModel model;
+    model.setGridA(0.1, 3.0, -4.0, 10.5, 20.0, 30.0, 3, 2, 5, 6, 4, 7);
+    model.setDiscretization(2, 3, 4);
+    model.m_aColumnNames[5] = "A longer name for the fifth column";
+    model.m_aColumnDecimals[6] = 3;
+    std::vector<BYTE> buffer;
+    CArchive store(buffer);
+    model.Serialize(store);
+
+    BlockModel loaded;
+    CArchive load(buffer.data(), buffer.size());
+    loaded.Serialize(load);
+    EXPECT_EQ(load.BytesLeft(), 0u);
+    EXPECT_EQ(loaded.getStream(), model.getStream());
+    EXPECT_EQ(loaded.m_aColumnNames, model.m_aColumnNames);
+    EXPECT_EQ(loaded.m_aColumnPositions, model.m_aColumnPositions);
+    EXPECT_EQ(loaded.m_aColumnLengths, model.m_aColumnLengths);
+    EXPECT_EQ(loaded.m_aColumnDecimals, model.m_aColumnDecimals);
+    std::vector<BYTE> again;
+    CArchive restore(again);
+    loaded.Serialize(restore);
+    EXPECT_EQ(again, buffer);
+}
+
+TEST(BlockModelArchive, DamagedArchiveLeavesTheModelAsItWas)
+{
+    BlockModel model;
+    model.setGridA(2.0, 3.0, 4.0, 10.0, 20.0, 30.0, 3, 2, 5, 6, 4, 7);
+    const std::vector<BYTE> bytes = StoredBytes([&model](CArchive& ar) { model.Serialize(ar); });
+    const std::string untouched = BlockModel().getStream();
+    ExpectEveryTruncationThrows(bytes,
+                                [&untouched](CArchive& ar)
+                                {
+                                    BlockModel target;
+                                    try
+                                    {
+                                        target.Serialize(ar);
+                                    }
+                                    catch (const CArchiveException&)
+                                    {
+                                        EXPECT_EQ(target.getStream(), untouched);
+                                        EXPECT_EQ(target.m_aColumnNames, BlockModel().m_aColumnNames);
+                                        throw;
+                                    }
+                                });
+
+    // A count far beyond the bytes left is refused before anything is allocated.
+    for (std::int32_t count : {-1, 0x7FFFFFFF})
+    {
+        const ExpectedBytes hostile = ExpectedBytes().Int32(count).Int32(0);
+        BlockModel target;
+        CArchive load(hostile.Bytes().data(), hostile.Bytes().size());
+        EXPECT_THROW(target.Serialize(load), CArchiveException);
+        EXPECT_EQ(target.m_aColumnNames.GetSize(), 7);
+    }
+}

@@ -1,0 +1,486 @@
+#include "data/EnvelopeSet.h"
+
+#include "data/BlockModel.h"
+#include "platform/core/CArchive.h"
+#include "platform/core/ScriptedInteraction.h"
+#include "support/core/ArchiveTestHelpers.h"
+#include "support/core/ExpectedBytes.h"
+#include "support/core/ProgressTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace
+{
+CString Fixture(const char* pszName)
+{
+    return CString(std::string(VELTRIX_FIXTURES) + "/envelopes/" + pszName);
+}
+
+// The layout of the kriging settings: X, Y, Z at columns 2, 12, 22, width 10.
+struct DigLayout
+{
+    DigLayout()
+    {
+        for (LONG position : {2, 12, 22})
+        {
+            anPositions.Add(position);
+            anLengths.Add(10);
+        }
+    }
+    CArray<LONG, LONG> anPositions;
+    CArray<LONG, LONG> anLengths;
+};
+
+using Block2D = std::pair<LONG, LONG>;        // (column, row)
+using Block3D = std::tuple<LONG, LONG, LONG>; // (column, row, bench)
+
+std::set<Block3D> BlocksOf(const Envelope& envelope, const VelBlocksGrid& grid)
+{
+    std::set<Block3D> blocks;
+    for (INT_PTR bench = 0; bench < envelope.m_aBlockRuns.GetSize(); ++bench)
+        for (INT_PTR row = 0; row < envelope.m_aBlockRuns[bench].GetSize(); ++row)
+        {
+            const RowRuns& runs = envelope.m_aBlockRuns[bench][row];
+            EXPECT_EQ(runs.GetSize() % 2, 0);
+            for (INT_PTR i = 0; i + 1 < runs.GetSize(); i += 2)
+                for (LONG column = runs[i]; column <= runs[i + 1]; ++column)
+                    blocks.emplace(column, static_cast<LONG>(row + grid.m_nMinIndexY),
+                                   static_cast<LONG>(bench + grid.m_nMinIndexZ));
+        }
+    return blocks;
+}
+
+std::set<Block2D> BlocksOnBench(const Envelope& envelope, const VelBlocksGrid& grid, LONG bench)
+{
+    std::set<Block2D> blocks;
+    for (const auto& [column, row, blockBench] : BlocksOf(envelope, grid))
+        if (blockBench == bench)
+            blocks.emplace(column, row);
+    return blocks;
+}
+
+std::vector<int> RunsOf(const RowRuns& runs)
+{
+    return std::vector<int>(runs.begin(), runs.end());
+}
+
+CArray<DPoint3D> ClosedContour(const std::vector<std::pair<double, double>>& vertices, double z = 0.0)
+{
+    CArray<DPoint3D> contour;
+    for (const auto& [x, y] : vertices)
+        contour.Add(DPoint3D(x, y, z));
+    contour.Add(contour[0]);
+    return contour;
+}
+
+// Crossing-number test written independently of the program's, for points
+// that lie on no edge.
+bool Inside(const std::vector<std::pair<double, double>>& polygon, double x, double y)
+{
+    bool inside = false;
+    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++)
+    {
+        const auto [xi, yi] = polygon[i];
+        const auto [xj, yj] = polygon[j];
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
+            inside = !inside;
+    }
+    return inside;
+}
+
+// Unit blocks, origin 0, 7 x 7 x 1.
+void SetUnitGrid(BlockModel& model, LONG nBlocks = 7)
+{
+    model.setGridA(1.0, 1.0, 1.0, 0.0, 0.0, 0.0, 1, 1, 1, nBlocks, nBlocks, 1);
+}
+
+Envelope EnvelopeOf(const std::vector<CArray<DPoint3D>>& contours)
+{
+    Envelope envelope;
+    for (const CArray<DPoint3D>& contour : contours)
+        envelope.m_aContours.Add(contour);
+    envelope.m_nContours = static_cast<int>(contours.size());
+    return envelope;
+}
+
+std::set<Block2D> Rasterise(const std::vector<std::pair<double, double>>& polygon)
+{
+    SetUnitGrid(g_blockModel);
+    g_envelopeSet.ResetToDefault();
+    g_envelopeSet.m_aEnvelopes.Add(EnvelopeOf({ClosedContour(polygon)}));
+    EXPECT_TRUE(g_envelopeSet.CalculateL3D(&g_blockModel));
+    return BlocksOnBench(g_envelopeSet.m_aEnvelopes[0], g_blockModel, 0);
+}
+
+std::set<Block2D> Rectangle(LONG firstColumn, LONG lastColumn, LONG firstRow, LONG lastRow)
+{
+    std::set<Block2D> blocks;
+    for (LONG row = firstRow; row <= lastRow; ++row)
+        for (LONG column = firstColumn; column <= lastColumn; ++column)
+            blocks.emplace(column, row);
+    return blocks;
+}
+} // namespace
+
+TEST(EnvelopeDig, SquareContourCoversTheBlocksWhoseCentresLieInside)
+{
+    SetUnitGrid(g_blockModel);
+    const DigLayout layout;
+    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeDIG(Fixture("square.dig"), layout.anPositions, layout.anLengths));
+    ASSERT_TRUE(g_envelopeSet.CalculateL3D(&g_blockModel));
+    EXPECT_EQ(BlocksOf(g_envelopeSet.m_aEnvelopes[0], g_blockModel).size(), 9u);
+    EXPECT_EQ(BlocksOnBench(g_envelopeSet.m_aEnvelopes[0], g_blockModel, 0), Rectangle(1, 3, 1, 3));
+    EXPECT_EQ(g_envelopeSet.m_aEnvelopes[0].GetNumberOfBlocksInEnvelope(), 9);
+}
+
+TEST(EnvelopeDig, ContoursCloseAtStartRecordsAndAtTheEnd)
+{
+    const DigLayout layout;
+    ASSERT_TRUE(
+        g_envelopeSet.LoadEnvelopeDIG(Fixture("vertices-only.dig"), layout.anPositions, layout.anLengths));
+    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeDIG(Fixture("contours.dig"), layout.anPositions, layout.anLengths));
+    ASSERT_TRUE(
+        g_envelopeSet.LoadEnvelopeDIG(Fixture("no-vertices.dig"), layout.anPositions, layout.anLengths));
+    EXPECT_FALSE(g_envelopeSet.LoadEnvelopeDIG(Fixture("missing.dig"), layout.anPositions, layout.anLengths));
+    ASSERT_EQ(g_envelopeSet.m_aEnvelopes.GetSize(), 3);
+
+    const Envelope& single = g_envelopeSet.m_aEnvelopes[0];
+    EXPECT_EQ(single.m_nContours, 1);
+    ASSERT_EQ(single.m_aContours.GetSize(), 1);
+    const CArray<DPoint3D>& contour = single.m_aContours[0];
+    ASSERT_EQ(contour.GetSize(), 4);
+    EXPECT_EQ(contour[0], DPoint3D(1.0, 2.0, 3.0));
+    EXPECT_EQ(contour[2], DPoint3D(7.0, 8.0, 9.0));
+    EXPECT_EQ(contour[3], contour[0]);
+
+    const Envelope& two = g_envelopeSet.m_aEnvelopes[1];
+    EXPECT_EQ(two.m_nContours, 2);
+    ASSERT_EQ(two.m_aContours.GetSize(), 2);
+    EXPECT_EQ(two.m_aContours[0].GetSize(), 4);
+    EXPECT_EQ(two.m_aContours[1].GetSize(), 4);
+    EXPECT_EQ(two.m_aContours[1][1], DPoint3D(6.0, 5.0, 0.0));
+
+    EXPECT_EQ(g_envelopeSet.m_aEnvelopes[2].m_nContours, 0);
+    EXPECT_TRUE(g_envelopeSet.m_aEnvelopes[2].m_aContours.IsEmpty());
+}
+
+TEST(EnvelopeLoaders, ShowTheirProgressWindows)
+{
+    const DigLayout layout;
+    SetUnitGrid(g_blockModel);
+    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeDIG(Fixture("contours.dig"), layout.anPositions, layout.anLengths));
+    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeL3D(Fixture("limits.L3D"), &g_blockModel));
+    const ScriptedInteraction& scripted = ScriptedInteraction::Installed();
+    ASSERT_EQ(scripted.ProgressWindowCount(), 2u);
+    const auto& dig = scripted.ProgressWindowRecord(0);
+    EXPECT_EQ(dig.strTitle, "Loading Envelope");
+    // Each start record shows the contours closed so far plus one.
+    EXPECT_EQ(ProgressTexts(dig),
+              (std::vector<CString>{"1 Contours Loaded", "2 Contours Loaded", "3 Contours Loaded"}));
+    EXPECT_EQ(scripted.ProgressWindowRecord(1).strTitle, "Loading Block Limits File");
+    EXPECT_FALSE(dig.bOpen);
+    EXPECT_FALSE(scripted.ProgressWindowRecord(1).bOpen);
+}
+
+TEST(EnvelopeDig, VerticesAreRotatedUnlessTheRotationIsNegligible)
+{
+    const DigLayout layout;
+    g_envelopeSet.m_digRotation.SetAngles(5e-7, -5e-7, 0.0);
+    g_envelopeSet.m_digRotation.SetCentre(DPoint3D(9e-7, 0.0, 0.0));
+    ASSERT_TRUE(
+        g_envelopeSet.LoadEnvelopeDIG(Fixture("vertices-only.dig"), layout.anPositions, layout.anLengths));
+    EXPECT_EQ(g_envelopeSet.m_aEnvelopes[0].m_aContours[0][1], DPoint3D(4.0, 5.0, 6.0));
+
+    g_envelopeSet.m_digRotation.SetAngles(30.0, 0.0, 0.0);
+    CParamsRotation rotation = g_envelopeSet.m_digRotation;
+    DPoint3D expected(4.0, 5.0, 6.0);
+    rotation.RotatePoint(expected, expected);
+    ASSERT_TRUE(
+        g_envelopeSet.LoadEnvelopeDIG(Fixture("vertices-only.dig"), layout.anPositions, layout.anLengths));
+    EXPECT_EQ(g_envelopeSet.m_aEnvelopes[1].m_aContours[0][1], expected);
+    EXPECT_NE(expected, DPoint3D(4.0, 5.0, 6.0));
+}
+
+TEST(EnvelopeScan, ApexExactlyOnABlockCentreIsTakenIn)
+{
+    SetUnitGrid(g_blockModel);
+    const DigLayout layout;
+    ASSERT_TRUE(
+        g_envelopeSet.LoadEnvelopeDIG(Fixture("apex-on-centre.dig"), layout.anPositions, layout.anLengths));
+    ASSERT_TRUE(g_envelopeSet.CalculateL3D(&g_blockModel));
+    std::set<Block2D> expected = Rectangle(1, 4, 1, 1);
+    expected.merge(Rectangle(2, 3, 2, 2));
+    expected.emplace(2, 3);
+    EXPECT_EQ(BlocksOnBench(g_envelopeSet.m_aEnvelopes[0], g_blockModel, 0), expected);
+}
+
+TEST(EnvelopeScan, VerticesExactlyOnAScanLineGrowTheContour)
+{
+    struct Case
+    {
+        const char* pszName;
+        std::vector<std::pair<double, double>> polygon;
+        std::set<Block2D> expected;
+    };
+    std::set<Block2D> apexBetween = Rectangle(1, 4, 1, 1);
+    apexBetween.merge(Rectangle(2, 3, 2, 2));
+    std::set<Block2D> diamond = Rectangle(1, 3, 2, 2);
+    diamond.emplace(2, 1);
+    diamond.emplace(2, 3);
+    const Case cases[] = {
+        {"apex between two centres", {{0.3, 0.4}, {4.7, 0.4}, {2.5, 3.0}}, apexBetween},
+        // The first vertex and the opposite one lie on the scan line y = 2.
+        {"side vertices on a scan line", {{0.3, 2.0}, {2.0, 0.5}, {3.7, 2.0}, {2.0, 3.5}}, diamond},
+        // Edges along scan lines: the centres on them are taken in.
+        {"edges on scan lines", {{0.5, 1.0}, {3.5, 1.0}, {3.5, 3.0}, {0.5, 3.0}}, Rectangle(1, 3, 1, 3)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        EXPECT_EQ(Rasterise(c.polygon), c.expected);
+    }
+}
+
+TEST(EnvelopeScan, ContoursLeftOfOrBelowTheGridCoverNothing)
+{
+    // Truncation toward zero would fold the crossings at -0.3 onto column 0.
+    EXPECT_TRUE(Rasterise({{-3.7, 0.5}, {-0.3, 0.5}, {-0.3, 2.5}, {-3.7, 2.5}}).empty());
+    EXPECT_TRUE(Rasterise({{0.5, -3.7}, {2.5, -3.7}, {2.5, -0.3}, {0.5, -0.3}}).empty());
+    EXPECT_EQ(Rasterise({{-3.7, -3.7}, {1.5, -3.7}, {1.5, 1.5}, {-3.7, 1.5}}), Rectangle(0, 1, 0, 1));
+}
+
+TEST(EnvelopeScan, MatchesTheCentresInsideRandomPolygons)
+{
+    // Blocks of 2.5 x 1.5 from an origin away from 0, so that origin and block
+    // sizes both count; star-shaped polygons partly outside the grid.
+    BlockModel grid;
+    grid.setGridA(2.5, 1.5, 1.0, 100.25, -50.5, 0.0, 1, 1, 1, 16, 20, 1);
+    std::mt19937 random(2024);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int trial = 0; trial < 200; ++trial)
+    {
+        const double cx = 100.25 + unit(random) * 45.0 - 3.0;
+        const double cy = -50.5 + unit(random) * 33.0 - 3.0;
+        const int nVertices = 3 + static_cast<int>(unit(random) * 12);
+        std::vector<double> angles;
+        for (int v = 0; v < nVertices; ++v)
+            angles.push_back(unit(random) * 2.0 * M_PI);
+        std::sort(angles.begin(), angles.end());
+        std::vector<std::pair<double, double>> polygon;
+        for (double angle : angles)
+        {
+            const double radius = 1.0 + unit(random) * 12.0;
+            polygon.emplace_back(cx + radius * std::cos(angle), cy + radius * std::sin(angle));
+        }
+        std::set<Block2D> expected;
+        for (LONG row = 0; row <= 19; ++row)
+            for (LONG column = 0; column <= 15; ++column)
+                if (Inside(polygon, 100.25 + column * 2.5, -50.5 + row * 1.5))
+                    expected.emplace(column, row);
+
+        EnvelopeSet set;
+        set.m_aEnvelopes.Add(EnvelopeOf({ClosedContour(polygon)}));
+        ASSERT_TRUE(set.CalculateL3D(&grid));
+        ASSERT_EQ(BlocksOnBench(set.m_aEnvelopes[0], grid, 0), expected) << "trial " << trial;
+    }
+}
+
+TEST(EnvelopeScan, RunsThatTouchAreJoined)
+{
+    // One row crossed as [1.6, 4.4] and [4.6, 8.4]: blocks 2-4 and 5-8 touch.
+    SetUnitGrid(g_blockModel, 10);
+    BenchRuns rows = MakeEmptyBench(g_blockModel);
+    g_envelopeSet.Scan1Polygon(
+        ClosedContour(
+            {{1.6, 0.5}, {8.4, 0.5}, {8.4, 1.5}, {4.6, 1.5}, {4.6, 0.7}, {4.4, 0.7}, {4.4, 1.5}, {1.6, 1.5}}),
+        rows, &g_blockModel);
+    EXPECT_EQ(RunsOf(rows[1]), (std::vector<int>{2, 8}));
+
+    // With the notch from 4.4 to 5.6 block 5 is outside: two runs.
+    rows = MakeEmptyBench(g_blockModel);
+    g_envelopeSet.Scan1Polygon(
+        ClosedContour(
+            {{1.6, 0.5}, {8.4, 0.5}, {8.4, 1.5}, {5.6, 1.5}, {5.6, 0.7}, {4.4, 0.7}, {4.4, 1.5}, {1.6, 1.5}}),
+        rows, &g_blockModel);
+    EXPECT_EQ(RunsOf(rows[1]), (std::vector<int>{2, 4, 6, 8}));
+}
+
+TEST(EnvelopeScan, DegenerateGridsCoverNothingAndStop)
+{
+    BlockModel grid;
+    grid.setGridA(0.0, 1.0, 1.0, 0.0, 0.0, 0.0, 1, 1, 1, 5, 5, 1);
+    BenchRuns rows = MakeEmptyBench(grid);
+    g_envelopeSet.Scan1Polygon(ClosedContour({{0.0, 0.0}, {4.0, 0.0}, {4.0, 4.0}}), rows, &grid);
+    grid.m_dBlockSizeX = 1.0;
+    grid.m_dBlockSizeY = 0.0;
+    g_envelopeSet.Scan1Polygon(ClosedContour({{0.0, 0.0}, {4.0, 0.0}, {4.0, 4.0}}), rows, &grid);
+    for (const RowRuns& row : rows)
+        EXPECT_TRUE(row.IsEmpty());
+}
+
+TEST(EnvelopeSetL3D, FirstEnvelopeInOrderOwnsEachBlock)
+{
+    // As a screening builds them: envelope 0 from the blocks of a block file,
+    // envelope 1 from two overlapping squares and one apart, envelope 2 from
+    // the upper square again.
+    SetUnitGrid(g_blockModel);
+    EXPECT_EQ(
+        g_blockModel.LoadBlocks(CString(std::string(VELTRIX_FIXTURES) + "/blocks/two-blocks.blk"), true, 1),
+        0);
+    const DigLayout layout;
+    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeDIG(Fixture("two-overlapping-and-one-apart.dig"),
+                                              layout.anPositions, layout.anLengths));
+    ASSERT_TRUE(
+        g_envelopeSet.LoadEnvelopeDIG(Fixture("upper-square.dig"), layout.anPositions, layout.anLengths));
+    ASSERT_TRUE(g_envelopeSet.CalculateL3D(&g_blockModel));
+
+    EXPECT_EQ(BlocksOnBench(g_envelopeSet.m_aEnvelopes[0], g_blockModel, 0), Rectangle(3, 4, 3, 3));
+    std::set<Block2D> second = Rectangle(1, 3, 1, 3);
+    second.merge(Rectangle(3, 5, 3, 5));
+    second.merge(Rectangle(5, 5, 1, 1));
+    second.erase({3, 3});
+    second.erase({4, 3});
+    EXPECT_EQ(BlocksOnBench(g_envelopeSet.m_aEnvelopes[1], g_blockModel, 0), second);
+    EXPECT_TRUE(BlocksOf(g_envelopeSet.m_aEnvelopes[2], g_blockModel).empty());
+
+    EXPECT_EQ(g_envelopeSet.CalculateCompositeEnvelopeNumber(3.2, 2.9, 0.0, &g_blockModel), 0);
+    EXPECT_EQ(g_envelopeSet.CalculateCompositeEnvelopeNumber(4.6, 4.6, 0.2, &g_blockModel), 1);
+    EXPECT_EQ(g_envelopeSet.CalculateCompositeEnvelopeNumber(6.0, 0.0, 0.0, &g_blockModel), -1);
+}
+
+TEST(EnvelopeSetL3D, ContoursTakeTheBenchAtOrAboveTheirHeight)
+{
+    // Benches of 10 m with centres at 100, 110, 120.
+    g_blockModel.setGridA(1.0, 1.0, 10.0, 0.0, 0.0, 100.0, 1, 1, 1, 5, 5, 3);
+    const std::vector<std::pair<double, double>> square = {{0.5, 0.5}, {2.5, 0.5}, {2.5, 2.5}, {0.5, 2.5}};
+    for (double z : {99.0, 100.0, 104.0, 110.0, 119.9, 121.0})
+        g_envelopeSet.m_aEnvelopes.Add(EnvelopeOf({ClosedContour(square, z)}));
+    ASSERT_TRUE(g_envelopeSet.CalculateL3D(&g_blockModel));
+    const LONG expectedBench[] = {-1, 0, 1, 1, 2, -1};
+    for (INT_PTR d = 0; d < 6; ++d)
+    {
+        std::set<LONG> benches;
+        for (const auto& block : BlocksOf(g_envelopeSet.m_aEnvelopes[d], g_blockModel))
+            benches.insert(std::get<2>(block));
+        // An earlier envelope on the same bench owns the blocks first.
+        if (d == 3 || expectedBench[d] < 0)
+            EXPECT_TRUE(benches.empty()) << d;
+        else
+            EXPECT_EQ(benches, (std::set<LONG>{expectedBench[d]})) << d;
+    }
+}
+
+TEST(EnvelopeSetL3D, ReadsRunsOfBenchAndRowClippedToTheGrid)
+{
+    g_blockModel.setGridA(1.0, 1.0, 1.0, 0.0, 0.0, 0.0, 1, 1, 1, 10, 4, 3);
+    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeL3D(Fixture("limits.L3D"), &g_blockModel));
+    EXPECT_FALSE(g_envelopeSet.LoadEnvelopeL3D(Fixture("missing.L3D"), &g_blockModel));
+    ASSERT_EQ(g_envelopeSet.m_aEnvelopes.GetSize(), 1);
+    const GridRuns& runs = g_envelopeSet.m_aEnvelopes[0].m_aBlockRuns;
+    std::map<std::pair<int, int>, std::vector<int>> expected = {
+        {{1, 2}, {0, 4, 7, 8}}, // bench 2, row 3, pairs 1-5 and 8-9
+        {{0, 0}, {7, 9}},       // last column 15 lowered to the grid's 10
+        {{0, 1}, {3, 5, 4, 6}}, // beyond-grid and reversed pairs dropped, overlaps kept as read
+        {{2, 3}, {0, 1}},       // a first column of 0 ends the line
+        {{1, 0}, {1, 2}},       // columns 1 and 2 are not read; a carriage return ends the line
+        {{2, 0}, {4, 4}},       // last line without a line feed
+    };
+    ASSERT_EQ(runs.GetSize(), 3);
+    for (int bench = 0; bench < 3; ++bench)
+    {
+        ASSERT_EQ(runs[bench].GetSize(), 4);
+        for (int row = 0; row < 4; ++row)
+            EXPECT_EQ(RunsOf(runs[bench][row]), expected[std::make_pair(bench, row)]) << bench << "/" << row;
+    }
+}
+
+TEST(EnvelopeSetDefault, CoversTheWholeGridAndAnEmptySetHoldsEverything)
+{
+    g_blockModel.setGridA(1.0, 1.0, 1.0, 0.0, 0.0, 0.0, 1, 1, 1, 4, 3, 2);
+    EXPECT_EQ(g_envelopeSet.CalculateCompositeEnvelopeNumber(-50.0, 0.0, 0.0, &g_blockModel), 0);
+    ASSERT_TRUE(g_envelopeSet.CreateDefaultL3D(&g_blockModel));
+    EXPECT_EQ(g_envelopeSet.m_aEnvelopes[0].GetNumberOfBlocksInEnvelope(), 24);
+    struct Case
+    {
+        double x, y, z;
+        LONG nEnvelope;
+    };
+    const Case cases[] = {
+        {0.0, 0.0, 0.0, 0},   {3.49, 2.49, 1.49, 0}, {-0.49, -0.49, -0.49, 0},
+        {-0.7, 1.0, 1.0, -1}, // below the first block: outside, not folded onto block 0
+        {1.0, -0.7, 1.0, -1}, {1.0, 1.0, -0.7, -1},  {3.5, 1.0, 1.0, -1},
+        {1.0, 2.5, 1.0, -1},  {1.0, 1.0, 1.5, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(g_envelopeSet.CalculateCompositeEnvelopeNumber(c.x, c.y, c.z, &g_blockModel), c.nEnvelope)
+            << c.x << ", " << c.y << ", " << c.z;
+    g_envelopeSet.ResetToDefault();
+    EXPECT_TRUE(g_envelopeSet.m_aEnvelopes.IsEmpty());
+    EXPECT_EQ(g_envelopeSet.m_nNbEnvelopes, 0);
+}
+
+TEST(EnvelopeSetArchive, StoresOnlyTheContourLayout)
+{
+    EnvelopeSet set;
+    set.m_aEnvelopes.SetSize(2);
+    set.m_anDigPositions[1] = 12;
+    std::vector<BYTE> buffer;
+    CArchive store(buffer);
+    set.Serialize(store);
+    const ExpectedBytes expected = ExpectedBytes()
+                                       .Int32(3)
+                                       .ShortString("X Coordinate")
+                                       .Int32(0)
+                                       .Int32(0)
+                                       .Int32(2)
+                                       .ShortString("Y Coordinate")
+                                       .Int32(12)
+                                       .Int32(0)
+                                       .Int32(2)
+                                       .ShortString("Z Coordinate")
+                                       .Int32(0)
+                                       .Int32(0)
+                                       .Int32(2);
+    EXPECT_EQ(buffer, expected.Bytes());
+
+    EnvelopeSet loaded;
+    CArchive load(buffer.data(), buffer.size());
+    loaded.Serialize(load);
+    EXPECT_EQ(loaded.m_anDigPositions, set.m_anDigPositions);
+    EXPECT_EQ(loaded.m_astrDigNames, set.m_astrDigNames);
+
+    ExpectEveryTruncationThrows(buffer,
+                                [](CArchive& ar)
+                                {
+                                    EnvelopeSet damaged;
+                                    try
+                                    {
+                                        damaged.Serialize(ar);
+                                    }
+                                    catch (const CArchiveException&)
+                                    {
+                                        EXPECT_EQ(damaged.m_anDigPositions[1], 0);
+                                        throw;
+                                    }
+                                });
+}
+
+TEST(Envelope, AddContourPointGrowsTheContourList)
+{
+    Envelope envelope;
+    EXPECT_EQ(envelope.m_dParameter, static_cast<double>(2.8f));
+    EXPECT_EQ(envelope.AddContourPoint(2, DPoint3D(1.0, 2.0, 3.0)), 0);
+    EXPECT_EQ(envelope.AddContourPoint(2, DPoint3D(4.0, 5.0, 6.0)), 1);
+    EXPECT_EQ(envelope.AddContourPoint(0, DPoint3D()), 0);
+    EXPECT_EQ(envelope.m_nContours, 3);
+    EXPECT_EQ(envelope.m_aContours.GetSize(), 3);
+    EXPECT_THROW(envelope.AddContourPoint(-1, DPoint3D()), CInvalidArgException);
+}
