@@ -1,0 +1,202 @@
+#include "data/AssayInfo.h"
+
+#include "data/ProjectSettings.h"
+#include "platform/core/ArchiveHelpers.h"
+#include "platform/core/TraceScope.h"
+
+namespace
+{
+// Document versions that introduced the last two archive items.
+constexpr int kVersionMissingValues = 1004;
+constexpr int kVersionNormalScores = 1010;
+
+// Sorted tables: an int count, then the entries.
+void SerializeSortedTable(CArchive& ar, CArray<double, double>& table)
+{
+    if (ar.IsStoring())
+    {
+        WriteListCount(ar, table.GetSize());
+        for (double value : table)
+            ar << value;
+        return;
+    }
+    const size_t count = ReadListCount(ar, sizeof(double));
+    table.RemoveAll();
+    table.SetSize(static_cast<INT_PTR>(count));
+    for (double& value : table)
+        ar >> value;
+}
+} // namespace
+
+AssayInfo::AssayInfo()
+{
+    TraceScope trace("AssayInfo::AssayInfo()");
+    SizeClassTables();
+}
+
+AssayInfo::AssayInfo(const AssayInfo& a) : AssayInfoScalars(a)
+{
+    TraceScope trace("AssayInfo::AssayInfo(AssayInfo &a)");
+    CopyTables(a);
+}
+
+AssayInfo& AssayInfo::operator=(const AssayInfo& a)
+{
+    TraceScope trace("AssayInfo::operator=(AssayInfo &a)");
+    if (this != &a)
+    {
+        AssayInfoScalars::operator=(a);
+        CopyTables(a);
+    }
+    return *this;
+}
+
+void AssayInfo::CopySettingsData(const AssayInfo& a)
+{
+    TraceScope trace("AssayInfo::CopySettingsData(AssayInfo &a)");
+    AssayInfoScalars::operator=(a);
+}
+
+void AssayInfo::CopyTables(const AssayInfo& a)
+{
+    m_aClassFrequencies = a.m_aClassFrequencies;
+    m_aLogClassFrequencies = a.m_aLogClassFrequencies;
+    m_aSortedLow = a.m_aSortedLow;
+    m_aSortedMiddle = a.m_aSortedMiddle;
+    m_aSortedHigh = a.m_aSortedHigh;
+    m_aLogSortedLow = a.m_aLogSortedLow;
+    m_aLogSortedMiddle = a.m_aLogSortedMiddle;
+    m_aLogSortedHigh = a.m_aLogSortedHigh;
+}
+
+// Both class tables to m_nNbClasses entries of 0.0.
+void AssayInfo::SizeClassTables()
+{
+    m_aClassFrequencies.RemoveAll();
+    m_aClassFrequencies.SetSize(m_nNbClasses);
+    m_aLogClassFrequencies.RemoveAll();
+    m_aLogClassFrequencies.SetSize(m_nNbClasses);
+}
+
+void AssayInfo::ClearSettings()
+{
+    TraceScope trace("AssayInfo::ClearSettings()");
+    m_nVarioSamples = m_nVarioPowerSamples = 0;
+    m_dVarioMean = m_dVarioVariance = m_dVarioPowerVariance = m_dVarioRelVariance = 0.0;
+    m_nVarioLogSamples = m_nVarioLogPowerSamples = 0;
+    m_dVarioLogMean = m_dVarioLogVariance = m_dVarioLogPowerVariance = 0.0;
+
+    m_nHistSamples = 0;
+    m_dHistMean = m_dReserved1 = m_dHistVariance = m_dHistStdDev = m_dHistCoefVar = 0.0;
+    m_dHistSkewness = m_dHistKurtosis = 0.0;
+    m_nHistLogSamples = 0;
+    m_dHistLogMean = m_dHistLogAverage = m_dReserved2 = m_dHistLogVariance = 0.0;
+    m_dHistLogStdDev = m_dHistLogSkewness = m_dHistLogKurtosis = 0.0;
+
+    SizeClassTables();
+    m_aSortedLow.RemoveAll();
+    m_aSortedMiddle.RemoveAll();
+    m_aSortedHigh.RemoveAll();
+    m_aLogSortedLow.RemoveAll();
+    m_aLogSortedMiddle.RemoveAll();
+    m_aLogSortedHigh.RemoveAll();
+
+    m_dMinimum = m_dLogMinimum = m_dPercentile5 = m_dLogPercentile5 = 0.0;
+    m_dPercentile16 = m_dLogPercentile16 = m_dPercentile50 = m_dLogPercentile50 = 0.0;
+    m_dPercentile84 = m_dLogPercentile84 = m_dPercentile95 = m_dLogPercentile95 = 0.0;
+    m_dMaximum = m_dLogMaximum = 0.0;
+
+    m_bNormalizedVariogram = 0;
+    m_nVarioNormSamples = m_nVarioNormPowerSamples = 0;
+    m_dVarioNormMean = m_dVarioNormVariance = m_dVarioNormPowerVariance = 0.0;
+    m_dVarioGraphMaxX[kVarioGraphNormalScore] = m_dVarioGraphMaxY[kVarioGraphNormalScore] = 0.0;
+    m_dVarioGraphMinX[kVarioGraphNormalScore] = m_dVarioGraphMinY[kVarioGraphNormalScore] = 0.0;
+}
+
+BOOL AssayInfo::Serialize(CArchive& ar)
+{
+    TraceScope trace("AssayInfo::Serialize(CArchive &ar)");
+    // A record loads from its defaults, so nothing of a former project
+    // survives in the fields an older document lacks.
+    if (ar.IsLoading())
+        *this = AssayInfo();
+
+    Exchange(ar, m_strName);
+    Exchange(ar, m_dVarioMaxValue, m_dVarioMinValue, m_dIndicatorCutoff);
+    Exchange(ar, m_dHistMaxValue, m_dHistMinValue, m_dScatMaxValue, m_dScatMinValue);
+    Exchange(ar, m_dPower);
+    Exchange(ar, m_bUseIndicator, m_nCalculationMethod);
+    Exchange(ar, m_nVarioSamples);
+    Exchange(ar, m_dVarioMean, m_dVarioVariance, m_dVarioRelVariance);
+    Exchange(ar, m_nVarioLogSamples);
+    Exchange(ar, m_dVarioLogMean, m_dVarioLogVariance);
+    Exchange(ar, m_dVarioPowerVariance, m_dVarioLogPowerVariance);
+    Exchange(ar, m_nVarioPowerSamples, m_nVarioLogPowerSamples);
+    SerializeStatistics(ar);
+    SerializeGraphExtents(ar);
+    SerializeTables(ar);
+    if (ar.IsLoading() && m_nCalculationMethod < 0)
+        m_nCalculationMethod = 0;
+    SerializeVersionedItems(ar);
+    return TRUE;
+}
+
+// Histogram statistics, percentiles and screening counts.
+void AssayInfo::SerializeStatistics(CArchive& ar)
+{
+    Exchange(ar, m_nNbClasses, m_nHistSamples);
+    Exchange(ar, m_dHistMean, m_dReserved1, m_dHistVariance, m_dHistStdDev, m_dHistCoefVar);
+    Exchange(ar, m_bCalculateCumulative);
+    Exchange(ar, m_dHistSkewness, m_dHistKurtosis);
+    Exchange(ar, m_nHistLogSamples);
+    Exchange(ar, m_bCalculateHistogram);
+    Exchange(ar, m_dHistLogMean, m_dReserved2, m_dHistLogVariance, m_dHistLogAverage, m_dHistLogStdDev,
+             m_dHistLogSkewness, m_dHistLogKurtosis);
+    Exchange(ar, m_bAbsoluteVariogram, m_bLogVariogram, m_bRelativeVariogram);
+    Exchange(ar, m_dMinimum, m_dLogMinimum, m_dPercentile5, m_dLogPercentile5, m_dPercentile16, m_dLogPercentile16,
+             m_dPercentile50, m_dLogPercentile50, m_dPercentile84, m_dLogPercentile84, m_dPercentile95,
+             m_dLogPercentile95, m_dMaximum, m_dLogMaximum);
+    Exchange(ar, m_nHistOutsideCoordLimits, m_nHistOutsideDataLimits, m_nHistOutByLog, m_nHistOutByScreening);
+}
+
+// The variogram extents without the normal-score slot, then the histogram and
+// cumulative-frequency extents.
+void AssayInfo::SerializeGraphExtents(CArchive& ar)
+{
+    for (double* group : {m_dVarioGraphMaxX, m_dVarioGraphMaxY, m_dVarioGraphMinX, m_dVarioGraphMinY})
+        Exchange(ar, group[kVarioGraphAbsolute], group[kVarioGraphRelative], group[kVarioGraphLogarithmic]);
+    for (double* group : {m_dHistGraphMaxX, m_dHistGraphMaxY, m_dHistGraphMinX, m_dHistGraphMinY, m_dCumGraphMaxX,
+                          m_dCumGraphMaxY, m_dCumGraphMinX, m_dCumGraphMinY})
+        Exchange(ar, group[0], group[1]);
+}
+
+// The class tables interleaved without a count (the class count sizes them),
+// then the six sorted tables.
+void AssayInfo::SerializeTables(CArchive& ar)
+{
+    if (ar.IsLoading())
+    {
+        CheckListCount(ar, m_nNbClasses, 2 * sizeof(double));
+        SizeClassTables();
+    }
+    for (INT_PTR i = 0; i < m_nNbClasses; ++i)
+        Exchange(ar, m_aClassFrequencies[i], m_aLogClassFrequencies[i]);
+    for (auto* table : {&m_aSortedMiddle, &m_aLogSortedMiddle, &m_aSortedLow, &m_aLogSortedLow, &m_aSortedHigh,
+                        &m_aLogSortedHigh})
+        SerializeSortedTable(ar, *table);
+}
+
+// Storing writes them always; loading only from the versions that introduced them.
+void AssayInfo::SerializeVersionedItems(CArchive& ar)
+{
+    const int version = g_projectSettings.m_nDocumentVersion;
+    if (ar.IsStoring() || version >= kVersionMissingValues)
+        Exchange(ar, m_dMissingValue, m_dDefaultValue);
+    if (ar.IsStoring() || version >= kVersionNormalScores)
+    {
+        Exchange(ar, m_bNormalizedVariogram, m_nVarioNormSamples, m_nVarioNormPowerSamples);
+        Exchange(ar, m_dVarioNormMean, m_dVarioNormVariance, m_dVarioNormPowerVariance);
+        Exchange(ar, m_dVarioGraphMaxX[kVarioGraphNormalScore], m_dVarioGraphMaxY[kVarioGraphNormalScore],
+                 m_dVarioGraphMinX[kVarioGraphNormalScore], m_dVarioGraphMinY[kVarioGraphNormalScore]);
+    }
+}
