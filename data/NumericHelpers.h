@@ -1,0 +1,65 @@
+#pragma once
+// Stateless numeric routines shared by the statistics, the kriging engine, the
+// graphs and the geometry classes. None allocates, keeps state or reports by
+// message, so all are reentrant.
+//
+// Rotation matrices are double[3][3], row r being the direction of rotated axis r
+// expressed in X, Y, Z.
+
+#include "platform/core/CArray.h"
+#include "platform/core/Types.h"
+
+// Shell sort of array[nStartIndex..nFinishIndex] in place; equal values are never
+// swapped. Returns FALSE, leaving the array as it was, unless
+// 0 <= nStartIndex < nFinishIndex < size.
+BOOL SortDoubles(CArray<double, double>& array, LONG nStartIndex, LONG nFinishIndex, BOOL bSortAscending);
+
+// qsort callbacks, ascending.
+int CompareDoubles(const void* pa, const void* pb);
+int CompareInts(const void* pa, const void* pb);
+
+// Lower-tail normal deviate of p (Abramowitz and Stegun 26.2.23, error below
+// 4.5e-4). Returns 0 and leaves *pz untouched unless 0 < p < 1.
+int ProbabilityToNormalDeviate(double p, double* pz);
+
+// Inverse of the standard normal distribution (Odeh and Evans). Outside
+// [1e-20, 1) it returns -1e20 or 1e20 and sets *pbInRange to false.
+double InverseNormalCDF(double p, bool* pbInRange);
+
+// Standard normal distribution (Abramowitz and Stegun 26.2.17); exactly 0 below
+// -6 and exactly 1 above 6.
+double NormalCDF(double x);
+
+// A round start and step such that start + nIntervals * step covers
+// [dMinimum, dMaximum]. Always returns 1.
+int NiceScale(double dMinimum, double dMaximum, int nIntervals, double* pdStart, double* pdStep);
+
+// Rotation matrix of an azimuth (clockwise from +Y), a dip and a spin, in degrees.
+// Row 0 is the first axis, (cos dip sin az, cos dip cos az, sin dip) when nFlag is
+// not 0; nFlag 0 gives the matrix of the opposite dip.
+void ComputeRotationMatrix(double dAzimuth, double dDip, double dSpin, int nFlag, double rotmat[3][3]);
+
+// (x, y, z) becomes rotmat * (x, y, z).
+void RotateXYZ(double& x, double& y, double& z, const double rotmat[3][3]);
+
+// Half-extents along X, Y and Z of the box holding the ellipsoid whose semi-axes
+// rmax, rint and rmin lie along rows 0, 1 and 2 of rotmat.
+void RotBox(double rmax, double rint, double rmin, const double rotmat[3][3], double& rax, double& ray,
+            double& raz);
+// Half-extent along the third variable of the quadric a x² + b y² + c z² + d xy + e xz + f yz = 1.
+double RotBoxExtent(double a, double b, double c, double d, double e, double f);
+
+// Liang-Barsky clipping of a segment to a rectangle. *pnStatus: -1 wholly
+// outside (ends unchanged), 0 both ends moved, 1 only the first, 2 only the
+// second, 3 neither.
+void ClipLine(double& x1, double& y1, double& x2, double& y2, double xwmin, double xwmax, double ywmin,
+              double ywmax, int* pnStatus);
+// One boundary of ClipLine: narrows [*pt0, *pt1]; returns 0 when the segment is rejected.
+int ClipTest(double p, double q, double* pt0, double* pt1);
+
+// dNumber rounded down (toward minus infinity) to nDecimals decimals.
+double RoundDouble(double dNumber, LONG nDecimals);
+
+// ylow + ((x - xlow) / (xhigh - xlow))^power * (yhigh - ylow); yhigh when the
+// interval is empty or reversed.
+double PowerInterpolate(double xlow, double xhigh, double ylow, double yhigh, double x, double power);
