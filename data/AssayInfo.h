@@ -3,6 +3,7 @@
 // values, the data limits and options of each analysis, the statistics and
 // histogram tables the analyses compute, and the graph extents per graph kind.
 
+#include "data/NumericConstants.h"
 #include "platform/core/CArray.h"
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
@@ -23,11 +24,13 @@ enum VarioGraphSlot
 // Histogram and cumulative-frequency graph extents: linear and logarithmic scale.
 constexpr int kHistGraphScales = 2;
 
+constexpr int kDefaultHistogramClasses = 70;
+
 // The name and scalar fields of an assay record (settings, statistics, counts,
 // graph extents): what AssayInfo::CopySettingsData copies.
 struct AssayInfoScalars
 {
-    double m_dMissingValue = -999.0;
+    double m_dMissingValue = kDefaultAssayMissingValue;
     double m_dDefaultValue = 0.0;
     double m_dVarioMaxValue = 100.0;
     double m_dVarioMinValue = 0.0;
@@ -62,7 +65,7 @@ struct AssayInfoScalars
     double m_dVarioNormVariance = 0.0;
     double m_dVarioNormPowerVariance = 0.0;
 
-    int m_nNbClasses = 70;
+    int m_nNbClasses = kDefaultHistogramClasses;
     int m_nHistSamples = 0;
     double m_dHistMean = 0.0;
     double m_dReserved1 = 0.0;
@@ -115,13 +118,12 @@ struct AssayInfoScalars
     double m_dCumGraphMinX[kHistGraphScales] = {};
     double m_dCumGraphMinY[kHistGraphScales] = {};
 
+    bool operator==(const AssayInfoScalars&) const = default;
 };
 
 class AssayInfo : public AssayInfoScalars
 {
 public:
-    static constexpr int kDefaultClassCount = 70;
-
     AssayInfo();
     // Every field and table except m_bInVariogramRun, which starts at 0.
     AssayInfo(const AssayInfo& a);

@@ -13,6 +13,8 @@
 class ExpectedBytes
 {
 public:
+    ExpectedBytes& Byte(BYTE value) { return Unsigned(value, 1); }
+    ExpectedBytes& Word(WORD value) { return Unsigned(value, 2); }
     ExpectedBytes& Int32(std::int32_t value) { return Unsigned(static_cast<std::uint32_t>(value), 4); }
     ExpectedBytes& Double(double value) { return Unsigned(std::bit_cast<std::uint64_t>(value), 8); }
     // A text below 255 characters: its length in one byte, then the characters.
@@ -20,6 +22,11 @@ public:
     {
         m_bytes.push_back(static_cast<BYTE>(text.size()));
         m_bytes.insert(m_bytes.end(), text.begin(), text.end());
+        return *this;
+    }
+    ExpectedBytes& Append(const std::vector<BYTE>& bytes)
+    {
+        m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
         return *this;
     }
     const std::vector<BYTE>& Bytes() const { return m_bytes; }

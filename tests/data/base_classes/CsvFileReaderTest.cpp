@@ -1,0 +1,226 @@
+#include "data/base_classes/CsvFileReader.h"
+
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr double kReaderDefault = -999.0;
+constexpr double kMissingCoordinate = -999999999.0;
+
+std::string Fixture(const char* name)
+{
+    return std::string(VELTRIX_FIXTURES) + "/flatfile/" + name;
+}
+
+// One row read the way a composite import reads it: the name, then every
+// other cell as a number or, when unreadable, the missing value.
+struct ReadRow
+{
+    std::string name;
+    std::vector<double> values;
+};
+
+ReadRow ReadCompositeRow(FlatFileReader& reader, int nNumbers)
+{
+    ReadRow row;
+    row.name = reader.getString();
+    for (int i = 0; i < nNumbers; ++i)
+        row.values.push_back(reader.isDouble() ? reader.getDouble(kReaderDefault) : kMissingCoordinate);
+    EXPECT_FALSE(reader.inError());
+    return row;
+}
+
+std::vector<std::string> ReadAllStrings(FlatFileReader& reader)
+{
+    std::vector<std::string> cells;
+    const int count = reader.countColumns();
+    for (int i = 0; i < count; ++i)
+        cells.push_back(reader.getString());
+    return cells;
+}
+} // namespace
+
+// The same table saved three ways: commas with a blank line, semicolons with
+// carriage returns and a byte-order mark, tabs without a final line feed.
+class CsvFileReaderFixture : public testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(CsvFileReaderFixture, ReadsHeaderQuotesEmptyCellsAndUnreadableNumbers)
+{
+    CsvFileReader reader(Fixture(GetParam()).c_str(), ',');
+    ASSERT_TRUE(reader.isOpen());
+
+    ASSERT_TRUE(reader.readLine());
+    EXPECT_EQ(ReadAllStrings(reader), (std::vector<std::string>{"Name", "X", "Y", "Z", "Au, g/t", "Cu"}));
+
+    ASSERT_TRUE(reader.readLine());
+    ASSERT_EQ(reader.countColumns(), 6);
+    ReadRow row = ReadCompositeRow(reader, 5);
+    EXPECT_EQ(row.name, "DH-1 \"north\"");
+    EXPECT_EQ(row.values, (std::vector<double>{100.5, 200.0, 10.0, 1.25, 0.3}));
+
+    ASSERT_TRUE(reader.readLine());
+    ASSERT_EQ(reader.countColumns(), 6);
+    row = ReadCompositeRow(reader, 5);
+    EXPECT_EQ(row.name, "DH-2");
+    EXPECT_EQ(row.values,
+              (std::vector<double>{101.0, kMissingCoordinate, 12.0, kMissingCoordinate, kMissingCoordinate}));
+
+    ASSERT_TRUE(reader.readLine());
+    row = ReadCompositeRow(reader, 5);
+    EXPECT_EQ(row.name, "DH-3, deep");
+    EXPECT_EQ(row.values, (std::vector<double>{100.0, -5.5, kMissingCoordinate, 7.0, 0.4}));
+
+    EXPECT_FALSE(reader.readLine());
+    EXPECT_EQ(reader.countColumns(), 0);
+    EXPECT_FALSE(reader.inError());
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedForms, CsvFileReaderFixture,
+                         testing::Values("composites_comma.csv", "composites_semicolon_crlf_bom.csv",
+                                         "composites_tab.txt"));
+
+struct SeparatorCase
+{
+    const char* text;
+    char given;
+    std::vector<std::string> header;
+};
+
+class CsvFileReaderSeparator : public testing::TestWithParam<SeparatorCase>
+{
+};
+
+TEST_P(CsvFileReaderSeparator, FirstRowChoosesTheSeparatorThatSplitsItMost)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("table.csv", GetParam().text);
+    CsvFileReader reader(path.c_str(), GetParam().given);
+    ASSERT_TRUE(reader.readLine());
+    EXPECT_EQ(ReadAllStrings(reader), GetParam().header);
+    ASSERT_TRUE(reader.readLine());
+    EXPECT_EQ(reader.countColumns(), static_cast<int>(GetParam().header.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, CsvFileReaderSeparator,
+    testing::Values(SeparatorCase{"a,b,c\n1,2,3\n", ',', {"a", "b", "c"}},
+                    SeparatorCase{"a;b;c\n1;2;3\n", ',', {"a", "b", "c"}},
+                    SeparatorCase{"a\tb\tc\n1\t2\t3\n", ',', {"a", "b", "c"}},
+                    // A comma inside a name does not outvote the semicolons.
+                    SeparatorCase{"Name;Au, ppm;Cu\nx;1;2\n", ',', {"Name", "Au, ppm", "Cu"}},
+                    // Separators inside quotes do not count.
+                    SeparatorCase{"\"a;b;c\",d\n1,2\n", ',', {"a;b;c", "d"}},
+                    // The separator given wins a tie.
+                    SeparatorCase{"a;b,c\n1;2,3\n", ';', {"a", "b,c"}},
+                    // A single column keeps the separator given.
+                    SeparatorCase{"Name\nx\n", ',', {"Name"}}));
+
+TEST(CsvFileReader, QuotedCellMaySpanLines)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("multi.csv", "Name,Note\n\"DH-1\",\"first line\r\nsecond, line\"\nDH-2,x\n");
+    CsvFileReader reader(path.c_str());
+    ASSERT_TRUE(reader.readLine());
+    ASSERT_TRUE(reader.readLine());
+    EXPECT_EQ(ReadAllStrings(reader), (std::vector<std::string>{"DH-1", "first line\nsecond, line"}));
+    ASSERT_TRUE(reader.readLine());
+    EXPECT_EQ(ReadAllStrings(reader), (std::vector<std::string>{"DH-2", "x"}));
+    EXPECT_FALSE(reader.readLine());
+}
+
+TEST(CsvFileReader, QuoteInsideAnUnquotedCellIsText)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("inch.csv", "Name,Size\nDH 6\",2\nDH-2,3\n");
+    CsvFileReader reader(path.c_str());
+    ASSERT_TRUE(reader.readLine());
+    ASSERT_TRUE(reader.readLine());
+    EXPECT_EQ(ReadAllStrings(reader), (std::vector<std::string>{"DH 6\"", "2"}));
+    ASSERT_TRUE(reader.readLine());
+    EXPECT_EQ(ReadAllStrings(reader), (std::vector<std::string>{"DH-2", "3"}));
+}
+
+TEST(CsvFileReader, NumberTestMovesOnOnlyWhenItFails)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("cells.csv", "h\n1.5,x,7,2.5,99999999999,-12\n");
+    CsvFileReader reader(path.c_str());
+    ASSERT_TRUE(reader.readLine());
+    ASSERT_TRUE(reader.readLine());
+    EXPECT_TRUE(reader.isDouble());
+    EXPECT_TRUE(reader.isDouble()); // still the same cell
+    EXPECT_EQ(reader.getDouble(0.0), 1.5);
+    EXPECT_FALSE(reader.isDouble()); // "x", passed over
+    EXPECT_TRUE(reader.isLong());
+    EXPECT_EQ(reader.getLong(0), 7);
+    EXPECT_FALSE(reader.isLong()); // 2.5 is no whole number
+    EXPECT_FALSE(reader.isLong()); // beyond 32 bits
+    EXPECT_EQ(reader.getLong(0), -12);
+    EXPECT_FALSE(reader.inError());
+}
+
+TEST(CsvFileReader, GetOfAnUnreadableCellGivesTheDefaultAndMovesOn)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("cells.csv", "h\nabc,inf,,4\n");
+    CsvFileReader reader(path.c_str());
+    ASSERT_TRUE(reader.readLine());
+    ASSERT_TRUE(reader.readLine());
+    EXPECT_EQ(reader.getDouble(-999.0), -999.0);
+    EXPECT_EQ(reader.getDouble(-1.0), -1.0);
+    EXPECT_EQ(reader.getLong(-5), -5);
+    EXPECT_EQ(reader.getDouble(0.0), 4.0);
+    EXPECT_FALSE(reader.inError());
+}
+
+TEST(CsvFileReader, ReadingPastTheRowIsAnErrorThatTheNextRowClears)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("short.csv", "a,b\n1\n2,3\n");
+    CsvFileReader reader(path.c_str());
+    ASSERT_TRUE(reader.readLine());
+    ASSERT_TRUE(reader.readLine());
+    EXPECT_EQ(reader.getDouble(0.0), 1.0);
+    EXPECT_FALSE(reader.inError());
+    EXPECT_FALSE(reader.isDouble());
+    EXPECT_TRUE(reader.inError());
+    EXPECT_STREQ(reader.getString(), "");
+    ASSERT_TRUE(reader.readLine());
+    EXPECT_FALSE(reader.inError());
+    EXPECT_EQ(reader.getDouble(0.0), 2.0);
+}
+
+TEST(CsvFileReader, FileThatCannotBeOpenedReadsNothingAndSaysSo)
+{
+    TempFolder folder;
+    for (const std::string& path : {folder.File("absent.csv"), folder.Path().string()})
+    {
+        CsvFileReader reader(path.c_str());
+        EXPECT_FALSE(reader.isOpen());
+        EXPECT_TRUE(reader.inError());
+        EXPECT_EQ(reader.readError().text(), "Error Opening File " + path);
+        EXPECT_FALSE(reader.readLine());
+        EXPECT_EQ(reader.countColumns(), 0);
+        EXPECT_TRUE(reader.inError());
+        EXPECT_FALSE(reader.isDouble());
+        EXPECT_EQ(reader.getDouble(-999.0), -999.0);
+    }
+}
+
+TEST(CsvFileReader, EmptyFileHasNoRows)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("empty.csv", "\n  \n");
+    CsvFileReader reader(path.c_str());
+    EXPECT_TRUE(reader.isOpen());
+    EXPECT_FALSE(reader.readLine());
+    EXPECT_EQ(reader.countColumns(), 0);
+    EXPECT_FALSE(reader.inError());
+}
