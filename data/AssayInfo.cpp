@@ -153,9 +153,9 @@ void AssayInfo::SerializeStatistics(CArchive& ar)
     Exchange(ar, m_dHistLogMean, m_dReserved2, m_dHistLogVariance, m_dHistLogAverage, m_dHistLogStdDev,
              m_dHistLogSkewness, m_dHistLogKurtosis);
     Exchange(ar, m_bAbsoluteVariogram, m_bLogVariogram, m_bRelativeVariogram);
-    Exchange(ar, m_dMinimum, m_dLogMinimum, m_dPercentile5, m_dLogPercentile5, m_dPercentile16, m_dLogPercentile16,
-             m_dPercentile50, m_dLogPercentile50, m_dPercentile84, m_dLogPercentile84, m_dPercentile95,
-             m_dLogPercentile95, m_dMaximum, m_dLogMaximum);
+    Exchange(ar, m_dMinimum, m_dLogMinimum, m_dPercentile5, m_dLogPercentile5, m_dPercentile16,
+             m_dLogPercentile16, m_dPercentile50, m_dLogPercentile50, m_dPercentile84, m_dLogPercentile84,
+             m_dPercentile95, m_dLogPercentile95, m_dMaximum, m_dLogMaximum);
     Exchange(ar, m_nHistOutsideCoordLimits, m_nHistOutsideDataLimits, m_nHistOutByLog, m_nHistOutByScreening);
 }
 
@@ -165,8 +165,8 @@ void AssayInfo::SerializeGraphExtents(CArchive& ar)
 {
     for (double* group : {m_dVarioGraphMaxX, m_dVarioGraphMaxY, m_dVarioGraphMinX, m_dVarioGraphMinY})
         Exchange(ar, group[kVarioGraphAbsolute], group[kVarioGraphRelative], group[kVarioGraphLogarithmic]);
-    for (double* group : {m_dHistGraphMaxX, m_dHistGraphMaxY, m_dHistGraphMinX, m_dHistGraphMinY, m_dCumGraphMaxX,
-                          m_dCumGraphMaxY, m_dCumGraphMinX, m_dCumGraphMinY})
+    for (double* group : {m_dHistGraphMaxX, m_dHistGraphMaxY, m_dHistGraphMinX, m_dHistGraphMinY,
+                          m_dCumGraphMaxX, m_dCumGraphMaxY, m_dCumGraphMinX, m_dCumGraphMinY})
         Exchange(ar, group[0], group[1]);
 }
 
@@ -181,8 +181,8 @@ void AssayInfo::SerializeTables(CArchive& ar)
     }
     for (INT_PTR i = 0; i < m_nNbClasses; ++i)
         Exchange(ar, m_aClassFrequencies[i], m_aLogClassFrequencies[i]);
-    for (auto* table : {&m_aSortedMiddle, &m_aLogSortedMiddle, &m_aSortedLow, &m_aLogSortedLow, &m_aSortedHigh,
-                        &m_aLogSortedHigh})
+    for (auto* table : {&m_aSortedMiddle, &m_aLogSortedMiddle, &m_aSortedLow, &m_aLogSortedLow,
+                        &m_aSortedHigh, &m_aLogSortedHigh})
         SerializeSortedTable(ar, *table);
 }
 

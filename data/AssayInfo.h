@@ -149,7 +149,6 @@ public:
     CArray<double, double> m_aLogSortedMiddle;
     CArray<double, double> m_aLogSortedHigh;
 
-
 private:
     void CopyTables(const AssayInfo& a);
     void SizeClassTables();

@@ -25,7 +25,7 @@ constexpr double kCalcMinimumStart = 9e30;
 constexpr double kCalcMaximumStart = -9e30;
 
 const char* const kFixedColumnNames[CompositeSet::kFixedColumns] = {"Name", "X Coordinate", "Y Coordinate",
-                                                                     "Z Coordinate"};
+                                                                    "Z Coordinate"};
 constexpr LONG kDefaultDecimals = 2;
 
 std::unique_ptr<VelUserFlatFile> NewDescription()
@@ -230,8 +230,9 @@ int CompositeSet::SortX(LONG nStartIndex, LONG nFinishIndex, BOOL bSortAscending
 int CompositeSet::SortByAssay(CArray<Composite, Composite>& composites, LONG nStartIndex, LONG nFinishIndex,
                               LONG nAssayIndex, BOOL bSortAscending)
 {
-    TraceScope trace("CompositeSet::SortByAssay(CArray  <Composite, Composite> &composites, long nStartIndex, "
-                     "long nFinishIndex, long nAssayIndex, BOOL bSortAscending)");
+    TraceScope trace(
+        "CompositeSet::SortByAssay(CArray  <Composite, Composite> &composites, long nStartIndex, "
+        "long nFinishIndex, long nAssayIndex, BOOL bSortAscending)");
     return SortRange(composites, nStartIndex, nFinishIndex, composites.GetSize(), false, bSortAscending,
                      [nAssayIndex](const Composite& c) { return c.m_aValues[nAssayIndex]; });
 }

@@ -1,8 +1,8 @@
 #include "data/base_classes/CFileVersionInfo.h"
 
 // The build gives the program's version (CMake's project version).
-#if !defined(VELTRIX_VERSION_MAJOR) || !defined(VELTRIX_VERSION_MINOR) || !defined(VELTRIX_VERSION_RELEASE) ||    \
-    !defined(VELTRIX_VERSION_BUILD)
+#if !defined(VELTRIX_VERSION_MAJOR) || !defined(VELTRIX_VERSION_MINOR) ||                                    \
+    !defined(VELTRIX_VERSION_RELEASE) || !defined(VELTRIX_VERSION_BUILD)
 #error "The build must define the program's version."
 #endif
 

@@ -40,8 +40,8 @@ void ScriptedFlatFileDialogs::PresentFile(const std::string& strPath)
 }
 
 bool ScriptedFlatFileDialogs::NextAnswer(DialogKind kind, const VelUserFlatFile& description,
-                                     const std::string& strLabel, const std::string& strExtension,
-                                     FlatFileChoice& choice)
+                                         const std::string& strLabel, const std::string& strExtension,
+                                         FlatFileChoice& choice)
 {
     Request request{kind, strLabel, strExtension, {}, choice};
     for (const FlatFileColumn& column : description.getColumns())

@@ -55,7 +55,7 @@ private:
     };
 
     bool NextAnswer(DialogKind kind, const VelUserFlatFile& description, const std::string& strLabel,
-                const std::string& strExtension, FlatFileChoice& choice);
+                    const std::string& strExtension, FlatFileChoice& choice);
 
     FlatFileDialogHandler* m_pPrevious;
     std::deque<ScriptedAnswer> m_aAnswers;

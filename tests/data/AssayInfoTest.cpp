@@ -38,25 +38,70 @@ using S = AssayInfoScalars;
 // Items 2 to 23 of the archive, in the order the file holds them.
 std::vector<Item> BaseItems()
 {
-    std::vector<Item> items = {
-        D(&S::m_dVarioMaxValue), D(&S::m_dVarioMinValue), D(&S::m_dIndicatorCutoff), D(&S::m_dHistMaxValue),
-        D(&S::m_dHistMinValue), D(&S::m_dScatMaxValue), D(&S::m_dScatMinValue), D(&S::m_dPower),
-        I(&S::m_bUseIndicator), I(&S::m_nCalculationMethod), I(&S::m_nVarioSamples), D(&S::m_dVarioMean),
-        D(&S::m_dVarioVariance), D(&S::m_dVarioRelVariance), I(&S::m_nVarioLogSamples), D(&S::m_dVarioLogMean),
-        D(&S::m_dVarioLogVariance), D(&S::m_dVarioPowerVariance), D(&S::m_dVarioLogPowerVariance),
-        I(&S::m_nVarioPowerSamples), I(&S::m_nVarioLogPowerSamples), I(&S::m_nNbClasses), I(&S::m_nHistSamples),
-        D(&S::m_dHistMean), D(&S::m_dReserved1), D(&S::m_dHistVariance), D(&S::m_dHistStdDev),
-        D(&S::m_dHistCoefVar), I(&S::m_bCalculateCumulative), D(&S::m_dHistSkewness), D(&S::m_dHistKurtosis),
-        I(&S::m_nHistLogSamples), I(&S::m_bCalculateHistogram), D(&S::m_dHistLogMean), D(&S::m_dReserved2),
-        D(&S::m_dHistLogVariance), D(&S::m_dHistLogAverage), D(&S::m_dHistLogStdDev), D(&S::m_dHistLogSkewness),
-        D(&S::m_dHistLogKurtosis), I(&S::m_bAbsoluteVariogram), I(&S::m_bLogVariogram),
-        I(&S::m_bRelativeVariogram), D(&S::m_dMinimum), D(&S::m_dLogMinimum), D(&S::m_dPercentile5),
-        D(&S::m_dLogPercentile5), D(&S::m_dPercentile16), D(&S::m_dLogPercentile16), D(&S::m_dPercentile50),
-        D(&S::m_dLogPercentile50), D(&S::m_dPercentile84), D(&S::m_dLogPercentile84), D(&S::m_dPercentile95),
-        D(&S::m_dLogPercentile95), D(&S::m_dMaximum), D(&S::m_dLogMaximum), I(&S::m_nHistOutsideCoordLimits),
-        I(&S::m_nHistOutsideDataLimits), I(&S::m_nHistOutByLog), I(&S::m_nHistOutByScreening)};
+    std::vector<Item> items = {D(&S::m_dVarioMaxValue),
+                               D(&S::m_dVarioMinValue),
+                               D(&S::m_dIndicatorCutoff),
+                               D(&S::m_dHistMaxValue),
+                               D(&S::m_dHistMinValue),
+                               D(&S::m_dScatMaxValue),
+                               D(&S::m_dScatMinValue),
+                               D(&S::m_dPower),
+                               I(&S::m_bUseIndicator),
+                               I(&S::m_nCalculationMethod),
+                               I(&S::m_nVarioSamples),
+                               D(&S::m_dVarioMean),
+                               D(&S::m_dVarioVariance),
+                               D(&S::m_dVarioRelVariance),
+                               I(&S::m_nVarioLogSamples),
+                               D(&S::m_dVarioLogMean),
+                               D(&S::m_dVarioLogVariance),
+                               D(&S::m_dVarioPowerVariance),
+                               D(&S::m_dVarioLogPowerVariance),
+                               I(&S::m_nVarioPowerSamples),
+                               I(&S::m_nVarioLogPowerSamples),
+                               I(&S::m_nNbClasses),
+                               I(&S::m_nHistSamples),
+                               D(&S::m_dHistMean),
+                               D(&S::m_dReserved1),
+                               D(&S::m_dHistVariance),
+                               D(&S::m_dHistStdDev),
+                               D(&S::m_dHistCoefVar),
+                               I(&S::m_bCalculateCumulative),
+                               D(&S::m_dHistSkewness),
+                               D(&S::m_dHistKurtosis),
+                               I(&S::m_nHistLogSamples),
+                               I(&S::m_bCalculateHistogram),
+                               D(&S::m_dHistLogMean),
+                               D(&S::m_dReserved2),
+                               D(&S::m_dHistLogVariance),
+                               D(&S::m_dHistLogAverage),
+                               D(&S::m_dHistLogStdDev),
+                               D(&S::m_dHistLogSkewness),
+                               D(&S::m_dHistLogKurtosis),
+                               I(&S::m_bAbsoluteVariogram),
+                               I(&S::m_bLogVariogram),
+                               I(&S::m_bRelativeVariogram),
+                               D(&S::m_dMinimum),
+                               D(&S::m_dLogMinimum),
+                               D(&S::m_dPercentile5),
+                               D(&S::m_dLogPercentile5),
+                               D(&S::m_dPercentile16),
+                               D(&S::m_dLogPercentile16),
+                               D(&S::m_dPercentile50),
+                               D(&S::m_dLogPercentile50),
+                               D(&S::m_dPercentile84),
+                               D(&S::m_dLogPercentile84),
+                               D(&S::m_dPercentile95),
+                               D(&S::m_dLogPercentile95),
+                               D(&S::m_dMaximum),
+                               D(&S::m_dLogMaximum),
+                               I(&S::m_nHistOutsideCoordLimits),
+                               I(&S::m_nHistOutsideDataLimits),
+                               I(&S::m_nHistOutByLog),
+                               I(&S::m_nHistOutByScreening)};
     // Variogram extents, slots absolute (0), relative (1), logarithmic (2).
-    for (auto group : {&S::m_dVarioGraphMaxX, &S::m_dVarioGraphMaxY, &S::m_dVarioGraphMinX, &S::m_dVarioGraphMinY})
+    for (auto group :
+         {&S::m_dVarioGraphMaxX, &S::m_dVarioGraphMaxY, &S::m_dVarioGraphMinX, &S::m_dVarioGraphMinY})
         for (int slot = 0; slot < 3; ++slot)
             items.push_back(E(group, slot));
     for (auto group : {&S::m_dHistGraphMaxX, &S::m_dHistGraphMaxY, &S::m_dHistGraphMinX, &S::m_dHistGraphMinY,
@@ -75,9 +120,9 @@ std::vector<Item> MissingValueItems()
 // Item 28, from version 1010.
 std::vector<Item> NormalScoreItems()
 {
-    return {I(&S::m_bNormalizedVariogram),  I(&S::m_nVarioNormSamples),     I(&S::m_nVarioNormPowerSamples),
-            D(&S::m_dVarioNormMean),        D(&S::m_dVarioNormVariance),    D(&S::m_dVarioNormPowerVariance),
-            E(&S::m_dVarioGraphMaxX, 3),    E(&S::m_dVarioGraphMaxY, 3),    E(&S::m_dVarioGraphMinX, 3),
+    return {I(&S::m_bNormalizedVariogram), I(&S::m_nVarioNormSamples),  I(&S::m_nVarioNormPowerSamples),
+            D(&S::m_dVarioNormMean),       D(&S::m_dVarioNormVariance), D(&S::m_dVarioNormPowerVariance),
+            E(&S::m_dVarioGraphMaxX, 3),   E(&S::m_dVarioGraphMaxY, 3), E(&S::m_dVarioGraphMinX, 3),
             E(&S::m_dVarioGraphMinY, 3)};
 }
 
@@ -116,7 +161,8 @@ void Put(ExpectedBytes& bytes, const std::vector<Item>& items, int first)
 const std::vector<double> kClassFrequencies = {0.1, 0.2, 0.3};
 const std::vector<double> kLogClassFrequencies = {1.1, 1.2, 1.3};
 // Sorted tables in archive order: middle, log middle, low, log low, high, log high.
-const std::vector<std::vector<double>> kSortedTables = {{5.0, 6.0}, {}, {1.0}, {-1.0, -2.0, -3.0}, {9.0}, {10.0}};
+const std::vector<std::vector<double>> kSortedTables = {{5.0, 6.0},         {},    {1.0},
+                                                        {-1.0, -2.0, -3.0}, {9.0}, {10.0}};
 
 // The archive of a record written out from the layout, independently of the code.
 std::vector<BYTE> ArchiveImage(int version)
@@ -231,7 +277,8 @@ TEST_P(AssayInfoArchiveVersion, LoadsEachItemFromItsPlaceAndDefaultsWhatTheVersi
     EXPECT_EQ(assay.m_bInVariogramRun, 1); // not in the archive
 }
 
-INSTANTIATE_TEST_SUITE_P(DocumentVersions, AssayInfoArchiveVersion, testing::Values(1014, 1010, 1009, 1004, 1003));
+INSTANTIATE_TEST_SUITE_P(DocumentVersions, AssayInfoArchiveVersion,
+                         testing::Values(1014, 1010, 1009, 1004, 1003));
 
 TEST(AssayInfoArchive, StoringWritesEveryItemWhateverTheVersion)
 {
@@ -327,7 +374,8 @@ TEST(AssayInfo, ClearSettingsEmptiesResultsAndKeepsSettings)
     assay.ClearSettings();
 
     // Results gone.
-    EXPECT_EQ(assay.m_nVarioSamples + assay.m_nVarioLogSamples + assay.m_nHistSamples + assay.m_nHistLogSamples, 0);
+    EXPECT_EQ(
+        assay.m_nVarioSamples + assay.m_nVarioLogSamples + assay.m_nHistSamples + assay.m_nHistLogSamples, 0);
     EXPECT_EQ(assay.m_dVarioPowerVariance, 0.0);
     EXPECT_EQ(assay.m_dHistLogKurtosis, 0.0);
     EXPECT_EQ(assay.m_dReserved1 + assay.m_dReserved2, 0.0);

@@ -125,7 +125,8 @@ const SortMember kSortMembers[] = {
     {"SortZ", [](CompositeSet& s, LONG a, LONG b, BOOL up) { return s.SortZ(a, b, up); },
      [](const Composite& c) { return c.m_pos.m_dZ; }},
     {"SortByAssay",
-     [](CompositeSet& s, LONG a, LONG b, BOOL up) { return CompositeSet::SortByAssay(s.m_aComposites, a, b, 1, up); },
+     [](CompositeSet& s, LONG a, LONG b, BOOL up)
+     { return CompositeSet::SortByAssay(s.m_aComposites, a, b, 1, up); },
      [](const Composite& c) { return c.m_aValues[1]; }},
 };
 
@@ -281,9 +282,10 @@ CompositeSet FilledSet()
     set.m_aLoadDataItems[2].m_nIndex = 2;
     set.m_aLoadDataItems[2].m_dValue = 0.5;
     const std::string names[] = {"Name", "X Coordinate", "Y Coordinate", "Z Coordinate", "Au", "Cu"};
-    const LONG types[] = {kFlatFileText, kFlatFileDouble, kFlatFileDouble,
+    const LONG types[] = {kFlatFileText,   kFlatFileDouble, kFlatFileDouble,
                           kFlatFileDouble, kFlatFileDouble, kFlatFileDouble};
-    const double missing[] = {-999999999.0, -999999999.0, -999999999.0, -999999999.0, -999999999.0, -999999999.0};
+    const double missing[] = {-999999999.0, -999999999.0, -999999999.0,
+                              -999999999.0, -999999999.0, -999999999.0};
     set.m_pFlatFile = UserFlatFileFactoryEx(std::move(set.m_pFlatFile), names, types, missing, 6);
     set.m_pFlatFile->setMembers("/data/holes.cmp", kFlatFileDelimitedText, ';', true);
     return set;
@@ -554,7 +556,8 @@ TEST_P(CompositeSetOldArchive, LoadsWhatTheVersionHoldsAndDefaultsTheRest)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DocumentVersions, CompositeSetOldArchive, testing::Values(1005, 1006, 1007, 1008, 1009));
+INSTANTIATE_TEST_SUITE_P(DocumentVersions, CompositeSetOldArchive,
+                         testing::Values(1005, 1006, 1007, 1008, 1009));
 
 TEST(CompositeSetArchive, SetEmptiedOfItsCompositesStoresUnsetExtremes)
 {

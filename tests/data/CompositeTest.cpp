@@ -28,9 +28,9 @@ std::vector<BYTE> SampleImage()
     bytes.Double(100.5).Double(-200.25).Double(30.0);
     bytes.Word(2).Double(1.5).Double(0.0);
     bytes.Word(2).Double(0.4054651081081644).Double(1e38);
-    bytes.Word(1).Int32(1);                       // X-Y
-    bytes.Word(2).Int32(0).Int32(1);              // LogX-Y
-    bytes.Word(3).Int32(1).Int32(1).Int32(0);     // X-LogY
+    bytes.Word(1).Int32(1);                            // X-Y
+    bytes.Word(2).Int32(0).Int32(1);                   // LogX-Y
+    bytes.Word(3).Int32(1).Int32(1).Int32(0);          // X-LogY
     bytes.Word(4).Int32(0).Int32(0).Int32(0).Int32(1); // LogX-LogY
     return bytes.Bytes();
 }
@@ -97,7 +97,8 @@ TEST(Composite, CopiesTakeEveryField)
     source.m_nCellY = 2;
     source.m_nCellZ = 3;
 
-    const auto expectCopy = [&source](const Composite& c) {
+    const auto expectCopy = [&source](const Composite& c)
+    {
         EXPECT_EQ(c.m_strName, "DH-1");
         EXPECT_TRUE(c.m_pos == source.m_pos);
         EXPECT_EQ(c.m_nReserved, 5);

@@ -20,7 +20,8 @@ TEST(LoadDataItem, DefaultsAndArchiveInFieldOrder)
     std::vector<BYTE> bytes;
     CArchive out(bytes);
     item.Serialize(out);
-    EXPECT_EQ(bytes, ExpectedBytes().ShortString("X").Int32(1).ShortString("col").Double(2.5).Int32(3).Bytes());
+    EXPECT_EQ(bytes,
+              ExpectedBytes().ShortString("X").Int32(1).ShortString("col").Double(2.5).Int32(3).Bytes());
 
     LoadDataItem loaded;
     CArchive in(bytes.data(), bytes.size());

@@ -14,7 +14,8 @@ void SetEveryField(ProjectSettings& p)
     p.m_nDocumentVersion = 1007;
     p.m_bUpdateZoomLevel = 1;
     p.m_bDirectionsDialogOpen = p.m_bVariogramDisplayDialogOpen = p.m_bModellingDialogOpen = 1;
-    p.m_bGraphPropertiesDialogOpen = p.m_bScattergramPropertiesDialogOpen = p.m_bHistogramPropertiesDialogOpen = 1;
+    p.m_bGraphPropertiesDialogOpen = p.m_bScattergramPropertiesDialogOpen =
+        p.m_bHistogramPropertiesDialogOpen = 1;
     p.m_bGraphToolbarVisible = p.m_bViewToolbarVisible = 0;
     p.m_bExtentsDialogOpen = 1;
     p.m_bRefillGraphTypeCombo = p.m_bRefillAssayCombo = p.m_bRefillVarioCombo = 0;

@@ -108,24 +108,25 @@ TEST_P(CsvFileReaderSeparator, FirstRowChoosesTheSeparatorThatSplitsItMost)
     EXPECT_EQ(reader.countColumns(), static_cast<int>(GetParam().header.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Headers, CsvFileReaderSeparator,
-    testing::Values(SeparatorCase{"a,b,c\n1,2,3\n", ',', {"a", "b", "c"}},
-                    SeparatorCase{"a;b;c\n1;2;3\n", ',', {"a", "b", "c"}},
-                    SeparatorCase{"a\tb\tc\n1\t2\t3\n", ',', {"a", "b", "c"}},
-                    // A comma inside a name does not outvote the semicolons.
-                    SeparatorCase{"Name;Au, ppm;Cu\nx;1;2\n", ',', {"Name", "Au, ppm", "Cu"}},
-                    // Separators inside quotes do not count.
-                    SeparatorCase{"\"a;b;c\",d\n1,2\n", ',', {"a;b;c", "d"}},
-                    // The separator given wins a tie.
-                    SeparatorCase{"a;b,c\n1;2,3\n", ';', {"a", "b,c"}},
-                    // A single column keeps the separator given.
-                    SeparatorCase{"Name\nx\n", ',', {"Name"}}));
+INSTANTIATE_TEST_SUITE_P(Headers, CsvFileReaderSeparator,
+                         testing::Values(SeparatorCase{"a,b,c\n1,2,3\n", ',', {"a", "b", "c"}},
+                                         SeparatorCase{"a;b;c\n1;2;3\n", ',', {"a", "b", "c"}},
+                                         SeparatorCase{"a\tb\tc\n1\t2\t3\n", ',', {"a", "b", "c"}},
+                                         // A comma inside a name does not outvote the semicolons.
+                                         SeparatorCase{
+                                             "Name;Au, ppm;Cu\nx;1;2\n", ',', {"Name", "Au, ppm", "Cu"}},
+                                         // Separators inside quotes do not count.
+                                         SeparatorCase{"\"a;b;c\",d\n1,2\n", ',', {"a;b;c", "d"}},
+                                         // The separator given wins a tie.
+                                         SeparatorCase{"a;b,c\n1;2,3\n", ';', {"a", "b,c"}},
+                                         // A single column keeps the separator given.
+                                         SeparatorCase{"Name\nx\n", ',', {"Name"}}));
 
 TEST(CsvFileReader, QuotedCellMaySpanLines)
 {
     TempFolder folder;
-    const std::string path = folder.Write("multi.csv", "Name,Note\n\"DH-1\",\"first line\r\nsecond, line\"\nDH-2,x\n");
+    const std::string path =
+        folder.Write("multi.csv", "Name,Note\n\"DH-1\",\"first line\r\nsecond, line\"\nDH-2,x\n");
     CsvFileReader reader(path.c_str());
     ASSERT_TRUE(reader.readLine());
     ASSERT_TRUE(reader.readLine());

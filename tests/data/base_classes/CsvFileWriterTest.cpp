@@ -49,7 +49,8 @@ TEST(CsvFileWriter, SemicolonSeparatorQuotesSemicolonsNotCommas)
 TEST(CsvFileWriter, WhatItWritesReadsBackExactly)
 {
     const std::vector<std::string> names = {"", "plain", "with,comma", "\"quoted\"", "new\nline", " padded "};
-    const std::vector<double> numbers = {0.1, -0.0, 1e-300, 123456.789, -999.0, 2.0 / 3.0, 1.7976931348623157e308};
+    const std::vector<double> numbers = {
+        0.1, -0.0, 1e-300, 123456.789, -999.0, 2.0 / 3.0, 1.7976931348623157e308};
     TempFolder folder;
     const std::string path = folder.File("round.csv");
     {

@@ -82,10 +82,10 @@ TEST_P(UserFlatFileDialog, NullDescriptionIsReplacedByAnEmptyOne)
     EXPECT_TRUE(file->getColumns().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(ImportAndExport, UserFlatFileDialog,
-                         testing::Values(DialogCase{&UserFlatFileImport, ScriptedFlatFileDialogs::DialogKind::import},
-                                         DialogCase{&UserFlatFileExport,
-                                                    ScriptedFlatFileDialogs::DialogKind::exportFile}));
+INSTANTIATE_TEST_SUITE_P(
+    ImportAndExport, UserFlatFileDialog,
+    testing::Values(DialogCase{&UserFlatFileImport, ScriptedFlatFileDialogs::DialogKind::import},
+                    DialogCase{&UserFlatFileExport, ScriptedFlatFileDialogs::DialogKind::exportFile}));
 
 TEST(ScriptedFlatFileDialogs, InstallsItselfForItsLifetime)
 {

@@ -60,7 +60,8 @@ TEST(UserFlatFileFactory, CopiesTheColumnsItIsGiven)
     names[0] = "changed";
     types[1] = kFlatFileLong;
     missing[1] = 5.0;
-    const std::vector<FlatFileColumn> expected = {{"Name", kFlatFileText, -1.0}, {"Au", kFlatFileDouble, -2.0}};
+    const std::vector<FlatFileColumn> expected = {{"Name", kFlatFileText, -1.0},
+                                                  {"Au", kFlatFileDouble, -2.0}};
     EXPECT_EQ(file->getColumns(), expected);
     EXPECT_TRUE(file->getFullPath().empty());
     EXPECT_EQ(file->getDelimiter(), ',');
