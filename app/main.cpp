@@ -1,3 +1,5 @@
+#include "platform/qt/QtUserInteraction.h"
+
 #include <QApplication>
 #include <QMainWindow>
 
@@ -6,6 +8,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Veltrix Works Inc.");
     QApplication::setApplicationName("Veltrix+");
+    InstallQtUserInteraction();
     QMainWindow mainWindow;
     mainWindow.setWindowTitle("Veltrix+");
     mainWindow.showMaximized();

@@ -1,26 +1,25 @@
 #include "data/AssayInfo.h"
 
-#include "data/ProjectSettings.h"
-#include "platform/core/ArchiveHelpers.h"
+#include "platform/core/CArchive.h"
 #include "platform/core/TraceScope.h"
 
 namespace
 {
 // Document versions that introduced the last two archive items.
-constexpr int kVersionMissingValues = 1004;
-constexpr int kVersionNormalScores = 1010;
+constexpr LONG kVersionMissingValues = 1004;
+constexpr LONG kVersionNormalScores = 1010;
 
 // Sorted tables: an int count, then the entries.
 void SerializeSortedTable(CArchive& ar, CArray<double, double>& table)
 {
     if (ar.IsStoring())
     {
-        WriteListCount(ar, table.GetSize());
+        ar.WriteIntCount(table.GetSize());
         for (double value : table)
             ar << value;
         return;
     }
-    const size_t count = ReadListCount(ar, sizeof(double));
+    const size_t count = ar.ReadIntCount(sizeof(double));
     table.RemoveAll();
     table.SetSize(static_cast<INT_PTR>(count));
     for (double& value : table)
@@ -113,7 +112,7 @@ void AssayInfo::ClearSettings()
     m_dVarioGraphMinX[kVarioGraphNormalScore] = m_dVarioGraphMinY[kVarioGraphNormalScore] = 0.0;
 }
 
-BOOL AssayInfo::Serialize(CArchive& ar)
+BOOL AssayInfo::Serialize(CArchive& ar, LONG nDocumentVersion)
 {
     TraceScope trace("AssayInfo::Serialize(CArchive &ar)");
     // A record loads from its defaults, so nothing of a former project
@@ -121,42 +120,42 @@ BOOL AssayInfo::Serialize(CArchive& ar)
     if (ar.IsLoading())
         *this = AssayInfo();
 
-    Exchange(ar, m_strName);
-    Exchange(ar, m_dVarioMaxValue, m_dVarioMinValue, m_dIndicatorCutoff);
-    Exchange(ar, m_dHistMaxValue, m_dHistMinValue, m_dScatMaxValue, m_dScatMinValue);
-    Exchange(ar, m_dPower);
-    Exchange(ar, m_bUseIndicator, m_nCalculationMethod);
-    Exchange(ar, m_nVarioSamples);
-    Exchange(ar, m_dVarioMean, m_dVarioVariance, m_dVarioRelVariance);
-    Exchange(ar, m_nVarioLogSamples);
-    Exchange(ar, m_dVarioLogMean, m_dVarioLogVariance);
-    Exchange(ar, m_dVarioPowerVariance, m_dVarioLogPowerVariance);
-    Exchange(ar, m_nVarioPowerSamples, m_nVarioLogPowerSamples);
+    ar.Exchange(m_strName);
+    ar.Exchange(m_dVarioMaxValue, m_dVarioMinValue, m_dIndicatorCutoff);
+    ar.Exchange(m_dHistMaxValue, m_dHistMinValue, m_dScatMaxValue, m_dScatMinValue);
+    ar.Exchange(m_dPower);
+    ar.Exchange(m_bUseIndicator, m_nCalculationMethod);
+    ar.Exchange(m_nVarioSamples);
+    ar.Exchange(m_dVarioMean, m_dVarioVariance, m_dVarioRelVariance);
+    ar.Exchange(m_nVarioLogSamples);
+    ar.Exchange(m_dVarioLogMean, m_dVarioLogVariance);
+    ar.Exchange(m_dVarioPowerVariance, m_dVarioLogPowerVariance);
+    ar.Exchange(m_nVarioPowerSamples, m_nVarioLogPowerSamples);
     SerializeStatistics(ar);
     SerializeGraphExtents(ar);
     SerializeTables(ar);
     if (ar.IsLoading() && m_nCalculationMethod < 0)
         m_nCalculationMethod = 0;
-    SerializeVersionedItems(ar);
+    SerializeVersionedItems(ar, nDocumentVersion);
     return TRUE;
 }
 
 // Histogram statistics, percentiles and screening counts.
 void AssayInfo::SerializeStatistics(CArchive& ar)
 {
-    Exchange(ar, m_nNbClasses, m_nHistSamples);
-    Exchange(ar, m_dHistMean, m_dReserved1, m_dHistVariance, m_dHistStdDev, m_dHistCoefVar);
-    Exchange(ar, m_bCalculateCumulative);
-    Exchange(ar, m_dHistSkewness, m_dHistKurtosis);
-    Exchange(ar, m_nHistLogSamples);
-    Exchange(ar, m_bCalculateHistogram);
-    Exchange(ar, m_dHistLogMean, m_dReserved2, m_dHistLogVariance, m_dHistLogAverage, m_dHistLogStdDev,
-             m_dHistLogSkewness, m_dHistLogKurtosis);
-    Exchange(ar, m_bAbsoluteVariogram, m_bLogVariogram, m_bRelativeVariogram);
-    Exchange(ar, m_dMinimum, m_dLogMinimum, m_dPercentile5, m_dLogPercentile5, m_dPercentile16,
-             m_dLogPercentile16, m_dPercentile50, m_dLogPercentile50, m_dPercentile84, m_dLogPercentile84,
-             m_dPercentile95, m_dLogPercentile95, m_dMaximum, m_dLogMaximum);
-    Exchange(ar, m_nHistOutsideCoordLimits, m_nHistOutsideDataLimits, m_nHistOutByLog, m_nHistOutByScreening);
+    ar.Exchange(m_nNbClasses, m_nHistSamples);
+    ar.Exchange(m_dHistMean, m_dReserved1, m_dHistVariance, m_dHistStdDev, m_dHistCoefVar);
+    ar.Exchange(m_bCalculateCumulative);
+    ar.Exchange(m_dHistSkewness, m_dHistKurtosis);
+    ar.Exchange(m_nHistLogSamples);
+    ar.Exchange(m_bCalculateHistogram);
+    ar.Exchange(m_dHistLogMean, m_dReserved2, m_dHistLogVariance, m_dHistLogAverage, m_dHistLogStdDev,
+                m_dHistLogSkewness, m_dHistLogKurtosis);
+    ar.Exchange(m_bAbsoluteVariogram, m_bLogVariogram, m_bRelativeVariogram);
+    ar.Exchange(m_dMinimum, m_dLogMinimum, m_dPercentile5, m_dLogPercentile5, m_dPercentile16,
+                m_dLogPercentile16, m_dPercentile50, m_dLogPercentile50, m_dPercentile84, m_dLogPercentile84,
+                m_dPercentile95, m_dLogPercentile95, m_dMaximum, m_dLogMaximum);
+    ar.Exchange(m_nHistOutsideCoordLimits, m_nHistOutsideDataLimits, m_nHistOutByLog, m_nHistOutByScreening);
 }
 
 // The variogram extents without the normal-score slot, then the histogram and
@@ -164,10 +163,10 @@ void AssayInfo::SerializeStatistics(CArchive& ar)
 void AssayInfo::SerializeGraphExtents(CArchive& ar)
 {
     for (double* group : {m_dVarioGraphMaxX, m_dVarioGraphMaxY, m_dVarioGraphMinX, m_dVarioGraphMinY})
-        Exchange(ar, group[kVarioGraphAbsolute], group[kVarioGraphRelative], group[kVarioGraphLogarithmic]);
+        ar.Exchange(group[kVarioGraphAbsolute], group[kVarioGraphRelative], group[kVarioGraphLogarithmic]);
     for (double* group : {m_dHistGraphMaxX, m_dHistGraphMaxY, m_dHistGraphMinX, m_dHistGraphMinY,
                           m_dCumGraphMaxX, m_dCumGraphMaxY, m_dCumGraphMinX, m_dCumGraphMinY})
-        Exchange(ar, group[0], group[1]);
+        ar.Exchange(group[0], group[1]);
 }
 
 // The class tables interleaved without a count (the class count sizes them),
@@ -176,27 +175,26 @@ void AssayInfo::SerializeTables(CArchive& ar)
 {
     if (ar.IsLoading())
     {
-        CheckListCount(ar, m_nNbClasses, 2 * sizeof(double));
+        ar.CheckIntCount(m_nNbClasses, 2 * sizeof(double));
         SizeClassTables();
     }
     for (INT_PTR i = 0; i < m_nNbClasses; ++i)
-        Exchange(ar, m_aClassFrequencies[i], m_aLogClassFrequencies[i]);
+        ar.Exchange(m_aClassFrequencies[i], m_aLogClassFrequencies[i]);
     for (auto* table : {&m_aSortedMiddle, &m_aLogSortedMiddle, &m_aSortedLow, &m_aLogSortedLow,
                         &m_aSortedHigh, &m_aLogSortedHigh})
         SerializeSortedTable(ar, *table);
 }
 
 // Storing writes them always; loading only from the versions that introduced them.
-void AssayInfo::SerializeVersionedItems(CArchive& ar)
+void AssayInfo::SerializeVersionedItems(CArchive& ar, LONG nDocumentVersion)
 {
-    const int version = g_projectSettings.m_nDocumentVersion;
-    if (ar.IsStoring() || version >= kVersionMissingValues)
-        Exchange(ar, m_dMissingValue, m_dDefaultValue);
-    if (ar.IsStoring() || version >= kVersionNormalScores)
+    if (ar.IsStoring() || nDocumentVersion >= kVersionMissingValues)
+        ar.Exchange(m_dMissingValue, m_dDefaultValue);
+    if (ar.IsStoring() || nDocumentVersion >= kVersionNormalScores)
     {
-        Exchange(ar, m_bNormalizedVariogram, m_nVarioNormSamples, m_nVarioNormPowerSamples);
-        Exchange(ar, m_dVarioNormMean, m_dVarioNormVariance, m_dVarioNormPowerVariance);
-        Exchange(ar, m_dVarioGraphMaxX[kVarioGraphNormalScore], m_dVarioGraphMaxY[kVarioGraphNormalScore],
-                 m_dVarioGraphMinX[kVarioGraphNormalScore], m_dVarioGraphMinY[kVarioGraphNormalScore]);
+        ar.Exchange(m_bNormalizedVariogram, m_nVarioNormSamples, m_nVarioNormPowerSamples);
+        ar.Exchange(m_dVarioNormMean, m_dVarioNormVariance, m_dVarioNormPowerVariance);
+        ar.Exchange(m_dVarioGraphMaxX[kVarioGraphNormalScore], m_dVarioGraphMaxY[kVarioGraphNormalScore],
+                    m_dVarioGraphMinX[kVarioGraphNormalScore], m_dVarioGraphMinY[kVarioGraphNormalScore]);
     }
 }

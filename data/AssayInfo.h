@@ -135,7 +135,8 @@ public:
     void CopySettingsData(const AssayInfo& a);
     // Empties the computed results and turns the normal-score variogram off.
     void ClearSettings();
-    BOOL Serialize(CArchive& ar);
+    // Loading reads an item only from the document version that introduced it.
+    BOOL Serialize(CArchive& ar, LONG nDocumentVersion);
 
     // Set by every variogram screening; neither copied nor archived.
     int m_bInVariogramRun = 0;
@@ -155,5 +156,5 @@ private:
     void SerializeStatistics(CArchive& ar);
     void SerializeGraphExtents(CArchive& ar);
     void SerializeTables(CArchive& ar);
-    void SerializeVersionedItems(CArchive& ar);
+    void SerializeVersionedItems(CArchive& ar, LONG nDocumentVersion);
 };

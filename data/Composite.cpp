@@ -1,7 +1,7 @@
 #include "data/Composite.h"
 
 #include "data/ProjectSettings.h"
-#include "platform/core/ArchiveHelpers.h"
+#include "platform/core/CArchive.h"
 #include "platform/core/TraceScope.h"
 
 Composite::Composite()
@@ -51,14 +51,14 @@ BOOL Composite::Serialize(CArchive& ar)
     // A sample loads from its defaults: nothing of a former one survives.
     if (ar.IsLoading())
         *this = Composite();
-    Exchange(ar, m_strName, m_nReserved, m_nEnvelope);
+    ar.Exchange(m_strName, m_nReserved, m_nEnvelope);
     m_pos.Serialize(ar);
-    SerializeArray(ar, m_aValues);
-    SerializeArray(ar, m_aLogs);
+    m_aValues.Serialize(ar);
+    m_aLogs.Serialize(ar);
     if (ar.IsLoading())
         m_aNormalScores.SetSize(g_projectSettings.m_nNbAssays);
     // The flags are archived in an order of their own, not the variants' order.
     for (int variant : {kScatXY, kScatLogXY, kScatXLogY, kScatLogXLogY})
-        SerializeArray(ar, m_aScatFlags[variant]);
+        m_aScatFlags[variant].Serialize(ar);
     return TRUE;
 }

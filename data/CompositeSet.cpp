@@ -2,7 +2,7 @@
 
 #include "data/ProjectSettings.h"
 #include "data/base_classes/UserFlatFileFactory.h"
-#include "platform/core/ArchiveHelpers.h"
+#include "platform/core/CArchive.h"
 #include "platform/core/TraceScope.h"
 
 #include <cstdint>
@@ -11,10 +11,10 @@
 namespace
 {
 // Document versions that introduced archive items of the set.
-constexpr int kVersionImportRotation = 1006;
-constexpr int kVersionLoadDataItems = 1007;
-constexpr int kVersionDisplayNames = 1008;
-constexpr int kVersionFlatFile = 1010;
+constexpr LONG kVersionImportRotation = 1006;
+constexpr LONG kVersionLoadDataItems = 1007;
+constexpr LONG kVersionDisplayNames = 1008;
+constexpr LONG kVersionFlatFile = 1010;
 
 // Smallest archive image of a composite: an empty name, two ints, the
 // position and six empty arrays.
@@ -237,25 +237,25 @@ int CompositeSet::SortByAssay(CArray<Composite, Composite>& composites, LONG nSt
                      [nAssayIndex](const Composite& c) { return c.m_aValues[nAssayIndex]; });
 }
 
-BOOL CompositeSet::Serialize(CArchive& ar)
+BOOL CompositeSet::Serialize(CArchive& ar, LONG nDocumentVersion)
 {
     TraceScope trace("CompositeSet::Serialize(CArchive &ar)");
     if (ar.IsLoading())
         *this = CompositeSet();
     if (!m_pFlatFile)
         m_pFlatFile = NewDescription();
-    const int version = g_projectSettings.m_nDocumentVersion;
     // Storing writes every item; loading reads an item from the version that introduced it.
-    const auto present = [&ar, version](int nSince) { return ar.IsStoring() || version >= nSince; };
+    const auto present = [&ar, nDocumentVersion](LONG nSince)
+    { return ar.IsStoring() || nDocumentVersion >= nSince; };
 
-    Exchange(ar, m_nNbAssays, m_nNbComposites, m_nNbColumns, m_bSortedByZ);
-    Exchange(ar, m_dMaxX, m_dMaxY, m_dMaxZ, m_dMinX, m_dMinY, m_dMinZ);
+    ar.Exchange(m_nNbAssays, m_nNbComposites, m_nNbColumns, m_bSortedByZ);
+    ar.Exchange(m_dMaxX, m_dMaxY, m_dMaxZ, m_dMinX, m_dMinY, m_dMinZ);
     if (present(kVersionFlatFile))
         m_pFlatFile->Serialize(ar);
-    SerializeArray(ar, m_aColumnNames);
-    SerializeArray(ar, m_aColumnPositions);
-    SerializeArray(ar, m_aColumnLengths);
-    SerializeArray(ar, m_aColumnDecimals);
+    m_aColumnNames.Serialize(ar);
+    m_aColumnPositions.Serialize(ar);
+    m_aColumnLengths.Serialize(ar);
+    m_aColumnDecimals.Serialize(ar);
     SerializeComposites(ar);
     SerializeAssayExtremes(ar);
     if (present(kVersionImportRotation))
@@ -265,8 +265,8 @@ BOOL CompositeSet::Serialize(CArchive& ar)
             item.Serialize(ar);
     if (present(kVersionDisplayNames))
     {
-        SerializeArray(ar, m_aColumnDisplayNames);
-        Exchange(ar, m_nReserved2, m_nReserved1);
+        m_aColumnDisplayNames.Serialize(ar);
+        ar.Exchange(m_nReserved2, m_nReserved1);
     }
     else
     {
@@ -280,11 +280,11 @@ void CompositeSet::SerializeComposites(CArchive& ar)
 {
     if (ar.IsStoring())
     {
-        WriteListCount(ar, m_aComposites.GetSize());
+        ar.WriteIntCount(m_aComposites.GetSize());
     }
     else
     {
-        const size_t count = ReadListCount(ar, kMinCompositeBytes);
+        const size_t count = ar.ReadIntCount(kMinCompositeBytes);
         m_aComposites.RemoveAll();
         m_aComposites.SetSize(static_cast<INT_PTR>(count));
     }
@@ -298,7 +298,7 @@ void CompositeSet::SerializeAssayExtremes(CArchive& ar)
 {
     if (ar.IsLoading())
     {
-        CheckListCount(ar, m_nNbAssays, 2 * sizeof(double));
+        ar.CheckIntCount(m_nNbAssays, 2 * sizeof(double));
         m_aAssayMax.SetSize(m_nNbAssays);
         m_aAssayMin.SetSize(m_nNbAssays);
         for (LONG i = 0; i < m_nNbAssays; ++i)

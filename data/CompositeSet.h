@@ -56,9 +56,10 @@ public:
     static int SortByAssay(CArray<Composite, Composite>& composites, LONG nStartIndex, LONG nFinishIndex,
                            LONG nAssayIndex, BOOL bSortAscending);
 
-    // Loading starts from a new set's state: nothing of a former project
+    // Loading starts from a new set's state and reads an item only from the
+    // document version that introduced it: nothing of a former project
     // survives in what an older document lacks.
-    BOOL Serialize(CArchive& ar);
+    BOOL Serialize(CArchive& ar, LONG nDocumentVersion);
 
     LONG m_nNbAssays = 0;
     // Composites loaded; held apart from the array's size.

@@ -1,9 +1,9 @@
 #include "data/LoadDataItem.h"
 
-#include "platform/core/ArchiveHelpers.h"
+#include "platform/core/CArchive.h"
 
 BOOL LoadDataItem::Serialize(CArchive& ar)
 {
-    Exchange(ar, m_strName, m_nIndex, m_strText, m_dValue, m_nCode);
+    ar.Exchange(m_strName, m_nIndex, m_strText, m_dValue, m_nCode);
     return TRUE;
 }

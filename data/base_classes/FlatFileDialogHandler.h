@@ -1,9 +1,7 @@
 #pragma once
-// The flat-file library's user interaction: the import and export dialogs that
-// choose a file and its form, and the presentation of a written file. The
-// application installs the windowed implementation at start-up, tests a
-// scripted one. With none installed every dialog is cancelled and nothing is
-// presented.
+// The import and export dialogs of the flat-file library, which choose a file
+// and its form. The application installs the windowed implementation at
+// start-up, tests a scripted one. With none installed every dialog is cancelled.
 
 #include <string>
 
@@ -29,8 +27,6 @@ public:
                                  const std::string& strExtension, FlatFileChoice& choice) = 0;
     virtual bool RunExportDialog(const VelUserFlatFile& description, const std::string& strLabel,
                                  const std::string& strExtension, FlatFileChoice& choice) = 0;
-    // Shows a written file to the user, in the program associated with it.
-    virtual void PresentFile(const std::string& strPath) = 0;
 };
 
 // The handler is not owned; null removes it.

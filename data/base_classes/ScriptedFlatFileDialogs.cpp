@@ -34,11 +34,6 @@ bool ScriptedFlatFileDialogs::RunExportDialog(const VelUserFlatFile& description
     return NextAnswer(DialogKind::exportFile, description, strLabel, strExtension, choice);
 }
 
-void ScriptedFlatFileDialogs::PresentFile(const std::string& strPath)
-{
-    m_aPresented.push_back(strPath);
-}
-
 bool ScriptedFlatFileDialogs::NextAnswer(DialogKind kind, const VelUserFlatFile& description,
                                          const std::string& strLabel, const std::string& strExtension,
                                          FlatFileChoice& choice)

@@ -1,8 +1,8 @@
 #pragma once
-// A flat-file dialog handler without windows, for tests and batch runs: each
-// dialog takes the next scripted answer (a choice, or Cancel when none is
-// left) and every dialog and presented file is recorded. It installs itself
-// for its lifetime and puts the former handler back when it ends.
+// A flat-file dialog handler without windows, for tests: each dialog takes the
+// next scripted answer (a choice, or Cancel when none is left) and every dialog
+// is recorded. It installs itself for its lifetime and puts the former handler
+// back when it ends.
 
 #include "data/base_classes/FlatFileDialogHandler.h"
 
@@ -42,10 +42,8 @@ public:
                          const std::string& strExtension, FlatFileChoice& choice) override;
     bool RunExportDialog(const VelUserFlatFile& description, const std::string& strLabel,
                          const std::string& strExtension, FlatFileChoice& choice) override;
-    void PresentFile(const std::string& strPath) override;
 
     const std::vector<Request>& Requests() const { return m_aRequests; }
-    const std::vector<std::string>& PresentedFiles() const { return m_aPresented; }
 
 private:
     struct ScriptedAnswer
@@ -60,5 +58,4 @@ private:
     FlatFileDialogHandler* m_pPrevious;
     std::deque<ScriptedAnswer> m_aAnswers;
     std::vector<Request> m_aRequests;
-    std::vector<std::string> m_aPresented;
 };

@@ -2,9 +2,8 @@
 
 #include "data/base_classes/CsvFileReader.h"
 #include "data/base_classes/CsvFileWriter.h"
-#include "data/base_classes/FlatFileDialogHandler.h"
-#include "platform/core/ArchiveHelpers.h"
 #include "platform/core/CArchive.h"
+#include "platform/core/ShellExecute.h"
 
 namespace
 {
@@ -154,9 +153,8 @@ bool VelUserFlatFile::close()
 void VelUserFlatFile::edit()
 {
     close();
-    FlatFileDialogHandler* handler = GetFlatFileDialogHandler();
-    if (handler && !m_strFullPath.empty())
-        handler->PresentFile(m_strFullPath);
+    if (!m_strFullPath.empty())
+        ShellExecuteOpen(m_strFullPath);
 }
 
 template <class Result, class Call> Result VelUserFlatFile::fromReader(Call call, Result fallback)
@@ -252,7 +250,7 @@ void VelUserFlatFile::storeArchive(CArchive& ar) const
     CArchive body(payload);
     body << CString(m_strFullPath) << static_cast<int>(m_nFileType) << static_cast<BYTE>(m_chDelimiter)
          << static_cast<BYTE>(m_bHeaderRow ? 1 : 0);
-    WriteListCount(body, static_cast<INT_PTR>(m_aColumns.size()));
+    body.WriteIntCount(static_cast<INT_PTR>(m_aColumns.size()));
     for (const FlatFileColumn& column : m_aColumns)
         body << CString(column.strName) << static_cast<int>(column.nType) << column.dMissing;
     ar << kArchiveTag << kArchiveVersion << static_cast<DWORD>(payload.size());
@@ -280,7 +278,7 @@ void VelUserFlatFile::loadArchive(CArchive& ar)
     BYTE delimiter = 0;
     BYTE headerRow = 0;
     body >> path >> fileType >> delimiter >> headerRow;
-    const size_t count = ReadListCount(body, kMinColumnBytes);
+    const size_t count = body.ReadIntCount(kMinColumnBytes);
     std::vector<FlatFileColumn> columns(count);
     for (FlatFileColumn& column : columns)
     {

@@ -77,7 +77,7 @@ public:
     LONG getFileType() const { return m_nFileType; }
     void setFileType(LONG nFileType) { m_nFileType = nFileType; }
     const std::string& getFullPath() const { return m_strFullPath; }
-    // Shows the written file to the user through the installed dialog handler.
+    // Shows the file to the user in the program associated with it.
     void edit();
     // The error of the last open, read or write.
     bool inError() const;

@@ -87,6 +87,28 @@ void CArchive::CheckCount(std::uint64_t nCount, size_t nMinBytesPerElement) cons
         throw CArchiveException(CArchiveException::badIndex, m_strFileName);
 }
 
+void CArchive::WriteIntCount(INT_PTR nCount)
+{
+    if (nCount < 0 || nCount > 0x7FFFFFFF)
+        throw CArchiveException(CArchiveException::genericException, m_strFileName);
+    *this << static_cast<int>(nCount);
+}
+
+size_t CArchive::ReadIntCount(size_t nMinBytesPerElement)
+{
+    int count = 0;
+    *this >> count;
+    CheckIntCount(count, nMinBytesPerElement);
+    return static_cast<size_t>(count);
+}
+
+void CArchive::CheckIntCount(std::int64_t nCount, size_t nMinBytesPerElement) const
+{
+    if (nCount < 0)
+        throw CArchiveException(CArchiveException::badIndex, m_strFileName);
+    CheckCount(static_cast<std::uint64_t>(nCount), nMinBytesPerElement);
+}
+
 CArchive& CArchive::operator<<(const CString& value)
 {
     const size_t length = static_cast<size_t>(value.GetLength());

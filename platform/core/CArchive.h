@@ -46,6 +46,22 @@ public:
     size_t ReadCount(size_t nMinBytesPerElement = 1);
     // Throws unless nCount elements of at least nMinBytesPerElement bytes fit in what is left.
     void CheckCount(std::uint64_t nCount, size_t nMinBytesPerElement) const;
+    // Count of a list written as a 4-byte int; a negative count, or one whose elements
+    // cannot fit in what is left, throws CArchiveException.
+    void WriteIntCount(INT_PTR nCount);
+    size_t ReadIntCount(size_t nMinBytesPerElement);
+
+    // A count that was read as a field of a record: throws as ReadIntCount does.
+    void CheckIntCount(std::int64_t nCount, size_t nMinBytesPerElement) const;
+
+    // Stores or loads each value in turn, so that a record lists its archive order once for both directions.
+    template <class... T> void Exchange(T&... values)
+    {
+        if (IsStoring())
+            (*this << ... << values);
+        else
+            (*this >> ... >> values);
+    }
 
     CArchive& operator<<(BYTE value) { return Put(value); }
     CArchive& operator<<(char value) { return Put(value); }

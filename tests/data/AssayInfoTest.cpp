@@ -3,6 +3,7 @@
 #include "data/ProjectSettings.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/ExceptionHandler.h"
+#include "support/core/ArchiveTestHelpers.h"
 #include "support/core/ExpectedBytes.h"
 
 #include <gtest/gtest.h>
@@ -185,19 +186,14 @@ std::vector<BYTE> ArchiveImage(int version)
     return bytes.Bytes();
 }
 
-std::vector<BYTE> Store(AssayInfo& assay)
+std::vector<BYTE> Store(AssayInfo& assay, LONG nVersion = kCurrentDocumentVersion)
 {
-    std::vector<BYTE> bytes;
-    CArchive ar(bytes);
-    assay.Serialize(ar);
-    return bytes;
+    return StoredBytes([&](CArchive& ar) { assay.Serialize(ar, nVersion); });
 }
 
-void Load(AssayInfo& assay, const std::vector<BYTE>& bytes)
+void Load(AssayInfo& assay, const std::vector<BYTE>& bytes, LONG nVersion = kCurrentDocumentVersion)
 {
-    CArchive ar(bytes.data(), bytes.size());
-    assay.Serialize(ar);
-    EXPECT_EQ(ar.BytesLeft(), 0u);
+    LoadAll(bytes, [&](CArchive& ar) { assay.Serialize(ar, nVersion); });
 }
 
 void ExpectItems(AssayInfo& assay, const std::vector<Item>& items, int first, bool present)
@@ -221,7 +217,6 @@ std::vector<double> Values(const CArray<double, double>& array)
 // A record with every field and table set by loading a full image.
 AssayInfo FilledRecord()
 {
-    g_projectSettings.m_nDocumentVersion = kCurrentDocumentVersion;
     AssayInfo assay;
     Load(assay, ArchiveImage(kCurrentDocumentVersion));
     return assay;
@@ -257,11 +252,9 @@ class AssayInfoArchiveVersion : public testing::TestWithParam<int>
 TEST_P(AssayInfoArchiveVersion, LoadsEachItemFromItsPlaceAndDefaultsWhatTheVersionLacks)
 {
     const int version = GetParam();
-    g_projectSettings.m_nDocumentVersion = version;
     AssayInfo assay = FilledRecord(); // a former project's record: none of it may survive
-    g_projectSettings.m_nDocumentVersion = version;
     assay.m_bInVariogramRun = 1;
-    Load(assay, ArchiveImage(version));
+    Load(assay, ArchiveImage(version), version);
 
     EXPECT_EQ(assay.m_strName, "Au");
     ExpectItems(assay, BaseItems(), 0, true);
@@ -285,15 +278,13 @@ TEST(AssayInfoArchive, StoringWritesEveryItemWhateverTheVersion)
     const AssayInfo filled = FilledRecord();
     for (int version : {kCurrentDocumentVersion, 1003})
     {
-        g_projectSettings.m_nDocumentVersion = version;
         AssayInfo assay = filled;
-        EXPECT_EQ(Store(assay), ArchiveImage(kCurrentDocumentVersion)) << version;
+        EXPECT_EQ(Store(assay, version), ArchiveImage(kCurrentDocumentVersion)) << version;
     }
 }
 
 TEST(AssayInfoArchive, NegativeCalculationMethodLoadsAsZero)
 {
-    g_projectSettings.m_nDocumentVersion = kCurrentDocumentVersion;
     AssayInfo assay;
     assay.m_nCalculationMethod = -1;
     AssayInfo loaded;
@@ -303,7 +294,6 @@ TEST(AssayInfoArchive, NegativeCalculationMethodLoadsAsZero)
 
 TEST(AssayInfoArchive, ClassCountBeyondTheFileIsRefusedBeforeAnyAllocation)
 {
-    g_projectSettings.m_nDocumentVersion = kCurrentDocumentVersion;
     for (int classes : {50'000'000, -1})
     {
         AssayInfo assay;
@@ -323,7 +313,7 @@ TEST(AssayInfoArchive, ClassCountBeyondTheFileIsRefusedBeforeAnyAllocation)
         std::copy(count.Bytes().begin(), count.Bytes().end(), bytes.begin() + static_cast<long>(offset));
         AssayInfo loaded;
         CArchive ar(bytes.data(), bytes.size());
-        EXPECT_THROW(loaded.Serialize(ar), CArchiveException) << classes;
+        EXPECT_THROW(loaded.Serialize(ar, kCurrentDocumentVersion), CArchiveException) << classes;
     }
 }
 
@@ -331,9 +321,7 @@ TEST(AssayInfoArchive, StoringWithShortClassTablesFailsOnTheErrorTrace)
 {
     AssayInfo assay;
     assay.m_nNbClasses = 71;
-    std::vector<BYTE> bytes;
-    CArchive ar(bytes);
-    EXPECT_THROW(assay.Serialize(ar), CInvalidArgException);
+    EXPECT_THROW(Store(assay), CInvalidArgException);
     EXPECT_NE(g_exceptionHandler.m_strReport.Find("AssayInfo::Serialize(CArchive &ar)"), -1);
 }
 

@@ -3,6 +3,7 @@
 #include "data/ProjectSettings.h"
 #include "data/base_classes/UserFlatFileFactory.h"
 #include "platform/core/CArchive.h"
+#include "support/core/ArchiveTestHelpers.h"
 #include "support/core/ExpectedBytes.h"
 
 #include <gtest/gtest.h>
@@ -420,23 +421,17 @@ namespace
 {
 std::vector<BYTE> Store(CompositeSet& set)
 {
-    std::vector<BYTE> bytes;
-    CArchive ar(bytes);
-    set.Serialize(ar);
-    return bytes;
+    return StoredBytes([&](CArchive& ar) { set.Serialize(ar, kCurrentDocumentVersion); });
 }
 
-void Load(CompositeSet& set, const std::vector<BYTE>& bytes)
+void Load(CompositeSet& set, const std::vector<BYTE>& bytes, LONG nVersion = kCurrentDocumentVersion)
 {
-    CArchive ar(bytes.data(), bytes.size());
-    set.Serialize(ar);
-    EXPECT_EQ(ar.BytesLeft(), 0u);
+    LoadAll(bytes, [&](CArchive& ar) { set.Serialize(ar, nVersion); });
 }
 } // namespace
 
 TEST(CompositeSetArchive, RoundTripKeepsEveryArchivedField)
 {
-    g_projectSettings.m_nDocumentVersion = kCurrentDocumentVersion;
     g_projectSettings.m_nNbAssays = 2;
     CompositeSet source = FilledSet();
     const std::vector<BYTE> bytes = Store(source);
@@ -517,10 +512,8 @@ TEST_P(CompositeSetOldArchive, LoadsWhatTheVersionHoldsAndDefaultsTheRest)
 {
     const int version = GetParam();
     g_projectSettings.m_nNbAssays = 1;
-    g_projectSettings.m_nDocumentVersion = kCurrentDocumentVersion;
     CompositeSet set = FilledSet(); // a former project's set: none of it may survive
-    g_projectSettings.m_nDocumentVersion = version;
-    Load(set, OldArchive(version));
+    Load(set, OldArchive(version), version);
 
     EXPECT_EQ(set.m_nNbAssays, 1);
     EXPECT_EQ(set.m_nNbComposites, 2);
@@ -561,7 +554,6 @@ INSTANTIATE_TEST_SUITE_P(DocumentVersions, CompositeSetOldArchive,
 
 TEST(CompositeSetArchive, SetEmptiedOfItsCompositesStoresUnsetExtremes)
 {
-    g_projectSettings.m_nDocumentVersion = kCurrentDocumentVersion;
     g_projectSettings.m_nNbAssays = 2;
     CompositeSet set = FilledSet();
     set.DeleteComposites();
@@ -574,7 +566,6 @@ TEST(CompositeSetArchive, SetEmptiedOfItsCompositesStoresUnsetExtremes)
 
 TEST(CompositeSetArchive, CountsBeyondTheFileAreRefused)
 {
-    g_projectSettings.m_nDocumentVersion = 1005;
     for (int patch : {0, 1})
     {
         std::vector<BYTE> bytes = OldArchive(1005);
@@ -584,6 +575,6 @@ TEST(CompositeSetArchive, CountsBeyondTheFileAreRefused)
             bytes[3] = 0x80; // negative assay count
         CompositeSet set;
         CArchive ar(bytes.data(), bytes.size());
-        EXPECT_THROW(set.Serialize(ar), CArchiveException) << patch;
+        EXPECT_THROW(set.Serialize(ar, 1005), CArchiveException) << patch;
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/Globals.h"
+#include "platform/core/ScriptedInteraction.h"
 #include "support/TestGlobals.h"
 
 ExceptionHandler g_exceptionHandler;
@@ -9,4 +10,5 @@ void ResetTestGlobals()
 {
     g_exceptionHandler.Reset();
     g_bCancelRequested = 0;
+    ScriptedInteraction::Install();
 }

@@ -1,18 +1,6 @@
 #include "support/TestGlobals.h"
 
-#include <gtest/gtest.h>
-
-namespace
-{
-class GlobalsResetListener : public testing::EmptyTestEventListener
-{
-    void OnTestStart(const testing::TestInfo&) override { ResetTestGlobals(); }
-};
-} // namespace
-
 int main(int argc, char** argv)
 {
-    testing::InitGoogleTest(&argc, argv);
-    testing::UnitTest::GetInstance()->listeners().Append(new GlobalsResetListener); // gtest owns it
-    return RUN_ALL_TESTS();
+    return RunTestsResettingGlobals(argc, argv);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,22 @@ std::vector<std::string> ReadAllStrings(FlatFileReader& reader)
     return cells;
 }
 } // namespace
+
+// A reader over a text written for the test, standing past its header row.
+class CsvText : public testing::Test
+{
+protected:
+    CsvFileReader& OpenPastHeader(const std::string& text)
+    {
+        m_reader = std::make_unique<CsvFileReader>(m_folder.Write("table.csv", text).c_str());
+        EXPECT_TRUE(m_reader->readLine());
+        return *m_reader;
+    }
+
+private:
+    TempFolder m_folder;
+    std::unique_ptr<CsvFileReader> m_reader;
+};
 
 // The same table saved three ways: commas with a blank line, semicolons with
 // carriage returns and a byte-order mark, tabs without a final line feed.
@@ -122,13 +139,9 @@ INSTANTIATE_TEST_SUITE_P(Headers, CsvFileReaderSeparator,
                                          // A single column keeps the separator given.
                                          SeparatorCase{"Name\nx\n", ',', {"Name"}}));
 
-TEST(CsvFileReader, QuotedCellMaySpanLines)
+TEST_F(CsvText, QuotedCellMaySpanLines)
 {
-    TempFolder folder;
-    const std::string path =
-        folder.Write("multi.csv", "Name,Note\n\"DH-1\",\"first line\r\nsecond, line\"\nDH-2,x\n");
-    CsvFileReader reader(path.c_str());
-    ASSERT_TRUE(reader.readLine());
+    CsvFileReader& reader = OpenPastHeader("Name,Note\n\"DH-1\",\"first line\r\nsecond, line\"\nDH-2,x\n");
     ASSERT_TRUE(reader.readLine());
     EXPECT_EQ(ReadAllStrings(reader), (std::vector<std::string>{"DH-1", "first line\nsecond, line"}));
     ASSERT_TRUE(reader.readLine());
@@ -136,24 +149,18 @@ TEST(CsvFileReader, QuotedCellMaySpanLines)
     EXPECT_FALSE(reader.readLine());
 }
 
-TEST(CsvFileReader, QuoteInsideAnUnquotedCellIsText)
+TEST_F(CsvText, QuoteInsideAnUnquotedCellIsText)
 {
-    TempFolder folder;
-    const std::string path = folder.Write("inch.csv", "Name,Size\nDH 6\",2\nDH-2,3\n");
-    CsvFileReader reader(path.c_str());
-    ASSERT_TRUE(reader.readLine());
+    CsvFileReader& reader = OpenPastHeader("Name,Size\nDH 6\",2\nDH-2,3\n");
     ASSERT_TRUE(reader.readLine());
     EXPECT_EQ(ReadAllStrings(reader), (std::vector<std::string>{"DH 6\"", "2"}));
     ASSERT_TRUE(reader.readLine());
     EXPECT_EQ(ReadAllStrings(reader), (std::vector<std::string>{"DH-2", "3"}));
 }
 
-TEST(CsvFileReader, NumberTestMovesOnOnlyWhenItFails)
+TEST_F(CsvText, NumberTestMovesOnOnlyWhenItFails)
 {
-    TempFolder folder;
-    const std::string path = folder.Write("cells.csv", "h\n1.5,x,7,2.5,99999999999,-12\n");
-    CsvFileReader reader(path.c_str());
-    ASSERT_TRUE(reader.readLine());
+    CsvFileReader& reader = OpenPastHeader("h\n1.5,x,7,2.5,99999999999,-12\n");
     ASSERT_TRUE(reader.readLine());
     EXPECT_TRUE(reader.isDouble());
     EXPECT_TRUE(reader.isDouble()); // still the same cell
@@ -167,12 +174,9 @@ TEST(CsvFileReader, NumberTestMovesOnOnlyWhenItFails)
     EXPECT_FALSE(reader.inError());
 }
 
-TEST(CsvFileReader, GetOfAnUnreadableCellGivesTheDefaultAndMovesOn)
+TEST_F(CsvText, GetOfAnUnreadableCellGivesTheDefaultAndMovesOn)
 {
-    TempFolder folder;
-    const std::string path = folder.Write("cells.csv", "h\nabc,inf,,4\n");
-    CsvFileReader reader(path.c_str());
-    ASSERT_TRUE(reader.readLine());
+    CsvFileReader& reader = OpenPastHeader("h\nabc,inf,,4\n");
     ASSERT_TRUE(reader.readLine());
     EXPECT_EQ(reader.getDouble(-999.0), -999.0);
     EXPECT_EQ(reader.getDouble(-1.0), -1.0);
@@ -181,12 +185,9 @@ TEST(CsvFileReader, GetOfAnUnreadableCellGivesTheDefaultAndMovesOn)
     EXPECT_FALSE(reader.inError());
 }
 
-TEST(CsvFileReader, ReadingPastTheRowIsAnErrorThatTheNextRowClears)
+TEST_F(CsvText, ReadingPastTheRowIsAnErrorThatTheNextRowClears)
 {
-    TempFolder folder;
-    const std::string path = folder.Write("short.csv", "a,b\n1\n2,3\n");
-    CsvFileReader reader(path.c_str());
-    ASSERT_TRUE(reader.readLine());
+    CsvFileReader& reader = OpenPastHeader("a,b\n1\n2,3\n");
     ASSERT_TRUE(reader.readLine());
     EXPECT_EQ(reader.getDouble(0.0), 1.0);
     EXPECT_FALSE(reader.inError());

@@ -3,6 +3,7 @@
 #include "data/base_classes/ScriptedFlatFileDialogs.h"
 #include "data/base_classes/UserFlatFileFactory.h"
 #include "data/base_classes/VelUserFlatFile.h"
+#include "platform/core/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 
@@ -101,11 +102,12 @@ TEST(ScriptedFlatFileDialogs, InstallsItselfForItsLifetime)
     EXPECT_EQ(GetFlatFileDialogHandler(), nullptr);
 }
 
-TEST(VelUserFlatFile, EditPresentsTheFileThroughTheHandler)
+TEST(VelUserFlatFile, EditOpensTheFileInItsProgram)
 {
     auto file = Description();
-    file->edit(); // no handler: nothing happens
-    ScriptedFlatFileDialogs dialogs;
     file->edit();
-    EXPECT_EQ(dialogs.PresentedFiles(), (std::vector<std::string>{"/old/holes.csv"}));
+    EXPECT_EQ(ScriptedInteraction::Installed().ShellOpens(), (std::vector<CString>{"/old/holes.csv"}));
+    file->setFullPath("");
+    file->edit();
+    EXPECT_EQ(ScriptedInteraction::Installed().ShellOpens().size(), 1u);
 }

@@ -139,3 +139,57 @@ TEST(CArchiveBounds, WideStringMarkerIsRejected)
     CString text;
     EXPECT_THROW(in >> text, CArchiveException);
 }
+
+TEST(CArchiveBounds, IntCountsRefuseNegativeAndOversizedValues)
+{
+    std::vector<BYTE> buffer;
+    {
+        CArchive ar(buffer);
+        ar.WriteIntCount(2);
+        ar << 1.0 << 2.0;
+    }
+    EXPECT_EQ(buffer.size(), 4u + 16u);
+    CArchive in(buffer.data(), buffer.size());
+    EXPECT_EQ(in.ReadIntCount(8), 2u);
+
+    CArchive tooMany(buffer.data(), buffer.size());
+    EXPECT_THROW(tooMany.ReadIntCount(9), CArchiveException);
+
+    const auto negative = Bytes({0xFF, 0xFF, 0xFF, 0xFF});
+    CArchive in2(negative.data(), negative.size());
+    EXPECT_THROW(in2.ReadIntCount(0), CArchiveException);
+
+    std::vector<BYTE> out;
+    CArchive ar(out);
+    EXPECT_THROW(ar.WriteIntCount(-1), CArchiveException);
+}
+
+TEST(CArchiveExchange, GoesBothWaysInOneOrder)
+{
+    int count = 3;
+    double value = 2.5;
+    CString name = "DH";
+    std::vector<BYTE> bytes;
+    {
+        CArchive ar(bytes);
+        ar.Exchange(count, value, name);
+    }
+    EXPECT_EQ(bytes.size(), 4u + 8u + 3u);
+    int countBack = 0;
+    double valueBack = 0.0;
+    CString nameBack;
+    CArchive in(bytes.data(), bytes.size());
+    in.Exchange(countBack, valueBack, nameBack);
+    EXPECT_EQ(countBack, 3);
+    EXPECT_EQ(valueBack, 2.5);
+    EXPECT_EQ(nameBack, "DH");
+}
+
+TEST(CArchiveCounts, CountReadAsAFieldIsCheckedLikeAnIntCount)
+{
+    const std::vector<BYTE> bytes(16, 0);
+    CArchive in(bytes.data(), bytes.size());
+    EXPECT_NO_THROW(in.CheckIntCount(2, 8));
+    EXPECT_THROW(in.CheckIntCount(3, 8), CArchiveException);
+    EXPECT_THROW(in.CheckIntCount(-1, 0), CArchiveException);
+}

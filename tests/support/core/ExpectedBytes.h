@@ -13,9 +13,9 @@
 class ExpectedBytes
 {
 public:
-    ExpectedBytes& Byte(BYTE value) { return Unsigned(value, 1); }
-    ExpectedBytes& Word(WORD value) { return Unsigned(value, 2); }
+    ExpectedBytes& Word(std::uint16_t value) { return Unsigned(value, 2); }
     ExpectedBytes& Int32(std::int32_t value) { return Unsigned(static_cast<std::uint32_t>(value), 4); }
+    ExpectedBytes& Dword(std::uint32_t value) { return Unsigned(value, 4); }
     ExpectedBytes& Double(double value) { return Unsigned(std::bit_cast<std::uint64_t>(value), 8); }
     // A text below 255 characters: its length in one byte, then the characters.
     ExpectedBytes& ShortString(const std::string& text)
@@ -24,12 +24,13 @@ public:
         m_bytes.insert(m_bytes.end(), text.begin(), text.end());
         return *this;
     }
-    ExpectedBytes& Append(const std::vector<BYTE>& bytes)
+    ExpectedBytes& Append(const ExpectedBytes& other)
     {
-        m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
+        m_bytes.insert(m_bytes.end(), other.m_bytes.begin(), other.m_bytes.end());
         return *this;
     }
     const std::vector<BYTE>& Bytes() const { return m_bytes; }
+    size_t Size() const { return m_bytes.size(); }
 
 private:
     ExpectedBytes& Unsigned(std::uint64_t value, int nBytes)

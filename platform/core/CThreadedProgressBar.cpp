@@ -1,0 +1,85 @@
+#include "platform/core/CThreadedProgressBar.h"
+
+#include "platform/core/UserInteraction.h"
+
+CThreadedProgressBar::~CThreadedProgressBar()
+{
+    m_bRunning = FALSE;
+    m_pWindow.reset();
+}
+
+BOOL CThreadedProgressBar::Start()
+{
+    if (m_pWindow)
+        return TRUE;
+    if (!m_bRunning || !IsGuiThread())
+        return FALSE;
+    ProgressWindowSetup setup;
+    setup.nIDTemplate = IDD_PROGRESS_BAR;
+    setup.onEscape = [this]
+    {
+        m_bCancelled = TRUE;
+        NoteEscapeKey();
+    };
+    setup.onRefresh = [this] { Refresh(); };
+    m_pWindow = GetUserInteraction().CreateProgressWindow(setup);
+    if (!m_pWindow)
+        return FALSE;
+    m_pWindow->SetRange(0, 100);
+    Refresh();
+    m_pWindow->Show(true);
+    PumpPendingEvents(true);
+    return TRUE;
+}
+
+void CThreadedProgressBar::SetText(const CString& strText)
+{
+    {
+        std::lock_guard lock(m_mutexText);
+        m_strText = strText;
+    }
+    PumpPendingEvents();
+}
+
+void CThreadedProgressBar::SetPercent(LONG nPercent)
+{
+    m_nPercent = nPercent;
+    PumpPendingEvents();
+}
+
+BOOL CThreadedProgressBar::IsCancelled()
+{
+    PumpPendingEvents();
+    return m_bCancelled;
+}
+
+void CThreadedProgressBar::Finish()
+{
+    m_bRunning = FALSE;
+    if (IsGuiThread())
+        m_pWindow.reset();
+}
+
+void CThreadedProgressBar::Refresh()
+{
+    if (!m_pWindow)
+        return;
+    if (!m_bRunning)
+    {
+        m_pWindow->Show(false);
+        return;
+    }
+    CString strCaption;
+    {
+        std::lock_guard lock(m_mutexText);
+        strCaption = m_strText;
+    }
+    const long nPercent = m_nPercent;
+    CString strTitle;
+    strTitle.Format("%s (%ld%%)", strCaption.GetString(), nPercent);
+    CString strText;
+    strText.Format("%ld%% completed.", nPercent);
+    m_pWindow->SetTitle(strTitle);
+    m_pWindow->SetPos(static_cast<int>(nPercent));
+    m_pWindow->SetText(strText);
+}

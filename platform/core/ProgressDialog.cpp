@@ -1,0 +1,56 @@
+#include "platform/core/ProgressDialog.h"
+
+#include "platform/core/Globals.h"
+#include "platform/core/UserInteraction.h"
+
+ProgressDialog::ProgressDialog(UINT nIDTemplate)
+{
+    if (!IsGuiThread())
+        return;
+    ProgressWindowSetup setup;
+    setup.nIDTemplate = nIDTemplate;
+    setup.onEscape = []
+    {
+        g_bCancelRequested = 1;
+        NoteEscapeKey();
+    };
+    m_pWindow = GetUserInteraction().CreateProgressWindow(setup);
+    UpdateData(FALSE);
+}
+
+BOOL ProgressDialog::ShowWindow(int nCmdShow)
+{
+    if (!m_pWindow)
+        return FALSE;
+    m_pWindow->Show(nCmdShow != SW_HIDE);
+    PumpPendingEvents(true);
+    return TRUE;
+}
+
+void ProgressDialog::SetWindowText(const CString& strTitle)
+{
+    if (!m_pWindow)
+        return;
+    m_pWindow->SetTitle(strTitle);
+    PumpPendingEvents();
+}
+
+BOOL ProgressDialog::UpdateData(BOOL bSaveAndValidate)
+{
+    if (!m_pWindow)
+        return FALSE;
+    if (!bSaveAndValidate)
+    {
+        m_pWindow->SetText(m_strText);
+        PumpPendingEvents();
+    }
+    return TRUE;
+}
+
+BOOL ProgressDialog::DestroyWindow()
+{
+    if (!m_pWindow)
+        return FALSE;
+    m_pWindow.reset();
+    return TRUE;
+}

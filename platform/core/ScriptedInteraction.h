@@ -1,0 +1,114 @@
+#pragma once
+// The headless UserInteraction of the tests: it answers from a script and records
+// everything the code showed. ResetTestGlobals installs a fresh one before each
+// test; a test reaches it with ScriptedInteraction::Installed().
+//
+// Message boxes with one button (notices) take no answer from the queue; questions
+// take the next queued answer. Unscripted questions do not stop a test: a question
+// without a queued answer gets its default button (the one Enter presses), a file
+// dialog without a queued name is cancelled. Each is recorded with bScripted false,
+// counted by UnscriptedCount() and written to stderr, so a test that cares asserts
+// UnscriptedCount() == 0. A queued answer that is not one of the box's buttons
+// throws std::logic_error: the script is wrong.
+//
+// It pumps on every progress and cancel call (no 200 ms wait), so that a test is
+// the same however fast it runs; each pump refreshes the open windows. Like every
+// UserInteraction it is used on the GUI thread only.
+
+#include "platform/core/UserInteraction.h"
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+class ScriptedInteraction : public UserInteraction
+{
+public:
+    struct MessageRecord
+    {
+        CString strText;
+        UINT nType = 0;
+        int nAnswer = 0;
+        bool bScripted = false;
+    };
+
+    struct FileDialogRecord
+    {
+        FileDialogRequest request;
+        CString strPath; // empty when cancelled
+        bool bScripted = false;
+    };
+
+    // What one progress window showed. aLog lists every change in order: "show",
+    // "hide", "title <t>", "text <t>", "range <lower> <upper>", "pos <n>", "close";
+    // a call that changes nothing is not logged.
+    struct ProgressRecord
+    {
+        UINT nIDTemplate = 0;
+        CString strTitle;
+        CString strText;
+        int nLower = 0;
+        int nUpper = 100;
+        int nPos = 0;
+        bool bVisible = false;
+        bool bOpen = true;
+        std::vector<CString> aLog;
+    };
+
+    explicit ScriptedInteraction(std::chrono::milliseconds pumpInterval = std::chrono::milliseconds(0));
+    ~ScriptedInteraction() override;
+
+    // Installs a fresh scripted interaction (empty script, nothing recorded).
+    static ScriptedInteraction& Install();
+    // The installed one; throws std::logic_error when another kind is installed.
+    static ScriptedInteraction& Installed();
+
+    // Script.
+    void QueueAnswer(int nAnswer);
+    void QueueFileName(const CString& strPath);
+    void QueueFileCancel();
+    void QueueShellResult(ShellOpenResult result); // unqueued opens answer Started
+    // Escape in the most recently opened window that is still open; false when none is.
+    bool PressEscape();
+    // Escape at the nth pump from now (1 = the next one), in the window open then.
+    void PressEscapeAtPump(int nPump);
+    // Runs the refresh of every open window, as its timer would.
+    void RefreshWindows();
+
+    // Records.
+    const std::vector<MessageRecord>& Messages() const { return m_aMessages; }
+    const std::vector<FileDialogRecord>& FileDialogs() const { return m_aFileDialogs; }
+    const std::vector<CString>& ShellOpens() const { return m_aShellOpens; }
+    const ProgressRecord& ProgressWindowRecord(size_t nIndex) const;
+    size_t ProgressWindowCount() const { return m_aProgress.size(); }
+    int PumpCount() const { return m_nPumps; }
+    int UnscriptedCount() const { return m_nUnscripted; }
+    // Answers, names and shell results queued but never asked for.
+    size_t PendingCount() const;
+
+    // UserInteraction.
+    int ShowMessageBox(const CString& strText, UINT nType) override;
+    bool RunFileDialog(const FileDialogRequest& request, CString& strPath) override;
+    ShellOpenResult OpenWithShell(const CString& strPath) override;
+    std::unique_ptr<ProgressWindow> CreateProgressWindow(const ProgressWindowSetup& setup) override;
+    void PumpEvents() override;
+    std::chrono::milliseconds PumpInterval() const override { return m_pumpInterval; }
+
+private:
+    class RecordingWindow;
+    struct WindowSlot;
+
+    void NoteUnscripted(const char* pszWhat, const CString& strText);
+
+    std::chrono::milliseconds m_pumpInterval;
+    std::deque<int> m_aAnswers;
+    std::deque<CString> m_aFileNames; // empty string: cancel
+    std::deque<ShellOpenResult> m_aShellResults;
+    std::vector<int> m_aEscapePumps; // pump numbers that press Escape
+    std::vector<MessageRecord> m_aMessages;
+    std::vector<FileDialogRecord> m_aFileDialogs;
+    std::vector<CString> m_aShellOpens;
+    std::vector<std::shared_ptr<WindowSlot>> m_aProgress;
+    int m_nPumps = 0;
+    int m_nUnscripted = 0;
+};

@@ -1,0 +1,70 @@
+#include "platform/core/UserInteraction.h"
+
+#include "platform/core/ScriptedInteraction.h"
+
+#include <atomic>
+#include <optional>
+#include <thread>
+
+namespace
+{
+std::unique_ptr<UserInteraction> s_pInteraction;
+std::atomic<std::thread::id> s_guiThread{std::this_thread::get_id()};
+std::atomic<bool> s_bEscapePending{false};
+
+// Both are touched by the GUI thread only.
+std::optional<std::chrono::steady_clock::time_point> s_lastPump;
+bool s_bPumping = false;
+} // namespace
+
+void InstallUserInteraction(std::unique_ptr<UserInteraction> pInteraction)
+{
+    s_pInteraction = std::move(pInteraction);
+    s_guiThread = std::this_thread::get_id();
+    s_lastPump.reset();
+    s_bEscapePending = false;
+}
+
+UserInteraction& GetUserInteraction()
+{
+    if (s_pInteraction)
+        return *s_pInteraction;
+    // Benchmarks and tools run the core without installing anything: answer
+    // every question with its default and pump at the program's pace.
+    static ScriptedInteraction s_headless(UserInteraction::kPumpInterval);
+    return s_headless;
+}
+
+bool IsGuiThread()
+{
+    return std::this_thread::get_id() == s_guiThread;
+}
+
+void PumpPendingEvents(bool bForce)
+{
+    // Events pumped from inside a pump would re-enter the handler that pumped.
+    if (!IsGuiThread() || s_bPumping)
+        return;
+    UserInteraction& interaction = GetUserInteraction();
+    const auto now = std::chrono::steady_clock::now();
+    if (!bForce && s_lastPump && now - *s_lastPump < interaction.PumpInterval())
+        return;
+    s_lastPump = now;
+    struct PumpingFlag
+    {
+        PumpingFlag() { s_bPumping = true; }
+        ~PumpingFlag() { s_bPumping = false; }
+    } pumping;
+    interaction.PumpEvents();
+}
+
+void NoteEscapeKey()
+{
+    s_bEscapePending = true;
+}
+
+bool TakeEscapeKey()
+{
+    PumpPendingEvents();
+    return s_bEscapePending.exchange(false);
+}

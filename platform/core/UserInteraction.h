@@ -1,0 +1,62 @@
+#pragma once
+// How the core reaches the user: message boxes, file dialogs, the shell, progress
+// windows and the event pump. The program installs the Qt implementation at
+// start-up; tests install a ScriptedInteraction. Everything here except the pump
+// helpers must be called on the GUI thread (the thread that installed it).
+
+#include "platform/core/CString.h"
+#include "platform/core/ProgressWindow.h"
+#include "platform/core/ShellExecute.h"
+#include "platform/core/Types.h"
+
+#include <chrono>
+#include <memory>
+
+// What the framework's file dialog asks of the user.
+struct FileDialogRequest
+{
+    BOOL bOpenFileDialog = TRUE;
+    CString strTitle;    // empty: the dialog's own title
+    CString strDefExt;   // appended to a typed name that has no extension
+    CString strFileName; // initial file name, may hold a folder
+    DWORD dwFlags = 0;   // OFN_...
+    CString strFilter;   // "Text (*.txt)|*.txt||"
+};
+
+class UserInteraction
+{
+public:
+    // Progress and cancel calls pump pending events at most this often.
+    static constexpr std::chrono::milliseconds kPumpInterval{200};
+
+    virtual ~UserInteraction() = default;
+
+    virtual int ShowMessageBox(const CString& strText, UINT nType) = 0;
+    // TRUE with the chosen path, FALSE when the user cancelled.
+    virtual bool RunFileDialog(const FileDialogRequest& request, CString& strPath) = 0;
+    virtual ShellOpenResult OpenWithShell(const CString& strPath) = 0;
+    virtual std::unique_ptr<ProgressWindow> CreateProgressWindow(const ProgressWindowSetup& setup) = 0;
+    // Repaints the windows and delivers pending input (Escape) once.
+    virtual void PumpEvents() = 0;
+    virtual std::chrono::milliseconds PumpInterval() const { return kPumpInterval; }
+};
+
+// Replaces the installed interaction; the calling thread becomes the GUI thread.
+void InstallUserInteraction(std::unique_ptr<UserInteraction> pInteraction);
+
+// The installed interaction; a headless scripted one when none was installed.
+UserInteraction& GetUserInteraction();
+
+bool IsGuiThread();
+
+// Pumps pending events when called on the GUI thread and the pump interval has
+// passed since the last pump (always with bForce); elsewhere does nothing.
+// Callable from any thread.
+void PumpPendingEvents(bool bForce = false);
+
+// Called by the Escape handlers of the progress windows.
+void NoteEscapeKey();
+
+// Pumps pending events (as PumpPendingEvents) and tells whether Escape reached a
+// progress window since the last call: the computing loop's "was Escape pressed?".
+bool TakeEscapeKey();

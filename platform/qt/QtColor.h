@@ -1,0 +1,11 @@
+#pragma once
+// Colours are COLORREF (0x00BBGGRR) everywhere else; Qt gets them here.
+
+#include "platform/core/Types.h"
+
+#include <QColor>
+
+inline QColor ToQColor(COLORREF crColor)
+{
+    return QColor(GetRValue(crColor), GetGValue(crColor), GetBValue(crColor));
+}

@@ -1,0 +1,46 @@
+#include "platform/qt/QtUserInteraction.h"
+
+#include "platform/qt/QtFileDialog.h"
+#include "platform/qt/QtMessageBox.h"
+#include "platform/qt/QtProgressWindow.h"
+#include "platform/qt/QtText.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+int QtUserInteraction::ShowMessageBox(const CString& strText, UINT nType)
+{
+    return RunQtMessageBox(strText, nType);
+}
+
+bool QtUserInteraction::RunFileDialog(const FileDialogRequest& request, CString& strPath)
+{
+    return RunQtFileDialog(request, strPath);
+}
+
+ShellOpenResult QtUserInteraction::OpenWithShell(const CString& strPath)
+{
+    const QFileInfo file(ToQString(strPath));
+    if (!file.exists())
+        return ShellOpenResult::Failed;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()))
+               ? ShellOpenResult::Started
+               : ShellOpenResult::NoAssociation;
+}
+
+std::unique_ptr<ProgressWindow> QtUserInteraction::CreateProgressWindow(const ProgressWindowSetup& setup)
+{
+    return std::make_unique<QtProgressWindow>(setup);
+}
+
+void QtUserInteraction::PumpEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+void InstallQtUserInteraction()
+{
+    InstallUserInteraction(std::make_unique<QtUserInteraction>());
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The program's UserInteraction: Qt dialogs, the desktop's file associations and
+// Qt's event loop.
+
+#include "platform/core/UserInteraction.h"
+
+class QtUserInteraction : public UserInteraction
+{
+public:
+    int ShowMessageBox(const CString& strText, UINT nType) override;
+    bool RunFileDialog(const FileDialogRequest& request, CString& strPath) override;
+    // No program handle comes back, so a started program is never waited for.
+    ShellOpenResult OpenWithShell(const CString& strPath) override;
+    std::unique_ptr<ProgressWindow> CreateProgressWindow(const ProgressWindowSetup& setup) override;
+    void PumpEvents() override;
+};
+
+// Called once at start-up, on the GUI thread, after the QApplication exists.
+void InstallQtUserInteraction();

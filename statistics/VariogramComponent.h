@@ -1,0 +1,66 @@
+#pragma once
+// One nested structure of a variogram model: its type, sill, three ranges along
+// the axes of its anisotropy ellipsoid and the three angles that orient it, with
+// the factors and matrix derived from them.
+
+#include "data/NumericHelpers.h"
+#include "platform/core/Types.h"
+#include "statistics/VariogramStructure.h"
+
+class CArchive;
+
+class VariogramComponent
+{
+public:
+    // Size of the component's fixed image inside a model archive.
+    static constexpr size_t kImageSize = 168;
+
+    VariogramComponent() = default;
+    VariogramComponent(const VariogramComponent&) = default;
+    VariogramComponent& operator=(const VariogramComponent&) = default;
+
+    // Compares what the user gives a structure; the derived factors and matrix are left out.
+    bool operator==(const VariogramComponent& v) const;
+
+    // The field-wise form of the kriging and simulation settings.
+    BOOL Serialize(CArchive& ar);
+    // The 168-byte image that a model archive writes for each component.
+    void SerializeImage(CArchive& ar);
+
+    // Factors of the second and third axes: longest range over the axis' range, 0 for a range of 0.
+    void UpdateAnisotropyRatios();
+    // The matrix from the angles; azimuth 90, dip 0 and plunge 0 leave the lag unrotated
+    // and the matrix as it is.
+    void UpdateRotation();
+
+    // Value of the structure for the lag (dx, dy, dz) in project coordinates, with the
+    // derived fields as stored. A zero lag is the caller's to handle.
+    double Gamma(double dx, double dy, double dz) const noexcept
+    {
+        if (m_nType == VariogramStructure::Nugget)
+            return m_dSill;
+        if (m_bRotated != 0)
+            RotateXYZ(dx, dy, dz, m_dMatrix);
+        const double h = VariogramStructure::ReducedDistance(dx, dy, dz, m_dRatioInt, m_dRatioMin);
+        return VariogramStructure::Value(m_nType, m_dSill, m_dRangeMax, h);
+    }
+
+    BOOL m_bIsotropic = 0;
+    BOOL m_bRotated = 0;
+    LONG m_nType = VariogramStructure::Nugget;
+    double m_dSill = 0.0;
+    double m_dRangeMax = 0.0; // the slope of a linear structure
+    double m_dRangeInt = 0.0;
+    double m_dRangeMin = 0.0;
+    double m_dRatioInt = 0.0;
+    double m_dRatioMin = 0.0;
+    double m_dInvRangeMax = 0.0;
+    double m_dAzimuth = 0.0;
+    double m_dDip = 0.0;
+    double m_dPlunge = 0.0;
+    double m_dMatrix[3][3] = {{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}};
+
+private:
+    // The run of fields that both archive forms hold in the same order: ranges, factors and angles.
+    void ExchangeRangesAndAngles(CArchive& ar);
+};

@@ -1,0 +1,87 @@
+#include "platform/qt/QtProgressWindow.h"
+#include "platform/core/CProgressBar.h"
+#include "platform/core/CProgressTextDlg.h"
+#include "platform/core/CThreadedProgressBar.h"
+#include "platform/core/Globals.h"
+#include "platform/qt/QtUserInteraction.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTest>
+
+namespace
+{
+QDialog* FindProgressDialog(const char* pszName)
+{
+    for (QWidget* pWidget : QApplication::topLevelWidgets())
+        if (pWidget->objectName() == pszName)
+            return qobject_cast<QDialog*>(pWidget);
+    return nullptr;
+}
+} // namespace
+
+TEST(QtProgressWindow, PlainBarShowsTitleBarAndTextAndIsModal)
+{
+    InstallQtUserInteraction();
+    CProgressBar bar;
+    bar.ShowWindow(SW_SHOW);
+    bar.SetWindowText("Calculating Histograms");
+    bar.m_ctlProgress.SetRange(0, 4);
+    bar.m_ctlProgress.SetStep(1);
+    bar.m_ctlProgress.StepIt();
+    bar.m_strText = "Sorting";
+    bar.UpdateData(FALSE);
+
+    QDialog* pDialog = FindProgressDialog("id144");
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_TRUE(pDialog->isVisible());
+    EXPECT_EQ(pDialog->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(pDialog->windowTitle(), "Calculating Histograms");
+    auto* pBar = pDialog->findChild<QProgressBar*>("id1040");
+    ASSERT_NE(pBar, nullptr);
+    EXPECT_EQ(pBar->maximum(), 4);
+    EXPECT_EQ(pBar->value(), 1);
+    EXPECT_EQ(pDialog->findChild<QLabel*>("id1041")->text(), "Sorting");
+
+    bar.DestroyWindow();
+    EXPECT_EQ(FindProgressDialog("id144"), nullptr);
+}
+
+TEST(QtProgressWindow, EscapeSetsTheCancelRequestAndNeitherEscapeNorCloseEndsTheWindow)
+{
+    InstallQtUserInteraction();
+    CProgressTextDlg progress;
+    progress.ShowWindow(SW_SHOW);
+    QDialog* pDialog = FindProgressDialog("id145");
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_NE(pDialog->findChild<QLabel*>("id1150"), nullptr);
+
+    QTest::keyClick(pDialog, Qt::Key_Escape);
+    EXPECT_EQ(g_bCancelRequested, 1);
+    EXPECT_FALSE(pDialog->close());
+    EXPECT_TRUE(pDialog->isVisible());
+}
+
+TEST(QtProgressWindow, ThreadedBarRefreshesItselfAndEscapeCancels)
+{
+    InstallQtUserInteraction();
+    CThreadedProgressBar progress;
+    ASSERT_TRUE(progress.Start());
+    progress.SetText("Simulation 1/2 - computing");
+    progress.SetPercent(37);
+    QDialog* pDialog = FindProgressDialog("id144");
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_TRUE(
+        QTest::qWaitFor([pDialog] { return pDialog->windowTitle() == "Simulation 1/2 - computing (37%)"; }));
+    EXPECT_EQ(pDialog->findChild<QLabel*>("id1041")->text(), "37% completed.");
+    EXPECT_EQ(pDialog->findChild<QProgressBar*>("id1040")->value(), 37);
+
+    QTest::keyClick(pDialog, Qt::Key_Escape);
+    EXPECT_TRUE(progress.IsCancelled());
+    EXPECT_EQ(g_bCancelRequested, 0);
+    progress.Finish();
+    EXPECT_EQ(FindProgressDialog("id144"), nullptr);
+}

@@ -1,0 +1,16 @@
+// The UI tests use the program's own globals (app/Globals.cpp) and reset them here.
+#include "data/CompositeSet.h"
+#include "data/ProjectSettings.h"
+#include "platform/core/ExceptionHandler.h"
+#include "platform/core/Globals.h"
+#include "platform/core/ScriptedInteraction.h"
+#include "support/TestGlobals.h"
+
+void ResetTestGlobals()
+{
+    g_exceptionHandler.Reset();
+    RebuildGlobal(g_compositeSet);
+    RebuildGlobal(g_projectSettings);
+    g_bCancelRequested = 0;
+    ScriptedInteraction::Install();
+}
