@@ -80,11 +80,10 @@ bool CsvFileReader::readRecord(std::string& record)
     {
         if (!m_file.ReadString(line))
             return false;
-        ++m_nLine;
-    } while (IsBlankLine(line.str()));
-    record = line.str();
-    if (m_bFirstRecord && record.starts_with(kUtf8ByteOrderMark))
-        record.erase(0, kUtf8ByteOrderMark.size());
+        record = line.str();
+        if (m_nLine++ == 0 && record.starts_with(kUtf8ByteOrderMark))
+            record.erase(0, kUtf8ByteOrderMark.size());
+    } while (IsBlankLine(record));
     std::vector<std::string> cells;
     while (!SplitRecord(record, m_chSeparator, cells) && m_file.ReadString(line))
     {

@@ -12,26 +12,30 @@ namespace
 {
 constexpr double kReaderDefault = -999.0;
 constexpr double kMissingCoordinate = -999999999.0;
+constexpr double kAssayMissing = -999.0;
 
 std::string Fixture(const char* name)
 {
     return std::string(VELTRIX_FIXTURES) + "/flatfile/" + name;
 }
 
-// One row read the way a composite import reads it: the name, then every
-// other cell as a number or, when unreadable, the missing value.
+// One row read the way a composite import reads it: the name, then X, Y, Z and
+// the assays, an unreadable cell taking the missing value of its column.
 struct ReadRow
 {
     std::string name;
     std::vector<double> values;
 };
 
-ReadRow ReadCompositeRow(FlatFileReader& reader, int nNumbers)
+ReadRow ReadCompositeRow(FlatFileReader& reader, int nAssays)
 {
     ReadRow row;
     row.name = reader.getString();
-    for (int i = 0; i < nNumbers; ++i)
-        row.values.push_back(reader.isDouble() ? reader.getDouble(kReaderDefault) : kMissingCoordinate);
+    for (int i = 0; i < 3 + nAssays; ++i)
+    {
+        const double missing = i < 3 ? kMissingCoordinate : kAssayMissing;
+        row.values.push_back(reader.isDouble() ? reader.getDouble(kReaderDefault) : missing);
+    }
     EXPECT_FALSE(reader.inError());
     return row;
 }
@@ -78,19 +82,19 @@ TEST_P(CsvFileReaderFixture, ReadsHeaderQuotesEmptyCellsAndUnreadableNumbers)
 
     ASSERT_TRUE(reader.readLine());
     ASSERT_EQ(reader.countColumns(), 6);
-    ReadRow row = ReadCompositeRow(reader, 5);
+    ReadRow row = ReadCompositeRow(reader, 2);
     EXPECT_EQ(row.name, "DH-1 \"north\"");
     EXPECT_EQ(row.values, (std::vector<double>{100.5, 200.0, 10.0, 1.25, 0.3}));
 
     ASSERT_TRUE(reader.readLine());
     ASSERT_EQ(reader.countColumns(), 6);
-    row = ReadCompositeRow(reader, 5);
+    row = ReadCompositeRow(reader, 2);
     EXPECT_EQ(row.name, "DH-2");
     EXPECT_EQ(row.values,
-              (std::vector<double>{101.0, kMissingCoordinate, 12.0, kMissingCoordinate, kMissingCoordinate}));
+              (std::vector<double>{101.0, kMissingCoordinate, 12.0, kAssayMissing, kAssayMissing}));
 
     ASSERT_TRUE(reader.readLine());
-    row = ReadCompositeRow(reader, 5);
+    row = ReadCompositeRow(reader, 2);
     EXPECT_EQ(row.name, "DH-3, deep");
     EXPECT_EQ(row.values, (std::vector<double>{100.0, -5.5, kMissingCoordinate, 7.0, 0.4}));
 
@@ -225,4 +229,13 @@ TEST(CsvFileReader, EmptyFileHasNoRows)
     EXPECT_FALSE(reader.readLine());
     EXPECT_EQ(reader.countColumns(), 0);
     EXPECT_FALSE(reader.inError());
+}
+
+TEST(CsvFileReader, ByteOrderMarkOnABlankFirstLineIsNoRow)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("bom.csv", "\xEF\xBB\xBF\nName;X\n");
+    CsvFileReader reader(path.c_str());
+    ASSERT_TRUE(reader.readLine());
+    EXPECT_EQ(ReadAllStrings(reader), (std::vector<std::string>{"Name", "X"}));
 }
