@@ -8,23 +8,6 @@ namespace
 // Document versions that introduced the last two archive items.
 constexpr LONG kVersionMissingValues = 1004;
 constexpr LONG kVersionNormalScores = 1010;
-
-// Sorted tables: an int count, then the entries.
-void SerializeSortedTable(CArchive& ar, CArray<double, double>& table)
-{
-    if (ar.IsStoring())
-    {
-        ar.WriteIntCount(table.GetSize());
-        for (double value : table)
-            ar << value;
-        return;
-    }
-    const size_t count = ar.ReadIntCount(sizeof(double));
-    table.RemoveAll();
-    table.SetSize(static_cast<INT_PTR>(count));
-    for (double& value : table)
-        ar >> value;
-}
 } // namespace
 
 AssayInfo::AssayInfo()
@@ -182,7 +165,11 @@ void AssayInfo::SerializeTables(CArchive& ar)
         ar.Exchange(m_aClassFrequencies[i], m_aLogClassFrequencies[i]);
     for (auto* table : {&m_aSortedMiddle, &m_aLogSortedMiddle, &m_aSortedLow, &m_aLogSortedLow,
                         &m_aSortedHigh, &m_aLogSortedHigh})
-        SerializeSortedTable(ar, *table);
+    {
+        ar.ExchangeIntCount(*table, sizeof(double));
+        for (double& value : *table)
+            ar.Exchange(value);
+    }
 }
 
 // Storing writes them always; loading only from the versions that introduced them.

@@ -278,16 +278,7 @@ BOOL CompositeSet::Serialize(CArchive& ar, LONG nDocumentVersion)
 // The array's size as an int, then each composite.
 void CompositeSet::SerializeComposites(CArchive& ar)
 {
-    if (ar.IsStoring())
-    {
-        ar.WriteIntCount(m_aComposites.GetSize());
-    }
-    else
-    {
-        const size_t count = ar.ReadIntCount(kMinCompositeBytes);
-        m_aComposites.RemoveAll();
-        m_aComposites.SetSize(static_cast<INT_PTR>(count));
-    }
+    ar.ExchangeIntCount(m_aComposites, kMinCompositeBytes);
     for (Composite& composite : m_aComposites)
         composite.Serialize(ar);
 }

@@ -13,20 +13,6 @@ constexpr LONG kVersionNormalScores = 1010;
 
 constexpr size_t kIntBytes = 4;
 constexpr size_t kDoubleBytes = 8;
-
-// Stores the size of an array as an int, or loads it and sizes the array to it;
-// nMinBytesPerElement bounds what a loaded count may claim.
-template <class Array> INT_PTR ExchangeSize(CArchive& ar, Array& array, size_t nMinBytesPerElement)
-{
-    if (ar.IsStoring())
-    {
-        ar.WriteIntCount(array.GetSize());
-        return array.GetSize();
-    }
-    const auto nSize = static_cast<INT_PTR>(ar.ReadIntCount(nMinBytesPerElement));
-    array.SetSize(nSize);
-    return nSize;
-}
 } // namespace
 
 Direction::Direction(LONG nNbAssays)
@@ -182,15 +168,15 @@ void Direction::SerializeTables(CArchive& ar, LONG nDocumentVersion)
 
 void Direction::SerializeGraphPoints(CArchive& ar)
 {
-    const INT_PTR nKinds = ExchangeSize(ar, m_aGraphPoints, kIntBytes);
+    const INT_PTR nKinds = ar.ExchangeIntCount(m_aGraphPoints, kIntBytes);
     for (INT_PTR kind = 0; kind < nKinds; ++kind)
     {
         CArray<PointList>& assays = m_aGraphPoints[kind];
-        const INT_PTR nAssays = ExchangeSize(ar, assays, kIntBytes);
+        const INT_PTR nAssays = ar.ExchangeIntCount(assays, kIntBytes);
         for (INT_PTR assay = 0; assay < nAssays; ++assay)
         {
             PointList& points = assays[assay];
-            const INT_PTR nPoints = ExchangeSize(ar, points, 3 * kDoubleBytes);
+            const INT_PTR nPoints = ar.ExchangeIntCount(points, 3 * kDoubleBytes);
             for (INT_PTR i = 0; i < nPoints; ++i)
                 points[i].Serialize(ar);
         }
@@ -200,7 +186,7 @@ void Direction::SerializeGraphPoints(CArchive& ar)
 void Direction::SerializeDisplay(CArchive& ar)
 {
     constexpr size_t kBytesPerAssay = 6 * kIntBytes;
-    const INT_PTR nAssays = ExchangeSize(ar, m_aColour, kBytesPerAssay);
+    const INT_PTR nAssays = ar.ExchangeIntCount(m_aColour, kBytesPerAssay);
     if (ar.IsLoading())
         SizeDisplayArrays(static_cast<LONG>(nAssays));
     for (INT_PTR assay = 0; assay < nAssays; ++assay)

@@ -50,6 +50,16 @@ public:
     // cannot fit in what is left, throws CArchiveException.
     void WriteIntCount(INT_PTR nCount);
     size_t ReadIntCount(size_t nMinBytesPerElement);
+    // Stores the size of an array as such a count, or loads the count and sizes the
+    // array to it; returns the array's size.
+    template <class Array> INT_PTR ExchangeIntCount(Array& array, size_t nMinBytesPerElement)
+    {
+        if (IsStoring())
+            WriteIntCount(array.GetSize());
+        else
+            array.SetSize(static_cast<INT_PTR>(ReadIntCount(nMinBytesPerElement)));
+        return array.GetSize();
+    }
 
     // A count that was read as a field of a record: throws as ReadIntCount does.
     void CheckIntCount(std::int64_t nCount, size_t nMinBytesPerElement) const;

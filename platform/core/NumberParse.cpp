@@ -37,40 +37,47 @@ std::string_view DropPlus(std::string_view text, bool& negativeAfterPlus)
     return text;
 }
 
-bool ScanDouble(std::string_view text, double& value, size_t& consumed)
+// Skips leading blanks and an optional '+', then lets parse read the number;
+// consumed counts every character taken.
+template <class T, class Parse>
+bool ScanNumber(std::string_view text, T& value, size_t& consumed, Parse parse)
 {
-    std::string_view rest = SkipBlanks(text);
-    const size_t skipped = text.size() - rest.size();
+    const std::string_view rest = SkipBlanks(text);
     bool doubleSign = false;
     const std::string_view digits = DropPlus(rest, doubleSign);
     if (doubleSign)
         return false;
-    double parsed = 0.0;
-    const auto result =
-        std::from_chars(digits.data(), digits.data() + digits.size(), parsed, std::chars_format::general);
-    if (result.ec != std::errc() || !std::isfinite(parsed))
+    T parsed{};
+    const char* end = nullptr;
+    if (!parse(digits, parsed, end))
         return false;
     value = parsed;
-    consumed = skipped + (rest.size() - digits.size()) + static_cast<size_t>(result.ptr - digits.data());
+    consumed = (text.size() - digits.size()) + static_cast<size_t>(end - digits.data());
     return true;
+}
+
+bool ScanDouble(std::string_view text, double& value, size_t& consumed)
+{
+    return ScanNumber(text, value, consumed, [](std::string_view digits, double& parsed, const char*& end) {
+        const auto result =
+            std::from_chars(digits.data(), digits.data() + digits.size(), parsed, std::chars_format::general);
+        end = result.ptr;
+        return result.ec == std::errc() && std::isfinite(parsed);
+    });
 }
 
 bool ScanLong(std::string_view text, LONG& value, size_t& consumed)
 {
-    std::string_view rest = SkipBlanks(text);
-    const size_t skipped = text.size() - rest.size();
-    bool doubleSign = false;
-    const std::string_view digits = DropPlus(rest, doubleSign);
-    if (doubleSign)
-        return false;
-    std::int64_t parsed = 0;
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
-    if (result.ec != std::errc() || parsed < std::numeric_limits<LONG>::min() ||
-        parsed > std::numeric_limits<LONG>::max())
-        return false;
-    value = static_cast<LONG>(parsed);
-    consumed = skipped + (rest.size() - digits.size()) + static_cast<size_t>(result.ptr - digits.data());
-    return true;
+    return ScanNumber(text, value, consumed, [](std::string_view digits, LONG& parsed, const char*& end) {
+        std::int64_t wide = 0;
+        const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), wide);
+        end = result.ptr;
+        if (result.ec != std::errc() || wide < std::numeric_limits<LONG>::min() ||
+            wide > std::numeric_limits<LONG>::max())
+            return false;
+        parsed = static_cast<LONG>(wide);
+        return true;
+    });
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "data/CompositeSet.h"
 #include "data/ProjectSettings.h"
+#include "kriging/KrigeSettings.h"
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/Globals.h"
 #include "platform/core/ScriptedInteraction.h"
@@ -9,12 +10,14 @@ ExceptionHandler g_exceptionHandler;
 CompositeSet g_compositeSet;
 ProjectSettings g_projectSettings;
 std::atomic<int> g_bCancelRequested{0};
+KrigeSettings g_krigeSettings;
 
 void ResetTestGlobals()
 {
     g_exceptionHandler.Reset();
-    RebuildGlobal(g_compositeSet);
-    RebuildGlobal(g_projectSettings);
+    RebuildTestGlobal(g_compositeSet);
+    RebuildTestGlobal(g_projectSettings);
     g_bCancelRequested = 0;
+    RebuildTestGlobal(g_krigeSettings);
     ScriptedInteraction::Install();
 }

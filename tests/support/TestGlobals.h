@@ -6,13 +6,13 @@
 
 void ResetTestGlobals();
 
-// Rebuilds a global object in place, so that every field is back to what the
-// program starts with.
-template <class T> void RebuildGlobal(T& object)
-{
-    std::destroy_at(&object);
-    std::construct_at(&object);
-}
-
 // Runs the tests of the command line, calling ResetTestGlobals before each.
 int RunTestsResettingGlobals(int argc, char** argv);
+
+// Rebuilds a global record in place, for records whose assignment leaves some
+// fields of the destination as they were.
+template <class T> void RebuildTestGlobal(T& global)
+{
+    std::destroy_at(&global);
+    std::construct_at(&global);
+}

@@ -1,6 +1,7 @@
 // The UI tests use the program's own globals (app/Globals.cpp) and reset them here.
 #include "data/CompositeSet.h"
 #include "data/ProjectSettings.h"
+#include "kriging/KrigeSettings.h"
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/Globals.h"
 #include "platform/core/ScriptedInteraction.h"
@@ -9,8 +10,9 @@
 void ResetTestGlobals()
 {
     g_exceptionHandler.Reset();
-    RebuildGlobal(g_compositeSet);
-    RebuildGlobal(g_projectSettings);
+    RebuildTestGlobal(g_compositeSet);
+    RebuildTestGlobal(g_projectSettings);
     g_bCancelRequested = 0;
+    RebuildTestGlobal(g_krigeSettings);
     ScriptedInteraction::Install();
 }

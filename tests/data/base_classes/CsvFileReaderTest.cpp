@@ -1,6 +1,6 @@
 #include "data/base_classes/CsvFileReader.h"
 
-#include "support/TempFolder.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -56,13 +56,13 @@ class CsvText : public testing::Test
 protected:
     CsvFileReader& OpenPastHeader(const std::string& text)
     {
-        m_reader = std::make_unique<CsvFileReader>(m_folder.Write("table.csv", text).c_str());
+        m_reader = std::make_unique<CsvFileReader>(m_folder.Write("table.csv", text).GetString());
         EXPECT_TRUE(m_reader->readLine());
         return *m_reader;
     }
 
 private:
-    TempFolder m_folder;
+    TempDir m_folder;
     std::unique_ptr<CsvFileReader> m_reader;
 };
 
@@ -120,8 +120,8 @@ class CsvFileReaderSeparator : public testing::TestWithParam<SeparatorCase>
 
 TEST_P(CsvFileReaderSeparator, FirstRowChoosesTheSeparatorThatSplitsItMost)
 {
-    TempFolder folder;
-    const std::string path = folder.Write("table.csv", GetParam().text);
+    TempDir folder;
+    const std::string path = folder.Write("table.csv", GetParam().text).str();
     CsvFileReader reader(path.c_str(), GetParam().given);
     ASSERT_TRUE(reader.readLine());
     EXPECT_EQ(ReadAllStrings(reader), GetParam().header);
@@ -205,8 +205,8 @@ TEST_F(CsvText, ReadingPastTheRowIsAnErrorThatTheNextRowClears)
 
 TEST(CsvFileReader, FileThatCannotBeOpenedReadsNothingAndSaysSo)
 {
-    TempFolder folder;
-    for (const std::string& path : {folder.File("absent.csv"), folder.Path().string()})
+    TempDir folder;
+    for (const std::string& path : {folder.File("absent.csv").str(), folder.Path().string()})
     {
         CsvFileReader reader(path.c_str());
         EXPECT_FALSE(reader.isOpen());
@@ -222,8 +222,8 @@ TEST(CsvFileReader, FileThatCannotBeOpenedReadsNothingAndSaysSo)
 
 TEST(CsvFileReader, EmptyFileHasNoRows)
 {
-    TempFolder folder;
-    const std::string path = folder.Write("empty.csv", "\n  \n");
+    TempDir folder;
+    const std::string path = folder.Write("empty.csv", "\n  \n").str();
     CsvFileReader reader(path.c_str());
     EXPECT_TRUE(reader.isOpen());
     EXPECT_FALSE(reader.readLine());
@@ -233,8 +233,8 @@ TEST(CsvFileReader, EmptyFileHasNoRows)
 
 TEST(CsvFileReader, ByteOrderMarkOnABlankFirstLineIsNoRow)
 {
-    TempFolder folder;
-    const std::string path = folder.Write("bom.csv", "\xEF\xBB\xBF\nName;X\n");
+    TempDir folder;
+    const std::string path = folder.Write("bom.csv", "\xEF\xBB\xBF\nName;X\n").str();
     CsvFileReader reader(path.c_str());
     ASSERT_TRUE(reader.readLine());
     EXPECT_EQ(ReadAllStrings(reader), (std::vector<std::string>{"Name", "X"}));

@@ -1,7 +1,7 @@
 #include "data/base_classes/CsvFileWriter.h"
 
 #include "data/base_classes/CsvFileReader.h"
-#include "support/TempFolder.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 
 TEST(CsvFileWriter, WritesRowsWithQuotingOnlyWhereNeeded)
 {
-    TempFolder folder;
-    const std::string path = folder.File("out.csv");
+    TempDir folder;
+    const std::string path = folder.File("out.csv").str();
     {
         CsvFileWriter writer(path.c_str());
         ASSERT_TRUE(writer.isOpen());
@@ -28,22 +28,22 @@ TEST(CsvFileWriter, WritesRowsWithQuotingOnlyWhereNeeded)
         writer.putDouble(0.1);
         // no writeLine: closing completes the row
     }
-    EXPECT_EQ(TempFolder::Read(path), "Name,X,\"Au, g/t\"\n"
-                                      "\"DH \"\"6\"\"\",100.5,-12\n"
-                                      "\"two\nlines\",-999999999,0.1\n");
+    EXPECT_EQ(TempDir::Read(path), "Name,X,\"Au, g/t\"\n"
+                                   "\"DH \"\"6\"\"\",100.5,-12\n"
+                                   "\"two\nlines\",-999999999,0.1\n");
 }
 
 TEST(CsvFileWriter, SemicolonSeparatorQuotesSemicolonsNotCommas)
 {
-    TempFolder folder;
-    const std::string path = folder.File("out.csv");
+    TempDir folder;
+    const std::string path = folder.File("out.csv").str();
     {
         CsvFileWriter writer(path.c_str(), ';');
         writer.putString("a,b");
         writer.putString("c;d");
         writer.writeLine();
     }
-    EXPECT_EQ(TempFolder::Read(path), "a,b;\"c;d\"\n");
+    EXPECT_EQ(TempDir::Read(path), "a,b;\"c;d\"\n");
 }
 
 TEST(CsvFileWriter, WhatItWritesReadsBackExactly)
@@ -51,8 +51,8 @@ TEST(CsvFileWriter, WhatItWritesReadsBackExactly)
     const std::vector<std::string> names = {"", "plain", "with,comma", "\"quoted\"", "new\nline", " padded "};
     const std::vector<double> numbers = {
         0.1, -0.0, 1e-300, 123456.789, -999.0, 2.0 / 3.0, 1.7976931348623157e308};
-    TempFolder folder;
-    const std::string path = folder.File("round.csv");
+    TempDir folder;
+    const std::string path = folder.File("round.csv").str();
     {
         CsvFileWriter writer(path.c_str());
         for (const std::string& name : names)
@@ -82,8 +82,8 @@ TEST(CsvFileWriter, WhatItWritesReadsBackExactly)
 
 TEST(CsvFileWriter, RowOfOneEmptyCellIsNotLost)
 {
-    TempFolder folder;
-    const std::string path = folder.File("single.csv");
+    TempDir folder;
+    const std::string path = folder.File("single.csv").str();
     {
         CsvFileWriter writer(path.c_str());
         for (const char* name : {"Name", "", "last"})
@@ -102,8 +102,8 @@ TEST(CsvFileWriter, RowOfOneEmptyCellIsNotLost)
 
 TEST(CsvFileWriter, FileThatCannotBeCreatedIsAnError)
 {
-    TempFolder folder;
-    const std::string path = folder.File("no/such/folder/out.csv");
+    TempDir folder;
+    const std::string path = folder.File("no/such/folder/out.csv").str();
     CsvFileWriter writer(path.c_str());
     EXPECT_FALSE(writer.isOpen());
     EXPECT_TRUE(writer.writeFailed());

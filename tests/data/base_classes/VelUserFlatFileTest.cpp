@@ -2,7 +2,7 @@
 
 #include "data/base_classes/UserFlatFileFactory.h"
 #include "platform/core/CArchive.h"
-#include "support/TempFolder.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -185,16 +185,16 @@ TEST(VelUserFlatFileArchive, StreamIsTheArchiveImage)
 
 TEST(VelUserFlatFile, WritesHeaderAndRowsThenReadsThemBack)
 {
-    TempFolder folder;
+    TempDir folder;
     auto file = CompositeDescription();
-    file->setFullPath(folder.File("holes.csv"));
+    file->setFullPath(folder.File("holes.csv").str());
     ASSERT_TRUE(file->openForWriting());
     file->putString("DH-1");
     file->putDouble(10.5);
     file->putDouble(0.25);
     file->writeLine();
     EXPECT_TRUE(file->close());
-    EXPECT_EQ(TempFolder::Read(folder.File("holes.csv")), "Name,X Coordinate,Au\nDH-1,10.5,0.25\n");
+    EXPECT_EQ(TempDir::Read(folder.File("holes.csv").str()), "Name,X Coordinate,Au\nDH-1,10.5,0.25\n");
 
     ASSERT_TRUE(file->openForReading());
     ASSERT_TRUE(file->readLine());
@@ -210,9 +210,9 @@ TEST(VelUserFlatFile, WritesHeaderAndRowsThenReadsThemBack)
 
 TEST(VelUserFlatFile, WithoutHeaderRowTheFirstLineIsData)
 {
-    TempFolder folder;
+    TempDir folder;
     auto file = CompositeDescription();
-    file->setMembers(folder.Write("bare.csv", "DH-1;1;2\n"), kFlatFileDelimitedText, ';', false);
+    file->setMembers(folder.Write("bare.csv", "DH-1;1;2\n").str(), kFlatFileDelimitedText, ';', false);
     ASSERT_TRUE(file->openForReading());
     ASSERT_TRUE(file->readLine());
     EXPECT_STREQ(file->getString(), "DH-1");
@@ -221,16 +221,16 @@ TEST(VelUserFlatFile, WithoutHeaderRowTheFirstLineIsData)
 
 TEST(VelUserFlatFile, FileThatCannotBeOpenedGivesFalseAndItsError)
 {
-    TempFolder folder;
+    TempDir folder;
     auto file = CompositeDescription();
-    const std::string path = folder.File("absent.csv");
+    const std::string path = folder.File("absent.csv").str();
     file->setFullPath(path);
     EXPECT_FALSE(file->openForReading());
     EXPECT_TRUE(file->inError());
     EXPECT_EQ(file->getError(), "Error Opening File " + path);
     EXPECT_FALSE(file->isOpenForReading());
 
-    file->setFullPath(folder.File("missing/folder/out.csv"));
+    file->setFullPath(folder.File("missing/folder/out.csv").str());
     EXPECT_FALSE(file->openForWriting());
     EXPECT_TRUE(file->inError());
     EXPECT_FALSE(file->isOpenForWriting());
@@ -250,9 +250,9 @@ TEST(VelUserFlatFile, ReadingOrWritingWhileClosedIsAnError)
 
 TEST(VelUserFlatFile, CopyTakesTheDescriptionNotTheOpenFile)
 {
-    TempFolder folder;
+    TempDir folder;
     auto file = CompositeDescription();
-    file->setFullPath(folder.Write("in.csv", "Name,X,Au\nDH-1,1,2\n"));
+    file->setFullPath(folder.Write("in.csv", "Name,X,Au\nDH-1,1,2\n").str());
     ASSERT_TRUE(file->openForReading());
     const VelUserFlatFile copy(*file);
     ExpectSameDescription(copy, *file);

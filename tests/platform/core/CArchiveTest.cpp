@@ -1,4 +1,5 @@
 #include "platform/core/CArchive.h"
+#include "platform/core/CArray.h"
 
 #include <gtest/gtest.h>
 
@@ -192,4 +193,23 @@ TEST(CArchiveCounts, CountReadAsAFieldIsCheckedLikeAnIntCount)
     EXPECT_NO_THROW(in.CheckIntCount(2, 8));
     EXPECT_THROW(in.CheckIntCount(3, 8), CArchiveException);
     EXPECT_THROW(in.CheckIntCount(-1, 0), CArchiveException);
+}
+
+TEST(CArchiveBounds, ExchangeIntCountSizesTheArrayToACheckedCount)
+{
+    CArray<double, double> stored;
+    stored.SetSize(3);
+    std::vector<BYTE> buffer;
+    CArchive out(buffer);
+    EXPECT_EQ(out.ExchangeIntCount(stored, 8), 3);
+    EXPECT_EQ(buffer, Bytes({3, 0, 0, 0}));
+
+    buffer.resize(buffer.size() + 3 * 8);
+    CArray<double, double> loaded;
+    CArchive in(buffer.data(), buffer.size());
+    EXPECT_EQ(in.ExchangeIntCount(loaded, 8), 3);
+    EXPECT_EQ(loaded.GetSize(), 3);
+
+    CArchive tooMany(buffer.data(), buffer.size());
+    EXPECT_THROW(tooMany.ExchangeIntCount(loaded, 9), CArchiveException);
 }

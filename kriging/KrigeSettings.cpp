@@ -1,0 +1,284 @@
+#include "kriging/KrigeSettings.h"
+
+#include "platform/core/CArchive.h"
+#include "platform/core/FileOpen.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace
+{
+// Document versions that added fields to the kriging settings.
+constexpr LONG kVersionBlockModelDefined = 1005;
+constexpr LONG kVersionConstantMean = 1012;
+
+constexpr size_t kIntBytes = 4;
+constexpr size_t kDoubleBytes = 8;
+constexpr size_t kShortestStringBytes = 1;
+// Type, sill, isotropy flag, nine ranges, factors and angles, rotation flag, matrix.
+constexpr size_t kComponentBytes =
+    kIntBytes + kDoubleBytes + kIntBytes + 9 * kDoubleBytes + kIntBytes + 9 * kDoubleBytes;
+
+const char* const kMessageOutputFile = "You must enter a valid Output Block Filename\n";
+const char* const kMessageBlockFile = "You must enter a valid Block filename to screen with a Block File\n";
+const char* const kMessageCutoffs = "You must define cutoffs for Full Indicator Kriging\n";
+const char* const kMessageModel1 = "You must define components for Variogram #1\n";
+const char* const kMessageCokrigingModels =
+    "You must define components for Variograms 2 and 1+2 for Cokriging\n";
+
+template <class T> void ExchangeEach(CArchive& ar, std::initializer_list<T*> values)
+{
+    for (T* value : values)
+        ar.Exchange(*value);
+}
+
+template <class T, size_t N> void ExchangeEach(CArchive& ar, std::array<T, N>& values)
+{
+    for (T& value : values)
+        ar.Exchange(value);
+}
+
+// A counted list of its own: the count, then each element.
+template <class List> void SerializeList(CArchive& ar, List& list, size_t nMinBytesPerElement)
+{
+    const INT_PTR nSize = ar.ExchangeIntCount(list, nMinBytesPerElement);
+    for (INT_PTR i = 0; i < nSize; ++i)
+        ar.Exchange(list[i]);
+}
+
+// The output layout: four counted lists, one after the other, each with its own count.
+void SerializeSeparateLists(CArchive& ar, KrigeSettings::NameList& names, KrigeSettings::LongList& positions,
+                            KrigeSettings::LongList& lengths, KrigeSettings::LongList& decimals)
+{
+    SerializeList(ar, names, kShortestStringBytes);
+    for (KrigeSettings::LongList* list : {&positions, &lengths, &decimals})
+        SerializeList(ar, *list, kIntBytes);
+}
+
+// The input and ".dig" layouts: the number of names, then per row its name, start
+// column, width and decimals.
+void SerializeRows(CArchive& ar, KrigeSettings::NameList& names, KrigeSettings::LongList& positions,
+                   KrigeSettings::LongList& lengths, KrigeSettings::LongList& decimals)
+{
+    const INT_PTR nRows = ar.ExchangeIntCount(names, kShortestStringBytes + 3 * kIntBytes);
+    if (ar.IsLoading())
+        for (KrigeSettings::LongList* list : {&positions, &lengths, &decimals})
+            list->SetSize(nRows);
+    for (INT_PTR row = 0; row < nRows; ++row)
+    {
+        ar.Exchange(names[row]);
+        ar.Exchange(positions[row]);
+        ar.Exchange(lengths[row]);
+        ar.Exchange(decimals[row]);
+    }
+}
+
+// Replaces a layout's four lists with the given rows.
+void SetLayout(KrigeSettings::NameList& names, KrigeSettings::LongList& positions,
+               KrigeSettings::LongList& lengths, KrigeSettings::LongList& decimals,
+               std::initializer_list<const char*> rowNames, std::initializer_list<LONG> rowPositions,
+               std::initializer_list<LONG> rowLengths, std::initializer_list<LONG> rowDecimals)
+{
+    names.RemoveAll();
+    for (const char* name : rowNames)
+        names.Add(name);
+    for (auto [list, values] : {std::pair{&positions, rowPositions}, std::pair{&lengths, rowLengths},
+                                std::pair{&decimals, rowDecimals}})
+    {
+        list->RemoveAll();
+        for (LONG value : values)
+            list->Add(value);
+    }
+}
+
+bool CanOpenForReading(const CString& strPath)
+{
+    return !strPath.IsEmpty() && OpenFile(strPath, "r") != nullptr;
+}
+} // namespace
+
+KrigeSettings::KrigeSettings()
+{
+    SetDefaultLayouts();
+    m_aVariograms.SetSize(kNbModels);
+}
+
+void KrigeSettings::SetDefaultLayouts()
+{
+    SetLayout(m_astrOutputNames, m_anOutputPositions, m_anOutputLengths, m_anOutputDecimals,
+              {"IX (Column)", "IY (Row)", "IZ (Bench)", "Number of Samples", "Grade", "Error", "", "", "", "",
+               "", "", "", "", ""},
+              {1, 4, 7, 10, 13, 23, 33, 43, 53, 63, 73, 83, 93, 103, 113},
+              {3, 3, 3, 3, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10},
+              {0, 0, 0, 0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4});
+    SetLayout(m_astrInputNames, m_anInputPositions, m_anInputLengths, m_anInputDecimals,
+              {"IX (Column)", "IY (Row)", "IZ (Bench)"}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0});
+    SetLayout(m_astrDigNames, m_anDigPositions, m_anDigLengths, m_anDigDecimals,
+              {"X Coordinate", "Y Coordinate", "Z Coordinate"}, {2, 12, 22}, {10, 10, 10}, {0, 0, 0});
+}
+
+void KrigeSettings::ResetVariables()
+{
+    m_nVariable1 = 0;
+    m_nVariable2 = -1;
+    m_bKrigingDone = 0;
+    m_dDefaultValue1 = 0.0;
+    m_dMinCutoff1 = 0.0;
+    m_dMinCutoff2 = 0.0;
+    m_dMaxCutoff1 = 100.0;
+    m_dMaxCutoff2 = 100.0;
+    m_dIndicatorValue = 0.0;
+    m_dDefaultValue2 = 0.0;
+    m_nKrigingType = Ordinary;
+    m_bConstantMean = 0;
+    m_dSimpleKrigingMean = 0.0;
+    m_anReservedIndex[0] = -1;
+}
+
+void KrigeSettings::ResetToDefaults()
+{
+    // The layouts describe the user's block files, and the cut-off mode is kept,
+    // whatever the project.
+    const KrigeSettings kept(*this);
+    *this = KrigeSettings();
+    m_astrOutputNames = kept.m_astrOutputNames;
+    m_anOutputPositions = kept.m_anOutputPositions;
+    m_anOutputLengths = kept.m_anOutputLengths;
+    m_anOutputDecimals = kept.m_anOutputDecimals;
+    m_astrInputNames = kept.m_astrInputNames;
+    m_anInputPositions = kept.m_anInputPositions;
+    m_anInputLengths = kept.m_anInputLengths;
+    m_anInputDecimals = kept.m_anInputDecimals;
+    m_astrDigNames = kept.m_astrDigNames;
+    m_anDigPositions = kept.m_anDigPositions;
+    m_anDigLengths = kept.m_anDigLengths;
+    m_anDigDecimals = kept.m_anDigDecimals;
+    m_bAutomaticCutoffs = kept.m_bAutomaticCutoffs;
+}
+
+BOOL KrigeSettings::Serialize(CArchive& ar, LONG nDocumentVersion)
+{
+    // Storing always writes the current version, which holds every field.
+    const auto holds = [&](LONG nVersion) { return ar.IsStoring() || nDocumentVersion >= nVersion; };
+    if (ar.IsLoading())
+        *this = KrigeSettings();
+
+    ExchangeEach<int>(ar, {&m_nVariable1, &m_nVariable2, &m_bKrigingDone, &m_bSettingsDefined});
+    if (ar.IsLoading())
+        m_bKrigingDone = 0;
+    SerializeLayouts(ar);
+    ExchangeEach<CString>(ar, {&m_strTitle, &m_strLogFile, &m_strL3DFile, &m_strDIGFile, &m_strBlockFile,
+                               &m_strOutputBlockFile, &m_strVariable1, &m_strVariable2});
+
+    int nUnused = 0;
+    ExchangeEach<int>(ar, {&m_bWriteDefaultValues, &m_bRemoveNegativeWeights, &m_bLimitSamplesPerHole,
+                           &m_bZeroKrigingBypass, &nUnused, &m_bSimpleKriging});
+    ExchangeEach<int>(ar,
+                      {&m_nSamplePrintingLevel, &m_nBlockPrinting, &m_nDebugLevel, &m_nMaxSamplesPerHole});
+    ExchangeEach<int>(ar, {&m_nSampleScreeningType, &m_nBlockLimitsType, &m_nKrigingType});
+    if (holds(kVersionConstantMean))
+    {
+        ar.Exchange(m_bConstantMean);
+        ar.Exchange(m_dSimpleKrigingMean);
+    }
+    ar.Exchange(m_nLocalMeanVariable);
+    ExchangeEach(ar, m_anReservedIndex);
+    ar.Exchange(m_nNumCutoffs);
+    // The runs index the fixed table of cut-offs by this number.
+    if (m_nNumCutoffs > kMaxCutoffs)
+        throw CArchiveException(CArchiveException::badIndex, ar.GetFileName());
+    ExchangeEach<int>(ar, {&m_bAutomaticCutoffs, &m_nBlockFileVariables, &m_nNumVariables});
+    ExchangeEach<double>(ar, {&m_dIndicatorValue, &m_dDefaultValue2});
+    ExchangeEach<double>(ar,
+                         {&m_dDefaultValue1, &m_dMinCutoff1, &m_dMinCutoff2, &m_dMaxCutoff1, &m_dMaxCutoff2});
+
+    SerializeGrid(ar);
+    SerializeSearchAndModels(ar);
+    if (holds(kVersionBlockModelDefined))
+        ar.Exchange(m_bBlockModelDefined);
+    return TRUE;
+}
+
+void KrigeSettings::SerializeLayouts(CArchive& ar)
+{
+    SerializeSeparateLists(ar, m_astrOutputNames, m_anOutputPositions, m_anOutputLengths, m_anOutputDecimals);
+    SerializeRows(ar, m_astrInputNames, m_anInputPositions, m_anInputLengths, m_anInputDecimals);
+    SerializeRows(ar, m_astrDigNames, m_anDigPositions, m_anDigLengths, m_anDigDecimals);
+}
+
+void KrigeSettings::SerializeGrid(CArchive& ar)
+{
+    ExchangeEach<double>(
+        ar, {&m_dOriginX, &m_dOriginY, &m_dOriginZ, &m_dBlockSizeX, &m_dBlockSizeY, &m_dBlockSizeZ});
+    ExchangeEach(ar, m_adReservedFactors);
+    ExchangeEach(ar, m_anGrownMaxIndex);
+    ExchangeEach(ar, m_anGrownMinIndex);
+    ExchangeEach<double>(ar, {&m_dMaxX, &m_dMaxY, &m_dMaxZ, &m_dMinX, &m_dMinY, &m_dMinZ});
+    ExchangeEach<int>(ar, {&m_nMaxIX, &m_nMaxIY, &m_nMaxIZ, &m_nMinIX, &m_nMinIY, &m_nMinIZ});
+    ExchangeEach<int>(ar, {&m_nDiscretizationX, &m_nDiscretizationY, &m_nDiscretizationZ});
+}
+
+void KrigeSettings::SerializeSearchAndModels(CArchive& ar)
+{
+    m_searchEllipsoid.Serialize(ar);
+    ExchangeEach<int>(ar, {&m_nMaxSamples, &m_nMinSamples, &m_nMaxSamplesPerOctant, &m_nMinOctants,
+                           &m_bOctantSearch, &m_nReservedFlag});
+    ExchangeEach(ar, m_adCutoffs);
+
+    if (ar.IsLoading())
+        m_aVariograms.SetSize(kNbModels);
+    for (INT_PTR model = 0; model < kNbModels; ++model)
+    {
+        Model& components = m_aVariograms[model];
+        const INT_PTR nComponents = ar.ExchangeIntCount(components, kComponentBytes);
+        for (INT_PTR i = 0; i < nComponents; ++i)
+            components[i].Serialize(ar);
+    }
+}
+
+void KrigeSettings::AppendScreeningFileCheck(int nScreeningType, CString& szErrorText) const
+{
+    switch (nScreeningType)
+    {
+    case ScreenL3DFile:
+        if (!CanOpenForReading(m_strL3DFile))
+            szErrorText += "You must enter a valid L3D filename to screen with an L3D\n";
+        break;
+    case ScreenDigFile:
+        if (!CanOpenForReading(m_strDIGFile))
+            szErrorText += "You must enter a valid DIG filename to screen with an Envelope\n";
+        break;
+    case ScreenBlockFile:
+        if (!CanOpenForReading(m_strBlockFile))
+            szErrorText += kMessageBlockFile;
+        break;
+    default:
+        break;
+    }
+}
+
+bool KrigeSettings::ModelIsEmpty(INT_PTR nModel) const
+{
+    // A list holding fewer models than expected is read as empty models, so that the check never fails.
+    return nModel >= m_aVariograms.GetSize() || m_aVariograms[nModel].IsEmpty();
+}
+
+BOOL KrigeSettings::CheckSettingsForValidity(CString& szErrorText) const
+{
+    szErrorText.Empty();
+    AppendScreeningFileCheck(m_nSampleScreeningType, szErrorText);
+    AppendScreeningFileCheck(m_nBlockLimitsType, szErrorText);
+    // Opening for appending creates the output file when it is missing, as the run will.
+    if (m_strOutputBlockFile.IsEmpty() || OpenFile(m_strOutputBlockFile, "a") == nullptr)
+        szErrorText += kMessageOutputFile;
+    if (m_bSimpleKriging && m_strBlockFile.IsEmpty())
+        szErrorText += kMessageBlockFile;
+    if ((m_nKrigingType == RegularMedianIndicator || m_nKrigingType == NestedMedianIndicator) &&
+        m_nNumCutoffs < 1)
+        szErrorText += kMessageCutoffs;
+    if (ModelIsEmpty(0))
+        szErrorText += kMessageModel1;
+    if (m_nKrigingType == Cokriging && ModelIsEmpty(1) && ModelIsEmpty(2))
+        szErrorText += kMessageCokrigingModels;
+    return szErrorText.IsEmpty();
+}

@@ -1,0 +1,170 @@
+#pragma once
+// The parameters of a block-kriging run: variables, block grid and kriging
+// extents, screening and block-limit files, search, variogram models and the
+// layouts of the block files it reads and writes; with the record of what the
+// last run produced (KrigeRunRecord), which copies of the settings leave alone.
+
+#include "data/Ellipsoid.h"
+#include "kriging/KrigeRunRecord.h"
+#include "platform/core/CArray.h"
+#include "platform/core/CString.h"
+#include "platform/core/Types.h"
+#include "statistics/VariogramComponent.h"
+
+#include <array>
+
+class CArchive;
+
+class KrigeSettings : public KrigeRunRecord
+{
+public:
+    using NameList = CArray<CString>;
+    using LongList = CArray<LONG, LONG>;
+    using Model = CArray<VariogramComponent>;
+
+    // Kriging types (m_nKrigingType); 4 is not used.
+    enum KrigingType
+    {
+        Ordinary = 0,
+        Lognormal = 1,
+        Cokriging = 2,
+        Indicator = 3,
+        RegularMedianIndicator = 5,
+        NestedMedianIndicator = 6,
+    };
+    // Screening and block-limit kinds (m_nSampleScreeningType, m_nBlockLimitsType).
+    enum ScreeningType
+    {
+        ScreenNone = 0,
+        ScreenL3DFile = 1,
+        ScreenDigFile = 2,
+        ScreenBlockFile = 3,
+    };
+
+    static constexpr int kMaxCutoffs = 24;
+    // Model 1 (variable 1), model 2 (variable 2) and model 1+2 (their sum).
+    static constexpr int kNbModels = 3;
+
+    KrigeSettings();
+    KrigeSettings(const KrigeSettings&) = default;
+    KrigeSettings& operator=(const KrigeSettings&) = default;
+    virtual ~KrigeSettings() = default;
+
+    // The variable part, for when the project's assays change.
+    void ResetVariables();
+    // A new project: every run parameter and the three state flags back to their
+    // defaults; the file layouts, m_bAutomaticCutoffs and the run record stay.
+    void ResetToDefaults();
+
+    // Stores every setting; loads settings written at nDocumentVersion into a record
+    // reset to its defaults, so that what an older document lacks is at its default.
+    // Loading clears m_bKrigingDone and leaves the run record alone.
+    BOOL Serialize(CArchive& ar, LONG nDocumentVersion);
+
+    // Empties szErrorText and appends one line for each check that fails; TRUE when none did.
+    BOOL CheckSettingsForValidity(CString& szErrorText) const;
+
+    // State flags.
+    BOOL m_bSettingsDefined = 0; // the settings sheet was closed with OK
+    BOOL m_bKrigingDone = 0;
+
+    // Output block file layout: names, 1-based start columns, widths, decimals.
+    NameList m_astrOutputNames;
+    LongList m_anOutputPositions;
+    LongList m_anOutputLengths;
+    LongList m_anOutputDecimals;
+    // Input block file layout: IX, IY, IZ, then one row per block-file variable.
+    NameList m_astrInputNames;
+    LongList m_anInputPositions;
+    LongList m_anInputLengths;
+    LongList m_anInputDecimals;
+    // ".dig" contour file layout: X, Y, Z.
+    NameList m_astrDigNames;
+    LongList m_anDigPositions;
+    LongList m_anDigLengths;
+    LongList m_anDigDecimals;
+
+    // Run parameters.
+    CString m_strTitle;
+    CString m_strLogFile; // empty: no log
+    int m_nSamplePrintingLevel = 0;
+    int m_nBlockPrinting = 0;
+    int m_nDebugLevel = 0;
+    int m_nVariable1 = 0;  // index of the kriged variable among the assays
+    int m_nVariable2 = -1; // the cokriging variable, -1 for none
+    CString m_strVariable1 = "Variable #1";
+    double m_dDefaultValue1 = 0.0; // grade of a block with too few samples
+    double m_dMinCutoff1 = 0.0;
+    double m_dMinCutoff2 = 0.0;
+    double m_dMaxCutoff1 = 100.0;
+    double m_dMaxCutoff2 = 100.0;
+    CString m_strVariable2 = "Cokriging Variable";
+    double m_dDefaultValue2 = 0.0;
+    double m_dOriginX = 0.0;
+    double m_dOriginY = 0.0;
+    double m_dOriginZ = 0.0;
+    double m_dBlockSizeX = 1.0;
+    double m_dBlockSizeY = 1.0;
+    double m_dBlockSizeZ = 1.0; // negative: benches numbered downwards
+    std::array<double, 6> m_adReservedFactors = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+    std::array<int, 3> m_anGrownMaxIndex = {1, 1, 1};
+    std::array<int, 3> m_anGrownMinIndex = {1, 1, 1};
+    int m_nDiscretizationX = 1;
+    int m_nDiscretizationY = 1;
+    int m_nDiscretizationZ = 1;
+    BOOL m_bBlockModelDefined = 0;
+    CString m_strOutputBlockFile;
+    int m_nBlockFileVariables = 0; // variable columns read from the input block file
+    int m_nSampleScreeningType = ScreenNone;
+    int m_nNumVariables = 1; // the project's assay count
+    CString m_strL3DFile;
+    CString m_strDIGFile;
+    CString m_strBlockFile; // screening or input block file
+    int m_nBlockLimitsType = ScreenNone;
+    BOOL m_bWriteDefaultValues = 0;
+    int m_nReservedFlag = 1;
+    double m_dMaxX = 1.0;
+    double m_dMaxY = 1.0;
+    double m_dMaxZ = 1.0;
+    double m_dMinX = 1.0;
+    double m_dMinY = 1.0;
+    double m_dMinZ = 1.0;
+    int m_nMaxIX = 1; // 0-based block indices of the kriging area
+    int m_nMaxIY = 1;
+    int m_nMaxIZ = 1;
+    int m_nMinIX = 1;
+    int m_nMinIY = 1;
+    int m_nMinIZ = 1;
+    int m_nKrigingType = Ordinary;
+    BOOL m_bAutomaticCutoffs = 0; // median-indicator cut-offs computed from the data at each run
+    BOOL m_bRemoveNegativeWeights = 1;
+    BOOL m_bZeroKrigingBypass = 0;
+    BOOL m_bSimpleKriging = 0;
+    BOOL m_bConstantMean =
+        0; // simple kriging with m_dSimpleKrigingMean, else a local mean from the block file
+    double m_dSimpleKrigingMean = 0.0;
+    int m_nLocalMeanVariable = -1; // block-file variable holding the local mean
+    double m_dIndicatorValue = 0.0;
+    std::array<int, 3> m_anReservedIndex = {-1, 0, 0};
+    int m_nNumCutoffs = 1;
+    std::array<double, kMaxCutoffs> m_adCutoffs = {}; // ascending
+    CArray<Model> m_aVariograms;
+    Ellipsoid m_searchEllipsoid;
+    int m_nMaxSamples = 25;
+    int m_nMinSamples = 1;
+    int m_nMaxSamplesPerOctant = 25;
+    int m_nMinOctants = 0;
+    BOOL m_bOctantSearch = 0;
+    int m_nMaxSamplesPerHole = 1;
+    BOOL m_bLimitSamplesPerHole = 0;
+
+private:
+    void SetDefaultLayouts();
+    void AppendScreeningFileCheck(int nScreeningType, CString& szErrorText) const;
+    bool ModelIsEmpty(INT_PTR nModel) const;
+    void SerializeLayouts(CArchive& ar);
+    void SerializeGrid(CArchive& ar);
+    void SerializeSearchAndModels(CArchive& ar);
+};
+
+extern KrigeSettings g_krigeSettings;
