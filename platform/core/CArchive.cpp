@@ -98,10 +98,15 @@ size_t CArchive::ReadIntCount(size_t nMinBytesPerElement)
 {
     int count = 0;
     *this >> count;
-    if (count < 0)
-        throw CArchiveException(CArchiveException::badIndex, m_strFileName);
-    CheckCount(static_cast<std::uint64_t>(count), nMinBytesPerElement);
+    CheckIntCount(count, nMinBytesPerElement);
     return static_cast<size_t>(count);
+}
+
+void CArchive::CheckIntCount(std::int64_t nCount, size_t nMinBytesPerElement) const
+{
+    if (nCount < 0)
+        throw CArchiveException(CArchiveException::badIndex, m_strFileName);
+    CheckCount(static_cast<std::uint64_t>(nCount), nMinBytesPerElement);
 }
 
 CArchive& CArchive::operator<<(const CString& value)

@@ -61,13 +61,16 @@ public:
         return array.GetSize();
     }
 
-    // Stores or loads one value, so that a record lists its archive order once for both directions.
-    template <class T> void Exchange(T& value)
+    // A count that was read as a field of a record: throws as ReadIntCount does.
+    void CheckIntCount(std::int64_t nCount, size_t nMinBytesPerElement) const;
+
+    // Stores or loads each value in turn, so that a record lists its archive order once for both directions.
+    template <class... T> void Exchange(T&... values)
     {
         if (IsStoring())
-            *this << value;
+            (*this << ... << values);
         else
-            *this >> value;
+            (*this >> ... >> values);
     }
 
     CArchive& operator<<(BYTE value) { return Put(value); }

@@ -2,9 +2,12 @@
 // The framework's growable array over std::vector. Unlike the framework's it is
 // copyable; element access outside the size throws CInvalidArgException.
 
+#include "platform/core/CArchive.h"
+#include "platform/core/CString.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Types.h"
 
+#include <type_traits>
 #include <vector>
 
 template <class TYPE, class ARG_TYPE = const TYPE&> class CArray
@@ -77,6 +80,25 @@ public:
     auto end() { return m_data.end(); }
     auto begin() const { return m_data.begin(); }
     auto end() const { return m_data.end(); }
+
+    // The framework's archive form of an array of numbers or strings: the
+    // element count (CArchive::WriteCount), then the elements. Loading replaces
+    // the content; a count larger than the bytes left throws before allocating.
+    void Serialize(CArchive& ar) requires(std::is_arithmetic_v<TYPE> || std::is_same_v<TYPE, CString>)
+    {
+        if (ar.IsStoring())
+        {
+            ar.WriteCount(m_data.size());
+            for (const TYPE& value : m_data)
+                ar << value;
+            return;
+        }
+        // A number takes its width, a string at least its one-byte length.
+        const size_t count = ar.ReadCount(std::is_arithmetic_v<TYPE> ? sizeof(TYPE) : 1);
+        m_data.assign(count, TYPE());
+        for (TYPE& value : m_data)
+            ar >> value;
+    }
 
     friend bool operator==(const CArray& a, const CArray& b) { return a.m_data == b.m_data; }
 

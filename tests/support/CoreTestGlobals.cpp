@@ -1,26 +1,20 @@
+// The core tests' and benchmarks' own set of the program's globals, in the
+// program's order.
 #include "data/BlockModel.h"
+#include "data/CompositeSet.h"
 #include "data/EnvelopeSet.h"
+#include "data/ProjectSettings.h"
 #include "kriging/KrigeSettings.h"
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/Globals.h"
-#include "platform/core/ScriptedInteraction.h"
 #include "statistics/CorrelationSettings.h"
-#include "support/TestGlobals.h"
+
+std::atomic<int> g_bCancelRequested{0};
 
 ExceptionHandler g_exceptionHandler;
+CompositeSet g_compositeSet;
+ProjectSettings g_projectSettings;
 CorrelationSettings g_correlationSettings;
-std::atomic<int> g_bCancelRequested{0};
 KrigeSettings g_krigeSettings;
 BlockModel g_blockModel;
 EnvelopeSet g_envelopeSet;
-
-void ResetTestGlobals()
-{
-    g_exceptionHandler.Reset();
-    g_correlationSettings = CorrelationSettings();
-    g_bCancelRequested = 0;
-    RebuildTestGlobal(g_krigeSettings);
-    RebuildTestGlobal(g_blockModel);
-    RebuildTestGlobal(g_envelopeSet);
-    ScriptedInteraction::Install();
-}

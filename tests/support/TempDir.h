@@ -4,7 +4,10 @@
 #include "platform/core/CString.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdlib.h>
+#include <string>
 
 class TempDir
 {
@@ -20,6 +23,19 @@ public:
 
     CString File(const char* name) const { return CString((m_path / name).string()); }
     const std::filesystem::path& Path() const { return m_path; }
+
+    // Writes the bytes of text as they stand (no line-end translation); returns the file's path.
+    CString Write(const char* name, const std::string& text) const
+    {
+        const CString path = File(name);
+        std::ofstream(path.GetString(), std::ios::binary) << text;
+        return path;
+    }
+    static std::string Read(const CString& path)
+    {
+        std::ifstream in(path.GetString(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
 
 private:
     std::filesystem::path m_path;

@@ -205,6 +205,36 @@ TEST(CArchiveBounds, IntCountsRefuseNegativeAndOversizedValues)
     EXPECT_THROW(ar.WriteIntCount(-1), CArchiveException);
 }
 
+TEST(CArchiveExchange, GoesBothWaysInOneOrder)
+{
+    int count = 3;
+    double value = 2.5;
+    CString name = "DH";
+    std::vector<BYTE> bytes;
+    {
+        CArchive ar(bytes);
+        ar.Exchange(count, value, name);
+    }
+    EXPECT_EQ(bytes.size(), 4u + 8u + 3u);
+    int countBack = 0;
+    double valueBack = 0.0;
+    CString nameBack;
+    CArchive in(bytes.data(), bytes.size());
+    in.Exchange(countBack, valueBack, nameBack);
+    EXPECT_EQ(countBack, 3);
+    EXPECT_EQ(valueBack, 2.5);
+    EXPECT_EQ(nameBack, "DH");
+}
+
+TEST(CArchiveCounts, CountReadAsAFieldIsCheckedLikeAnIntCount)
+{
+    const std::vector<BYTE> bytes(16, 0);
+    CArchive in(bytes.data(), bytes.size());
+    EXPECT_NO_THROW(in.CheckIntCount(2, 8));
+    EXPECT_THROW(in.CheckIntCount(3, 8), CArchiveException);
+    EXPECT_THROW(in.CheckIntCount(-1, 0), CArchiveException);
+}
+
 TEST(CArchiveBounds, ExchangeIntCountSizesTheArrayToACheckedCount)
 {
     CArray<double, double> stored;

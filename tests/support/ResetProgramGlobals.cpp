@@ -1,16 +1,23 @@
-// The UI tests use the program's own globals (app/Globals.cpp) and reset them here.
+// Before every test of the core and of the user interface: the program's
+// globals as a new program has them, and an empty interaction script.
 #include "data/BlockModel.h"
+#include "data/CompositeSet.h"
 #include "data/EnvelopeSet.h"
+#include "data/ProjectSettings.h"
 #include "kriging/KrigeSettings.h"
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/Globals.h"
 #include "platform/core/ScriptedInteraction.h"
+#include "statistics/CorrelationSettings.h"
 #include "support/TestGlobals.h"
 
 void ResetTestGlobals()
 {
-    g_exceptionHandler.Reset();
     g_bCancelRequested = 0;
+    g_exceptionHandler.Reset();
+    RebuildTestGlobal(g_compositeSet);
+    RebuildTestGlobal(g_projectSettings);
+    RebuildTestGlobal(g_correlationSettings);
     RebuildTestGlobal(g_krigeSettings);
     RebuildTestGlobal(g_blockModel);
     RebuildTestGlobal(g_envelopeSet);

@@ -1,0 +1,53 @@
+#pragma once
+// One drill-hole sample: name, position, envelope number, one value per assay
+// with its natural logarithm and normal score, the scattergram selection flags
+// and the relative-variogram cell that holds it.
+
+#include "data/DPoint3D.h"
+#include "platform/core/CArray.h"
+#include "platform/core/CString.h"
+#include "platform/core/Types.h"
+
+class CArchive;
+
+// Scattergram variants, the index of Composite::m_aScatFlags.
+enum ScattergramVariant
+{
+    kScatXY = 0,
+    kScatXLogY = 1,
+    kScatLogXY = 2,
+    kScatLogXLogY = 3,
+    kScatVariants = 4,
+};
+
+// The logarithm kept for a value that is not above 0.
+inline constexpr double kNoLogarithm = 1e38;
+
+class Composite
+{
+public:
+    Composite();
+    // Values, logarithms and normal scores sized to numAssays, every entry 0.0.
+    explicit Composite(LONG numAssays);
+    Composite(const Composite& c);
+    Composite& operator=(const Composite& c);
+    virtual ~Composite();
+
+    // Normal scores and cell indices are not archived; loading sizes the
+    // normal scores to the project's assay count.
+    BOOL Serialize(CArchive& ar);
+
+    CString m_strName;
+    DPoint3D m_pos;
+    LONG m_nReserved = 0;
+    // Envelope the latest screening found for the sample.
+    LONG m_nEnvelope = -1;
+    CArray<double, double> m_aValues;
+    CArray<double, double> m_aLogs;
+    CArray<double, double> m_aNormalScores;
+    // Per variant, per scattergram: 1 when the sample entered it.
+    CArray<int, int> m_aScatFlags[kScatVariants];
+    LONG m_nCellX = 0;
+    LONG m_nCellY = 0;
+    LONG m_nCellZ = 0;
+};

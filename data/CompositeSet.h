@@ -1,0 +1,99 @@
+#pragma once
+// A collection of composites with the description of their columns, the
+// per-assay minimum and maximum, the data extents and the rotations applied on
+// import and export. The project's loaded composites are g_compositeSet.
+
+#include "data/CParamsRotation.h"
+#include "data/Composite.h"
+#include "data/LoadDataItem.h"
+#include "data/NumericConstants.h"
+#include "data/base_classes/VelUserFlatFile.h"
+#include "platform/core/CArray.h"
+#include "platform/core/CString.h"
+#include "platform/core/Types.h"
+
+#include <memory>
+
+class CArchive;
+
+class CompositeSet
+{
+public:
+    // Leading fixed columns of a composite row: name, X, Y, Z.
+    static constexpr LONG kFixedColumns = 4;
+
+    CompositeSet();
+    // A new set with its own description and load-column records, then operator=.
+    CompositeSet(const CompositeSet& cs);
+    // Moving takes everything, the description included.
+    CompositeSet(CompositeSet&& cs) noexcept;
+    // Copies the data; the description and the load-column records of the
+    // target stay its own.
+    CompositeSet& operator=(const CompositeSet& cs);
+    CompositeSet& operator=(CompositeSet&& cs) noexcept;
+    ~CompositeSet();
+
+    // Removes the composites and the per-assay extremes; columns, extents,
+    // rotations and description stay.
+    void DeleteComposites();
+    // An empty set without assays; the column lists, the output layout, the
+    // rotations and the description stay.
+    void ResetToDefaults();
+    // Recomputes the per-assay extremes of the project's assays.
+    void UpdateAssayData();
+    // Smallest (largest) value of an assay over every composite of the array;
+    // 9e30 (-9e30) for an empty set.
+    double CalcAssayMinimum(LONG nAssayIndex) const;
+    double CalcAssayMaximum(LONG nAssayIndex) const;
+
+    // Shell sorts of the composites start..finish by a coordinate; equal keys
+    // are never exchanged with each other. 1 sorted, 0 a range refused.
+    // SortZ accepts a single element, SortY and SortX need two.
+    int SortZ(LONG nStartIndex, LONG nFinishIndex, BOOL bSortAscending);
+    int SortY(LONG nStartIndex, LONG nFinishIndex, BOOL bSortAscending);
+    int SortX(LONG nStartIndex, LONG nFinishIndex, BOOL bSortAscending);
+    // The same sort of the array passed in, by one assay's value.
+    static int SortByAssay(CArray<Composite, Composite>& composites, LONG nStartIndex, LONG nFinishIndex,
+                           LONG nAssayIndex, BOOL bSortAscending);
+
+    // Loading starts from a new set's state and reads an item only from the
+    // document version that introduced it: nothing of a former project
+    // survives in what an older document lacks.
+    BOOL Serialize(CArchive& ar, LONG nDocumentVersion);
+
+    LONG m_nNbAssays = 0;
+    // Composites loaded; held apart from the array's size.
+    LONG m_nNbComposites = 0;
+    int m_bSortedByZ = 0;
+    LONG m_nNbColumns = kFixedColumns;
+    // Description of the composite file; owned.
+    std::unique_ptr<VelUserFlatFile> m_pFlatFile;
+    // The fixed columns, then one per assay.
+    CArray<CString, const CString&> m_aColumnNames;
+    CArray<CString, const CString&> m_aColumnDisplayNames;
+    CArray<LONG, LONG> m_aColumnPositions;
+    CArray<LONG, LONG> m_aColumnLengths;
+    LONG m_nReserved1 = 0;
+    LONG m_nReserved2 = 0;
+    CArray<LONG, LONG> m_aColumnDecimals;
+    CArray<double, double> m_aAssayMax;
+    CArray<double, double> m_aAssayMin;
+    CArray<Composite, Composite> m_aComposites;
+    CArray<LONG, LONG> m_aBenchLast;
+    CArray<LONG, LONG> m_aBenchFirst;
+    double m_dMaxX = kUnsetLow;
+    double m_dMaxY = kUnsetLow;
+    double m_dMaxZ = kUnsetLow;
+    double m_dMinX = kUnsetHigh;
+    double m_dMinY = kUnsetHigh;
+    double m_dMinZ = kUnsetHigh;
+    CParamsRotation m_importRotation;
+    CParamsRotation m_exportRotation;
+    CArray<LoadDataItem, const LoadDataItem&> m_aLoadDataItems;
+
+private:
+    void SerializeComposites(CArchive& ar);
+    void SerializeAssayExtremes(CArchive& ar);
+};
+
+extern CompositeSet g_compositeSet;

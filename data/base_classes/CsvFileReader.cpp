@@ -1,0 +1,199 @@
+#include "data/base_classes/CsvFileReader.h"
+
+#include "platform/core/NumberParse.h"
+
+#include <string_view>
+
+namespace
+{
+// Splits one record at the separators outside quotes; a quote opens a quoted
+// section only at the start of a cell, and a doubled quote inside one is a
+// quote. False when the record ends inside a quoted section.
+bool SplitRecord(std::string_view record, char separator, std::vector<std::string>& cells)
+{
+    cells.clear();
+    std::string cell;
+    bool quoted = false;
+    bool atCellStart = true;
+    for (size_t i = 0; i < record.size(); ++i)
+    {
+        const char c = record[i];
+        if (quoted)
+        {
+            if (c != '"')
+                cell += c;
+            else if (i + 1 < record.size() && record[i + 1] == '"')
+                cell += record[++i];
+            else
+                quoted = false;
+            continue;
+        }
+        if (c == separator)
+        {
+            cells.push_back(std::move(cell));
+            cell.clear();
+            atCellStart = true;
+            continue;
+        }
+        if (c == '"' && atCellStart)
+            quoted = true;
+        else
+            cell += c;
+        atCellStart = false;
+    }
+    cells.push_back(std::move(cell));
+    return !quoted;
+}
+
+bool IsBlankLine(const std::string& line)
+{
+    return line.find_first_not_of(" \t\f\v") == std::string::npos;
+}
+
+bool ParseNumber(const std::string& cell, double& value)
+{
+    return ParseDouble(cell, value);
+}
+
+bool ParseNumber(const std::string& cell, LONG& value)
+{
+    return ParseLong(cell, value);
+}
+
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+} // namespace
+
+CsvFileReader::CsvFileReader(const char* pszPath, char chSeparator)
+    : m_strPath(pszPath ? pszPath : ""), m_chSeparator(chSeparator)
+{
+    if (!m_file.Open(m_strPath.c_str(), CStdioFile::modeRead | CStdioFile::typeText))
+        m_readError.set("Error Opening File " + m_strPath);
+}
+
+CsvFileReader::~CsvFileReader() = default;
+
+// The next record: one line, or several while a quoted cell goes on.
+bool CsvFileReader::readRecord(std::string& record)
+{
+    CString line;
+    do
+    {
+        if (!m_file.ReadString(line))
+            return false;
+        record = line.str();
+        if (m_nLine++ == 0 && record.starts_with(kUtf8ByteOrderMark))
+            record.erase(0, kUtf8ByteOrderMark.size());
+    } while (IsBlankLine(record));
+    std::vector<std::string> cells;
+    while (!SplitRecord(record, m_chSeparator, cells) && m_file.ReadString(line))
+    {
+        ++m_nLine;
+        record += '\n';
+        record += line.str();
+    }
+    return true;
+}
+
+void CsvFileReader::chooseSeparator(const std::string& firstRecord)
+{
+    size_t mostCells = 0;
+    char chosen = m_chSeparator;
+    std::vector<std::string> cells;
+    for (char candidate : {m_chSeparator, ',', ';', '\t'})
+    {
+        SplitRecord(firstRecord, candidate, cells);
+        if (cells.size() > mostCells)
+        {
+            mostCells = cells.size();
+            chosen = candidate;
+        }
+    }
+    m_chSeparator = chosen;
+}
+
+bool CsvFileReader::readLine()
+{
+    m_aCells.clear();
+    m_nCell = 0;
+    if (!m_file.IsOpen())
+    {
+        m_readError.set("Error Opening File " + m_strPath);
+        return false;
+    }
+    m_readError.clear();
+    std::string record;
+    if (!readRecord(record))
+        return false;
+    if (m_bFirstRecord)
+        chooseSeparator(record);
+    m_bFirstRecord = false;
+    SplitRecord(record, m_chSeparator, m_aCells);
+    return true;
+}
+
+const std::string* CsvFileReader::currentCell()
+{
+    if (m_nCell < m_aCells.size())
+        return &m_aCells[m_nCell];
+    if (!m_file.IsOpen())
+        m_readError.set("Error Opening File " + m_strPath);
+    else
+        m_readError.set("Line " + std::to_string(m_nLine) + " of " + m_strPath + " has no column " +
+                        std::to_string(m_nCell + 1) + ".");
+    return nullptr;
+}
+
+template <class T> bool CsvFileReader::isNumber()
+{
+    const std::string* cell = currentCell();
+    T value{};
+    if (cell && ParseNumber(*cell, value))
+        return true;
+    if (cell)
+        ++m_nCell;
+    return false;
+}
+
+template <class T> T CsvFileReader::getNumber(T dflt)
+{
+    const std::string* cell = currentCell();
+    if (!cell)
+        return dflt;
+    ++m_nCell;
+    T value{};
+    return ParseNumber(*cell, value) ? value : dflt;
+}
+
+bool CsvFileReader::isDouble()
+{
+    return isNumber<double>();
+}
+
+double CsvFileReader::getDouble(double dflt)
+{
+    return getNumber(dflt);
+}
+
+bool CsvFileReader::isLong()
+{
+    return isNumber<LONG>();
+}
+
+LONG CsvFileReader::getLong(LONG dflt)
+{
+    return getNumber(dflt);
+}
+
+const char* CsvFileReader::getString()
+{
+    const std::string* cell = currentCell();
+    if (!cell)
+        return "";
+    ++m_nCell;
+    return cell->c_str();
+}
+
+int CsvFileReader::countColumns()
+{
+    return static_cast<int>(m_aCells.size());
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Reads a delimited text file row by row. The separator given is a hint: the
+// first row decides between it, ',', ';' and tab by which splits that row into
+// the most cells, so files saved by spreadsheets of other locales read too.
+// Cells may be quoted ("a, b", "say ""yes"""); a quoted cell may span lines.
+// Blank lines are not rows. Numbers are read in the "C" locale.
+
+#include "data/base_classes/FlatFileReader.h"
+#include "platform/core/CStdioFile.h"
+
+#include <string>
+#include <vector>
+
+class CsvFileReader : public FlatFileReader
+{
+public:
+    CsvFileReader(const char* pszPath, char chSeparator = ',');
+    CsvFileReader(const CsvFileReader&) = delete;
+    CsvFileReader& operator=(const CsvFileReader&) = delete;
+    ~CsvFileReader() override;
+
+    bool readLine() override;
+    bool isDouble() override;
+    double getDouble(double dflt) override;
+    bool isLong() override;
+    LONG getLong(LONG dflt) override;
+    const char* getString() override;
+    int countColumns() override;
+
+    bool isOpen() const { return m_file.IsOpen(); }
+    char separator() const { return m_chSeparator; }
+
+private:
+    bool readRecord(std::string& record);
+    void chooseSeparator(const std::string& firstRecord);
+    // A number test moves past the cell only when it fails; a get always moves on.
+    template <class T> bool isNumber();
+    template <class T> T getNumber(T dflt);
+    // The current cell, or null (with the read error set) past the end of the row.
+    const std::string* currentCell();
+
+    CStdioFile m_file;
+    std::string m_strPath;
+    char m_chSeparator;
+    bool m_bFirstRecord = true;
+    LONG m_nLine = 0;
+    std::vector<std::string> m_aCells;
+    size_t m_nCell = 0;
+};

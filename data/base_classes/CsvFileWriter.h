@@ -1,0 +1,37 @@
+#pragma once
+// Writes a delimited text file row by row, with plain line feeds. A cell that
+// holds the separator, a quote or a line break is quoted, its quotes doubled.
+// Numbers are written in the "C" locale, as the shortest text that reads back
+// to the same double. Destroying the writer completes and closes its file.
+
+#include "data/base_classes/FlatFileWriter.h"
+#include "platform/core/CStdioFile.h"
+
+#include <string>
+
+class CsvFileWriter : public FlatFileWriter
+{
+public:
+    CsvFileWriter(const char* pszPath, char chSeparator = ',');
+    CsvFileWriter(const CsvFileWriter&) = delete;
+    CsvFileWriter& operator=(const CsvFileWriter&) = delete;
+    ~CsvFileWriter() override;
+
+    void writeLine() override;
+    void putDouble(double dValue) override;
+    void putLong(LONG nValue) override;
+    void putString(const char* pszValue) override;
+
+    bool isOpen() const { return m_file.IsOpen(); }
+    // Writes what is pending and closes the file; false when any write failed.
+    bool close();
+
+private:
+    void appendCell(const std::string& text);
+
+    CStdioFile m_file;
+    std::string m_strPath;
+    char m_chSeparator;
+    std::string m_strRow;
+    bool m_bRowEmpty = true;
+};

@@ -1,0 +1,3 @@
+#include "data/base_classes/FlatFileReader.h"
+
+FlatFileReader::~FlatFileReader() = default;

@@ -1,0 +1,3 @@
+#include "data/base_classes/FlatFileWriter.h"
+
+FlatFileWriter::~FlatFileWriter() = default;

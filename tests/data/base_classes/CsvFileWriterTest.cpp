@@ -1,0 +1,114 @@
+#include "data/base_classes/CsvFileWriter.h"
+
+#include "data/base_classes/CsvFileReader.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+TEST(CsvFileWriter, WritesRowsWithQuotingOnlyWhereNeeded)
+{
+    TempDir folder;
+    const std::string path = folder.File("out.csv").str();
+    {
+        CsvFileWriter writer(path.c_str());
+        ASSERT_TRUE(writer.isOpen());
+        for (const char* name : {"Name", "X", "Au, g/t"})
+            writer.putString(name);
+        writer.writeLine();
+        writer.putString("DH \"6\"");
+        writer.putDouble(100.5);
+        writer.putLong(-12);
+        writer.writeLine();
+        writer.putString("two\nlines");
+        writer.putDouble(-999999999.0);
+        writer.putDouble(0.1);
+        // no writeLine: closing completes the row
+    }
+    EXPECT_EQ(TempDir::Read(path), "Name,X,\"Au, g/t\"\n"
+                                   "\"DH \"\"6\"\"\",100.5,-12\n"
+                                   "\"two\nlines\",-999999999,0.1\n");
+}
+
+TEST(CsvFileWriter, SemicolonSeparatorQuotesSemicolonsNotCommas)
+{
+    TempDir folder;
+    const std::string path = folder.File("out.csv").str();
+    {
+        CsvFileWriter writer(path.c_str(), ';');
+        writer.putString("a,b");
+        writer.putString("c;d");
+        writer.writeLine();
+    }
+    EXPECT_EQ(TempDir::Read(path), "a,b;\"c;d\"\n");
+}
+
+TEST(CsvFileWriter, WhatItWritesReadsBackExactly)
+{
+    const std::vector<std::string> names = {"", "plain", "with,comma", "\"quoted\"", "new\nline", " padded "};
+    const std::vector<double> numbers = {
+        0.1, -0.0, 1e-300, 123456.789, -999.0, 2.0 / 3.0, 1.7976931348623157e308};
+    TempDir folder;
+    const std::string path = folder.File("round.csv").str();
+    {
+        CsvFileWriter writer(path.c_str());
+        for (const std::string& name : names)
+        {
+            writer.putString(name.c_str());
+            for (double number : numbers)
+                writer.putDouble(number);
+            writer.writeLine();
+        }
+        EXPECT_TRUE(writer.close());
+    }
+    CsvFileReader reader(path.c_str());
+    for (const std::string& name : names)
+    {
+        ASSERT_TRUE(reader.readLine()) << name;
+        EXPECT_EQ(reader.getString(), name);
+        for (double number : numbers)
+        {
+            ASSERT_TRUE(reader.isDouble());
+            const double back = reader.getDouble(0.0);
+            EXPECT_EQ(back, number);
+            EXPECT_EQ(std::signbit(back), std::signbit(number));
+        }
+    }
+    EXPECT_FALSE(reader.readLine());
+}
+
+TEST(CsvFileWriter, RowOfOneEmptyCellIsNotLost)
+{
+    TempDir folder;
+    const std::string path = folder.File("single.csv").str();
+    {
+        CsvFileWriter writer(path.c_str());
+        for (const char* name : {"Name", "", "last"})
+        {
+            writer.putString(name);
+            writer.writeLine();
+        }
+    }
+    CsvFileReader reader(path.c_str());
+    for (const char* name : {"Name", "", "last"})
+    {
+        ASSERT_TRUE(reader.readLine());
+        EXPECT_STREQ(reader.getString(), name);
+    }
+}
+
+TEST(CsvFileWriter, FileThatCannotBeCreatedIsAnError)
+{
+    TempDir folder;
+    const std::string path = folder.File("no/such/folder/out.csv").str();
+    CsvFileWriter writer(path.c_str());
+    EXPECT_FALSE(writer.isOpen());
+    EXPECT_TRUE(writer.writeFailed());
+    EXPECT_EQ(writer.writeError().text(), "Error Opening File " + path);
+    writer.putString("x");
+    writer.writeLine();
+    EXPECT_FALSE(writer.close());
+}
