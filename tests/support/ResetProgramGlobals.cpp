@@ -14,6 +14,7 @@
 void ResetTestGlobals()
 {
     g_bCancelRequested = 0;
+    g_defaultLogFont = LOGFONT();
     g_exceptionHandler.Reset();
     RebuildTestGlobal(g_compositeSet);
     RebuildTestGlobal(g_projectSettings);
