@@ -1,0 +1,22 @@
+#include "statistics/AnalysisLog.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+bool AnalysisLog::Open(const CString& strLogFile)
+{
+    m_file.reset();
+    if (!strLogFile.IsEmpty())
+        m_file = OpenFile(strLogFile, "a+");
+    return IsOpen();
+}
+
+void AnalysisLog::Printf(const char* pszFormat, ...)
+{
+    if (!m_file)
+        return;
+    va_list args;
+    va_start(args, pszFormat);
+    std::vfprintf(m_file.get(), pszFormat, args);
+    va_end(args);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The analysis log of one run: the project's log file opened for appending for
+// the run and closed at its end. A log that cannot be opened leaves the run
+// without log lines; it never stops the run.
+
+#include "platform/core/CString.h"
+#include "platform/core/FileOpen.h"
+
+class AnalysisLog
+{
+public:
+    AnalysisLog() = default;
+    AnalysisLog(const AnalysisLog&) = delete;
+    AnalysisLog& operator=(const AnalysisLog&) = delete;
+
+    // Opens strLogFile for appending; no log when the name is empty or the
+    // file cannot be opened. True when the log is open.
+    bool Open(const CString& strLogFile);
+    void Close() { m_file.reset(); }
+    bool IsOpen() const { return m_file != nullptr; }
+
+    // Appends printf-formatted text; nothing while the log is closed.
+    void Printf(const char* pszFormat, ...) VELTRIX_PRINTF(2, 3);
+
+private:
+    FilePtr m_file;
+};

@@ -1,0 +1,113 @@
+#include "statistics/SampleScreening.h"
+
+#include "data/BlockModel.h"
+#include "data/Composite.h"
+#include "data/EnvelopeSet.h"
+#include "kriging/KrigeSettings.h"
+#include "platform/core/FileOpen.h"
+#include "platform/core/MessageBox.h"
+#include "statistics/AnalysisLog.h"
+
+#include <utility>
+
+namespace
+{
+constexpr const char* kBlockModelNotSetUp =
+    "The block model has not been set up.  This is needed for screening with Envelopes\n\n"
+    "The Block Model can be set through the Kriging Settings dialog.";
+
+constexpr int kInputData2D = 1;
+
+void ReportUnreadableFile(const CString& strFileName)
+{
+    CString strText;
+    strText.Format("Error Opening File %s", strFileName.GetString());
+    AfxMessageBox(strText, MB_OK | MB_ICONSTOP);
+}
+} // namespace
+
+SampleScreening::SampleScreening(ScreeningCriteria criteria) : m_criteria(std::move(criteria)) {}
+
+BOOL SampleScreening::CheckBeforeRun() const
+{
+    if (g_krigeSettings.m_bBlockModelDefined == 0 && m_criteria.NeedsBlockModel())
+    {
+        AfxMessageBox(kBlockModelNotSetUp, MB_OK | MB_ICONSTOP);
+        return FALSE;
+    }
+    // A file that cannot be read would leave no envelope, and every composite
+    // would then pass as if it had been screened.
+    const CString* pFile = m_criteria.ScreeningFile();
+    if (pFile != nullptr && !OpenFile(*pFile, "r"))
+    {
+        ReportUnreadableFile(*pFile);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL SampleScreening::BuildEnvelope() const
+{
+    g_envelopeSet.ResetToDefault();
+    bool bLoaded = true;
+    switch (m_criteria.m_nMethod)
+    {
+    case kScreeningNone:
+        g_envelopeSet.CreateDefaultL3D(&g_blockModel);
+        break;
+    case kScreeningL3DFile:
+        bLoaded = g_envelopeSet.LoadEnvelopeL3D(m_criteria.m_strL3DFile, &g_blockModel) != FALSE;
+        break;
+    case kScreeningDigFile:
+        bLoaded = g_envelopeSet.LoadEnvelopeDIG(m_criteria.m_strDigFile, g_krigeSettings.m_anDigPositions,
+                                                g_krigeSettings.m_anDigLengths) != FALSE;
+        if (bLoaded)
+            g_envelopeSet.CalculateL3D(&g_blockModel);
+        break;
+    case kScreeningBlockFile:
+        bLoaded = g_blockModel.LoadBlocks(m_criteria.m_strBlockFile, true,
+                                          g_krigeSettings.m_nBlockFileVariables) >= 0;
+        if (bLoaded)
+            g_envelopeSet.CalculateL3D(&g_blockModel);
+        break;
+    default:
+        break;
+    }
+    if (!bLoaded)
+    {
+        ReportUnreadableFile(*m_criteria.ScreeningFile());
+        return FALSE;
+    }
+    return TRUE;
+}
+
+bool SampleScreening::InsideCoordinateLimits(const Composite& composite) const
+{
+    return m_criteria.InsideCoordinateLimits(composite.m_pos);
+}
+
+bool SampleScreening::PassesEnvelope(Composite& composite) const
+{
+    if (m_criteria.m_nMethod == kScreeningNone)
+        return true;
+    const DPoint3D& pos = composite.m_pos;
+    composite.m_nEnvelope =
+        g_envelopeSet.CalculateCompositeEnvelopeNumber(pos.m_dX, pos.m_dY, pos.m_dZ, &g_blockModel);
+    return composite.m_nEnvelope == 0;
+}
+
+void SampleScreening::WriteSampleCoordinates(AnalysisLog& log, const Composite& composite, int nInputDataType)
+{
+    const DPoint3D& pos = composite.m_pos;
+    if (nInputDataType == kInputData2D)
+        log.Printf("\n%24.24s  %14.2lf  %14.2lf", composite.m_strName.GetString(), pos.m_dX, pos.m_dY);
+    else
+        log.Printf("\n%24.24s  %14.2lf  %14.2lf  %14.2lf", composite.m_strName.GetString(), pos.m_dX,
+                   pos.m_dY, pos.m_dZ);
+}
+
+void SampleScreening::WriteSampleValues(AnalysisLog& log, const Composite& composite, LONG nNbAssays)
+{
+    for (LONG j = 0; j < nNbAssays && j < composite.m_aValues.GetSize(); ++j)
+        log.Printf("  %10.4lf", composite.m_aValues[j]);
+}

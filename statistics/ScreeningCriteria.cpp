@@ -1,0 +1,76 @@
+#include "statistics/ScreeningCriteria.h"
+
+#include "data/AssayInfo.h"
+#include "data/DPoint3D.h"
+#include "data/ProjectSettings.h"
+#include "statistics/CorrelationSettings.h"
+
+ScreeningCriteria ScreeningCriteria::ForVariograms(const ProjectSettings& settings)
+{
+    ScreeningCriteria criteria;
+    criteria.m_analysis = ScreeningAnalysis::Variograms;
+    criteria.m_nMethod = settings.m_nScreeningMethod;
+    criteria.m_strL3DFile = settings.m_strScreeningL3DFile;
+    criteria.m_strDigFile = settings.m_strScreeningDigFile;
+    criteria.m_strBlockFile = settings.m_strScreeningBlockFile;
+    criteria.m_dMinX = settings.m_dVarioMinX;
+    criteria.m_dMinY = settings.m_dVarioMinY;
+    criteria.m_dMinZ = settings.m_dVarioMinZ;
+    criteria.m_dMaxX = settings.m_dVarioMaxX;
+    criteria.m_dMaxY = settings.m_dVarioMaxY;
+    criteria.m_dMaxZ = settings.m_dVarioMaxZ;
+    return criteria;
+}
+
+ScreeningCriteria ScreeningCriteria::ForScattergrams(const CorrelationSettings& settings)
+{
+    return ForAnalysisSettings(ScreeningAnalysis::Scattergrams, settings);
+}
+
+const CString* ScreeningCriteria::ScreeningFile() const
+{
+    switch (m_nMethod)
+    {
+    case kScreeningL3DFile:
+        return &m_strL3DFile;
+    case kScreeningDigFile:
+        return &m_strDigFile;
+    case kScreeningBlockFile:
+        return &m_strBlockFile;
+    default:
+        return nullptr;
+    }
+}
+
+bool ScreeningCriteria::InsideCoordinateLimits(const DPoint3D& position) const
+{
+    return WithinLimits(position.m_dX, m_dMinX, m_dMaxX) && WithinLimits(position.m_dY, m_dMinY, m_dMaxY) &&
+           WithinLimits(position.m_dZ, m_dMinZ, m_dMaxZ);
+}
+
+void ScreeningCriteria::GetDataLimits(const AssayInfo& assay, double& dMin, double& dMax) const
+{
+    switch (m_analysis)
+    {
+    case ScreeningAnalysis::Variograms:
+        dMin = assay.m_dVarioMinValue;
+        dMax = assay.m_dVarioMaxValue;
+        break;
+    case ScreeningAnalysis::Histograms:
+        dMin = assay.m_dHistMinValue;
+        dMax = assay.m_dHistMaxValue;
+        break;
+    case ScreeningAnalysis::Scattergrams:
+        dMin = assay.m_dScatMinValue;
+        dMax = assay.m_dScatMaxValue;
+        break;
+    }
+}
+
+bool ScreeningCriteria::WithinAssayLimits(const AssayInfo& assay, double dValue) const
+{
+    double dMin = 0.0;
+    double dMax = 0.0;
+    GetDataLimits(assay, dMin, dMax);
+    return WithinLimits(dValue, dMin, dMax);
+}

@@ -1,0 +1,87 @@
+#pragma once
+// What one analysis screens its composites by: the screening method with the
+// files it reads, the coordinate limits and which of each assay's data limits
+// apply. The variogram, histogram and scattergram runs each build one from
+// their own settings record and share every test made with it.
+
+#include "data/NumericConstants.h"
+#include "platform/core/CString.h"
+
+class AssayInfo;
+class CorrelationSettings;
+class DPoint3D;
+class ProjectSettings;
+
+// Screening methods, the same numbers in every settings record.
+enum ScreeningMethod
+{
+    kScreeningNone = 0,
+    kScreeningL3DFile = 1,
+    kScreeningDigFile = 2,
+    kScreeningBlockFile = 3,
+};
+
+// Which data limits of an assay an analysis tests.
+enum class ScreeningAnalysis
+{
+    Variograms,
+    Histograms,
+    Scattergrams,
+};
+
+// Inclusive: a value on either limit passes.
+inline bool WithinLimits(double dValue, double dMin, double dMax)
+{
+    return dMin <= dValue && dValue <= dMax;
+}
+
+struct ScreeningCriteria
+{
+    static ScreeningCriteria ForVariograms(const ProjectSettings& settings);
+    static ScreeningCriteria ForScattergrams(const CorrelationSettings& settings);
+    // The histogram and scattergram records name their screening fields alike.
+    template <class AnalysisSettings>
+    static ScreeningCriteria ForAnalysisSettings(ScreeningAnalysis analysis,
+                                                 const AnalysisSettings& settings);
+
+    // The methods that rasterise onto the block grid and so need it set up.
+    bool NeedsBlockModel() const { return m_nMethod == kScreeningL3DFile || m_nMethod == kScreeningDigFile; }
+    // The file the method reads; null for a method that reads none.
+    const CString* ScreeningFile() const;
+    // Every bound inclusive, Z tested for every kind of input data.
+    bool InsideCoordinateLimits(const DPoint3D& position) const;
+    // The assay's data limits of this analysis.
+    void GetDataLimits(const AssayInfo& assay, double& dMin, double& dMax) const;
+    bool WithinAssayLimits(const AssayInfo& assay, double dValue) const;
+
+    ScreeningAnalysis m_analysis = ScreeningAnalysis::Variograms;
+    int m_nMethod = kScreeningNone;
+    CString m_strL3DFile;
+    CString m_strDigFile;
+    CString m_strBlockFile;
+    double m_dMinX = kUnsetLow;
+    double m_dMinY = kUnsetLow;
+    double m_dMinZ = kUnsetLow;
+    double m_dMaxX = kUnsetHigh;
+    double m_dMaxY = kUnsetHigh;
+    double m_dMaxZ = kUnsetHigh;
+};
+
+template <class AnalysisSettings>
+ScreeningCriteria ScreeningCriteria::ForAnalysisSettings(ScreeningAnalysis analysis,
+                                                         const AnalysisSettings& settings)
+{
+    ScreeningCriteria criteria;
+    criteria.m_analysis = analysis;
+    criteria.m_nMethod = settings.m_nScreeningMethod;
+    criteria.m_strL3DFile = settings.m_strL3DFile;
+    criteria.m_strDigFile = settings.m_strEnvelopeFile;
+    criteria.m_strBlockFile = settings.m_strBlockFile;
+    criteria.m_dMinX = settings.m_dMinX;
+    criteria.m_dMinY = settings.m_dMinY;
+    criteria.m_dMinZ = settings.m_dMinZ;
+    criteria.m_dMaxX = settings.m_dMaxX;
+    criteria.m_dMaxY = settings.m_dMaxY;
+    criteria.m_dMaxZ = settings.m_dMaxZ;
+    return criteria;
+}
