@@ -15,6 +15,7 @@
 #include <memory>
 
 class CArchive;
+class ProjectSettings;
 
 class CompositeSet
 {
@@ -60,6 +61,12 @@ public:
     // document version that introduced it: nothing of a former project
     // survives in what an older document lacks.
     BOOL Serialize(CArchive& ar, LONG nDocumentVersion);
+
+    // Variogram screening (statistics/CompositeSetScreening.cpp).
+    // Gives every composite its normal score of every assay of the project,
+    // mapped through the assay's distribution: its external set when the
+    // settings choose one for a normal-score variogram, else this set.
+    void CalculateNormalScores(const ProjectSettings& settings);
 
     LONG m_nNbAssays = 0;
     // Composites loaded; held apart from the array's size.
