@@ -1,9 +1,10 @@
 // Before every test of the core and of the user interface: the program's
-// globals as a new program has them, and an empty interaction script.
+// globals as a new program has them, and empty interaction and dialog scripts.
 #include "data/BlockModel.h"
 #include "data/CompositeSet.h"
 #include "data/EnvelopeSet.h"
 #include "data/ProjectSettings.h"
+#include "data/ScriptedRotationParamsDialog.h"
 #include "kriging/KrigeSettings.h"
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/Globals.h"
@@ -22,4 +23,5 @@ void ResetTestGlobals()
     RebuildTestGlobal(g_blockModel);
     RebuildTestGlobal(g_envelopeSet);
     ScriptedInteraction::Install();
+    ScriptedRotationParamsDialog::Install();
 }
