@@ -1,15 +1,16 @@
 // The program's global objects, in the order they must be built; they are
 // destroyed in the reverse order when the program ends.
+#include "platform/core/Globals.h"
 #include "data/BlockModel.h"
 #include "data/CompositeSet.h"
 #include "data/EnvelopeSet.h"
 #include "data/ProjectSettings.h"
 #include "kriging/KrigeSettings.h"
 #include "platform/core/ExceptionHandler.h"
-#include "platform/core/Globals.h"
 #include "statistics/CorrelationSettings.h"
 
 std::atomic<int> g_bCancelRequested{0};
+LOGFONT g_defaultLogFont;
 
 ExceptionHandler g_exceptionHandler;
 CompositeSet g_compositeSet;

@@ -8,6 +8,8 @@
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
 
+#include <cmath>
+
 class CArchive;
 
 // Scattergram variants, the index of Composite::m_aScatFlags.
@@ -22,6 +24,12 @@ enum ScattergramVariant
 
 // The logarithm kept for a value that is not above 0.
 inline constexpr double kNoLogarithm = 1e38;
+
+// The logarithm a composite keeps for a value.
+inline double LogarithmOfValue(double dValue)
+{
+    return dValue > 0.0 ? std::log(dValue) : kNoLogarithm;
+}
 
 class Composite
 {

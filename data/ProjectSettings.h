@@ -3,17 +3,37 @@
 // is read and written field by field by every part of the program; the
 // document version it carries is what every record's archive tests on loading.
 
+#include "data/AssayInfo.h"
+#include "data/CompositeSet.h"
+#include "data/NumericConstants.h"
+#include "platform/core/CArray.h"
 #include "platform/core/CString.h"
+#include "platform/core/Types.h"
+#include "statistics/Direction.h"
+#include "statistics/RelativeVariogramCell.h"
+#include "statistics/Variogram.h"
 
+class CArchive;
 class CVeltrixView;
 
 // Document version written by every save; a record's item introduced with
 // version N is read only from documents of version N or later.
 constexpr int kCurrentDocumentVersion = 1014;
 
+// All zeros until the view records the font of its screen; new variogram-graph
+// fonts start as a copy of it.
+extern LOGFONT g_defaultLogFont;
+
 class ProjectSettings
 {
 public:
+    using NameList = CArray<CString>;
+    using LongList = CArray<LONG, LONG>;
+    using DoubleList = CArray<double, double>;
+
+    // Default colours of new directions, taken by list index modulo 7.
+    static constexpr int kNbDirectionColours = 7;
+
     ProjectSettings();
     // Copies what operator= copies; the rest keeps the constructor's defaults,
     // except the working directory, which stays empty.
@@ -21,12 +41,23 @@ public:
     ProjectSettings& operator=(const ProjectSettings& p);
     virtual ~ProjectSettings();
 
-    // The settings without the stored results, for the settings sheets' working copies.
+    // The settings without the stored results, for the settings sheets' working
+    // copies: the stored directions, the cells, the fitted models and the model
+    // library of the target stay as they are.
     void CopySettingsData(const ProjectSettings& p);
-    // A new project: every field to its reset value; the environment stays.
+    // A new project: every field to its reset value; the environment, the zoom
+    // request and the five column layouts stay.
     void ResetToDefaults();
     // Empties the results and closes the view's dialogs; the settings stay.
     void ClearSettings();
+    // Applies the edited list of assays: assays no longer named are removed with
+    // every per-assay entry of the record and of g_compositeSet, new names are
+    // appended, and every kept entry moves with its assay. Returns 1.
+    BOOL UpdateAssayData(const CArray<CString, const CString&>& astrNames,
+                         const CArray<double, double>& adDefaults, const CArray<double, double>& adMissings);
+    // Stores the record, or loads it from a document of version m_nDocumentVersion.
+    // A load that fails leaves the record as it was.
+    BOOL Serialize(CArchive& ar);
 
     // Environment
     CString m_strWorkingDirectory;
@@ -60,16 +91,144 @@ public:
     int m_bUseMaxDy = 0;
     int m_bUseMaxDz = 0;
     int m_bZoomExtentsValid = 0;
+    // Per assay: 1 when its normal-score distribution comes from the external set below.
+    CArray<int, int> m_aUseExternalDistribution;
+    CArray<CompositeSet> m_aDistributionComposites;
     int m_nInputDataType = 0;
     int m_nNbAssays = 0;
     int m_nNbDirections = 0;
 
+    // Variogram computation
+    double m_dCellSizeX = 1000.0;
+    double m_dCellSizeY = 1000.0;
+    double m_dCellSizeZ = 1000.0;
+    int m_nNbCellsX = 0;
+    int m_nNbCellsY = 0;
+    int m_nNbCellsZ = 0;
+    double m_dMaxDx = 1.0;
+    double m_dMaxDy = 1.0;
+    double m_dMaxDz = 1.0;
+    CString m_strLogFile;
+    int m_nDataLoggingLevel = 0;
+    int m_nSamplePrintingLevel = 0;
+    double m_dVarioMinX = kUnsetLow;
+    double m_dVarioMinY = kUnsetLow;
+    double m_dVarioMinZ = kUnsetLow;
+    double m_dVarioMaxX = kUnsetHigh;
+    double m_dVarioMaxY = kUnsetHigh;
+    double m_dVarioMaxZ = kUnsetHigh;
+
+    // Lists
+    CArray<AssayInfo> m_aAssays;
+    CArray<Direction> m_aDirections;
+    CArray<Direction> m_aSavedDirections;
+    CArray<RelativeVariogramCell> m_aCells;
+    // [kind][assay]: 0 absolute, 1 logarithmic, 2 relative, 3 normal scores.
+    CArray<CArray<Variogram>> m_aModelVariograms;
+    CArray<Variogram> m_aSavedVariograms;
+
+    // Variogram graph appearance
+    CString m_strGraphTitle;
+    CString m_strXAxisTitle = "Distance";
+    CString m_strYAxisTitle = "Gamma";
+    COLORREF m_crTitle = 0;
+    COLORREF m_crAxisText = 0;
+    COLORREF m_crPointLabels = 0;
+    COLORREF m_crLegend = 0;
+    COLORREF m_crBackground = RGB(255, 255, 255);
+    COLORREF m_crAxes = 0;
+    COLORREF m_acrDirectionColours[kNbDirectionColours] = {
+        RGB(0, 0, 0),     RGB(255, 0, 0),   RGB(0, 255, 0),   RGB(0, 0, 255),
+        RGB(255, 255, 0), RGB(0, 255, 255), RGB(255, 0, 255),
+    };
+    LOGFONT m_lfAxis;
+    LOGFONT m_lfTitle;
+    LOGFONT m_lfLegend;
+    LOGFONT m_lfPointLabels;
+    int m_bGridLines = 1;
+    int m_bLegend = 0;
+
+    // Graph state
+    int m_nVariogramType = 0;
+    int m_nHistogramScale = 0;
+    int m_nScattergramType = 0;
+    int m_nModellingComponent = -1;
+    int m_nActiveItem = 0;
+    int m_nPointLabels = 0;
+    int m_nGraphKind = 3; // 0 variogram, 1 histogram, 2 scattergram, 3 none
+    double m_dReserved = 1.0;
+    double m_dZoomMinX = kUnsetHigh;
+    double m_dZoomMaxX = kUnsetLow;
+    double m_dZoomMinY = kUnsetHigh;
+    double m_dZoomMaxY = kUnsetLow;
+    int m_nLastScattergram = 0;
+    int m_nLastScattergramType = 0;
+    int m_nLastHistogram = 0;
+    int m_nLastHistogramScale = 0;
+    int m_nLastVariogram = 0;
+    int m_nLastVariogramType = 0;
+
+    // Variogram sample screening
+    int m_nScreeningMethod = 0;
+    CString m_strScreeningBlockFile;
+    CString m_strScreeningDigFile;
+    CString m_strScreeningL3DFile;
+    NameList m_astrScreeningBlockNames;
+    LongList m_anScreeningBlockPositions;
+    LongList m_anScreeningBlockLengths;
+    LongList m_anScreeningBlockDecimals;
+    NameList m_astrScreeningDigNames;
+    LongList m_anScreeningDigPositions;
+    LongList m_anScreeningDigLengths;
+    LongList m_anScreeningDigDecimals;
+
+    // Filtered composite export
+    int m_nExportScreeningMethod = 0;
+    CString m_strExportFile;
+    CString m_strExportBlockFile;
+    CString m_strEnvelopeFile;
+    CString m_strExportL3DFile;
+    double m_dExportMinX = -10000.0;
+    double m_dExportMinY = -10000.0;
+    double m_dExportMinZ = -10000.0;
+    double m_dExportMaxX = 10000.0;
+    double m_dExportMaxY = 10000.0;
+    double m_dExportMaxZ = 10000.0;
+    DoubleList m_aAssayMinLimits;
+    DoubleList m_aAssayMaxLimits;
+    NameList m_astrExportBlockNames;
+    LongList m_anExportBlockPositions;
+    LongList m_anExportBlockLengths;
+    LongList m_anExportBlockDecimals;
+    NameList m_astrExportDigNames;
+    LongList m_anExportDigPositions;
+    LongList m_anExportDigLengths;
+    LongList m_anExportDigDecimals;
+    NameList m_aExportColumnNames;
+    LongList m_aExportColumnPositions;
+    LongList m_aExportColumnLengths;
+    LongList m_aExportColumnDecimals;
+
 private:
-    // The fields of the groups above that copies carry: neither the
-    // environment nor the view's own refresh flags.
+    // What operator= and CopySettingsData both copy: every field but the
+    // environment, the view's refresh flags, the direction colours, the assays
+    // and the four lists of stored results.
     void CopyStateFields(const ProjectSettings& p);
+    void CopyStoredResults(const ProjectSettings& p);
+    void CopyLayouts(const ProjectSettings& p);
+    void CopyDistributionComposites(const ProjectSettings& p);
+    void SetDefaultFonts(const char* pszTitleFace);
+    void SetDefaultLayouts();
     void ResetDialogFlags();
-    void ResetProjectState();
+
+    // The archive, in its order.
+    void SerializeFields(CArchive& ar);
+    void SerializeState(CArchive& ar);
+    void SerializeAppearance(CArchive& ar);
+    void SerializeLists(CArchive& ar);
+    void SerializeScreening(CArchive& ar);
+    void SerializeExport(CArchive& ar);
+    void SerializeDistributions(CArchive& ar);
 };
 
 extern ProjectSettings g_projectSettings;

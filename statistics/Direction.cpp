@@ -78,6 +78,24 @@ void Direction::ShapeForSettings(LONG nNbAssays)
     SizeTables(m_nNbLags, nNbAssays);
 }
 
+void Direction::MoveAssays(const AssayMoves& moves)
+{
+    ForEachTable(
+        [&](auto& table)
+        {
+            for (auto& row : table)
+                MoveAssayEntries(row, moves);
+        });
+    for (CArray<PointList>& kind : m_aGraphPoints)
+        MoveAssayEntries(kind, moves);
+    MoveAssayEntries(m_aColour, moves);
+    MoveAssayEntries(m_aMarkerType, moves);
+    MoveAssayEntries(m_aMarkerSize, moves);
+    MoveAssayEntries(m_aLineType, moves);
+    MoveAssayEntries(m_aVisible, moves);
+    MoveAssayEntries(m_aShowLabels, moves);
+}
+
 BOOL Direction::Serialize(CArchive& ar, LONG nDocumentVersion)
 {
     TraceScope trace("Direction::Serialize(CArchive &ar)");

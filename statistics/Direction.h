@@ -4,6 +4,7 @@
 // per-assay results of the four variogram kinds, the points the graph draws and
 // the direction's per-assay display style.
 
+#include "data/AssayMoves.h"
 #include "data/DPoint3D.h"
 #include "platform/core/CArray.h"
 #include "platform/core/CString.h"
@@ -46,6 +47,9 @@ public:
     // every kind and assay sized to m_nNbLags points (emptied first when the direction
     // was changed), and the tables sized to m_nNbLags rows of nNbAssays entries.
     void ShapeForSettings(LONG nNbAssays);
+    // Rebuilds every per-assay entry (results, graph points, display style) in the
+    // order of an edited assay list; a new assay's entries are 0 or empty.
+    void MoveAssays(const AssayMoves& moves);
 
     CString m_strName;
     LONG m_nNbLags = 10;

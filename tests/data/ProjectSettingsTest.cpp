@@ -1,8 +1,12 @@
 #include "data/ProjectSettings.h"
 
+#include "support/core/ProjectSettingsTestRecords.h"
+
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <string>
 
 namespace
 {
@@ -140,4 +144,308 @@ TEST(ProjectSettings, ClearSettingsEmptiesResultsAndClosesDialogs)
     EXPECT_EQ(p.m_nNbAssays, 3);
     EXPECT_EQ(p.m_nNbDirections, 4);
     EXPECT_EQ(p.m_strReserved, "kept");
+}
+
+namespace
+{
+struct ExpectedLayout
+{
+    const char* names[3];
+    LONG positions[3];
+    LONG length;
+};
+
+constexpr ExpectedLayout kBlockLayout{{"IX (Column)", "IY (Row)", "IZ (Bench)"}, {1, 4, 7}, 3};
+constexpr ExpectedLayout kDigLayout{{"X Coordinate", "Y Coordinate", "Z Coordinate"}, {2, 12, 22}, 10};
+
+void ExpectLayout(const CArray<CString>& names, const CArray<LONG, LONG>& positions,
+                  const CArray<LONG, LONG>& lengths, const CArray<LONG, LONG>& decimals,
+                  const ExpectedLayout& expected)
+{
+    ASSERT_EQ(names.GetSize(), 3);
+    ASSERT_EQ(positions.GetSize(), 3);
+    ASSERT_EQ(lengths.GetSize(), 3);
+    ASSERT_EQ(decimals.GetSize(), 3);
+    for (INT_PTR i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(names[i], expected.names[i]);
+        EXPECT_EQ(positions[i], expected.positions[i]);
+        EXPECT_EQ(lengths[i], expected.length);
+        EXPECT_EQ(decimals[i], 0);
+    }
+}
+
+bool SameFont(const LOGFONT& a, const LOGFONT& b)
+{
+    return std::memcmp(&a, &b, sizeof(LOGFONT)) == 0;
+}
+
+// The screen's font as the view records it, with bytes after its face's end.
+LOGFONT ScreenFont()
+{
+    return TestFont(-13, "DejaVu Sans Mono", 0x5A);
+}
+
+// font is the screen's font with the graph's height, width 0, weight 400 and face:
+// only the face and its terminating zero replace the screen font's face bytes.
+void ExpectGraphFont(const LOGFONT& font, const LOGFONT& screen, LONG height, const char* face)
+{
+    LOGFONT expected = screen;
+    expected.lfHeight = height;
+    expected.lfWidth = 0;
+    expected.lfWeight = 400;
+    std::memcpy(expected.lfFaceName, face, std::strlen(face) + 1);
+    EXPECT_TRUE(SameFont(font, expected)) << "face " << font.lfFaceName << ", height " << font.lfHeight;
+}
+
+void ExpectDirectionColours(const ProjectSettings& p)
+{
+    const COLORREF expected[7] = {0x000000, 0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 0xFFFF00, 0xFF00FF};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(p.m_acrDirectionColours[i], expected[i]) << i;
+}
+} // namespace
+
+TEST(ProjectSettingsDefaults, NewRecordHasTheDocumentedAppearanceLimitsAndLayouts)
+{
+    const ProjectSettings p;
+    EXPECT_EQ(p.m_nGraphKind, 3);
+    EXPECT_EQ(p.m_nModellingComponent, -1);
+    EXPECT_EQ(p.m_dReserved, 1.0);
+    EXPECT_EQ(p.m_dZoomMinX, 1e38);
+    EXPECT_EQ(p.m_dZoomMaxX, -1e38);
+    EXPECT_EQ(p.m_dZoomMinY, 1e38);
+    EXPECT_EQ(p.m_dZoomMaxY, -1e38);
+    for (double limit : {p.m_dExportMinX, p.m_dExportMinY, p.m_dExportMinZ})
+        EXPECT_EQ(limit, -10000.0);
+    for (double limit : {p.m_dExportMaxX, p.m_dExportMaxY, p.m_dExportMaxZ})
+        EXPECT_EQ(limit, 10000.0);
+    for (double limit : {p.m_dVarioMinX, p.m_dVarioMinY, p.m_dVarioMinZ})
+        EXPECT_EQ(limit, -1e38);
+    for (double limit : {p.m_dVarioMaxX, p.m_dVarioMaxY, p.m_dVarioMaxZ})
+        EXPECT_EQ(limit, 1e38);
+    EXPECT_EQ(p.m_dCellSizeX + p.m_dCellSizeY + p.m_dCellSizeZ, 3000.0);
+    EXPECT_EQ(p.m_dMaxDx + p.m_dMaxDy + p.m_dMaxDz, 3.0);
+    EXPECT_TRUE(p.m_strGraphTitle.IsEmpty());
+    EXPECT_EQ(p.m_strXAxisTitle, "Distance");
+    EXPECT_EQ(p.m_strYAxisTitle, "Gamma");
+    EXPECT_EQ(p.m_crBackground, 0xFFFFFFu);
+    EXPECT_EQ(p.m_crTitle | p.m_crAxisText | p.m_crPointLabels | p.m_crLegend | p.m_crAxes, 0u);
+    ExpectDirectionColours(p);
+    EXPECT_EQ(p.m_bGridLines, 1);
+    EXPECT_EQ(p.m_bLegend, 0);
+
+    ExpectLayout(p.m_astrScreeningBlockNames, p.m_anScreeningBlockPositions, p.m_anScreeningBlockLengths,
+                 p.m_anScreeningBlockDecimals, kBlockLayout);
+    ExpectLayout(p.m_astrExportBlockNames, p.m_anExportBlockPositions, p.m_anExportBlockLengths,
+                 p.m_anExportBlockDecimals, kBlockLayout);
+    ExpectLayout(p.m_astrScreeningDigNames, p.m_anScreeningDigPositions, p.m_anScreeningDigLengths,
+                 p.m_anScreeningDigDecimals, kDigLayout);
+    ExpectLayout(p.m_astrExportDigNames, p.m_anExportDigPositions, p.m_anExportDigLengths,
+                 p.m_anExportDigDecimals, kDigLayout);
+    EXPECT_TRUE(p.m_aExportColumnNames.IsEmpty());
+    EXPECT_TRUE(p.m_aExportColumnDecimals.IsEmpty());
+    EXPECT_TRUE(p.m_aAssays.IsEmpty());
+    EXPECT_TRUE(p.m_aModelVariograms.IsEmpty());
+}
+
+TEST(ProjectSettingsDefaults, FontsStartFromTheScreenFontAtConstructionAndAtReset)
+{
+    // Before the view has drawn, the screen's font is all zeros.
+    const LOGFONT zeros{};
+    {
+        const ProjectSettings p;
+        ExpectGraphFont(p.m_lfAxis, zeros, 100, "Courier New");
+        ExpectGraphFont(p.m_lfTitle, zeros, 200, "Veltrix");
+        ExpectGraphFont(p.m_lfLegend, zeros, 100, "Courier New");
+        ExpectGraphFont(p.m_lfPointLabels, zeros, 100, "Courier New");
+    }
+
+    g_defaultLogFont = ScreenFont();
+    ProjectSettings p;
+    ExpectGraphFont(p.m_lfTitle, ScreenFont(), 200, "Veltrix");
+
+    // A reset takes the screen's font of its own time, and the title's face becomes the text face.
+    PopulateProjectSettings(p);
+    g_defaultLogFont.lfItalic = 0;
+    g_defaultLogFont.lfWidth = 11;
+    const LOGFONT screenAtReset = g_defaultLogFont;
+    p.ResetToDefaults();
+    ExpectGraphFont(p.m_lfAxis, screenAtReset, 100, "Courier New");
+    ExpectGraphFont(p.m_lfTitle, screenAtReset, 200, "Courier New");
+    ExpectGraphFont(p.m_lfLegend, screenAtReset, 100, "Courier New");
+    ExpectGraphFont(p.m_lfPointLabels, screenAtReset, 100, "Courier New");
+    for (const LOGFONT* font : {&p.m_lfAxis, &p.m_lfTitle, &p.m_lfLegend, &p.m_lfPointLabels})
+        EXPECT_EQ(font->lfWidth, 0);
+}
+
+TEST(ProjectSettingsDefaults, ResetEmptiesTheProjectAndKeepsLayoutsAndEnvironment)
+{
+    ProjectSettings p;
+    PopulateProjectSettings(p);
+    p.m_strWorkingDirectory = "/projects";
+    p.m_nDocumentVersion = 1011;
+    p.m_bUpdateZoomLevel = 1;
+    p.m_bRefillAssayCombo = 0;
+    p.m_bZoomExtentsValid = 1;
+    p.m_acrDirectionColours[3] = RGB(9, 9, 9);
+    const ProjectSettings before(p);
+
+    p.ResetToDefaults();
+
+    for (double limit : {p.m_dExportMinX, p.m_dExportMinY, p.m_dExportMinZ})
+        EXPECT_EQ(limit, -1e38);
+    for (double limit : {p.m_dExportMaxX, p.m_dExportMaxY, p.m_dExportMaxZ})
+        EXPECT_EQ(limit, 1e38);
+    EXPECT_EQ(p.m_strWorkingDirectory, "/projects");
+    EXPECT_EQ(p.m_nDocumentVersion, 1011);
+    EXPECT_EQ(p.m_bUpdateZoomLevel, 1);
+    EXPECT_EQ(p.m_bRefillAssayCombo, 1);
+    EXPECT_EQ(p.m_bZoomExtentsValid, 0);
+    ExpectDirectionColours(p);
+
+    // The five layouts stay as the user left them.
+    EXPECT_EQ(p.m_anScreeningBlockPositions, before.m_anScreeningBlockPositions);
+    EXPECT_EQ(p.m_anScreeningBlockPositions[0], 5);
+    EXPECT_EQ(p.m_astrScreeningDigNames, before.m_astrScreeningDigNames);
+    EXPECT_EQ(p.m_anExportBlockLengths, before.m_anExportBlockLengths);
+    EXPECT_EQ(p.m_anExportDigDecimals, before.m_anExportDigDecimals);
+    EXPECT_EQ(p.m_aExportColumnNames, before.m_aExportColumnNames);
+    EXPECT_EQ(p.m_aExportColumnLengths, before.m_aExportColumnLengths);
+
+    // Everything else is as in a new record whose title font uses the text face.
+    ProjectSettings expected;
+    expected.m_dExportMinX = expected.m_dExportMinY = expected.m_dExportMinZ = -1e38;
+    expected.m_dExportMaxX = expected.m_dExportMaxY = expected.m_dExportMaxZ = 1e38;
+    std::strcpy(expected.m_lfTitle.lfFaceName, "Courier New");
+    expected.m_anScreeningBlockPositions = p.m_anScreeningBlockPositions;
+    expected.m_astrScreeningDigNames = p.m_astrScreeningDigNames;
+    expected.m_anExportBlockLengths = p.m_anExportBlockLengths;
+    expected.m_anExportDigDecimals = p.m_anExportDigDecimals;
+    expected.m_aExportColumnNames = p.m_aExportColumnNames;
+    expected.m_aExportColumnPositions = p.m_aExportColumnPositions;
+    expected.m_aExportColumnLengths = p.m_aExportColumnLengths;
+    expected.m_aExportColumnDecimals = p.m_aExportColumnDecimals;
+    EXPECT_EQ(StoredSettings(p), StoredSettings(expected));
+}
+
+TEST(ProjectSettingsCopy, SettingsCopyLeavesTheStoredResultsWhereAssignmentReplacesThem)
+{
+    ProjectSettings source;
+    PopulateProjectSettings(source);
+    source.m_aSavedVariograms.Add(TestModel("Second", 2.0));
+
+    ProjectSettings target;
+    target.m_aSavedVariograms.Add(TestModel("Own", 9.0));
+    target.m_aSavedDirections.Add(TestDirection("Own", 1));
+    target.m_aCells.SetSize(5);
+    target.m_aModelVariograms.SetSize(1);
+    target.m_aAssays.Add(TestAssay("Old", 4.0));
+    target.m_aAssays.Add(TestAssay("Older", 5.0));
+
+    ProjectSettings settingsCopy(target);
+    settingsCopy.m_aAssays[0].m_bInVariogramRun = 1;
+    settingsCopy.CopySettingsData(source);
+    ASSERT_EQ(settingsCopy.m_aSavedVariograms.GetSize(), 1);
+    EXPECT_EQ(settingsCopy.m_aSavedVariograms[0].m_strName, "Own");
+    ASSERT_EQ(settingsCopy.m_aSavedDirections.GetSize(), 1);
+    EXPECT_EQ(settingsCopy.m_aSavedDirections[0].m_strName, "Own");
+    EXPECT_EQ(settingsCopy.m_aCells.GetSize(), 5);
+    EXPECT_EQ(settingsCopy.m_aModelVariograms.GetSize(), 1);
+    // The assays are assigned in place: the run flag of an existing record stays.
+    ASSERT_EQ(settingsCopy.m_aAssays.GetSize(), 2);
+    EXPECT_EQ(settingsCopy.m_aAssays[0].m_strName, "Au");
+    EXPECT_EQ(settingsCopy.m_aAssays[0].m_bInVariogramRun, 1);
+    EXPECT_EQ(settingsCopy.m_aAssays[1].m_strName, "Ag");
+    ASSERT_EQ(settingsCopy.m_aDirections.GetSize(), 1);
+    EXPECT_EQ(settingsCopy.m_aDirections[0].m_strName, "N45E");
+    // An external set comes with the file chosen for it.
+    EXPECT_EQ(settingsCopy.m_aDistributionComposites[1].m_pFlatFile->getFullPath(), "/data/external.csv");
+
+    // With the four stored lists made equal, the settings copy carries every archived field.
+    settingsCopy.m_aSavedVariograms = source.m_aSavedVariograms;
+    settingsCopy.m_aSavedDirections = source.m_aSavedDirections;
+    settingsCopy.m_aCells = source.m_aCells;
+    settingsCopy.m_aModelVariograms = source.m_aModelVariograms;
+    EXPECT_EQ(StoredSettings(settingsCopy), StoredSettings(source));
+
+    ProjectSettings assigned(target);
+    assigned.m_aAssays[0].m_bInVariogramRun = 1;
+    assigned = source;
+    EXPECT_EQ(assigned.m_aSavedVariograms.GetSize(), 2);
+    EXPECT_EQ(assigned.m_aAssays[0].m_bInVariogramRun, 0);
+    EXPECT_EQ(StoredSettings(assigned), StoredSettings(source));
+}
+
+TEST(ProjectSettingsCopy, CopiesKeepTheirOwnDirectionColoursAndEnvironment)
+{
+    ProjectSettings source;
+    PopulateProjectSettings(source);
+    source.m_acrDirectionColours[0] = RGB(1, 1, 1);
+    source.m_nDocumentVersion = 1005;
+
+    ProjectSettings target;
+    target.m_strWorkingDirectory = "/mine";
+    target.m_nDocumentVersion = 1014;
+    target = source;
+    ExpectDirectionColours(target);
+    EXPECT_EQ(target.m_strWorkingDirectory, "/mine");
+    EXPECT_EQ(target.m_nDocumentVersion, 1014);
+
+    const ProjectSettings copy(source);
+    ExpectDirectionColours(copy);
+    EXPECT_TRUE(SameFont(copy.m_lfTitle, source.m_lfTitle));
+    EXPECT_EQ(copy.m_nDocumentVersion, 0);
+}
+
+TEST(ProjectSettingsClear, ClearKeepsSettingsAndEmptiesTheStoredResults)
+{
+    ProjectSettings p;
+    PopulateProjectSettings(p);
+    // A direction beyond those in use keeps its results.
+    p.m_aDirections.Add(TestDirection("Spare", 2));
+
+    p.ClearSettings();
+
+    EXPECT_EQ(p.m_bProjectOpen, 1);
+    EXPECT_EQ(p.m_bSettingsDefined, 1);
+    EXPECT_EQ(p.m_bCompositesLoaded + p.m_bVariogramsCalculated + p.m_bHistogramsCalculated +
+                  p.m_bScattergramsCalculated,
+              0);
+    ASSERT_EQ(p.m_aAssays.GetSize(), 2);
+    EXPECT_EQ(p.m_aAssays[1].m_strName, "Ag");
+    ASSERT_EQ(p.m_aDirections.GetSize(), 2);
+    EXPECT_EQ(p.m_aDirections[0].m_strName, "N45E");
+    EXPECT_EQ(p.m_aDirections[0].m_dAzimuth, 45.0);
+    EXPECT_EQ(p.m_aDirections[0].m_aColour.GetSize(), 2);
+    EXPECT_TRUE(p.m_aDirections[0].m_aNbPairs.IsEmpty());
+    EXPECT_TRUE(p.m_aDirections[0].m_aGraphPoints.IsEmpty());
+    EXPECT_EQ(p.m_aDirections[1].m_aNbPairs.GetSize(), 2);
+    EXPECT_TRUE(p.m_aSavedDirections.IsEmpty());
+    EXPECT_TRUE(p.m_aModelVariograms.IsEmpty());
+    EXPECT_TRUE(p.m_aSavedVariograms.IsEmpty());
+    EXPECT_TRUE(p.m_aCells.IsEmpty());
+    EXPECT_EQ(p.m_strGraphTitle, "Gold");
+    EXPECT_EQ(p.m_aAssayMaxLimits.GetSize(), 2);
+
+    // One cleared external distribution per assay.
+    ASSERT_EQ(p.m_aUseExternalDistribution.GetSize(), 2);
+    ASSERT_EQ(p.m_aDistributionComposites.GetSize(), 2);
+    EXPECT_EQ(p.m_aUseExternalDistribution[1], 0);
+    EXPECT_TRUE(p.m_aDistributionComposites[1].m_aComposites.IsEmpty());
+}
+
+TEST(ProjectSettingsClear, ClearedProjectSavesAndLoadsBack)
+{
+    ProjectSettings p;
+    PopulateProjectSettings(p);
+    p.ClearSettings();
+    const std::vector<BYTE> bytes = StoredSettings(p);
+
+    ProjectSettings loaded;
+    loaded.m_nDocumentVersion = kCurrentDocumentVersion;
+    LoadAll(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    EXPECT_EQ(loaded.m_nNbAssays, 2);
+    EXPECT_EQ(loaded.m_aUseExternalDistribution.GetSize(), 2);
+    EXPECT_EQ(StoredSettings(loaded), bytes);
 }

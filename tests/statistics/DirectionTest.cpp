@@ -401,3 +401,56 @@ TEST(DirectionCopy, CopyTakesTheSourceShapeAndDerivedValues)
     Direction copy(source);
     EXPECT_EQ(Stored(copy), Stored(source));
 }
+
+TEST(DirectionAssays, MoveAssaysTakesEveryEntryToItsAssaysNewIndex)
+{
+    // Assays 0, 1, 2 become 2, 0 and a new one: the former assay 1 is gone.
+    Direction d(3);
+    FillTables(d, 2, 3, 0.0);
+    d.m_aGraphPoints.SetSize(Direction::kNbKinds);
+    for (auto& kind : d.m_aGraphPoints)
+    {
+        kind.SetSize(3);
+        for (INT_PTR assay = 0; assay < 3; ++assay)
+            kind[assay].Add(DPoint3D(static_cast<double>(assay), 0.0, 0.0));
+    }
+    for (INT_PTR assay = 0; assay < 3; ++assay)
+    {
+        d.m_aColour[assay] = RGB(0, 0, static_cast<BYTE>(assay + 1));
+        d.m_aMarkerType[assay] = d.m_aMarkerSize[assay] = d.m_aLineType[assay] = static_cast<LONG>(assay + 1);
+        d.m_aVisible[assay] = d.m_aShowLabels[assay] = static_cast<BOOL>(assay + 1);
+    }
+
+    d.MoveAssays({2, 0, kNewAssay});
+
+    const auto& fields = EntryFields();
+    for (size_t f = 0; f < fields.size(); ++f)
+        for (INT_PTR lag = 0; lag < 2; ++lag)
+        {
+            const double expected[3] = {EntryValue(f, lag, 2, 0.0), EntryValue(f, lag, 0, 0.0), 0.0};
+            for (INT_PTR assay = 0; assay < 3; ++assay)
+            {
+                if (fields[f].longTable)
+                    EXPECT_EQ((*fields[f].longTable(d))[lag][assay], static_cast<LONG>(expected[assay]));
+                else
+                    EXPECT_EQ((*fields[f].doubleTable(d))[lag][assay],
+                              assay == 2 ? 0.0 : expected[assay] + 0.5);
+            }
+        }
+    for (const auto& kind : d.m_aGraphPoints)
+    {
+        ASSERT_EQ(kind.GetSize(), 3);
+        EXPECT_EQ(kind[0][0].m_dX, 2.0);
+        EXPECT_EQ(kind[1][0].m_dX, 0.0);
+        EXPECT_TRUE(kind[2].IsEmpty());
+    }
+    const LONG expectedStyle[3] = {3, 1, 0};
+    for (INT_PTR assay = 0; assay < 3; ++assay)
+    {
+        EXPECT_EQ(d.m_aColour[assay], assay == 2 ? 0u : RGB(0, 0, static_cast<BYTE>(expectedStyle[assay])));
+        for (const auto* style : {&d.m_aMarkerType, &d.m_aMarkerSize, &d.m_aLineType})
+            EXPECT_EQ((*style)[assay], expectedStyle[assay]);
+        EXPECT_EQ(d.m_aVisible[assay], expectedStyle[assay]);
+        EXPECT_EQ(d.m_aShowLabels[assay], expectedStyle[assay]);
+    }
+}

@@ -10,6 +10,7 @@
 #include "statistics/CorrelationSettings.h"
 
 std::atomic<int> g_bCancelRequested{0};
+LOGFONT g_defaultLogFont;
 
 ExceptionHandler g_exceptionHandler;
 CompositeSet g_compositeSet;

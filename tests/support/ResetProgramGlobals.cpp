@@ -15,6 +15,7 @@
 void ResetTestGlobals()
 {
     g_bCancelRequested = 0;
+    g_defaultLogFont = LOGFONT();
     g_exceptionHandler.Reset();
     RebuildTestGlobal(g_compositeSet);
     RebuildTestGlobal(g_projectSettings);
