@@ -10,6 +10,7 @@
 #include "platform/core/Globals.h"
 #include "platform/core/ScriptedInteraction.h"
 #include "statistics/CorrelationSettings.h"
+#include "statistics/HistogramSettings.h"
 #include "support/TestGlobals.h"
 
 void ResetTestGlobals()
@@ -19,6 +20,7 @@ void ResetTestGlobals()
     g_exceptionHandler.Reset();
     RebuildTestGlobal(g_compositeSet);
     RebuildTestGlobal(g_projectSettings);
+    RebuildTestGlobal(g_histogramSettings);
     RebuildTestGlobal(g_correlationSettings);
     RebuildTestGlobal(g_krigeSettings);
     RebuildTestGlobal(g_blockModel);
