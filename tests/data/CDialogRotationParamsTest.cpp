@@ -2,39 +2,12 @@
 
 #include "data/ScriptedRotationParamsDialog.h"
 #include "platform/core/MessageBox.h"
+#include "support/core/RotationDialogMembers.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <stdexcept>
-
-namespace
-{
-CDialogRotationParams Filled(int bInverse, double dCentreX, double dCentreY, double dCentreZ, double dPhi,
-                             double dPsi, double dTheta)
-{
-    CDialogRotationParams dialog;
-    dialog.m_bInverse = bInverse;
-    dialog.m_dCentreX = dCentreX;
-    dialog.m_dCentreY = dCentreY;
-    dialog.m_dCentreZ = dCentreZ;
-    dialog.m_dPhi = dPhi;
-    dialog.m_dPsi = dPsi;
-    dialog.m_dTheta = dTheta;
-    return dialog;
-}
-
-void ExpectSameMembers(const CDialogRotationParams& actual, const CDialogRotationParams& expected)
-{
-    EXPECT_EQ(actual.m_bInverse, expected.m_bInverse);
-    EXPECT_EQ(actual.m_dCentreX, expected.m_dCentreX);
-    EXPECT_EQ(actual.m_dCentreY, expected.m_dCentreY);
-    EXPECT_EQ(actual.m_dCentreZ, expected.m_dCentreZ);
-    EXPECT_EQ(actual.m_dPhi, expected.m_dPhi);
-    EXPECT_EQ(actual.m_dPsi, expected.m_dPsi);
-    EXPECT_EQ(actual.m_dTheta, expected.m_dTheta);
-}
-} // namespace
 
 TEST(CDialogRotationParams, NewDialogHasEveryMemberZero)
 {
