@@ -13,8 +13,11 @@
 #include "platform/core/Types.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class CArchive;
+class FlatFileReader;
 class ProjectSettings;
 
 class CompositeSet
@@ -22,6 +25,9 @@ class CompositeSet
 public:
     // Leading fixed columns of a composite row: name, X, Y, Z.
     static constexpr LONG kFixedColumns = 4;
+    // The load flag of every import: the rows read replace the composites of
+    // the set; with any other flag they are appended after them.
+    static constexpr int kReplaceComposites = 3;
 
     CompositeSet();
     // A new set with its own description and load-column records, then operator=.
@@ -62,6 +68,25 @@ public:
     // survives in what an older document lacks.
     BOOL Serialize(CArchive& ar, LONG nDocumentVersion);
 
+    // Import of a composite file chosen through the flat-file library, with an
+    // optional rotation of the coordinates. 1 when composites were loaded; a
+    // refused, cancelled or stopped import leaves the set, its description and
+    // the project's flags and limits as they were.
+    int AnalyzeCompositeDatasetText(int flag);
+    // Reads the rows of a reader standing before its first row, in the columns
+    // of the project's kind; 1 loaded, 0 refused or stopped (the set unchanged).
+    int LoadComposites(int flag, bool rotate_data, FlatFileReader& drv);
+    // Writes the composites within the export limits and envelope to a file
+    // chosen through the flat-file library. 1 written, 0 when no file was
+    // chosen, opened or completely written.
+    int ExportComposites();
+    // Lets the user edit the composites as a table in the program associated
+    // with comma-separated files; true when the edited table replaced them.
+    bool ViewComposites();
+    // After a load: the results flags cleared, the screening and export
+    // limits set from the loaded data.
+    void clearStatisticalData();
+
     // Variogram screening (statistics/CompositeSetScreening.cpp).
     // Gives every composite its normal score of every assay of the project,
     // mapped through the assay's distribution: its external set when the
@@ -99,6 +124,26 @@ public:
     CArray<LoadDataItem, const LoadDataItem&> m_aLoadDataItems;
 
 private:
+    // How the assay cells of a grade-times-thickness project are read: as
+    // grades, which the thickness multiplies, or as the stored products.
+    enum class AssayCells
+    {
+        grades,
+        storedProducts,
+    };
+
+    int LoadComposites(int flag, bool rotate_data, FlatFileReader& drv, AssayCells cells);
+    // Steps of LoadComposites, run on the copy that an import fills.
+    bool AjustRotationParams(int flag, bool rotate);
+    int LoadCompositesFlatFile(bool bRotateData, FlatFileReader& drv, AssayCells cells);
+    // Takes the data of a filled copy; the description and the load-column records stay.
+    void TakeLoadedData(CompositeSet&& loaded);
+    // The columns a composite file has in the project's kind: every column
+    // name but the Z coordinate's in a 2-D project.
+    std::vector<std::string> FileColumnNames() const;
+    // The description given those columns, from the one passed.
+    std::unique_ptr<VelUserFlatFile> DescribeFileColumns(std::unique_ptr<VelUserFlatFile> current) const;
+
     void SerializeComposites(CArchive& ar);
     void SerializeAssayExtremes(CArchive& ar);
 };

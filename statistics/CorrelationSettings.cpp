@@ -1,21 +1,8 @@
 #include "statistics/CorrelationSettings.h"
 
 #include "data/ColumnLayout.h"
+#include "data/GraphFonts.h"
 #include "platform/core/CArchive.h"
-
-#include <cstring>
-
-namespace
-{
-LOGFONT CourierNewFont(LONG nHeight)
-{
-    LOGFONT font;
-    font.lfHeight = nHeight;
-    font.lfWeight = FW_NORMAL;
-    std::strncpy(font.lfFaceName, "Courier New", LF_FACESIZE - 1);
-    return font;
-}
-} // namespace
 
 CorrelationSettings::CorrelationSettings()
     : m_lfAxis(CourierNewFont(100)), m_lfTitle(CourierNewFont(200)), m_lfReserved1(CourierNewFont(100)),

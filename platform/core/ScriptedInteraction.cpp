@@ -115,6 +115,11 @@ void ScriptedInteraction::QueueFileCancel()
     m_aFileNames.emplace_back();
 }
 
+void ScriptedInteraction::SetShellOpenAction(std::function<void(const CString&)> action)
+{
+    m_shellOpenAction = std::move(action);
+}
+
 void ScriptedInteraction::QueueShellResult(ShellOpenResult result)
 {
     m_aShellResults.push_back(result);
@@ -197,10 +202,14 @@ bool ScriptedInteraction::RunFileDialog(const FileDialogRequest& request, CStrin
 ShellOpenResult ScriptedInteraction::OpenWithShell(const CString& strPath)
 {
     m_aShellOpens.push_back(strPath);
-    if (m_aShellResults.empty())
-        return ShellOpenResult::Started;
-    const ShellOpenResult result = m_aShellResults.front();
-    m_aShellResults.pop_front();
+    ShellOpenResult result = ShellOpenResult::Started;
+    if (!m_aShellResults.empty())
+    {
+        result = m_aShellResults.front();
+        m_aShellResults.pop_front();
+    }
+    if (result == ShellOpenResult::Started && m_shellOpenAction)
+        m_shellOpenAction(strPath);
     return result;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/core/UserInteraction.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -68,6 +69,9 @@ public:
     void QueueFileName(const CString& strPath);
     void QueueFileCancel();
     void QueueShellResult(ShellOpenResult result); // unqueued opens answer Started
+    // What the program started by a shell open does to its file, as the user
+    // working in it would; run with the file's path by every open that answers Started.
+    void SetShellOpenAction(std::function<void(const CString&)> action);
     // Escape in the most recently opened window that is still open; false when none is.
     bool PressEscape();
     // Escape at the nth pump from now (1 = the next one), in the window open then.
@@ -104,6 +108,7 @@ private:
     std::deque<int> m_aAnswers;
     std::deque<CString> m_aFileNames; // empty string: cancel
     std::deque<ShellOpenResult> m_aShellResults;
+    std::function<void(const CString&)> m_shellOpenAction;
     std::vector<int> m_aEscapePumps; // pump numbers that press Escape
     std::vector<MessageRecord> m_aMessages;
     std::vector<FileDialogRecord> m_aFileDialogs;

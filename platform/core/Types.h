@@ -43,6 +43,8 @@ struct POINT
 {
     LONG x = 0;
     LONG y = 0;
+
+    friend bool operator==(const POINT&, const POINT&) = default;
 };
 
 struct SIZE
@@ -57,6 +59,8 @@ struct RECT
     LONG top = 0;
     LONG right = 0;
     LONG bottom = 0;
+
+    friend bool operator==(const RECT&, const RECT&) = default;
 };
 
 constexpr int LF_FACESIZE = 32;

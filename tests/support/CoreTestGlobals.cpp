@@ -8,6 +8,7 @@
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/Globals.h"
 #include "statistics/CorrelationSettings.h"
+#include "statistics/HistogramSettings.h"
 
 std::atomic<int> g_bCancelRequested{0};
 LOGFONT g_defaultLogFont;
@@ -15,6 +16,7 @@ LOGFONT g_defaultLogFont;
 ExceptionHandler g_exceptionHandler;
 CompositeSet g_compositeSet;
 ProjectSettings g_projectSettings;
+HistogramSettings g_histogramSettings;
 CorrelationSettings g_correlationSettings;
 KrigeSettings g_krigeSettings;
 BlockModel g_blockModel;

@@ -1,14 +1,16 @@
 // Before every test of the core and of the user interface: the program's
-// globals as a new program has them, and an empty interaction script.
+// globals as a new program has them, and empty interaction and dialog scripts.
 #include "data/BlockModel.h"
 #include "data/CompositeSet.h"
 #include "data/EnvelopeSet.h"
 #include "data/ProjectSettings.h"
+#include "data/ScriptedRotationParamsDialog.h"
 #include "kriging/KrigeSettings.h"
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/Globals.h"
 #include "platform/core/ScriptedInteraction.h"
 #include "statistics/CorrelationSettings.h"
+#include "statistics/HistogramSettings.h"
 #include "support/TestGlobals.h"
 
 void ResetTestGlobals()
@@ -18,9 +20,11 @@ void ResetTestGlobals()
     g_exceptionHandler.Reset();
     RebuildTestGlobal(g_compositeSet);
     RebuildTestGlobal(g_projectSettings);
+    RebuildTestGlobal(g_histogramSettings);
     RebuildTestGlobal(g_correlationSettings);
     RebuildTestGlobal(g_krigeSettings);
     RebuildTestGlobal(g_blockModel);
     RebuildTestGlobal(g_envelopeSet);
     ScriptedInteraction::Install();
+    ScriptedRotationParamsDialog::Install();
 }

@@ -7,11 +7,6 @@
 
 namespace
 {
-bool operator==(const POINT& a, const POINT& b)
-{
-    return a.x == b.x && a.y == b.y;
-}
-
 class CDCTest : public testing::Test
 {
 protected:

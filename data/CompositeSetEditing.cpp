@@ -1,0 +1,120 @@
+// Editing the composites as a table in the program associated with
+// comma-separated files, and the reset of the statistics after a load.
+#include "data/CompositeSet.h"
+#include "data/InputDataType.h"
+#include "data/ProjectSettings.h"
+#include "data/base_classes/CsvFileReader.h"
+#include "data/base_classes/CsvFileWriter.h"
+#include "platform/core/FileOpen.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/ShellExecute.h"
+#include "platform/core/TraceScope.h"
+#include "statistics/CorrelationSettings.h"
+#include "statistics/HistogramSettings.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace
+{
+constexpr char kEditingTableName[] = "veltrix_data.csv";
+constexpr char kEditingTableSeparator = ',';
+
+CString EditingTablePath()
+{
+    const CString& folder = g_projectSettings.m_strWorkingDirectory;
+    if (folder.IsEmpty())
+        return kEditingTableName;
+    return CString((std::filesystem::path(folder.str()) / kEditingTableName).string());
+}
+
+// Six screening limits from the extents of a set.
+void SetLimitsFromExtents(const CompositeSet& set, double& dMinX, double& dMinY, double& dMinZ, double& dMaxX,
+                          double& dMaxY, double& dMaxZ)
+{
+    dMinX = set.m_dMinX;
+    dMinY = set.m_dMinY;
+    dMinZ = set.m_dMinZ;
+    dMaxX = set.m_dMaxX;
+    dMaxY = set.m_dMaxY;
+    dMaxZ = set.m_dMaxZ;
+}
+
+template <class Settings> void SetLimitsFromExtents(const CompositeSet& set, Settings& settings)
+{
+    SetLimitsFromExtents(set, settings.m_dMinX, settings.m_dMinY, settings.m_dMinZ, settings.m_dMaxX,
+                         settings.m_dMaxY, settings.m_dMaxZ);
+}
+} // namespace
+
+bool CompositeSet::ViewComposites()
+{
+    TraceScope trace("CompositeSet::ViewComposites()");
+    const CString path = EditingTablePath();
+    {
+        CsvFileWriter writer(path.GetString(), kEditingTableSeparator);
+        for (const std::string& name : FileColumnNames())
+            writer.putString(name.c_str());
+        writer.writeLine();
+        const bool b2D = g_projectSettings.m_nInputDataType == kInputData2D;
+        for (LONG i = 0; i < m_nNbComposites; ++i)
+        {
+            const Composite& composite = m_aComposites[i];
+            writer.putString(composite.m_strName.GetString());
+            writer.putDouble(composite.m_pos.m_dX);
+            writer.putDouble(composite.m_pos.m_dY);
+            if (!b2D)
+                writer.putDouble(composite.m_pos.m_dZ);
+            for (LONG j = 0; j < m_nNbAssays; ++j)
+                writer.putDouble(composite.m_aValues[j]);
+            writer.writeLine();
+        }
+        // A table not completely written would replace the composites with part of them.
+        if (!writer.close())
+        {
+            AfxMessageBox(CString(writer.writeError().text()), MB_ICONSTOP);
+            return false;
+        }
+    }
+    std::vector<unsigned char> written;
+    ReadWholeFile(path, written);
+
+    // The associated program is not waited for: the user says when the editing is done.
+    if (ShellExecuteOpen(path) == ShellOpenResult::Started)
+        AfxMessageBox("Return to Veltrix.", MB_ICONINFORMATION);
+
+    // The table is read back only when its contents changed.
+    std::vector<unsigned char> edited;
+    if (!ReadWholeFile(path, edited) || edited == written)
+        return false;
+    if (AfxMessageBox("The data of the Composites changed.\nThis will remove all existing Composites and "
+                      "Statistical Data. Continue?",
+                      MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return false;
+    CsvFileReader reader(path.GetString(), kEditingTableSeparator);
+    reader.readLine();
+    if (LoadComposites(kReplaceComposites, false, reader, AssayCells::storedProducts) == 1)
+        return true;
+    AfxMessageBox("The edited table could not be read. The Composites were not changed.", MB_ICONEXCLAMATION);
+    return false;
+}
+
+void CompositeSet::clearStatisticalData()
+{
+    TraceScope trace("CompositeSet::clearStatisticalData()");
+    ProjectSettings& ps = g_projectSettings;
+    ps.m_bVariogramsCalculated = 0;
+    ps.m_bScattergramsCalculated = 0;
+    ps.m_bHistogramsCalculated = 0;
+    for (LONG i = 0; i < m_nNbAssays; ++i)
+    {
+        ps.m_aAssayMinLimits[i] = m_aAssayMin[i];
+        ps.m_aAssayMaxLimits[i] = m_aAssayMax[i];
+    }
+    SetLimitsFromExtents(*this, ps.m_dVarioMinX, ps.m_dVarioMinY, ps.m_dVarioMinZ, ps.m_dVarioMaxX,
+                         ps.m_dVarioMaxY, ps.m_dVarioMaxZ);
+    SetLimitsFromExtents(*this, ps.m_dExportMinX, ps.m_dExportMinY, ps.m_dExportMinZ, ps.m_dExportMaxX,
+                         ps.m_dExportMaxY, ps.m_dExportMaxZ);
+    SetLimitsFromExtents(*this, g_histogramSettings);
+    SetLimitsFromExtents(*this, g_correlationSettings);
+}

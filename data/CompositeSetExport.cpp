@@ -1,0 +1,115 @@
+// Writing the composites that pass the export limits and envelope to a composite file.
+#include "data/BlockModel.h"
+#include "data/CompositeSet.h"
+#include "data/EnvelopeSet.h"
+#include "data/InputDataType.h"
+#include "data/ProjectSettings.h"
+#include "data/base_classes/UserFlatFileDialogs.h"
+#include "platform/core/CProgressBar.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/TraceScope.h"
+
+#include <cmath>
+
+namespace
+{
+// Angles and centre coordinates below this are no rotation.
+constexpr double kNoRotation = 1e-6;
+
+// The inverse flag plays no part: a rotation of zero angles about the origin
+// writes the stored coordinates either way.
+bool RotationApplies(const CParamsRotation& rotation)
+{
+    const DPoint3D centre = rotation.GetCentre();
+    for (const double d :
+         {rotation.GetTheta(), rotation.GetPhi(), rotation.GetPsi(), centre.m_dX, centre.m_dY, centre.m_dZ})
+        if (std::fabs(d) >= kNoRotation)
+            return true;
+    return false;
+}
+
+bool Within(double d, double dLower, double dUpper)
+{
+    return d >= dLower && d <= dUpper;
+}
+
+// The export's tests on the stored coordinates, the envelope and the values,
+// bounds included. The envelope found is kept in the composite.
+bool PassesExportFilter(Composite& composite, LONG nbAssays)
+{
+    const ProjectSettings& ps = g_projectSettings;
+    const DPoint3D& pos = composite.m_pos;
+    if (!Within(pos.m_dX, ps.m_dExportMinX, ps.m_dExportMaxX) ||
+        !Within(pos.m_dY, ps.m_dExportMinY, ps.m_dExportMaxY) ||
+        !Within(pos.m_dZ, ps.m_dExportMinZ, ps.m_dExportMaxZ))
+        return false;
+    if (ps.m_nExportScreeningMethod != 0)
+    {
+        composite.m_nEnvelope =
+            g_envelopeSet.CalculateCompositeEnvelopeNumber(pos.m_dX, pos.m_dY, pos.m_dZ, &g_blockModel);
+        if (composite.m_nEnvelope != 0)
+            return false;
+    }
+    for (LONG i = 0; i < nbAssays; ++i)
+        if (!Within(composite.m_aValues[i], ps.m_aAssayMinLimits[i], ps.m_aAssayMaxLimits[i]))
+            return false;
+    return true;
+}
+} // namespace
+
+int CompositeSet::ExportComposites()
+{
+    TraceScope trace("CompositeSet::ExportComposites()");
+    // Every composite is tested against its assays' limits: lists too short fail
+    // here, before a file is chosen or written.
+    if (g_projectSettings.m_aAssayMinLimits.GetSize() < m_nNbAssays ||
+        g_projectSettings.m_aAssayMaxLimits.GetSize() < m_nNbAssays)
+        throw CInvalidArgException();
+    m_pFlatFile = DescribeFileColumns(std::move(m_pFlatFile));
+    if (!UserFlatFileExport(m_pFlatFile, "Composites File", ""))
+        return 0;
+    if (!m_pFlatFile->openForWriting())
+        return 0;
+
+    CProgressBar progress;
+    progress.ShowWindow(SW_SHOW);
+    progress.SetWindowText("Composite Save Progress");
+    progress.m_ctlProgress.SetRange(0, m_nNbComposites);
+    progress.m_ctlProgress.SetStep(1);
+    progress.m_ctlProgress.SetPos(0);
+    const bool rotate = RotationApplies(m_exportRotation);
+    const bool b2D = g_projectSettings.m_nInputDataType == kInputData2D;
+    VelUserFlatFile& file = *m_pFlatFile;
+    LONG nSaved = 0;
+    for (LONG i = 0; i < m_nNbComposites; ++i)
+    {
+        Composite& composite = m_aComposites[i];
+        if (!PassesExportFilter(composite, m_nNbAssays))
+            continue;
+        ++nSaved;
+        progress.m_ctlProgress.StepIt();
+        progress.m_strText.Format("%ld Composites Saved", static_cast<long>(nSaved));
+        progress.UpdateData(FALSE);
+        DPoint3D pos = composite.m_pos;
+        if (rotate)
+            m_exportRotation.RotatePoint(pos, pos);
+        file.putString(composite.m_strName.GetString());
+        file.putDouble(pos.m_dX);
+        file.putDouble(pos.m_dY);
+        if (!b2D)
+            file.putDouble(pos.m_dZ);
+        for (LONG j = 0; j < m_nNbAssays; ++j)
+            file.putDouble(composite.m_aValues[j]);
+        file.writeLine();
+    }
+    progress.DestroyWindow();
+    // A file not completely written is no export: it is not shown as one.
+    if (!file.close())
+    {
+        AfxMessageBox(CString(file.getError()), MB_ICONSTOP);
+        return 0;
+    }
+    file.edit();
+    return 1;
+}

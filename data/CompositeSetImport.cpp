@@ -1,0 +1,391 @@
+// Reading composite files into a set: the file's choice, the column check, the
+// rotation prompt and the row loop.
+#include "data/CDialogRotationParams.h"
+#include "data/CompositeSet.h"
+#include "data/InputDataType.h"
+#include "data/ProjectSettings.h"
+#include "data/base_classes/UserFlatFileDialogs.h"
+#include "data/base_classes/UserFlatFileFactory.h"
+#include "platform/core/CProgressTextDlg.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/TraceScope.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <exception>
+#include <utility>
+#include <vector>
+
+namespace
+{
+// What a reader's getDouble gives for a cell it cannot read.
+constexpr double kReaderDefault = -999.0;
+// Start of the data extents of a load.
+constexpr double kLoadExtentLow = -1e37;
+constexpr double kLoadExtentHigh = 1e37;
+// A logarithm below this is a real one, which the thickness multiplies.
+constexpr double kLargestRealLogarithm = 1e31;
+// Margin of the data limits of an assay whose values are all equal.
+constexpr double kConstantAssayMargin = 0.1;
+constexpr LONG kRowsPerProgressText = 100;
+
+// A missing value as the questions show it: a whole number.
+long MissingValueAsLong(double dMissing)
+{
+    if (!std::isfinite(dMissing))
+        return 0;
+    const double whole = std::trunc(dMissing);
+    if (whole <= static_cast<double>(LONG_MIN))
+        return LONG_MIN;
+    if (whole >= static_cast<double>(LONG_MAX))
+        return LONG_MAX;
+    return static_cast<long>(whole);
+}
+
+// The columns of a row that the project's kind expects.
+LONG ExpectedColumnCount(LONG nFixedColumns)
+{
+    const LONG expected = g_projectSettings.m_nNbAssays + nFixedColumns;
+    return g_projectSettings.m_nInputDataType == kInputData2D ? expected - 1 : expected;
+}
+
+// More columns are read from the first ones when the user agrees; fewer are refused.
+bool AcceptColumnCount(int nColumns, LONG nExpected)
+{
+    if (nColumns > nExpected)
+        return AfxMessageBox("The file contains more columns than necessities.\n\nDo you want to realize the "
+                             "import by using the first ones?",
+                             MB_YESNO | MB_ICONQUESTION) != IDNO;
+    if (nColumns < nExpected)
+    {
+        AfxMessageBox("The file does not contain enough columns. Import failed.", MB_ICONSTOP);
+        return false;
+    }
+    return true;
+}
+
+// One pass of the row loop over a reader: the columns' replace-all answers
+// and what the rows' cells mean.
+struct RowLoop
+{
+    FlatFileReader& drv;
+    CompositeSet& set;
+    bool bRotate;
+    bool bGradeThickness;
+    bool bStoredProducts;
+    // X, Y, Z, then one per assay.
+    std::vector<bool> abReplaceAll;
+};
+
+// X, Y and Z, in the order of a row.
+constexpr size_t kCoordinateColumns = 3;
+constexpr size_t kCoordinateZ = 2;
+
+// A reader whose own get fails by throwing ends the row loop like a read error.
+template <class Get> bool ReadGuarded(Get&& get)
+{
+    try
+    {
+        get();
+        return true;
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+}
+
+// The question about an unreadable cell, which takes the missing value.
+int AskAboutUnreadableCell(const CString& strColumn, LONG nLine, double dMissing)
+{
+    CString text;
+    text.Format("Error in numeric parsing when reading \"%s\" at line %ld.\nThis value was replaced by the "
+                "missing value (%ld).\nDo you want to replace all (don't show this message again)?",
+                strColumn.GetString(), static_cast<long>(nLine), MissingValueAsLong(dMissing));
+    return AfxMessageBox(text, MB_YESNOCANCEL | MB_ICONSTOP);
+}
+
+// One numeric cell: its number, or the missing value, after a question unless
+// the column's replace-all answer was Yes. False stops the loop.
+bool ReadNumericCell(RowLoop& loop, size_t nColumn, const CString& strColumn, LONG nLine, double dMissing,
+                     double& value)
+{
+    const bool readable = loop.drv.isDouble();
+    if (loop.drv.inError())
+        return false;
+    value = dMissing;
+    if (readable)
+        return ReadGuarded([&] { value = loop.drv.getDouble(kReaderDefault); });
+    if (loop.abReplaceAll[nColumn])
+        return true;
+    const int answer = AskAboutUnreadableCell(strColumn, nLine, dMissing);
+    if (answer == IDYES)
+        loop.abReplaceAll[nColumn] = true;
+    return answer != IDCANCEL;
+}
+
+bool ReadPosition(RowLoop& loop, LONG nLine, DPoint3D& pos)
+{
+    static constexpr const char* kCoordinateNames[kCoordinateColumns] = {"X coordinates", "Y coordinates",
+                                                                         "Z coordinates"};
+    double* coordinates[kCoordinateColumns] = {&pos.m_dX, &pos.m_dY, &pos.m_dZ};
+    const bool b2D = g_projectSettings.m_nInputDataType == kInputData2D;
+    for (size_t c = 0; c < kCoordinateColumns; ++c)
+    {
+        if (c == kCoordinateZ && b2D)
+        {
+            pos.m_dZ = 0.0;
+            continue;
+        }
+        if (!ReadNumericCell(loop, c, kCoordinateNames[c], nLine, kMissingCoordinate, *coordinates[c]))
+            return false;
+    }
+    if (loop.bRotate)
+        loop.set.m_importRotation.RotatePoint(pos, pos);
+    return true;
+}
+
+void WidenExtents(CompositeSet& set, const DPoint3D& pos)
+{
+    set.m_dMaxX = std::max(set.m_dMaxX, pos.m_dX);
+    set.m_dMaxY = std::max(set.m_dMaxY, pos.m_dY);
+    set.m_dMaxZ = std::max(set.m_dMaxZ, pos.m_dZ);
+    set.m_dMinX = std::min(set.m_dMinX, pos.m_dX);
+    set.m_dMinY = std::min(set.m_dMinY, pos.m_dY);
+    set.m_dMinZ = std::min(set.m_dMinZ, pos.m_dZ);
+}
+
+// The name of an assay's column; a set whose columns were never named after
+// the project's assays takes the assay's own name.
+CString AssayColumnName(const CompositeSet& set, LONG nAssay)
+{
+    const INT_PTR column = set.m_nNbColumns + nAssay;
+    if (column < set.m_aColumnNames.GetSize())
+        return set.m_aColumnNames[column];
+    return g_projectSettings.m_aAssays[nAssay].m_strName;
+}
+
+// An assay's value and logarithm from its cell. In a grade-times-thickness
+// project the logarithm kept is that of the grade times the thickness, not that
+// of the product; a stored product is taken as it stands and its grade found
+// back for the logarithm.
+void StoreAssayValue(const RowLoop& loop, double dCell, double dThickness, double& value, double& logarithm)
+{
+    double grade = dCell;
+    value = dCell;
+    if (loop.bGradeThickness)
+    {
+        if (loop.bStoredProducts)
+            grade = dThickness != 0.0 ? dCell / dThickness : dCell;
+        else
+            value = dCell * dThickness;
+    }
+    logarithm = LogarithmOfValue(grade);
+    if (loop.bGradeThickness && logarithm < kLargestRealLogarithm)
+        logarithm *= dThickness;
+}
+
+bool ReadAssays(RowLoop& loop, LONG nLine, Composite& composite)
+{
+    CompositeSet& set = loop.set;
+    for (LONG i = 0; i < set.m_nNbAssays; ++i)
+    {
+        const double missing = g_projectSettings.m_aAssays[i].m_dMissingValue;
+        double cell = missing;
+        const size_t column = kCoordinateColumns + static_cast<size_t>(i);
+        if (!ReadNumericCell(loop, column, AssayColumnName(set, i), nLine, missing, cell))
+            return false;
+        StoreAssayValue(loop, cell, composite.m_pos.m_dZ, composite.m_aValues[i], composite.m_aLogs[i]);
+        set.m_aAssayMax[i] = std::max(set.m_aAssayMax[i], composite.m_aValues[i]);
+        set.m_aAssayMin[i] = std::min(set.m_aAssayMin[i], composite.m_aValues[i]);
+    }
+    return true;
+}
+
+// The current row into the working composite; false stops the loop.
+bool ReadRow(RowLoop& loop, LONG nLine, Composite& composite)
+{
+    if (!ReadGuarded([&] { composite.m_strName = loop.drv.getString(); }) || loop.drv.inError())
+        return false;
+    if (!ReadPosition(loop, nLine, composite.m_pos))
+        return false;
+    WidenExtents(loop.set, composite.m_pos);
+    return ReadAssays(loop, nLine, composite);
+}
+
+// Every analysis' data limits of an assay from its loaded values; an assay of
+// one value gets a margin on either side.
+void SetAssayDataLimits(const CompositeSet& set)
+{
+    for (LONG i = 0; i < set.m_nNbAssays; ++i)
+    {
+        double upper = set.m_aAssayMax[i];
+        double lower = set.m_aAssayMin[i];
+        if (lower == upper)
+        {
+            upper += kConstantAssayMargin;
+            lower -= kConstantAssayMargin;
+        }
+        AssayInfo& assay = g_projectSettings.m_aAssays[i];
+        assay.m_dVarioMaxValue = assay.m_dHistMaxValue = assay.m_dScatMaxValue = upper;
+        assay.m_dVarioMinValue = assay.m_dHistMinValue = assay.m_dScatMinValue = lower;
+    }
+}
+} // namespace
+
+std::vector<std::string> CompositeSet::FileColumnNames() const
+{
+    constexpr INT_PTR kZColumn = 3;
+    const bool b2D = g_projectSettings.m_nInputDataType == kInputData2D;
+    std::vector<std::string> names;
+    for (INT_PTR c = 0; c < m_aColumnNames.GetSize(); ++c)
+        if (!(b2D && c == kZColumn))
+            names.push_back(m_aColumnNames[c].str());
+    return names;
+}
+
+std::unique_ptr<VelUserFlatFile>
+CompositeSet::DescribeFileColumns(std::unique_ptr<VelUserFlatFile> current) const
+{
+    const std::vector<std::string> names = FileColumnNames();
+    std::vector<LONG> types(names.size(), kFlatFileDouble);
+    if (!types.empty())
+        types[0] = kFlatFileText;
+    const std::vector<double> missing(names.size(), kMissingCoordinate);
+    return UserFlatFileFactoryEx(std::move(current), names.data(), types.data(), missing.data(),
+                                 static_cast<LONG>(names.size()));
+}
+
+int CompositeSet::AnalyzeCompositeDatasetText(int flag)
+{
+    TraceScope trace("CompositeSet::AnalyzeCompositeDatasetText(int flag)");
+    // The choice is made on a copy of the description, which replaces the set's
+    // own only when the composites are loaded.
+    auto current = m_pFlatFile ? std::make_unique<VelUserFlatFile>(*m_pFlatFile) : nullptr;
+    std::unique_ptr<VelUserFlatFile> description = DescribeFileColumns(std::move(current));
+    if (!UserFlatFileImport(description, "Composites File", "cmp"))
+        return 0;
+    if (!description->openForReading())
+        return 0;
+    const bool rotate = AfxMessageBox("Rotate the input coordinates?", MB_YESNO | MB_ICONQUESTION) != IDNO;
+    const int result = LoadComposites(flag, rotate, *description);
+    description->close();
+    if (result == 1)
+        m_pFlatFile = std::move(description);
+    return result;
+}
+
+int CompositeSet::LoadComposites(int flag, bool rotate_data, FlatFileReader& drv)
+{
+    return LoadComposites(flag, rotate_data, drv, AssayCells::grades);
+}
+
+int CompositeSet::LoadComposites(int flag, bool rotate_data, FlatFileReader& drv, AssayCells cells)
+{
+    TraceScope trace("CompositeSet::LoadComposites( int flag, bool rotate_data, FlatFileReader &drv )");
+    drv.readLine();
+    if (!AcceptColumnCount(drv.countColumns(), ExpectedColumnCount(m_nNbColumns)))
+        return 0;
+    // The rows are read into a copy, which replaces this set only once every
+    // row is read: a refused or stopped load leaves the set as it was.
+    CompositeSet loaded(*this);
+    if (!loaded.AjustRotationParams(flag, rotate_data))
+        return 0;
+    if (loaded.LoadCompositesFlatFile(rotate_data, drv, cells) != 1)
+    {
+        CString text;
+        text.Format("Syntax error at composite #%i.", static_cast<int>(loaded.m_aComposites.GetSize()));
+        AfxMessageBox(text, MB_ICONSTOP);
+        return 0;
+    }
+    if (loaded.m_nNbComposites <= 1)
+        loaded.m_bSortedByZ = 1;
+    TakeLoadedData(std::move(loaded));
+    g_projectSettings.m_bCompositesLoaded = 1;
+    return 1;
+}
+
+bool CompositeSet::AjustRotationParams(int flag, bool rotate)
+{
+    TraceScope trace("CompositeSet::AjustRotationParams(int flag, bool rotate)");
+    if (rotate)
+    {
+        CDialogRotationParams dialog;
+        const DPoint3D centre = m_importRotation.GetCentre();
+        dialog.m_bInverse = m_importRotation.GetInverse();
+        dialog.m_dTheta = m_importRotation.GetTheta();
+        dialog.m_dPhi = m_importRotation.GetPhi();
+        dialog.m_dPsi = m_importRotation.GetPsi();
+        dialog.m_dCentreX = centre.m_dX;
+        dialog.m_dCentreY = centre.m_dY;
+        dialog.m_dCentreZ = centre.m_dZ;
+        if (dialog.DoModal() == IDCANCEL)
+            return false;
+        m_importRotation.SetInverse(dialog.m_bInverse);
+        m_importRotation.SetAngles(dialog.m_dTheta, dialog.m_dPhi, dialog.m_dPsi);
+        m_importRotation.SetCentre(DPoint3D(dialog.m_dCentreX, dialog.m_dCentreY, dialog.m_dCentreZ));
+    }
+    if (flag == kReplaceComposites)
+    {
+        m_nNbComposites = 0;
+        m_aComposites.RemoveAll();
+    }
+    return true;
+}
+
+int CompositeSet::LoadCompositesFlatFile(bool bRotateData, FlatFileReader& drv, AssayCells cells)
+{
+    TraceScope trace("CompositeSet::LoadCompositesFlatFile( bool bRotateData, FlatFileReader &drv )");
+    m_nNbAssays = g_projectSettings.m_nNbAssays;
+    Composite composite(m_nNbAssays);
+    m_aAssayMax.RemoveAll();
+    m_aAssayMin.RemoveAll();
+    for (LONG i = 0; i < m_nNbAssays; ++i)
+    {
+        m_aAssayMax.Add(kUnsetLow);
+        m_aAssayMin.Add(kUnsetHigh);
+    }
+    m_dMaxX = m_dMaxY = m_dMaxZ = kLoadExtentLow;
+    m_dMinX = m_dMinY = m_dMinZ = kLoadExtentHigh;
+    RowLoop loop{drv,
+                 *this,
+                 bRotateData,
+                 g_projectSettings.m_nInputDataType == kInputDataGradeThickness,
+                 cells == AssayCells::storedProducts,
+                 std::vector<bool>(kCoordinateColumns + static_cast<size_t>(m_nNbAssays), false)};
+
+    CProgressTextDlg progress;
+    progress.ShowWindow(SW_SHOW);
+    progress.SetWindowText("Loading Composites");
+    LONG nLine = 0;
+    do
+    {
+        if (nLine % kRowsPerProgressText == 0)
+        {
+            progress.m_strText.Format("%ld Composites Loaded", static_cast<long>(nLine));
+            progress.UpdateData(FALSE);
+        }
+        ++nLine;
+        if (!ReadRow(loop, nLine, composite))
+        {
+            progress.DestroyWindow();
+            return 0;
+        }
+        m_aComposites.Add(composite);
+    } while (drv.readLine());
+
+    SetAssayDataLimits(*this);
+    progress.DestroyWindow();
+    m_aComposites.FreeExtra();
+    m_nNbComposites = static_cast<LONG>(m_aComposites.GetSize());
+    m_bSortedByZ = 0;
+    return 1;
+}
+
+void CompositeSet::TakeLoadedData(CompositeSet&& loaded)
+{
+    std::swap(loaded.m_pFlatFile, m_pFlatFile);
+    std::swap(loaded.m_aLoadDataItems, m_aLoadDataItems);
+    *this = std::move(loaded);
+}

@@ -1,0 +1,62 @@
+#include "data/ScriptedRotationParamsDialog.h"
+
+#include "platform/core/MessageBox.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace
+{
+bool IsAcceptedAngle(double dAngle)
+{
+    return dAngle >= CDialogRotationParams::kMinAngle && dAngle <= CDialogRotationParams::kMaxAngle;
+}
+} // namespace
+
+ScriptedRotationParamsDialog& ScriptedRotationParamsDialog::Install()
+{
+    auto pScripted = std::make_unique<ScriptedRotationParamsDialog>();
+    ScriptedRotationParamsDialog& scripted = *pScripted;
+    InstallRotationParamsDialogHandler(std::move(pScripted));
+    return scripted;
+}
+
+ScriptedRotationParamsDialog& ScriptedRotationParamsDialog::Installed()
+{
+    auto* pScripted = dynamic_cast<ScriptedRotationParamsDialog*>(GetRotationParamsDialogHandler());
+    if (!pScripted)
+        throw std::logic_error("the installed rotation parameters dialog is not scripted");
+    return *pScripted;
+}
+
+void ScriptedRotationParamsDialog::QueueOK(const CDialogRotationParams& edited)
+{
+    for (double dAngle : {edited.m_dPhi, edited.m_dPsi, edited.m_dTheta})
+    {
+        if (!IsAcceptedAngle(dAngle))
+            throw std::logic_error("the rotation parameters dialog accepts angles from -360 to 360 only");
+    }
+    m_aAnswers.emplace_back(edited);
+}
+
+void ScriptedRotationParamsDialog::QueueCancel()
+{
+    m_aAnswers.emplace_back(std::nullopt);
+}
+
+INT_PTR ScriptedRotationParamsDialog::RunRotationParamsDialog(CDialogRotationParams& dialog)
+{
+    m_aShown.push_back(dialog);
+    if (m_aAnswers.empty())
+    {
+        ++m_nUnscripted;
+        std::fprintf(stderr, "unscripted rotation parameters dialog: cancelled\n");
+        return IDCANCEL;
+    }
+    const std::optional<CDialogRotationParams> answer = m_aAnswers.front();
+    m_aAnswers.pop_front();
+    if (!answer)
+        return IDCANCEL;
+    dialog = *answer;
+    return IDOK;
+}

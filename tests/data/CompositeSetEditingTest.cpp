@@ -1,0 +1,249 @@
+#include "data/CompositeSet.h"
+
+#include "data/InputDataType.h"
+#include "data/ProjectSettings.h"
+#include "data/ScriptedRotationParamsDialog.h"
+#include "data/base_classes/ScriptedFlatFileDialogs.h"
+#include "platform/core/ExceptionHandler.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/ScriptedInteraction.h"
+#include "statistics/CorrelationSettings.h"
+#include "statistics/HistogramSettings.h"
+#include "support/TempDir.h"
+#include "support/core/CompositeProject.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace
+{
+const CString kReturnNotice = "Return to Veltrix.";
+const CString kChangedQuestion =
+    "The data of the Composites changed.\nThis will remove all existing Composites and "
+    "Statistical Data. Continue?";
+
+std::vector<CString> MessageTexts()
+{
+    std::vector<CString> texts;
+    for (const auto& message : ScriptedInteraction::Installed().Messages())
+        texts.push_back(message.strText);
+    return texts;
+}
+
+// A grade-times-thickness project loaded from its fixture: T1 of thickness 2
+// holds 6 and 0, T2 of thickness 0.5 holds 2 and 1.
+class CompositeEditing : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UseProject(kInputDataGradeThickness, {{"Cu", -999.0}, {"Au", -999.0}});
+        ScriptedFlatFileDialogs dialogs;
+        dialogs.ChooseFile(CompositeFixture("grade-thickness.csv"));
+        ScriptedInteraction::Installed().QueueAnswer(IDNO);
+        ASSERT_EQ(g_compositeSet.AnalyzeCompositeDatasetText(CompositeSet::kReplaceComposites), 1);
+        g_projectSettings.m_strWorkingDirectory = m_dir.Path().string();
+        m_strTable = m_dir.File("veltrix_data.csv");
+        m_before = CurrentProjectImage();
+        m_nMessagesBefore = ScriptedInteraction::Installed().Messages().size();
+    }
+
+    // The user's program replaces the table's text; what it found is kept.
+    void EditTableTo(const std::string& strEdited)
+    {
+        ScriptedInteraction::Installed().SetShellOpenAction(
+            [this, strEdited](const CString& strPath)
+            {
+                m_strTableShown = TempDir::Read(strPath);
+                m_dir.Write("veltrix_data.csv", strEdited);
+            });
+    }
+
+    std::vector<CString> NewMessages() const
+    {
+        const std::vector<CString> texts = MessageTexts();
+        return std::vector<CString>(texts.begin() + static_cast<std::ptrdiff_t>(m_nMessagesBefore),
+                                    texts.end());
+    }
+
+    TempDir m_dir;
+    CString m_strTable;
+    std::string m_strTableShown;
+    ProjectImage m_before;
+    size_t m_nMessagesBefore = 0;
+};
+
+const std::string kTable = "Name,X Coordinate,Y Coordinate,Z Coordinate,Cu,Au\n"
+                           "T1,0,0,2,6,0\n"
+                           "T2,10,5,0.5,2,1\n";
+} // namespace
+
+TEST_F(CompositeEditing, UntouchedOrResavedTableKeepsTheComposites)
+{
+    for (const bool bResave : {false, true})
+    {
+        if (bResave)
+            EditTableTo(kTable);
+        EXPECT_FALSE(g_compositeSet.ViewComposites());
+        EXPECT_EQ(TempDir::Read(m_strTable), kTable);
+        EXPECT_TRUE(CurrentProjectImage() == m_before);
+    }
+    EXPECT_EQ(m_strTableShown, kTable);
+    EXPECT_EQ(ScriptedInteraction::Installed().ShellOpens(), (std::vector<CString>{m_strTable, m_strTable}));
+    EXPECT_EQ(NewMessages(), (std::vector<CString>{kReturnNotice, kReturnNotice}));
+    EXPECT_EQ(ScriptedInteraction::Installed().Messages().back().nType, MB_ICONINFORMATION);
+}
+
+TEST_F(CompositeEditing, EditedTableAcceptedReplacesTheCompositesWithItsValuesAsTheyStand)
+{
+    // T2's Cu edited from 2 to 3; nothing is multiplied by the thickness again.
+    EditTableTo("Name,X Coordinate,Y Coordinate,Z Coordinate,Cu,Au\n"
+                "T1,0,0,2,6,0\n"
+                "T2,10,5,0.5,3,1\n");
+    ScriptedInteraction::Installed().QueueAnswer(IDYES);
+
+    ASSERT_TRUE(g_compositeSet.ViewComposites());
+
+    EXPECT_EQ(m_strTableShown, kTable);
+    EXPECT_EQ(NewMessages(), (std::vector<CString>{kReturnNotice, kChangedQuestion}));
+    EXPECT_TRUE(ScriptedRotationParamsDialog::Installed().Shown().empty());
+    const CompositeSet& set = g_compositeSet;
+    ASSERT_EQ(set.m_nNbComposites, 2);
+    ASSERT_EQ(set.m_aComposites.GetSize(), 2);
+    const Composite& t1 = set.m_aComposites[0];
+    const Composite& t2 = set.m_aComposites[1];
+    EXPECT_EQ(t1.m_pos.m_dZ, 2.0);
+    EXPECT_EQ(t1.m_aValues[0], 6.0);
+    EXPECT_EQ(t2.m_aValues[0], 3.0);
+    EXPECT_EQ(t2.m_aValues[1], 1.0);
+    // The logarithms stay those of the grade times the thickness, as the import keeps them.
+    EXPECT_DOUBLE_EQ(t1.m_aLogs[0], 2.0 * std::log(3.0));
+    EXPECT_EQ(t1.m_aLogs[1], 1e38);
+    EXPECT_DOUBLE_EQ(t2.m_aLogs[0], 0.5 * std::log(6.0));
+    EXPECT_DOUBLE_EQ(t2.m_aLogs[1], 0.5 * std::log(2.0));
+    EXPECT_EQ(set.m_aAssayMin[0], 3.0);
+    EXPECT_EQ(set.m_aAssayMax[0], 6.0);
+    EXPECT_EQ(g_projectSettings.m_aAssays[0].m_dHistMinValue, 3.0);
+    EXPECT_EQ(g_projectSettings.m_bCompositesLoaded, 1);
+}
+
+TEST_F(CompositeEditing, EditedTableRefusedOrUnreadableKeepsTheComposites)
+{
+    struct Case
+    {
+        const char* pszLabel;
+        std::string strEdited;
+        int nAnswer;
+        std::vector<CString> messages;
+    };
+    const Case cases[] = {
+        {"ChangeNotAccepted", "Name,X,Y,Z,Cu,Au\nT1,0,0,2,7,0\n", IDNO, {kReturnNotice, kChangedQuestion}},
+        {"TooFewColumns",
+         "Name,X,Y,Z,Cu\nT1,0,0,2,7\n",
+         IDYES,
+         {kReturnNotice, kChangedQuestion, "The file does not contain enough columns. Import failed.",
+          "The edited table could not be read. The Composites were not changed."}},
+        {"RowCutShort",
+         "Name,X,Y,Z,Cu,Au\nT1,0,0,2,7,0\nT2,10,5\n",
+         IDYES,
+         {kReturnNotice, kChangedQuestion, "Syntax error at composite #1.",
+          "The edited table could not be read. The Composites were not changed."}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszLabel);
+        m_nMessagesBefore = ScriptedInteraction::Installed().Messages().size();
+        EditTableTo(c.strEdited);
+        ScriptedInteraction::Installed().QueueAnswer(c.nAnswer);
+        EXPECT_FALSE(g_compositeSet.ViewComposites());
+        EXPECT_EQ(NewMessages(), c.messages);
+        EXPECT_TRUE(CurrentProjectImage() == m_before);
+    }
+}
+
+TEST_F(CompositeEditing, NoProgramStartedMeansNoWaitAndNoChange)
+{
+    EditTableTo("Name,X,Y,Z,Cu,Au\nT1,0,0,2,7,0\n");
+    for (const ShellOpenResult result : {ShellOpenResult::Failed, ShellOpenResult::NoAssociation})
+    {
+        ScriptedInteraction::Installed().QueueShellResult(result);
+        EXPECT_FALSE(g_compositeSet.ViewComposites());
+    }
+    EXPECT_TRUE(NewMessages().empty());
+    EXPECT_TRUE(CurrentProjectImage() == m_before);
+}
+
+TEST_F(CompositeEditing, TwoDimensionalTableHasNoZ)
+{
+    g_projectSettings.m_nInputDataType = kInputData2D;
+    EXPECT_FALSE(g_compositeSet.ViewComposites());
+    EXPECT_EQ(TempDir::Read(m_strTable), "Name,X Coordinate,Y Coordinate,Cu,Au\n"
+                                         "T1,0,0,6,0\n"
+                                         "T2,10,5,2,1\n");
+}
+
+TEST_F(CompositeEditing, TableThatCannotBeWrittenIsReported)
+{
+    g_projectSettings.m_strWorkingDirectory = m_dir.File("no-such-folder");
+    EXPECT_FALSE(g_compositeSet.ViewComposites());
+    EXPECT_TRUE(ScriptedInteraction::Installed().ShellOpens().empty());
+    ASSERT_EQ(NewMessages().size(), 1u);
+    EXPECT_NE(NewMessages()[0].Find("veltrix_data.csv"), -1);
+    EXPECT_TRUE(CurrentProjectImage() == m_before);
+}
+
+TEST(CompositeStatistics, ClearingSetsEveryLimitFromTheLoadedData)
+{
+    UseProject(kInputData3D, {{"Cu", -999.0}, {"Au", -999.0}});
+    CompositeSet& set = g_compositeSet;
+    set.m_nNbAssays = 2;
+    set.m_aAssayMin.Add(0.5);
+    set.m_aAssayMin.Add(-1.0);
+    set.m_aAssayMax.Add(2.5);
+    set.m_aAssayMax.Add(4.0);
+    set.m_dMinX = 1.0;
+    set.m_dMinY = 2.0;
+    set.m_dMinZ = 3.0;
+    set.m_dMaxX = 4.0;
+    set.m_dMaxY = 5.0;
+    set.m_dMaxZ = 6.0;
+    ProjectSettings& ps = g_projectSettings;
+    ps.m_bVariogramsCalculated = ps.m_bHistogramsCalculated = ps.m_bScattergramsCalculated = 1;
+
+    set.clearStatisticalData();
+
+    EXPECT_EQ(ps.m_bVariogramsCalculated, 0);
+    EXPECT_EQ(ps.m_bHistogramsCalculated, 0);
+    EXPECT_EQ(ps.m_bScattergramsCalculated, 0);
+    EXPECT_EQ(ps.m_aAssayMinLimits[0], 0.5);
+    EXPECT_EQ(ps.m_aAssayMinLimits[1], -1.0);
+    EXPECT_EQ(ps.m_aAssayMaxLimits[0], 2.5);
+    EXPECT_EQ(ps.m_aAssayMaxLimits[1], 4.0);
+    const std::vector<double> expected = {1, 2, 3, 4, 5, 6};
+    EXPECT_EQ((std::vector<double>{ps.m_dVarioMinX, ps.m_dVarioMinY, ps.m_dVarioMinZ, ps.m_dVarioMaxX,
+                                   ps.m_dVarioMaxY, ps.m_dVarioMaxZ}),
+              expected);
+    EXPECT_EQ((std::vector<double>{ps.m_dExportMinX, ps.m_dExportMinY, ps.m_dExportMinZ, ps.m_dExportMaxX,
+                                   ps.m_dExportMaxY, ps.m_dExportMaxZ}),
+              expected);
+    const HistogramSettings& hs = g_histogramSettings;
+    EXPECT_EQ((std::vector<double>{hs.m_dMinX, hs.m_dMinY, hs.m_dMinZ, hs.m_dMaxX, hs.m_dMaxY, hs.m_dMaxZ}),
+              expected);
+    const CorrelationSettings& cs = g_correlationSettings;
+    EXPECT_EQ((std::vector<double>{cs.m_dMinX, cs.m_dMinY, cs.m_dMinZ, cs.m_dMaxX, cs.m_dMaxY, cs.m_dMaxZ}),
+              expected);
+}
+
+TEST(CompositeStatistics, ShortLimitListsAreAnErrorOnTheTrace)
+{
+    UseProject(kInputData3D, {{"Cu", -999.0}});
+    g_compositeSet.m_nNbAssays = 2;
+    g_compositeSet.m_aAssayMin.SetSize(2);
+    g_compositeSet.m_aAssayMax.SetSize(2);
+    EXPECT_THROW(g_compositeSet.clearStatisticalData(), CInvalidArgException);
+    EXPECT_NE(g_exceptionHandler.m_strReport.Find("CompositeSet::clearStatisticalData()"), -1);
+}

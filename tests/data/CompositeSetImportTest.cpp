@@ -1,0 +1,419 @@
+#include "data/CompositeSet.h"
+
+#include "data/InputDataType.h"
+#include "data/ProjectSettings.h"
+#include "data/ScriptedRotationParamsDialog.h"
+#include "data/base_classes/ScriptedFlatFileDialogs.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/ScriptedInteraction.h"
+#include "support/TempDir.h"
+#include "support/core/CompositeProject.h"
+#include "support/core/ProgressTexts.h"
+#include "support/core/RotationDialogMembers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr double kNoLog = 1e38;
+const CString kRotateQuestion = "Rotate the input coordinates?";
+const CString kMoreColumnsQuestion = "The file contains more columns than necessities.\n\nDo you want to "
+                                     "realize the import by using the first "
+                                     "ones?";
+const CString kTooFewColumns = "The file does not contain enough columns. Import failed.";
+
+struct ExpectedComposite
+{
+    const char* pszName;
+    double x, y, z;
+    std::vector<double> values;
+    std::vector<double> logs;
+};
+
+void ExpectComposites(const std::vector<ExpectedComposite>& expected, double dTolerance = 0.0)
+{
+    const CompositeSet& set = g_compositeSet;
+    ASSERT_EQ(set.m_nNbComposites, static_cast<LONG>(expected.size()));
+    ASSERT_EQ(set.m_aComposites.GetSize(), static_cast<INT_PTR>(expected.size()));
+    for (size_t c = 0; c < expected.size(); ++c)
+    {
+        const Composite& composite = set.m_aComposites[static_cast<INT_PTR>(c)];
+        const ExpectedComposite& want = expected[c];
+        SCOPED_TRACE(want.pszName);
+        EXPECT_EQ(composite.m_strName, want.pszName);
+        EXPECT_NEAR(composite.m_pos.m_dX, want.x, dTolerance);
+        EXPECT_NEAR(composite.m_pos.m_dY, want.y, dTolerance);
+        EXPECT_NEAR(composite.m_pos.m_dZ, want.z, dTolerance);
+        ASSERT_EQ(composite.m_aValues.GetSize(), static_cast<INT_PTR>(want.values.size()));
+        ASSERT_EQ(composite.m_aLogs.GetSize(), static_cast<INT_PTR>(want.logs.size()));
+        for (size_t i = 0; i < want.values.size(); ++i)
+        {
+            EXPECT_DOUBLE_EQ(composite.m_aValues[static_cast<INT_PTR>(i)], want.values[i]) << "assay " << i;
+            EXPECT_DOUBLE_EQ(composite.m_aLogs[static_cast<INT_PTR>(i)], want.logs[i]) << "assay " << i;
+        }
+    }
+}
+
+// The texts of the message boxes shown from the nth on.
+std::vector<CString> MessageTexts(size_t nFirst = 0)
+{
+    std::vector<CString> texts;
+    const auto& messages = ScriptedInteraction::Installed().Messages();
+    for (size_t i = nFirst; i < messages.size(); ++i)
+        texts.push_back(messages[i].strText);
+    return texts;
+}
+
+CString ParsingQuestion(const char* pszColumn, long nLine, long nMissing)
+{
+    CString text;
+    text.Format("Error in numeric parsing when reading \"%s\" at line %ld.\nThis value was replaced by the "
+                "missing value (%ld).\nDo you want to replace all (don't show this message again)?",
+                pszColumn, nLine, nMissing);
+    return text;
+}
+
+void QueueAnswers(const std::vector<int>& answers)
+{
+    for (const int answer : answers)
+        ScriptedInteraction::Installed().QueueAnswer(answer);
+}
+
+// The import of a file, the questions answered in turn.
+int ImportFile(const std::string& strPath, const std::vector<int>& answers, int flag = 3)
+{
+    ScriptedFlatFileDialogs dialogs;
+    dialogs.ChooseFile(strPath);
+    QueueAnswers(answers);
+    return g_compositeSet.AnalyzeCompositeDatasetText(flag);
+}
+
+void ExpectAssayLimits(LONG nAssay, double dLower, double dUpper)
+{
+    const AssayInfo& assay = g_projectSettings.m_aAssays[nAssay];
+    for (const double lower : {assay.m_dVarioMinValue, assay.m_dHistMinValue, assay.m_dScatMinValue})
+        EXPECT_DOUBLE_EQ(lower, dLower) << "assay " << nAssay;
+    for (const double upper : {assay.m_dVarioMaxValue, assay.m_dHistMaxValue, assay.m_dScatMaxValue})
+        EXPECT_DOUBLE_EQ(upper, dUpper) << "assay " << nAssay;
+}
+
+struct ProjectKindCase
+{
+    const char* pszLabel;
+    int nKind;
+    const char* pszFixture;
+    std::vector<std::string> fileColumns;
+    std::vector<ExpectedComposite> composites;
+    double extents[6]; // smallest X, Y, Z, then largest
+    double assayMin[2];
+    double assayMax[2];
+};
+
+void PrintTo(const ProjectKindCase& c, std::ostream* os)
+{
+    *os << c.pszLabel;
+}
+
+class CompositeImportByKind : public testing::TestWithParam<ProjectKindCase>
+{
+};
+
+const ProjectKindCase kProjectKinds[] = {
+    {"ThreeD",
+     kInputData3D,
+     "3d.csv",
+     {"Name", "X Coordinate", "Y Coordinate", "Z Coordinate", "Cu", "Au"},
+     {{"DH1", 100, 200, 10, {1.5, 0.25}, {std::log(1.5), std::log(0.25)}},
+      {"DH2", 110, 210, 20, {2.5, 0.0}, {std::log(2.5), kNoLog}},
+      {"DH3", 90, 205, -5, {0.5, 4.0}, {std::log(0.5), std::log(4.0)}}},
+     {90, 200, -5, 110, 210, 20},
+     {0.5, 0.0},
+     {2.5, 4.0}},
+    {"TwoD",
+     kInputData2D,
+     "2d.csv",
+     {"Name", "X Coordinate", "Y Coordinate", "Cu", "Au"},
+     {{"P1", 1, 2, 0, {3.0, 4.0}, {std::log(3.0), std::log(4.0)}},
+      {"P2", 5, 6, 0, {0.5, -1.0}, {std::log(0.5), kNoLog}}},
+     {1, 2, 0, 5, 6, 0},
+     {0.5, -1.0},
+     {3.0, 4.0}},
+    // The thickness is Z and multiplies the grades; the logarithm kept is that
+    // of the grade times the thickness (0.5 ln 2, not ln 1).
+    {"GradeTimesThickness",
+     kInputDataGradeThickness,
+     "grade-thickness.csv",
+     {"Name", "X Coordinate", "Y Coordinate", "Z Coordinate", "Cu", "Au"},
+     {{"T1", 0, 0, 2, {6.0, 0.0}, {2 * std::log(3.0), kNoLog}},
+      {"T2", 10, 5, 0.5, {2.0, 1.0}, {0.5 * std::log(4.0), 0.5 * std::log(2.0)}}},
+     {0, 0, 0.5, 10, 5, 2},
+     {2.0, 0.0},
+     {6.0, 1.0}},
+};
+} // namespace
+
+TEST_P(CompositeImportByKind, ReadsEveryRowInTheColumnsOfTheProjectKind)
+{
+    const ProjectKindCase& kind = GetParam();
+    UseProject(kind.nKind, {{"Cu", -999.0}, {"Au", -999.0}});
+    ScriptedFlatFileDialogs dialogs;
+    dialogs.ChooseFile(CompositeFixture(kind.pszFixture));
+    ScriptedInteraction& scripted = ScriptedInteraction::Installed();
+    scripted.QueueAnswer(IDNO);
+
+    ASSERT_EQ(g_compositeSet.AnalyzeCompositeDatasetText(CompositeSet::kReplaceComposites), 1);
+
+    ExpectComposites(kind.composites);
+    const CompositeSet& set = g_compositeSet;
+    const double extents[6] = {set.m_dMinX, set.m_dMinY, set.m_dMinZ, set.m_dMaxX, set.m_dMaxY, set.m_dMaxZ};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_DOUBLE_EQ(extents[i], kind.extents[i]) << "extent " << i;
+    EXPECT_EQ(set.m_nNbAssays, 2);
+    for (LONG i = 0; i < 2; ++i)
+    {
+        EXPECT_DOUBLE_EQ(set.m_aAssayMin[i], kind.assayMin[i]);
+        EXPECT_DOUBLE_EQ(set.m_aAssayMax[i], kind.assayMax[i]);
+        ExpectAssayLimits(i, kind.assayMin[i], kind.assayMax[i]);
+    }
+    EXPECT_EQ(g_projectSettings.m_bCompositesLoaded, 1);
+    EXPECT_EQ(set.m_bSortedByZ, 0);
+
+    // The library's dialog was given the columns of the kind, and the
+    // description now names the file read.
+    ASSERT_EQ(dialogs.Requests().size(), 1u);
+    EXPECT_EQ(dialogs.Requests()[0].strLabel, "Composites File");
+    EXPECT_EQ(dialogs.Requests()[0].strExtension, "cmp");
+    EXPECT_EQ(dialogs.Requests()[0].columnNames, kind.fileColumns);
+    EXPECT_EQ(set.m_pFlatFile->getFullPath(), CompositeFixture(kind.pszFixture));
+    const std::vector<FlatFileColumn>& columns = set.m_pFlatFile->getColumns();
+    ASSERT_EQ(columns.size(), kind.fileColumns.size());
+    for (size_t c = 0; c < columns.size(); ++c)
+    {
+        EXPECT_EQ(columns[c].nType, c == 0 ? kFlatFileText : kFlatFileDouble);
+        EXPECT_EQ(columns[c].dMissing, -999999999.0);
+    }
+
+    EXPECT_EQ(MessageTexts(), std::vector<CString>{kRotateQuestion});
+    EXPECT_EQ(scripted.UnscriptedCount(), 0);
+    ASSERT_EQ(scripted.ProgressWindowCount(), 1u);
+    const auto& progress = scripted.ProgressWindowRecord(0);
+    EXPECT_EQ(progress.nIDTemplate, IDD_PROGRESS_TEXT);
+    EXPECT_EQ(progress.strTitle, "Loading Composites");
+    EXPECT_EQ(ProgressTexts(progress), std::vector<CString>{"0 Composites Loaded"});
+    EXPECT_FALSE(progress.bOpen);
+}
+
+INSTANTIATE_TEST_SUITE_P(ProjectKinds, CompositeImportByKind, testing::ValuesIn(kProjectKinds),
+                         [](const testing::TestParamInfo<ProjectKindCase>& info)
+                         { return info.param.pszLabel; });
+
+TEST(CompositeImport, ExtraColumnsAreLeftUnreadAfterYes)
+{
+    UseProject(kInputData3D, {{"Cu", -999.0}, {"Au", -999.0}});
+    ASSERT_EQ(ImportFile(CompositeFixture("more-columns.csv"), {IDNO, IDYES}), 1);
+    ExpectComposites({{"DH1", 100, 200, 10, {1.5, 0.25}, {std::log(1.5), std::log(0.25)}},
+                      {"DH2", 110, 210, 20, {2.5, 0.0}, {std::log(2.5), kNoLog}}});
+    EXPECT_EQ(MessageTexts(), (std::vector<CString>{kRotateQuestion, kMoreColumnsQuestion}));
+}
+
+TEST(CompositeImport, UnreadableCellsTakeTheMissingValueAskedOnceAColumnIsAnsweredYes)
+{
+    // Cu's missing value shows as a whole number in the question.
+    UseProject(kInputData3D, {{"Cu", -9.5}, {"Au", -1.0}});
+    // Line 1: X "abc", No. Line 2: X "x?", Yes; Cu "bad", Yes. Line 3: Cu "n/a"
+    // and line 4: X "" are replaced without a question; line 4's Cu is read.
+    ASSERT_EQ(ImportFile(CompositeFixture("unreadable.csv"), {IDNO, IDNO, IDYES, IDYES}), 1);
+
+    const double missingX = -999999999.0;
+    ExpectComposites({{"U1", missingX, 1, 1, {1.0, 1.0}, {0.0, 0.0}},
+                      {"U2", missingX, 2, 2, {-9.5, 2.0}, {kNoLog, std::log(2.0)}},
+                      {"U3", 3, 3, 3, {-9.5, 3.0}, {kNoLog, std::log(3.0)}},
+                      {"U4", missingX, 4, 4, {4.0, 4.0}, {std::log(4.0), std::log(4.0)}}});
+    EXPECT_EQ(MessageTexts(),
+              (std::vector<CString>{kRotateQuestion, ParsingQuestion("X coordinates", 1, -999999999),
+                                    ParsingQuestion("X coordinates", 2, -999999999),
+                                    ParsingQuestion("Cu", 2, -9)}));
+    for (const auto& message : ScriptedInteraction::Installed().Messages())
+    {
+        if (message.strText != kRotateQuestion)
+        {
+            EXPECT_EQ(message.nType, MB_YESNOCANCEL | MB_ICONSTOP);
+        }
+    }
+    // Missing values take part in the extents and the extremes.
+    EXPECT_DOUBLE_EQ(g_compositeSet.m_dMinX, missingX);
+    EXPECT_DOUBLE_EQ(g_compositeSet.m_dMaxX, 3.0);
+    EXPECT_DOUBLE_EQ(g_compositeSet.m_aAssayMin[0], -9.5);
+    ExpectAssayLimits(0, -9.5, 4.0);
+}
+
+TEST(CompositeImport, AssayOfOneValueGetsLimitsATenthEitherSide)
+{
+    UseProject(kInputData3D, {{"Cu", -999.0}, {"Au", -999.0}});
+    ASSERT_EQ(ImportFile(CompositeFixture("constant-assay.csv"), {IDNO}), 1);
+    EXPECT_DOUBLE_EQ(g_compositeSet.m_aAssayMin[0], 5.0);
+    EXPECT_DOUBLE_EQ(g_compositeSet.m_aAssayMax[0], 5.0);
+    ExpectAssayLimits(0, 4.9, 5.1);
+    ExpectAssayLimits(1, 1.0, 3.0);
+}
+
+TEST(CompositeImport, RotationDialogStartsFromTheImportRotationAndItsAnswerTurnsEveryPosition)
+{
+    UseProject(kInputData3D, {{"Cu", -999.0}, {"Au", -999.0}});
+    g_compositeSet.m_importRotation.SetAngles(10.0, 20.0, 30.0);
+    g_compositeSet.m_importRotation.SetCentre(DPoint3D(1.0, 2.0, 3.0));
+    g_compositeSet.m_importRotation.SetInverse(1);
+    ScriptedRotationParamsDialog& rotation = ScriptedRotationParamsDialog::Installed();
+    // Half a turn about Z around (100, 200): whichever way it turns, X and Y
+    // relative to the centre change sign and Z stays.
+    rotation.QueueOK(Filled(0, 100.0, 200.0, 0.0, 0.0, 0.0, 180.0));
+
+    ASSERT_EQ(ImportFile(CompositeFixture("3d.csv"), {IDYES}), 1);
+
+    ASSERT_EQ(rotation.Shown().size(), 1u);
+    ExpectSameMembers(rotation.Shown()[0], Filled(1, 1.0, 2.0, 3.0, 20.0, 30.0, 10.0));
+    const CParamsRotation& stored = g_compositeSet.m_importRotation;
+    EXPECT_EQ(stored.GetInverse(), 0);
+    EXPECT_EQ(stored.GetTheta(), 180.0);
+    EXPECT_EQ(stored.GetCentre().m_dX, 100.0);
+    EXPECT_EQ(stored.GetCentre().m_dY, 200.0);
+
+    ExpectComposites({{"DH1", 0, 0, 10, {1.5, 0.25}, {std::log(1.5), std::log(0.25)}},
+                      {"DH2", -10, -10, 20, {2.5, 0.0}, {std::log(2.5), kNoLog}},
+                      {"DH3", 10, -5, -5, {0.5, 4.0}, {std::log(0.5), std::log(4.0)}}},
+                     1e-9);
+    EXPECT_NEAR(g_compositeSet.m_dMinX, -10.0, 1e-9);
+    EXPECT_NEAR(g_compositeSet.m_dMaxX, 10.0, 1e-9);
+}
+
+TEST(CompositeImport, RotatedThicknessMultipliesTheGrades)
+{
+    UseProject(kInputDataGradeThickness, {{"Cu", -999.0}, {"Au", -999.0}});
+    // No angle, a centre at Z 1: every thickness becomes one less.
+    ScriptedRotationParamsDialog::Installed().QueueOK(Filled(0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0));
+    ASSERT_EQ(ImportFile(CompositeFixture("grade-thickness.csv"), {IDYES}), 1);
+    ExpectComposites({{"T1", 0, 0, 1, {3.0, 0.0}, {std::log(3.0), kNoLog}},
+                      {"T2", 10, 5, -0.5, {-2.0, -1.0}, {-0.5 * std::log(4.0), -0.5 * std::log(2.0)}}});
+}
+
+TEST(CompositeImport, ProgressTextEveryHundredRows)
+{
+    UseProject(kInputData3D, {{"Cu", -999.0}});
+    TempDir dir;
+    std::string text = "Name,X,Y,Z,Cu\n";
+    for (int r = 0; r < 250; ++r)
+        text += "R" + std::to_string(r) + ",0,0," + std::to_string(250 - r) + ",1\n";
+    ASSERT_EQ(ImportFile(dir.Write("many.csv", text).str(), {IDNO}), 1);
+    EXPECT_EQ(g_compositeSet.m_nNbComposites, 250);
+    EXPECT_EQ(g_compositeSet.m_aComposites.GetSize(), 250);
+    const auto& progress = ScriptedInteraction::Installed().ProgressWindowRecord(0);
+    EXPECT_EQ(ProgressTexts(progress), (std::vector<CString>{"0 Composites Loaded", "100 Composites Loaded",
+                                                             "200 Composites Loaded"}));
+}
+
+TEST(CompositeImport, OneCompositeIsSortedByZ)
+{
+    UseProject(kInputData3D, {{"Cu", -999.0}, {"Au", -999.0}});
+    ASSERT_EQ(ImportFile(CompositeFixture("3d.csv"), {IDNO}), 1);
+    EXPECT_EQ(g_compositeSet.m_bSortedByZ, 0);
+    TempDir dir;
+    ASSERT_EQ(ImportFile(dir.Write("one.csv", "Name,X,Y,Z,Cu,Au\nA,1,2,3,4,5\n").str(), {IDNO}), 1);
+    EXPECT_EQ(g_compositeSet.m_nNbComposites, 1);
+    EXPECT_EQ(g_compositeSet.m_bSortedByZ, 1);
+}
+
+TEST(CompositeImport, AnotherFlagAppendsTheRowsAfterTheComposites)
+{
+    UseProject(kInputData2D, {{"Cu", -999.0}, {"Au", -999.0}});
+    ASSERT_EQ(ImportFile(CompositeFixture("2d.csv"), {IDNO}), 1);
+    ASSERT_EQ(ImportFile(CompositeFixture("2d.csv"), {IDNO}, 0), 1);
+    EXPECT_EQ(g_compositeSet.m_nNbComposites, 4);
+    EXPECT_EQ(g_compositeSet.m_aComposites[2].m_strName, "P1");
+}
+
+namespace
+{
+struct FailedImportCase
+{
+    const char* pszLabel;
+    // Empty: the library's dialog is cancelled.
+    std::string strFile;
+    std::vector<int> answers;
+    // Whether the rotation dialog ends with OK.
+    bool bRotationOK;
+    std::vector<CString> messages;
+};
+
+void PrintTo(const FailedImportCase& c, std::ostream* os)
+{
+    *os << c.pszLabel;
+}
+
+class FailedCompositeImport : public testing::TestWithParam<FailedImportCase>
+{
+};
+
+const FailedImportCase kFailedImports[] = {
+    {"DialogCancelled", "", {}, false, {}},
+    {"FileNotOpened", "/nonexistent/folder/holes.csv", {}, false, {}},
+    {"MoreColumnsAnsweredNo",
+     CompositeFixture("more-columns.csv"),
+     {IDNO, IDNO},
+     false,
+     {kRotateQuestion, kMoreColumnsQuestion}},
+    {"TooFewColumns",
+     CompositeFixture("fewer-columns.csv"),
+     {IDNO},
+     false,
+     {kRotateQuestion, kTooFewColumns}},
+    {"RotationCancelled", CompositeFixture("3d.csv"), {IDYES}, false, {kRotateQuestion}},
+    {"QuestionCancelled",
+     CompositeFixture("unreadable.csv"),
+     {IDNO, IDCANCEL},
+     false,
+     {kRotateQuestion, ParsingQuestion("X coordinates", 1, -999999999), "Syntax error at composite #0."}},
+    // The third row lacks its assay cells: the two rows before it were read.
+    {"ShortRowAfterRotation",
+     CompositeFixture("short-row.csv"),
+     {IDYES},
+     true,
+     {kRotateQuestion, "Syntax error at composite #2."}},
+};
+} // namespace
+
+TEST_P(FailedCompositeImport, LeavesTheProjectAsItWas)
+{
+    const FailedImportCase& failure = GetParam();
+    UseProject(kInputData3D, {{"Cu", -999.0}, {"Au", -999.0}});
+    ScriptedRotationParamsDialog& rotation = ScriptedRotationParamsDialog::Installed();
+    rotation.QueueOK(Filled(0, 5.0, 5.0, 0.0, 0.0, 0.0, 30.0));
+    ASSERT_EQ(ImportFile(CompositeFixture("constant-assay.csv"), {IDYES}), 1);
+    const ProjectImage before = CurrentProjectImage();
+    const size_t nMessagesBefore = ScriptedInteraction::Installed().Messages().size();
+
+    ScriptedFlatFileDialogs dialogs;
+    if (failure.strFile.empty())
+        dialogs.Cancel();
+    else
+        dialogs.ChooseFile(failure.strFile);
+    QueueAnswers(failure.answers);
+    if (failure.bRotationOK)
+        rotation.QueueOK(Filled(1, 0.0, 0.0, 0.0, 45.0, 0.0, 90.0));
+    else
+        rotation.QueueCancel();
+
+    EXPECT_EQ(g_compositeSet.AnalyzeCompositeDatasetText(CompositeSet::kReplaceComposites), 0);
+    EXPECT_EQ(MessageTexts(nMessagesBefore), failure.messages);
+    EXPECT_TRUE(CurrentProjectImage() == before);
+    EXPECT_EQ(g_compositeSet.m_aComposites.GetSize(), g_compositeSet.m_nNbComposites);
+    EXPECT_EQ(g_projectSettings.m_bCompositesLoaded, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, FailedCompositeImport, testing::ValuesIn(kFailedImports),
+                         [](const testing::TestParamInfo<FailedImportCase>& info)
+                         { return info.param.pszLabel; });
