@@ -3,6 +3,7 @@
 #include "data/BlockModel.h"
 #include "data/Composite.h"
 #include "data/EnvelopeSet.h"
+#include "data/InputDataType.h"
 #include "kriging/KrigeSettings.h"
 #include "platform/core/FileOpen.h"
 #include "platform/core/MessageBox.h"
@@ -15,8 +16,6 @@ namespace
 constexpr const char* kBlockModelNotSetUp =
     "The block model has not been set up.  This is needed for screening with Envelopes\n\n"
     "The Block Model can be set through the Kriging Settings dialog.";
-
-constexpr int kInputData2D = 1;
 
 void ReportUnreadableFile(const CString& strFileName)
 {

@@ -4,6 +4,29 @@
 #include "data/DPoint3D.h"
 #include "data/ProjectSettings.h"
 #include "statistics/CorrelationSettings.h"
+#include "statistics/HistogramSettings.h"
+
+namespace
+{
+// The histogram and scattergram records name their screening fields alike.
+template <class AnalysisSettings>
+ScreeningCriteria FromAnalysisSettings(ScreeningAnalysis analysis, const AnalysisSettings& settings)
+{
+    ScreeningCriteria criteria;
+    criteria.m_analysis = analysis;
+    criteria.m_nMethod = settings.m_nScreeningMethod;
+    criteria.m_strL3DFile = settings.m_strL3DFile;
+    criteria.m_strDigFile = settings.m_strEnvelopeFile;
+    criteria.m_strBlockFile = settings.m_strBlockFile;
+    criteria.m_dMinX = settings.m_dMinX;
+    criteria.m_dMinY = settings.m_dMinY;
+    criteria.m_dMinZ = settings.m_dMinZ;
+    criteria.m_dMaxX = settings.m_dMaxX;
+    criteria.m_dMaxY = settings.m_dMaxY;
+    criteria.m_dMaxZ = settings.m_dMaxZ;
+    return criteria;
+}
+} // namespace
 
 ScreeningCriteria ScreeningCriteria::ForVariograms(const ProjectSettings& settings)
 {
@@ -22,9 +45,14 @@ ScreeningCriteria ScreeningCriteria::ForVariograms(const ProjectSettings& settin
     return criteria;
 }
 
+ScreeningCriteria ScreeningCriteria::ForHistograms(const HistogramSettings& settings)
+{
+    return FromAnalysisSettings(ScreeningAnalysis::Histograms, settings);
+}
+
 ScreeningCriteria ScreeningCriteria::ForScattergrams(const CorrelationSettings& settings)
 {
-    return ForAnalysisSettings(ScreeningAnalysis::Scattergrams, settings);
+    return FromAnalysisSettings(ScreeningAnalysis::Scattergrams, settings);
 }
 
 const CString* ScreeningCriteria::ScreeningFile() const

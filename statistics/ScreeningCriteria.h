@@ -10,6 +10,7 @@
 class AssayInfo;
 class CorrelationSettings;
 class DPoint3D;
+class HistogramSettings;
 class ProjectSettings;
 
 // Screening methods, the same numbers in every settings record.
@@ -38,11 +39,8 @@ inline bool WithinLimits(double dValue, double dMin, double dMax)
 struct ScreeningCriteria
 {
     static ScreeningCriteria ForVariograms(const ProjectSettings& settings);
+    static ScreeningCriteria ForHistograms(const HistogramSettings& settings);
     static ScreeningCriteria ForScattergrams(const CorrelationSettings& settings);
-    // The histogram and scattergram records name their screening fields alike.
-    template <class AnalysisSettings>
-    static ScreeningCriteria ForAnalysisSettings(ScreeningAnalysis analysis,
-                                                 const AnalysisSettings& settings);
 
     // The methods that rasterise onto the block grid and so need it set up.
     bool NeedsBlockModel() const { return m_nMethod == kScreeningL3DFile || m_nMethod == kScreeningDigFile; }
@@ -66,22 +64,3 @@ struct ScreeningCriteria
     double m_dMaxY = kUnsetHigh;
     double m_dMaxZ = kUnsetHigh;
 };
-
-template <class AnalysisSettings>
-ScreeningCriteria ScreeningCriteria::ForAnalysisSettings(ScreeningAnalysis analysis,
-                                                         const AnalysisSettings& settings)
-{
-    ScreeningCriteria criteria;
-    criteria.m_analysis = analysis;
-    criteria.m_nMethod = settings.m_nScreeningMethod;
-    criteria.m_strL3DFile = settings.m_strL3DFile;
-    criteria.m_strDigFile = settings.m_strEnvelopeFile;
-    criteria.m_strBlockFile = settings.m_strBlockFile;
-    criteria.m_dMinX = settings.m_dMinX;
-    criteria.m_dMinY = settings.m_dMinY;
-    criteria.m_dMinZ = settings.m_dMinZ;
-    criteria.m_dMaxX = settings.m_dMaxX;
-    criteria.m_dMaxY = settings.m_dMaxY;
-    criteria.m_dMaxZ = settings.m_dMaxZ;
-    return criteria;
-}

@@ -4,6 +4,7 @@
 #include "data/DPoint3D.h"
 #include "data/ProjectSettings.h"
 #include "statistics/CorrelationSettings.h"
+#include "statistics/HistogramSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,20 @@ TEST(ScreeningCriteria, EachAnalysisReadsItsOwnSettings)
     EXPECT_EQ(criteria.m_dMinY, 3.0);
     EXPECT_EQ(criteria.m_dMaxY, 4.0);
     EXPECT_FALSE(criteria.NeedsBlockModel());
+
+    HistogramSettings histogram;
+    histogram.m_nScreeningMethod = kScreeningL3DFile;
+    histogram.m_strL3DFile = "h.L3D";
+    histogram.m_strEnvelopeFile = "h.dig";
+    histogram.m_strBlockFile = "h.blk";
+    SetLimits(histogram);
+    const ScreeningCriteria hist = ScreeningCriteria::ForHistograms(histogram);
+    EXPECT_EQ(hist.m_analysis, ScreeningAnalysis::Histograms);
+    EXPECT_EQ(*hist.ScreeningFile(), "h.L3D");
+    EXPECT_EQ(hist.m_strDigFile, "h.dig");
+    EXPECT_EQ(hist.m_strBlockFile, "h.blk");
+    EXPECT_EQ(hist.m_dMinX, 1.0);
+    EXPECT_EQ(hist.m_dMaxZ, 6.0);
 }
 
 TEST(ScreeningCriteria, MethodsWithoutFileNeedNoFileAndNoBlockModel)
