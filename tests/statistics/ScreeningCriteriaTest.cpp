@@ -19,6 +19,31 @@ template <class Settings> void SetLimits(Settings& settings)
     settings.m_dMinZ = 5.0;
     settings.m_dMaxZ = 6.0;
 }
+
+// The histogram and scattergram records name their screening fields alike.
+template <class Settings>
+void ExpectCriteriaOfRecord(ScreeningAnalysis analysis, ScreeningCriteria (*pFactory)(const Settings&))
+{
+    Settings settings;
+    settings.m_nScreeningMethod = kScreeningBlockFile;
+    settings.m_strL3DFile = "r.L3D";
+    settings.m_strEnvelopeFile = "r.dig";
+    settings.m_strBlockFile = "r.blk";
+    SetLimits(settings);
+    const ScreeningCriteria criteria = pFactory(settings);
+    EXPECT_EQ(criteria.m_analysis, analysis);
+    ASSERT_NE(criteria.ScreeningFile(), nullptr);
+    EXPECT_EQ(*criteria.ScreeningFile(), "r.blk");
+    EXPECT_EQ(criteria.m_strL3DFile, "r.L3D");
+    EXPECT_EQ(criteria.m_strDigFile, "r.dig");
+    EXPECT_EQ(criteria.m_dMinX, 1.0);
+    EXPECT_EQ(criteria.m_dMaxX, 2.0);
+    EXPECT_EQ(criteria.m_dMinY, 3.0);
+    EXPECT_EQ(criteria.m_dMaxY, 4.0);
+    EXPECT_EQ(criteria.m_dMinZ, 5.0);
+    EXPECT_EQ(criteria.m_dMaxZ, 6.0);
+    EXPECT_FALSE(criteria.NeedsBlockModel());
+}
 } // namespace
 
 TEST(ScreeningCriteria, EachAnalysisReadsItsOwnSettings)
@@ -40,32 +65,10 @@ TEST(ScreeningCriteria, EachAnalysisReadsItsOwnSettings)
     EXPECT_EQ(vario.m_dMaxZ, 9.0);
     EXPECT_TRUE(vario.NeedsBlockModel());
 
-    CorrelationSettings scatter;
-    scatter.m_nScreeningMethod = kScreeningBlockFile;
-    scatter.m_strBlockFile = "s.blk";
-    scatter.m_strEnvelopeFile = "s.dig";
-    SetLimits(scatter);
-    const ScreeningCriteria criteria = ScreeningCriteria::ForScattergrams(scatter);
-    EXPECT_EQ(criteria.m_analysis, ScreeningAnalysis::Scattergrams);
-    EXPECT_EQ(*criteria.ScreeningFile(), "s.blk");
-    EXPECT_EQ(criteria.m_strDigFile, "s.dig");
-    EXPECT_EQ(criteria.m_dMinY, 3.0);
-    EXPECT_EQ(criteria.m_dMaxY, 4.0);
-    EXPECT_FALSE(criteria.NeedsBlockModel());
-
-    HistogramSettings histogram;
-    histogram.m_nScreeningMethod = kScreeningL3DFile;
-    histogram.m_strL3DFile = "h.L3D";
-    histogram.m_strEnvelopeFile = "h.dig";
-    histogram.m_strBlockFile = "h.blk";
-    SetLimits(histogram);
-    const ScreeningCriteria hist = ScreeningCriteria::ForHistograms(histogram);
-    EXPECT_EQ(hist.m_analysis, ScreeningAnalysis::Histograms);
-    EXPECT_EQ(*hist.ScreeningFile(), "h.L3D");
-    EXPECT_EQ(hist.m_strDigFile, "h.dig");
-    EXPECT_EQ(hist.m_strBlockFile, "h.blk");
-    EXPECT_EQ(hist.m_dMinX, 1.0);
-    EXPECT_EQ(hist.m_dMaxZ, 6.0);
+    ExpectCriteriaOfRecord<CorrelationSettings>(ScreeningAnalysis::Scattergrams,
+                                                ScreeningCriteria::ForScattergrams);
+    ExpectCriteriaOfRecord<HistogramSettings>(ScreeningAnalysis::Histograms,
+                                              ScreeningCriteria::ForHistograms);
 }
 
 TEST(ScreeningCriteria, MethodsWithoutFileNeedNoFileAndNoBlockModel)
