@@ -87,6 +87,17 @@ public:
     // limits set from the loaded data.
     void clearStatisticalData();
 
+    // The "Calculate Variograms" run on g_projectSettings
+    // (statistics/CompositeSetVariograms.cpp): screens the composites, forms
+    // every pair of the accepted ones and computes the experimental variograms.
+    // 1 after a run, also one that Escape cut short; 0 when it was refused,
+    // with nothing changed. In a 3-D project the composites stay sorted by Z.
+    int ScreenCompositesForVariograms();
+    // The last step of that run: turns the directions' sums into variograms,
+    // graph points and extents and writes the lag tables to the analysis log.
+    // Returns 1. Called once per run, as it divides the sums in place.
+    int CalculateVariograms();
+
     // Variogram screening (statistics/CompositeSetScreening.cpp).
     // Gives every composite its normal score of every assay of the project,
     // mapped through the assay's distribution: its external set when the

@@ -44,6 +44,21 @@ template <class F> void Direction::ForEachTable(F&& f)
         f(table);
 }
 
+Direction::KindTables Direction::Kind(int nKind)
+{
+    switch (nKind)
+    {
+    case 1:
+        return {m_aNbLogPairs, m_aLogDistance, m_aLogMean, m_aLogVariogram};
+    case 2:
+        return {m_aNbRelPairs, m_aRelDistance, m_aRelMean, m_aRelVariogram};
+    case 3:
+        return {m_aNbNormPairs, m_aNormDistance, m_aNormMean, m_aNormVariogram};
+    default:
+        return {m_aNbPairs, m_aDistance, m_aMean, m_aVariogram};
+    }
+}
+
 void Direction::ClearSettings()
 {
     ForEachTable([](auto& table) { table.RemoveAll(); });

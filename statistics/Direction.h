@@ -25,6 +25,15 @@ public:
     // Variogram kinds: 0 absolute, 1 logarithmic, 2 relative, 3 normal scores.
     static constexpr LONG kNbKinds = 4;
 
+    // The four per-lag tables of one kind.
+    struct KindTables
+    {
+        LongTable& aNbPairs;
+        DoubleTable& aDistance;
+        DoubleTable& aMean;
+        DoubleTable& aVariogram;
+    };
+
     Direction() = default;
     // A direction whose six display arrays hold nNbAssays entries of 0.
     explicit Direction(LONG nNbAssays);
@@ -34,6 +43,9 @@ public:
     // Stores every field; loads a direction written at nDocumentVersion into a freshly
     // reset record, so that the fields an older file lacks are at their defaults.
     BOOL Serialize(CArchive& ar, LONG nDocumentVersion);
+
+    // The tables of kind nKind (0 to 3).
+    KindTables Kind(int nKind);
 
     // Empties the results and the graph points; parameters and display style stay.
     void ClearSettings();

@@ -230,6 +230,17 @@ void ScriptedInteraction::PumpEvents()
     RefreshWindows();
 }
 
+void ScriptedInteraction::ShowWaitCursor(bool bShow)
+{
+    if (bShow)
+    {
+        ++m_nWaitCursors;
+        ++m_nWaitCursorsShown;
+    }
+    else if (m_nWaitCursors > 0)
+        --m_nWaitCursors;
+}
+
 void ScriptedInteraction::NoteUnscripted(const char* pszWhat, const CString& strText)
 {
     ++m_nUnscripted;

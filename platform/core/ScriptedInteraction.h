@@ -86,6 +86,10 @@ public:
     const ProgressRecord& ProgressWindowRecord(size_t nIndex) const;
     size_t ProgressWindowCount() const { return m_aProgress.size(); }
     int PumpCount() const { return m_nPumps; }
+    // Wait cursors shown and not yet taken back.
+    int WaitCursorDepth() const { return m_nWaitCursors; }
+    // Every wait cursor ever shown.
+    int WaitCursorCount() const { return m_nWaitCursorsShown; }
     int UnscriptedCount() const { return m_nUnscripted; }
     // Answers, names and shell results queued but never asked for.
     size_t PendingCount() const;
@@ -96,6 +100,7 @@ public:
     ShellOpenResult OpenWithShell(const CString& strPath) override;
     std::unique_ptr<ProgressWindow> CreateProgressWindow(const ProgressWindowSetup& setup) override;
     void PumpEvents() override;
+    void ShowWaitCursor(bool bShow) override;
     std::chrono::milliseconds PumpInterval() const override { return m_pumpInterval; }
 
 private:
@@ -115,5 +120,7 @@ private:
     std::vector<CString> m_aShellOpens;
     std::vector<std::shared_ptr<WindowSlot>> m_aProgress;
     int m_nPumps = 0;
+    int m_nWaitCursors = 0;
+    int m_nWaitCursorsShown = 0;
     int m_nUnscripted = 0;
 };

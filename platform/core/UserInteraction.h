@@ -38,6 +38,8 @@ public:
     virtual std::unique_ptr<ProgressWindow> CreateProgressWindow(const ProgressWindowSetup& setup) = 0;
     // Repaints the windows and delivers pending input (Escape) once.
     virtual void PumpEvents() = 0;
+    // The busy cursor over every window of the program, or the normal one again.
+    virtual void ShowWaitCursor(bool bShow) = 0;
     virtual std::chrono::milliseconds PumpInterval() const { return kPumpInterval; }
 };
 

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QUrl>
 
 int QtUserInteraction::ShowMessageBox(const CString& strText, UINT nType)
@@ -38,6 +39,14 @@ std::unique_ptr<ProgressWindow> QtUserInteraction::CreateProgressWindow(const Pr
 void QtUserInteraction::PumpEvents()
 {
     QCoreApplication::processEvents();
+}
+
+void QtUserInteraction::ShowWaitCursor(bool bShow)
+{
+    if (bShow)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
 }
 
 void InstallQtUserInteraction()

@@ -13,6 +13,7 @@ public:
     ShellOpenResult OpenWithShell(const CString& strPath) override;
     std::unique_ptr<ProgressWindow> CreateProgressWindow(const ProgressWindowSetup& setup) override;
     void PumpEvents() override;
+    void ShowWaitCursor(bool bShow) override;
 };
 
 // Called once at start-up, on the GUI thread, after the QApplication exists.
