@@ -9,6 +9,7 @@
 #include "data/FixedColumnText.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CProgressTextDlg.h"
+#include "platform/core/CWaitCursor.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -129,6 +130,7 @@ LONG BlockModel::LoadBlocks(const CString& strFileName, bool bMakeEnvelope, LONG
 {
     (void)nVariables; // the variable columns do not decide which blocks a file holds
     CProgressTextDlg progress;
+    const CWaitCursor wait;
     progress.ShowWindow(SW_SHOW);
     progress.SetWindowText("Loading Blocks");
     FilePtr file = OpenFile(strFileName, "r");

@@ -7,6 +7,7 @@
 #include "data/base_classes/UserFlatFileDialogs.h"
 #include "data/base_classes/UserFlatFileFactory.h"
 #include "platform/core/CProgressTextDlg.h"
+#include "platform/core/CWaitCursor.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/TraceScope.h"
 
@@ -328,6 +329,7 @@ bool CompositeSet::AjustRotationParams(int flag, bool rotate)
     }
     if (flag == kReplaceComposites)
     {
+        const CWaitCursor wait;
         m_nNbComposites = 0;
         m_aComposites.RemoveAll();
     }

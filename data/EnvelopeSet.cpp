@@ -4,6 +4,7 @@
 #include "data/FixedColumnText.h"
 #include "data/base_classes/VelBlocksGrid.h"
 #include "platform/core/CProgressTextDlg.h"
+#include "platform/core/CWaitCursor.h"
 #include "platform/core/FileOpen.h"
 
 #include <algorithm>
@@ -48,8 +49,8 @@ bool IsNegligible(const CParamsRotation& rotation)
 }
 
 // A layout entry the caller's arrays may lack reads as an empty field.
-double ReadLayoutDouble(const char* pszLine, const CArray<LONG, LONG>& anPositions, const CArray<LONG, LONG>& anLengths,
-                        INT_PTR nColumn)
+double ReadLayoutDouble(const char* pszLine, const CArray<LONG, LONG>& anPositions,
+                        const CArray<LONG, LONG>& anLengths, INT_PTR nColumn)
 {
     if (nColumn >= anPositions.GetSize() || nColumn >= anLengths.GetSize())
         return 0.0;
@@ -115,6 +116,7 @@ BOOL EnvelopeSet::CreateDefaultL3D(const VelBlocksGrid* pModel)
 BOOL EnvelopeSet::LoadEnvelopeL3D(const CString& strFileName, const VelBlocksGrid* pModel)
 {
     CProgressTextDlg progress;
+    const CWaitCursor wait;
     progress.ShowWindow(SW_SHOW);
     progress.SetWindowText("Loading Block Limits File");
     FilePtr file = OpenFile(strFileName, "r");
@@ -157,6 +159,7 @@ BOOL EnvelopeSet::LoadEnvelopeDIG(const CString& strFileName, const CArray<LONG,
                                   const CArray<LONG, LONG>& anLengths)
 {
     CProgressTextDlg progress;
+    const CWaitCursor wait;
     progress.ShowWindow(SW_SHOW);
     progress.SetWindowText("Loading Envelope");
     FilePtr file = OpenFile(strFileName, "r");

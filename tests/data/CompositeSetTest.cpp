@@ -46,9 +46,9 @@ template <class T, class A> std::vector<T> Entries(const CArray<T, A>& array)
     return std::vector<T>(array.begin(), array.end());
 }
 
-// The sort as the record's documentation states it, written out on plain
+// The Shell sort the records use, written out apart on plain
 // keys: gaps 2^k - 1 halved down to 1, a walk stopping at the first pair in order.
-std::vector<int> DocumentedSortOrder(std::vector<double> keys, int start, int finish, bool ascending)
+std::vector<int> ReferenceShellSortOrder(std::vector<double> keys, int start, int finish, bool ascending)
 {
     std::vector<int> order(keys.size());
     std::iota(order.begin(), order.end(), 0);
@@ -135,7 +135,7 @@ class CompositeSetSortMember : public testing::TestWithParam<SortMember>
 {
 };
 
-TEST_P(CompositeSetSortMember, OrderMatchesTheDocumentedShellSortOnRandomRanges)
+TEST_P(CompositeSetSortMember, OrderMatchesAReferenceShellSortOnRandomRanges)
 {
     std::mt19937 random(20240611);
     for (int trial = 0; trial < 300; ++trial)
@@ -158,7 +158,7 @@ TEST_P(CompositeSetSortMember, OrderMatchesTheDocumentedShellSortOnRandomRanges)
         for (const Composite& composite : composites)
             keys.push_back(GetParam().key(composite));
         std::vector<std::string> expected;
-        for (int index : DocumentedSortOrder(keys, start, finish, ascending))
+        for (int index : ReferenceShellSortOrder(keys, start, finish, ascending))
             expected.push_back(std::to_string(index));
 
         ASSERT_EQ(GetParam().sort(set, start, finish, ascending ? TRUE : FALSE), 1);

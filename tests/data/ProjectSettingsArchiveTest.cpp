@@ -270,7 +270,7 @@ void PutInt32(std::vector<BYTE>& bytes, size_t offset, std::int32_t value)
 }
 } // namespace
 
-TEST(ProjectSettingsArchive, StoreWritesTheDocumentedLayoutByteForByte)
+TEST(ProjectSettingsArchive, StoreWritesItsLayoutByteForByte)
 {
     ProjectSettings p = SmallRecord();
     const std::vector<BYTE> expected = SmallRecordBytes();

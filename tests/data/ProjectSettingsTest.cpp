@@ -206,7 +206,7 @@ void ExpectDirectionColours(const ProjectSettings& p)
 }
 } // namespace
 
-TEST(ProjectSettingsDefaults, NewRecordHasTheDocumentedAppearanceLimitsAndLayouts)
+TEST(ProjectSettingsDefaults, NewRecordHasItsDefaultAppearanceLimitsAndLayouts)
 {
     const ProjectSettings p;
     EXPECT_EQ(p.m_nGraphKind, 3);
