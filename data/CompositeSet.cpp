@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -240,8 +241,21 @@ int CompositeSet::SortByAssay(CArray<Composite, Composite>& composites, LONG nSt
 BOOL CompositeSet::Serialize(CArchive& ar, LONG nDocumentVersion)
 {
     TraceScope trace("CompositeSet::Serialize(CArchive &ar)");
-    if (ar.IsLoading())
-        *this = CompositeSet();
+    if (ar.IsStoring())
+    {
+        SerializeItems(ar, nDocumentVersion);
+        return TRUE;
+    }
+    // Loaded into a new set first: nothing of the former project survives a
+    // load, and a damaged or short archive leaves this set as it was.
+    CompositeSet loaded;
+    loaded.SerializeItems(ar, nDocumentVersion);
+    *this = std::move(loaded);
+    return TRUE;
+}
+
+void CompositeSet::SerializeItems(CArchive& ar, LONG nDocumentVersion)
+{
     if (!m_pFlatFile)
         m_pFlatFile = NewDescription();
     // Storing writes every item; loading reads an item from the version that introduced it.
@@ -272,7 +286,6 @@ BOOL CompositeSet::Serialize(CArchive& ar, LONG nDocumentVersion)
     {
         m_aColumnDisplayNames = m_aColumnNames;
     }
-    return TRUE;
 }
 
 // The array's size as an int, then each composite.

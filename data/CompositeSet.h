@@ -155,6 +155,7 @@ private:
     // The description given those columns, from the one passed.
     std::unique_ptr<VelUserFlatFile> DescribeFileColumns(std::unique_ptr<VelUserFlatFile> current) const;
 
+    void SerializeItems(CArchive& ar, LONG nDocumentVersion);
     void SerializeComposites(CArchive& ar);
     void SerializeAssayExtremes(CArchive& ar);
 };

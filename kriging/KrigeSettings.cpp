@@ -140,10 +140,22 @@ void KrigeSettings::ResetToDefaults()
 
 BOOL KrigeSettings::Serialize(CArchive& ar, LONG nDocumentVersion)
 {
+    if (ar.IsStoring())
+    {
+        SerializeFields(ar, nDocumentVersion);
+        return TRUE;
+    }
+    // Loaded into a new record first: a damaged or short archive leaves this one as it was.
+    KrigeSettings loaded;
+    loaded.SerializeFields(ar, nDocumentVersion);
+    *this = loaded;
+    return TRUE;
+}
+
+void KrigeSettings::SerializeFields(CArchive& ar, LONG nDocumentVersion)
+{
     // Storing always writes the current version, which holds every field.
     const auto holds = [&](LONG nVersion) { return ar.IsStoring() || nDocumentVersion >= nVersion; };
-    if (ar.IsLoading())
-        *this = KrigeSettings();
 
     ExchangeEach<int>(ar, {&m_nVariable1, &m_nVariable2, &m_bKrigingDone, &m_bSettingsDefined});
     if (ar.IsLoading())
@@ -178,7 +190,6 @@ BOOL KrigeSettings::Serialize(CArchive& ar, LONG nDocumentVersion)
     SerializeSearchAndModels(ar);
     if (holds(kVersionBlockModelDefined))
         ar.Exchange(m_bBlockModelDefined);
-    return TRUE;
 }
 
 void KrigeSettings::SerializeLayouts(CArchive& ar)

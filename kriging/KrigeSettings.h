@@ -162,6 +162,7 @@ private:
     void SetDefaultLayouts();
     void AppendScreeningFileCheck(int nScreeningType, CString& szErrorText) const;
     bool ModelIsEmpty(INT_PTR nModel) const;
+    void SerializeFields(CArchive& ar, LONG nDocumentVersion);
     void SerializeLayouts(CArchive& ar);
     void SerializeGrid(CArchive& ar);
     void SerializeSearchAndModels(CArchive& ar);

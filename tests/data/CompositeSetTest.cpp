@@ -578,3 +578,15 @@ TEST(CompositeSetArchive, CountsBeyondTheFileAreRefused)
         EXPECT_THROW(set.Serialize(ar, 1005), CArchiveException) << patch;
     }
 }
+
+TEST(CompositeSetArchive, AShortArchiveThrowsAndLeavesTheSetAsItWas)
+{
+    g_projectSettings.m_nNbAssays = 2;
+    CompositeSet source = FilledSet();
+    const std::vector<BYTE> bytes = Store(source);
+    CompositeSet kept = FilledSet();
+    kept.m_aComposites[0].m_strName = "KEPT";
+    const std::vector<BYTE> keptBytes = Store(kept);
+    ExpectEveryTruncationThrows(bytes, [&](CArchive& ar) { kept.Serialize(ar, kCurrentDocumentVersion); });
+    EXPECT_EQ(Store(kept), keptBytes);
+}

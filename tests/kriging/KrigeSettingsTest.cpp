@@ -481,14 +481,15 @@ TEST(KrigeSettingsArchive, AlwaysHoldsTwentyFourCutoffs)
     EXPECT_EQ(Stored(none).size(), Stored(full).size());
 }
 
-TEST(KrigeSettingsArchive, TruncatedArchiveThrows)
+TEST(KrigeSettingsArchive, TruncatedArchiveThrowsAndLeavesTheRecordAsItWas)
 {
+    KrigeSettings kept;
+    kept.m_strTitle = "Kept";
+    kept.m_nNumCutoffs = 3;
+    const std::vector<BYTE> keptBytes = Stored(kept);
     ExpectEveryTruncationThrows(DistinctBytes(kCurrentVersion),
-                                [](CArchive& ar)
-                                {
-                                    KrigeSettings s;
-                                    s.Serialize(ar, kCurrentVersion);
-                                });
+                                [&](CArchive& ar) { kept.Serialize(ar, kCurrentVersion); });
+    EXPECT_EQ(Stored(kept), keptBytes);
 }
 
 // A damaged count is refused before anything is sized; so is a number of cut-offs
