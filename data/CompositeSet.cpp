@@ -241,16 +241,9 @@ int CompositeSet::SortByAssay(CArray<Composite, Composite>& composites, LONG nSt
 BOOL CompositeSet::Serialize(CArchive& ar, LONG nDocumentVersion)
 {
     TraceScope trace("CompositeSet::Serialize(CArchive &ar)");
-    if (ar.IsStoring())
-    {
-        SerializeItems(ar, nDocumentVersion);
-        return TRUE;
-    }
-    // Loaded into a new set first: nothing of the former project survives a
-    // load, and a damaged or short archive leaves this set as it was.
-    CompositeSet loaded;
-    loaded.SerializeItems(ar, nDocumentVersion);
-    *this = std::move(loaded);
+    // Moving the new set in takes its description too: nothing of the former project survives a load.
+    SerializeThroughNewRecord(ar, *this,
+                              [&](CompositeSet& set) { set.SerializeItems(ar, nDocumentVersion); });
     return TRUE;
 }
 

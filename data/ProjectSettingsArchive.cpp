@@ -43,19 +43,14 @@ void SerializeList(CArchive& ar, CArray<T, ARG>& list, size_t nMinBytesPerElemen
 BOOL ProjectSettings::Serialize(CArchive& ar)
 {
     TraceScope trace("ProjectSettings::Serialize(CArchive &ar)");
-    if (ar.IsStoring())
-    {
-        SerializeFields(ar);
-        return TRUE;
-    }
-    // The file loads into a new record, which replaces the archived fields only
-    // once every byte is read: a damaged file leaves the project as it was, and
-    // what an older document lacks is at its defaults. Assignment copies exactly
-    // the archived fields.
-    ProjectSettings loaded;
-    loaded.m_nDocumentVersion = m_nDocumentVersion;
-    loaded.SerializeFields(ar);
-    *this = loaded;
+    // Assignment copies exactly the archived fields.
+    const int nDocumentVersion = m_nDocumentVersion;
+    SerializeThroughNewRecord(ar, *this,
+                              [&](ProjectSettings& record)
+                              {
+                                  record.m_nDocumentVersion = nDocumentVersion;
+                                  record.SerializeFields(ar);
+                              });
     return TRUE;
 }
 

@@ -140,15 +140,8 @@ void KrigeSettings::ResetToDefaults()
 
 BOOL KrigeSettings::Serialize(CArchive& ar, LONG nDocumentVersion)
 {
-    if (ar.IsStoring())
-    {
-        SerializeFields(ar, nDocumentVersion);
-        return TRUE;
-    }
-    // Loaded into a new record first: a damaged or short archive leaves this one as it was.
-    KrigeSettings loaded;
-    loaded.SerializeFields(ar, nDocumentVersion);
-    *this = loaded;
+    SerializeThroughNewRecord(
+        ar, *this, [&](KrigeSettings& settings) { settings.SerializeFields(ar, nDocumentVersion); });
     return TRUE;
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 class CArchive
@@ -134,3 +135,20 @@ private:
     size_t m_nPosition = 0;
     CString m_strFileName;
 };
+
+// Stores a record's fields with serializeFields(record), or loads them into a
+// new record that replaces this one only once every byte is read: a damaged or
+// short archive leaves the record as it was, and what an older document lacks
+// is at the new record's defaults.
+template <class Record, class SerializeFields>
+void SerializeThroughNewRecord(CArchive& ar, Record& record, SerializeFields&& serializeFields)
+{
+    if (ar.IsStoring())
+    {
+        serializeFields(record);
+        return;
+    }
+    Record loaded;
+    serializeFields(loaded);
+    record = std::move(loaded);
+}
