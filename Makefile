@@ -1,10 +1,11 @@
 # The README's two commands: `make run` and `make test`.
 BUILD_DIR ?= build
 SAN_DIR ?= build-sanitize
+TSAN_DIR ?= build-tsan
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test sanitize bench clean format
+.PHONY: all deps build run test sanitize tsan bench clean format
 
 all: build
 
@@ -29,6 +30,12 @@ sanitize: deps
 	cmake --build $(SAN_DIR) -j $(JOBS)
 	cd $(SAN_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
+# The framework stand-in's tests, where the progress thread lives, under ThreadSanitizer.
+tsan: deps
+	cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELTRIX_TSAN=ON -DVELTRIX_WITH_UI=OFF
+	cmake --build $(TSAN_DIR) --target test_platform -j $(JOBS)
+	TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/tests/test_platform
+
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
 
@@ -36,4 +43,4 @@ format:
 	find platform data statistics kriging simulation app view dialogs tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(SAN_DIR)
+	rm -rf $(BUILD_DIR) $(SAN_DIR) $(TSAN_DIR)
