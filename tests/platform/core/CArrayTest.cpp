@@ -62,3 +62,35 @@ TEST(CArrayArchive, CountBeyondTheFileIsRefusedBeforeAllocation)
     EXPECT_THROW(values.Serialize(in), CArchiveException);
     EXPECT_EQ(values.GetSize(), 1);
 }
+
+TEST(CArrayAccess, OutsideTheSizeThrowsAndSizingKeepsWhatIsThere)
+{
+    CArray<int, int> a;
+    a.SetSize(3);
+    EXPECT_EQ(std::vector<int>(a.begin(), a.end()), (std::vector<int>{0, 0, 0}));
+    a[1] = 7;
+    a.SetSize(5);
+    EXPECT_EQ(std::vector<int>(a.begin(), a.end()), (std::vector<int>{0, 7, 0, 0, 0}));
+    for (INT_PTR nIndex : {INT_PTR(-1), INT_PTR(5), INT_PTR(1) << 40})
+    {
+        EXPECT_THROW(a[nIndex], CInvalidArgException) << nIndex;
+        EXPECT_THROW(a.SetAt(nIndex, 1), CInvalidArgException) << nIndex;
+    }
+    EXPECT_THROW(a.SetSize(-1), CInvalidArgException);
+    EXPECT_THROW(a.RemoveAt(4, 2), CInvalidArgException);
+    EXPECT_THROW(a.InsertAt(-1, 0), CInvalidArgException);
+    EXPECT_EQ(a.GetSize(), 5);
+}
+
+TEST(CArrayEditing, InsertRemoveAndGrowMoveTheRightElements)
+{
+    CArray<int, int> a;
+    for (int v : {1, 2, 3})
+        a.Add(v);
+    a.InsertAt(1, 9, 2); // 1 9 9 2 3
+    a.RemoveAt(3);       // 1 9 9 3
+    a.InsertAt(6, 4);    // 1 9 9 3 0 0 4: inserting past the end grows first
+    a.SetAtGrow(8, 5);   // ... 0 5
+    a.Add(a[0]);         // an element of its own
+    EXPECT_EQ(std::vector<int>(a.begin(), a.end()), (std::vector<int>{1, 9, 9, 3, 0, 0, 4, 0, 5, 1}));
+}
