@@ -7,18 +7,52 @@
 #include "data/Envelope.h"
 #include "data/EnvelopeSet.h"
 #include "data/FixedColumnText.h"
+#include "kriging/KrigeSettings.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CProgressTextDlg.h"
 #include "platform/core/CWaitCursor.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 namespace
 {
 constexpr LONG BLOCKS_PER_PROGRESS_STEP = 100;
+// Layout rows of one variable of an exported block: value, log error, standard
+// error, sample count.
+constexpr int ROWS_PER_VARIABLE = 4;
+// A layout loaded from a damaged project may hold any width or decimals: they
+// are bounded here, far beyond what the layout dialogs accept, so that
+// formatting one field stays cheap.
+constexpr LONG MAX_FORMAT_WIDTH = 4096;
+
+int FormatBound(LONG nValue)
+{
+    return static_cast<int>(std::clamp(nValue, -MAX_FORMAT_WIDTH, MAX_FORMAT_WIDTH));
+}
+
+// One output field, right-aligned in its width, with the decimals as printf's
+// precision; an empty field when it cannot be formatted.
+template <std::size_t N, class Value>
+void FormatField(char (&szField)[N], int width, int decimals, Value value)
+{
+    int written = -1;
+    if constexpr (std::is_same_v<Value, unsigned>)
+        written = std::snprintf(szField, N, "%*.*u", width, decimals, value);
+    else if constexpr (std::is_same_v<Value, double>)
+        written = std::snprintf(szField, N, "%*.*f", width, decimals, value);
+    else if constexpr (std::is_same_v<Value, LONG>)
+        written = std::snprintf(szField, N, "%*.*d", width, decimals, value);
+    else
+        static_assert(sizeof(Value) == 0, "no output format for this type");
+    if (written < 0)
+        szField[0] = '\0';
+}
 
 constexpr ColumnLayoutEntry DEFAULT_LAYOUT[] = {
     {"IX (Column)", 1, 3, 0},     {"IY (Row)", 4, 3, 0},         {"IZ (Bench)", 7, 3, 0},
@@ -200,6 +234,61 @@ void BlockModel::AppendBlockFileEnvelope(const std::vector<std::vector<int>>& ro
     }
     g_envelopeSet.m_aEnvelopes.Add(envelope);
     ++g_envelopeSet.m_nNbEnvelopes;
+}
+
+bool BlockModel::HasLayoutRow(int nRow) const
+{
+    return nRow >= 0 && nRow < m_aColumnPositions.GetSize() && nRow < m_aColumnLengths.GetSize() &&
+           nRow < m_aColumnDecimals.GetSize();
+}
+
+int BlockModel::PlaceOutputField(LONG nColumn, LONG nWidth)
+{
+    const std::int64_t first = nColumn;
+    const std::int64_t last = std::min<std::int64_t>(first + nWidth - 1, OUTPUT_LINE_LENGTH);
+    const std::int64_t from = std::max<std::int64_t>(first, 1);
+    if (from > last)
+        return 0;
+    const auto fieldLength = static_cast<std::int64_t>(std::strlen(m_szField));
+    for (std::int64_t column = from; column <= last && column - first < fieldLength; ++column)
+        m_szLine[column - 1] = m_szField[column - first];
+    return static_cast<int>(last);
+}
+
+BOOL BlockModel::ExportBlock(const Block& block)
+{
+    FilePtr file = OpenFile(g_krigeSettings.m_strOutputBlockFile, "a");
+    if (!file)
+        return FALSE;
+    if (block.m_nStatus == Block::STATUS_NEW)
+        return TRUE;
+
+    std::memset(m_szLine, ' ', OUTPUT_LINE_LENGTH);
+    int nLineEnd = 0;
+    const auto putField = [this, &nLineEnd](int nRow, auto value)
+    {
+        if (!HasLayoutRow(nRow))
+            return;
+        FormatField(m_szField, FormatBound(m_aColumnLengths[nRow]), FormatBound(m_aColumnDecimals[nRow]),
+                    value);
+        nLineEnd = std::max(nLineEnd, PlaceOutputField(m_aColumnPositions[nRow], m_aColumnLengths[nRow]));
+    };
+    // Block files count indices from 1 and hold no sign; unsigned arithmetic
+    // also keeps the largest index from overflowing.
+    putField(LAYOUT_IX, static_cast<unsigned>(block.m_nIX) + 1u);
+    putField(LAYOUT_IY, static_cast<unsigned>(block.m_nIY) + 1u);
+    putField(LAYOUT_IZ, static_cast<unsigned>(block.m_nIZ) + 1u);
+    for (int i = 0; i < m_nVariables; ++i)
+    {
+        const int nRow = LAYOUT_FIRST_VARIABLE + ROWS_PER_VARIABLE * i;
+        putField(nRow, block.m_aValues[i]);
+        putField(nRow + 1, block.m_aLogErrors[i]);
+        putField(nRow + 2, block.m_aStdErrors[i]);
+        putField(nRow + 3, block.m_aSampleCounts[i]);
+    }
+    m_szLine[nLineEnd] = '\0';
+    std::fprintf(file.get(), "%s\n", m_szLine);
+    return std::fflush(file.get()) == 0 && !std::ferror(file.get()) ? TRUE : FALSE;
 }
 
 void BlockModel::Serialize(CArchive& ar)

@@ -27,6 +27,8 @@ public:
         LAYOUT_FIRST_VARIABLE = 3,
     };
     static constexpr int LINE_BUFFER_SIZE = 512;
+    // Output block lines are built on this many blanks; fields are cut there.
+    static constexpr int OUTPUT_LINE_LENGTH = 254;
 
     BlockModel();
     // The model owns the output file of a kriging run, so it moves but does not copy.
@@ -58,6 +60,14 @@ public:
     // lines whose indices lie outside the grid, -1 when the file does not open.
     LONG LoadBlocks(const CString& strFileName, bool bMakeEnvelope, LONG nVariables);
 
+    // Appends the block, laid out by the model's own layout, to the kriging
+    // settings' output block file; a new block (status 0) appends nothing.
+    // FALSE when the file does not open or the line is not written completely.
+    // Each variable takes four layout rows: value, log error, standard error,
+    // sample count; rows the layout lacks are left out. A block with fewer
+    // entries than the model's variables throws CInvalidArgException.
+    BOOL ExportBlock(const Block& block);
+
     void Serialize(CArchive& ar);
 
     int m_nMaxLineLength = 0;
@@ -74,6 +84,11 @@ public:
 
 private:
     void SetDefaultLayout();
+    bool HasLayoutRow(int nRow) const;
+    // Copies the text of m_szField into m_szLine from the 1-based start column,
+    // cut to the width and to the output line; returns the last column of the
+    // line the field covers, 0 when it covers none.
+    int PlaceOutputField(LONG nColumn, LONG nWidth);
     // The 0-based index read from a layout row of a block-file line; -1 when
     // the layout has no such row (the line is then outside the grid).
     LONG ReadLayoutIndex(const char* pszLine, int nRow) const;

@@ -1,8 +1,10 @@
 #include "data/BlockModel.h"
 
 #include "data/Block.h"
+#include "data/ColumnLayout.h"
 #include "data/DPoint3D.h"
 #include "data/EnvelopeSet.h"
+#include "kriging/KrigeSettings.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/ScriptedInteraction.h"
 #include "support/TempDir.h"
@@ -12,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -131,21 +132,20 @@ TEST(BlockModelLoad, EmptyOrMissingFiles)
     EXPECT_EQ(g_envelopeSet.m_nNbEnvelopes, 1);
 }
 
-TEST(BlockModelLoad, ShowsTheCountEveryHundredLines)
+TEST(BlockModelLoad, ShowsTheCountEveryHundredLinesUnderAWaitCursor)
 {
     SetSmallGrid(g_blockModel);
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("veltrix-250-lines-" + std::to_string(::getpid()) + ".blk");
-    {
-        std::ofstream out(path);
-        for (int line = 0; line < 250; ++line)
-            out << "  1  1  1\n";
-    }
-    EXPECT_EQ(g_blockModel.LoadBlocks(CString(path.string()), false, 1), 0);
-    std::filesystem::remove(path);
+    const TempDir dir;
+    std::string lines;
+    for (int line = 0; line < 250; ++line)
+        lines += "  1  1  1\n";
+    EXPECT_EQ(g_blockModel.LoadBlocks(dir.Write("250-lines.blk", lines), false, 1), 0);
     EXPECT_EQ(g_blockModel.LoadBlocks(Fixture("missing.blk"), false, 1), -1);
 
     const ScriptedInteraction& scripted = ScriptedInteraction::Installed();
+    // A wait cursor for each load, taken back also when the file does not open.
+    EXPECT_EQ(scripted.WaitCursorCount(), 2);
+    EXPECT_EQ(scripted.WaitCursorDepth(), 0);
     ASSERT_EQ(scripted.ProgressWindowCount(), 2u);
     const auto& loading = scripted.ProgressWindowRecord(0);
     EXPECT_EQ(loading.nIDTemplate, IDD_PROGRESS_TEXT);
@@ -154,6 +154,70 @@ TEST(BlockModelLoad, ShowsTheCountEveryHundredLines)
               (std::vector<CString>{"0 Blocks Loaded", "100 Blocks Loaded", "200 Blocks Loaded"}));
     EXPECT_FALSE(loading.bOpen);
     EXPECT_FALSE(scripted.ProgressWindowRecord(1).bOpen);
+}
+
+TEST(BlockModelExport, AppendsTheLineOfABlockReadFromAFile)
+{
+    // Two variables; the first one's sample count sits between the indices and
+    // its value, the second one's log error lies wholly beyond the line and its
+    // standard error runs past the line's end.
+    const ColumnLayoutEntry layout[] = {
+        {"IX", 1, 3, 0},      {"IY", 4, 4, 2},       {"IZ", 8, 2, 0},       {"Value 1", 12, 8, 3},
+        {"Log 1", 20, 6, 2},  {"Std 1", 26, 6, 1},   {"Count 1", 10, 2, 0}, {"Value 2", 32, 10, 4},
+        {"Log 2", 300, 5, 0}, {"Std 2", 250, 10, 2}, {"Count 2", 47, 3, 0},
+    };
+    BlockModel model;
+    SetColumnLayout(layout, model.m_aColumnNames, model.m_aColumnPositions, model.m_aColumnLengths,
+                    model.m_aColumnDecimals);
+    model.m_nVariables = 2;
+    const TempDir dir;
+    const std::string earlier = "an earlier line\n";
+    g_krigeSettings.m_strOutputBlockFile = dir.Write("out.blk", earlier);
+
+    Block block(2);
+    block.m_nIX = 3;
+    block.m_nIY = 2;
+    block.m_nIZ = 122;
+    block.m_aValues[0] = 12.3456;
+    block.m_aLogErrors[0] = 0.5;
+    block.m_aStdErrors[0] = 1.26;
+    block.m_aSampleCounts[0] = 17;
+    block.m_aValues[1] = -7.25;
+    block.m_aLogErrors[1] = 99.0;
+    block.m_aStdErrors[1] = 123456.789;
+    block.m_aSampleCounts[1] = 0;
+    EXPECT_TRUE(model.ExportBlock(block)); // a new block
+    EXPECT_EQ(TempDir::Read(g_krigeSettings.m_strOutputBlockFile), earlier);
+
+    block.m_nStatus = Block::STATUS_READ_FROM_FILE;
+    EXPECT_TRUE(model.ExportBlock(block));
+    // Columns 1-3 "  4", 4-7 "  03" (two digits at least), 8-9 "12" of 123,
+    // 10-11 "17", 12-19 "  12.346", 20-25 "  0.50", 26-31 "   1.3",
+    // 32-41 "   -7.2500", 47-49 blank (a count of 0 with no decimals has no
+    // digit), 250-254 " 1234" of " 123456.79".
+    const std::string firstVariable = "  4  031217  12.346  0.50   1.3";
+    const std::string line = firstVariable + "   -7.2500" + std::string(208, ' ') + " 1234";
+    ASSERT_EQ(line.size(), 254u);
+    EXPECT_EQ(TempDir::Read(g_krigeSettings.m_strOutputBlockFile), earlier + line + "\n");
+
+    // With one variable the line ends with the first standard error, at column
+    // 31, though the sample count is written after it.
+    model.m_nVariables = 1;
+    EXPECT_TRUE(model.ExportBlock(block));
+    EXPECT_EQ(TempDir::Read(g_krigeSettings.m_strOutputBlockFile),
+              earlier + line + "\n" + firstVariable + "\n");
+}
+
+TEST(BlockModelExport, OutputFileThatDoesNotOpenGivesFalse)
+{
+    const TempDir dir;
+    Block block(1);
+    block.m_nStatus = Block::STATUS_READ_FROM_FILE;
+    for (const CString& path : {CString(), CString("/nonexistent/folder/out.blk"), dir.File(".")})
+    {
+        g_krigeSettings.m_strOutputBlockFile = path;
+        EXPECT_FALSE(g_blockModel.ExportBlock(block)) << path.GetString();
+    }
 }
 
 TEST(BlockModelGrid, BlockNumbersAndIndicesAreInverse)

@@ -5,14 +5,18 @@
 #include "data/InputDataType.h"
 #include "data/ProjectSettings.h"
 #include "data/base_classes/ScriptedFlatFileDialogs.h"
+#include "platform/core/ExceptionHandler.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/ScriptedInteraction.h"
 #include "support/TempDir.h"
+#include "support/TestGlobals.h"
 #include "support/core/CompositeProject.h"
 #include "support/core/ProgressTexts.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -207,4 +211,32 @@ TEST(CompositeExport, NoFileChosenOrOpenedWritesNothing)
     EXPECT_EQ(scripted.ProgressWindowCount(), 0u);
     EXPECT_TRUE(scripted.ShellOpens().empty());
     EXPECT_TRUE(scripted.Messages().empty());
+}
+
+TEST(CompositeExport, LimitListsShorterThanTheAssaysAreRefusedBeforeAnyDialog)
+{
+    const auto compositeImage = []
+    { return StoredBytes([](CArchive& ar) { g_compositeSet.Serialize(ar, kCurrentDocumentVersion); }); };
+    for (const bool bShortMinimum : {true, false})
+    {
+        SCOPED_TRACE(bShortMinimum ? "minimum limits short" : "maximum limits short");
+        ResetTestGlobals();
+        UseProject(kInputData3D, {{"Cu", -999.0}, {"Au", -999.0}});
+        AddComposite("DH1", 1, 2, 3, {1.0, 2.0});
+        CArray<double, double>& limits =
+            bShortMinimum ? g_projectSettings.m_aAssayMinLimits : g_projectSettings.m_aAssayMaxLimits;
+        limits.SetSize(1);
+        const std::vector<BYTE> before = compositeImage();
+        const TempDir dir;
+        ScriptedFlatFileDialogs dialogs;
+        dialogs.ChooseFile(dir.File("out.csv").str());
+
+        EXPECT_THROW(g_compositeSet.ExportComposites(), CInvalidArgException);
+
+        EXPECT_TRUE(dialogs.Requests().empty());
+        EXPECT_FALSE(std::filesystem::exists(dir.File("out.csv").str()));
+        EXPECT_EQ(compositeImage(), before);
+        EXPECT_NE(g_exceptionHandler.m_strReport.Find("CompositeSet::ExportComposites()"), -1);
+        EXPECT_EQ(ScriptedInteraction::Installed().ProgressWindowCount(), 0u);
+    }
 }

@@ -172,13 +172,18 @@ TEST(EnvelopeDig, ContoursCloseAtStartRecordsAndAtTheEnd)
     EXPECT_TRUE(g_envelopeSet.m_aEnvelopes[2].m_aContours.IsEmpty());
 }
 
-TEST(EnvelopeLoaders, ShowTheirProgressWindows)
+TEST(EnvelopeLoaders, ShowTheirProgressWindowsAndAWaitCursor)
 {
     const DigLayout layout;
     SetUnitGrid(g_blockModel);
-    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeDIG(Fixture("contours.dig"), layout.anPositions, layout.anLengths));
-    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeL3D(Fixture("limits.L3D"), &g_blockModel));
     const ScriptedInteraction& scripted = ScriptedInteraction::Installed();
+    // Each loader shows a wait cursor and takes it back.
+    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeDIG(Fixture("contours.dig"), layout.anPositions, layout.anLengths));
+    EXPECT_EQ(scripted.WaitCursorCount(), 1);
+    EXPECT_EQ(scripted.WaitCursorDepth(), 0);
+    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeL3D(Fixture("limits.L3D"), &g_blockModel));
+    EXPECT_EQ(scripted.WaitCursorCount(), 2);
+    EXPECT_EQ(scripted.WaitCursorDepth(), 0);
     ASSERT_EQ(scripted.ProgressWindowCount(), 2u);
     const auto& dig = scripted.ProgressWindowRecord(0);
     EXPECT_EQ(dig.strTitle, "Loading Envelope");
