@@ -38,8 +38,7 @@ struct VariogramPairLoop::AssayRule
     bool bSquare = true;
     // Power sums; else the head/tail sums of the covariance and correlogram.
     bool bPowerMethod = true;
-    bool bRelative = false;     // the relative kind is asked for
-    bool bRelativeKind = false; // ... and can be formed (no indicator)
+    bool bRelativeKind = false; // asked for and can be formed (no indicator)
     std::vector<double> adCellMeans;
 };
 
@@ -47,10 +46,9 @@ struct VariogramPairLoop::SampleValues
 {
     double v = 0.0; // value
     double x = 0.0; // screened value
-    double l = 0.0; // logarithm, when bPositive
+    double l = 0.0; // logarithm, when v > 0
     double s = 0.0; // normal score
     bool bInRun = false;
-    bool bPositive = false;
 };
 
 struct VariogramPairLoop::DirectionRule
@@ -126,7 +124,6 @@ struct VariogramPairLoop::LagSums
 struct VariogramPairLoop::PairTerms
 {
     bool bInPair = false;
-    bool bPowerMethod = true;
     KindTerms kinds[kKinds];
 };
 
@@ -155,8 +152,7 @@ void VariogramPairLoop::TakeAssayRules()
         rule.dPower = assay.m_dPower;
         rule.bSquare = assay.m_dPower == 2.0;
         rule.bPowerMethod = !UsesHeadTailSums(assay.m_nCalculationMethod);
-        rule.bRelative = assay.m_bRelativeVariogram != 0;
-        rule.bRelativeKind = rule.bRelative && assay.m_bUseIndicator == 0;
+        rule.bRelativeKind = assay.m_bRelativeVariogram != 0 && assay.m_bUseIndicator == 0;
         if (!rule.bRelativeKind)
             continue;
         rule.adCellMeans.assign(static_cast<std::size_t>(nCells), 0.0);
@@ -201,7 +197,6 @@ void VariogramPairLoop::TakeSamples(const CArray<Composite, Composite>& accepted
             sample.bInRun = TakesPartInVariograms(assay, v);
             sample.v = v;
             sample.x = ScreenedVariogramValue(assay, v);
-            sample.bPositive = v > 0.0;
             sample.l = composite.m_aLogs[nAssay];
             sample.s = composite.m_aNormalScores[nAssay];
         }
@@ -326,7 +321,6 @@ bool VariogramPairLoop::MakePairTerms(std::size_t nHead, std::size_t nTail, doub
             continue;
         bAny = true;
         const AssayRule& rule = m_aRules[j];
-        terms.bPowerMethod = rule.bPowerMethod;
         KindTerms& absolute = terms.kinds[kVariogramAbsolute];
         absolute.bFormed = true;
         absolute.dSum = h.x + t.x;
@@ -346,7 +340,7 @@ bool VariogramPairLoop::MakePairTerms(std::size_t nHead, std::size_t nTail, doub
         }
 
         KindTerms& logarithmic = terms.kinds[kVariogramLogarithmic];
-        logarithmic.dSum = h.bPositive && t.bPositive ? h.l + t.l : kNoKindSum;
+        logarithmic.dSum = h.v > 0.0 && t.v > 0.0 ? h.l + t.l : kNoKindSum;
         logarithmic.bFormed = logarithmic.dSum <= kLargestKindSum;
         if (logarithmic.bFormed)
             SetKindTerms(logarithmic, h.l, t.l, rule.dPower, rule.bSquare);
@@ -369,7 +363,7 @@ void VariogramPairLoop::AddPair(LagSums* pSums, double d) const
             continue;
         for (int k = 0; k < kKinds; ++k)
             if (terms.kinds[k].bFormed)
-                pSums[j].kinds[k].Add(terms.kinds[k], d, terms.bPowerMethod, k != kVariogramRelative);
+                pSums[j].kinds[k].Add(terms.kinds[k], d, m_aRules[j].bPowerMethod, k != kVariogramRelative);
     }
 }
 

@@ -45,12 +45,6 @@ public:
     // Tails visited, also those the tests rejected.
     std::uint64_t PairCount() const { return m_nPairs; }
 
-    // Largest pair count the run counts to, for a progress range.
-    static std::uint64_t TotalPairs(std::uint64_t nComposites)
-    {
-        return nComposites < 2 ? 0 : nComposites * (nComposites - 1) / 2;
-    }
-
 private:
     struct AssayRule;
     struct SampleValues;
