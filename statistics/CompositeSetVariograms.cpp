@@ -133,9 +133,7 @@ int CompositeSet::ScreenCompositesForVariograms()
     progress.DestroyWindow();
 
     ChooseShownVariogram(settings);
-    settings.m_bRefillGraphTypeCombo = 1;
-    settings.m_bRefillAssayCombo = 1;
-    settings.m_bRefillVarioCombo = 1;
+    // CalculateVariograms has asked the view to refill its lists.
     settings.m_bZoomExtentsValid = 0;
     return 1;
 }
