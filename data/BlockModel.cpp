@@ -6,11 +6,10 @@
 #include "data/DPoint3D.h"
 #include "data/Envelope.h"
 #include "data/EnvelopeSet.h"
+#include "data/FileLoadingWindow.h"
 #include "data/FixedColumnText.h"
 #include "kriging/KrigeSettings.h"
 #include "platform/core/CArchive.h"
-#include "platform/core/CProgressTextDlg.h"
-#include "platform/core/CWaitCursor.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -163,10 +162,7 @@ LONG BlockModel::ReadLayoutIndex(const char* pszLine, int nRow) const
 LONG BlockModel::LoadBlocks(const CString& strFileName, bool bMakeEnvelope, LONG nVariables)
 {
     (void)nVariables; // the variable columns do not decide which blocks a file holds
-    CProgressTextDlg progress;
-    const CWaitCursor wait;
-    progress.ShowWindow(SW_SHOW);
-    progress.SetWindowText("Loading Blocks");
+    FileLoadingWindow progress("Loading Blocks");
     FilePtr file = OpenFile(strFileName, "r");
     if (!file)
         return -1;

@@ -1,10 +1,9 @@
 #include "data/EnvelopeSet.h"
 
 #include "data/ColumnLayout.h"
+#include "data/FileLoadingWindow.h"
 #include "data/FixedColumnText.h"
 #include "data/base_classes/VelBlocksGrid.h"
-#include "platform/core/CProgressTextDlg.h"
-#include "platform/core/CWaitCursor.h"
 #include "platform/core/FileOpen.h"
 
 #include <algorithm>
@@ -115,10 +114,7 @@ BOOL EnvelopeSet::CreateDefaultL3D(const VelBlocksGrid* pModel)
 
 BOOL EnvelopeSet::LoadEnvelopeL3D(const CString& strFileName, const VelBlocksGrid* pModel)
 {
-    CProgressTextDlg progress;
-    const CWaitCursor wait;
-    progress.ShowWindow(SW_SHOW);
-    progress.SetWindowText("Loading Block Limits File");
+    FileLoadingWindow progress("Loading Block Limits File");
     FilePtr file = OpenFile(strFileName, "r");
     if (!file)
         return FALSE;
@@ -158,10 +154,7 @@ BOOL EnvelopeSet::LoadEnvelopeL3D(const CString& strFileName, const VelBlocksGri
 BOOL EnvelopeSet::LoadEnvelopeDIG(const CString& strFileName, const CArray<LONG, LONG>& anPositions,
                                   const CArray<LONG, LONG>& anLengths)
 {
-    CProgressTextDlg progress;
-    const CWaitCursor wait;
-    progress.ShowWindow(SW_SHOW);
-    progress.SetWindowText("Loading Envelope");
+    FileLoadingWindow progress("Loading Envelope");
     FilePtr file = OpenFile(strFileName, "r");
     if (!file)
         return FALSE;
