@@ -58,26 +58,43 @@ bool ScanNumber(std::string_view text, T& value, size_t& consumed, Parse parse)
 
 bool ScanDouble(std::string_view text, double& value, size_t& consumed)
 {
-    return ScanNumber(text, value, consumed, [](std::string_view digits, double& parsed, const char*& end) {
-        const auto result =
-            std::from_chars(digits.data(), digits.data() + digits.size(), parsed, std::chars_format::general);
-        end = result.ptr;
-        return result.ec == std::errc() && std::isfinite(parsed);
-    });
+    return ScanNumber(text, value, consumed,
+                      [](std::string_view digits, double& parsed, const char*& end)
+                      {
+                          const auto result = std::from_chars(digits.data(), digits.data() + digits.size(),
+                                                              parsed, std::chars_format::general);
+                          end = result.ptr;
+                          return result.ec == std::errc() && std::isfinite(parsed);
+                      });
 }
 
 bool ScanLong(std::string_view text, LONG& value, size_t& consumed)
 {
-    return ScanNumber(text, value, consumed, [](std::string_view digits, LONG& parsed, const char*& end) {
-        std::int64_t wide = 0;
-        const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), wide);
-        end = result.ptr;
-        if (result.ec != std::errc() || wide < std::numeric_limits<LONG>::min() ||
-            wide > std::numeric_limits<LONG>::max())
-            return false;
-        parsed = static_cast<LONG>(wide);
-        return true;
-    });
+    return ScanNumber(text, value, consumed,
+                      [](std::string_view digits, LONG& parsed, const char*& end)
+                      {
+                          std::int64_t wide = 0;
+                          const auto result =
+                              std::from_chars(digits.data(), digits.data() + digits.size(), wide);
+                          end = result.ptr;
+                          if (result.ec != std::errc() || wide < std::numeric_limits<LONG>::min() ||
+                              wide > std::numeric_limits<LONG>::max())
+                              return false;
+                          parsed = static_cast<LONG>(wide);
+                          return true;
+                      });
+}
+
+// The whole text is one number, blanks around it allowed; value changes only then.
+template <class T>
+bool ParseWhole(std::string_view text, T& value, bool (*scan)(std::string_view, T&, size_t&))
+{
+    size_t consumed = 0;
+    T parsed{};
+    if (!scan(text, parsed, consumed) || !OnlyBlanks(text.substr(consumed)))
+        return false;
+    value = parsed;
+    return true;
 }
 } // namespace
 
@@ -95,20 +112,10 @@ bool ScanLongPrefix(std::string_view text, LONG& value)
 
 bool ParseDouble(std::string_view text, double& value)
 {
-    size_t consumed = 0;
-    double parsed = 0.0;
-    if (!ScanDouble(text, parsed, consumed) || !OnlyBlanks(text.substr(consumed)))
-        return false;
-    value = parsed;
-    return true;
+    return ParseWhole(text, value, ScanDouble);
 }
 
 bool ParseLong(std::string_view text, LONG& value)
 {
-    size_t consumed = 0;
-    LONG parsed = 0;
-    if (!ScanLong(text, parsed, consumed) || !OnlyBlanks(text.substr(consumed)))
-        return false;
-    value = parsed;
-    return true;
+    return ParseWhole(text, value, ScanLong);
 }
