@@ -8,7 +8,7 @@
 #include "data/EnvelopeSet.h"
 #include "data/FileLoadingWindow.h"
 #include "data/FixedColumnText.h"
-#include "kriging/KrigeSettings.h"
+#include "data/KrigeSettings.h"
 #include "platform/core/CArchive.h"
 
 #include <algorithm>

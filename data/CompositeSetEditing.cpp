@@ -1,5 +1,5 @@
 // Editing the composites as a table in the program associated with
-// comma-separated files, and the reset of the statistics after a load.
+// comma-separated files.
 #include "data/CompositeSet.h"
 #include "data/InputDataType.h"
 #include "data/ProjectSettings.h"
@@ -9,8 +9,6 @@
 #include "platform/core/MessageBox.h"
 #include "platform/core/ShellExecute.h"
 #include "platform/core/TraceScope.h"
-#include "statistics/CorrelationSettings.h"
-#include "statistics/HistogramSettings.h"
 
 #include <filesystem>
 #include <vector>
@@ -28,23 +26,6 @@ CString EditingTablePath()
     return CString((std::filesystem::path(folder.str()) / kEditingTableName).string());
 }
 
-// Six screening limits from the extents of a set.
-void SetLimitsFromExtents(const CompositeSet& set, double& dMinX, double& dMinY, double& dMinZ, double& dMaxX,
-                          double& dMaxY, double& dMaxZ)
-{
-    dMinX = set.m_dMinX;
-    dMinY = set.m_dMinY;
-    dMinZ = set.m_dMinZ;
-    dMaxX = set.m_dMaxX;
-    dMaxY = set.m_dMaxY;
-    dMaxZ = set.m_dMaxZ;
-}
-
-template <class Settings> void SetLimitsFromExtents(const CompositeSet& set, Settings& settings)
-{
-    SetLimitsFromExtents(set, settings.m_dMinX, settings.m_dMinY, settings.m_dMinZ, settings.m_dMaxX,
-                         settings.m_dMaxY, settings.m_dMaxZ);
-}
 } // namespace
 
 bool CompositeSet::ViewComposites()
@@ -97,24 +78,4 @@ bool CompositeSet::ViewComposites()
         return true;
     AfxMessageBox("The edited table could not be read. The Composites were not changed.", MB_ICONEXCLAMATION);
     return false;
-}
-
-void CompositeSet::clearStatisticalData()
-{
-    TraceScope trace("CompositeSet::clearStatisticalData()");
-    ProjectSettings& ps = g_projectSettings;
-    ps.m_bVariogramsCalculated = 0;
-    ps.m_bScattergramsCalculated = 0;
-    ps.m_bHistogramsCalculated = 0;
-    for (LONG i = 0; i < m_nNbAssays; ++i)
-    {
-        ps.m_aAssayMinLimits[i] = m_aAssayMin[i];
-        ps.m_aAssayMaxLimits[i] = m_aAssayMax[i];
-    }
-    SetLimitsFromExtents(*this, ps.m_dVarioMinX, ps.m_dVarioMinY, ps.m_dVarioMinZ, ps.m_dVarioMaxX,
-                         ps.m_dVarioMaxY, ps.m_dVarioMaxZ);
-    SetLimitsFromExtents(*this, ps.m_dExportMinX, ps.m_dExportMinY, ps.m_dExportMinZ, ps.m_dExportMaxX,
-                         ps.m_dExportMaxY, ps.m_dExportMaxZ);
-    SetLimitsFromExtents(*this, g_histogramSettings);
-    SetLimitsFromExtents(*this, g_correlationSettings);
 }

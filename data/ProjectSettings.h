@@ -5,16 +5,16 @@
 
 #include "data/AssayInfo.h"
 #include "data/CompositeSet.h"
+#include "data/Direction.h"
 #include "data/NumericConstants.h"
+#include "data/RelativeVariogramCell.h"
+#include "data/Variogram.h"
+#include "data/ViewHandle.h"
 #include "platform/core/CArray.h"
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
-#include "statistics/Direction.h"
-#include "statistics/RelativeVariogramCell.h"
-#include "statistics/Variogram.h"
 
 class CArchive;
-class CVeltrixView;
 
 // Document version written by every save; a record's item introduced with
 // version N is read only from documents of version N or later.
@@ -61,7 +61,7 @@ public:
 
     // Environment
     CString m_strWorkingDirectory;
-    CVeltrixView* m_pView = nullptr;
+    ViewHandle* m_pView = nullptr;
     int m_nDocumentVersion = 0;
 
     // View and dialog state

@@ -1,8 +1,8 @@
 #include "statistics/ExperimentalVariogram.h"
 
 #include "data/AssayInfo.h"
+#include "data/Direction.h"
 #include "data/NumericConstants.h"
-#include "statistics/Direction.h"
 #include "statistics/VariogramKinds.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "data/Composite.h"
 #include "data/EnvelopeSet.h"
 #include "data/InputDataType.h"
-#include "kriging/KrigeSettings.h"
+#include "data/KrigeSettings.h"
 #include "platform/core/FileOpen.h"
 #include "platform/core/MessageBox.h"
 #include "statistics/AnalysisLog.h"

@@ -2,7 +2,7 @@
 
 #include "data/Composite.h"
 #include "data/ProjectSettings.h"
-#include "statistics/RelativeVariogramCell.h"
+#include "data/RelativeVariogramCell.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "data/ColumnLayout.h"
 #include "data/DPoint3D.h"
 #include "data/EnvelopeSet.h"
-#include "kriging/KrigeSettings.h"
+#include "data/KrigeSettings.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/ScriptedInteraction.h"
 #include "support/TempDir.h"

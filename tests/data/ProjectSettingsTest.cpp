@@ -10,11 +10,16 @@
 
 namespace
 {
+struct TestView : ViewHandle
+{
+};
+TestView g_testView;
+
 // Every flag and count of the record with a value unlike its default.
 void SetEveryField(ProjectSettings& p)
 {
     p.m_strWorkingDirectory = "/work";
-    p.m_pView = reinterpret_cast<CVeltrixView*>(&p);
+    p.m_pView = &g_testView;
     p.m_nDocumentVersion = 1007;
     p.m_bUpdateZoomLevel = 1;
     p.m_bDirectionsDialogOpen = p.m_bVariogramDisplayDialogOpen = p.m_bModellingDialogOpen = 1;
@@ -95,7 +100,7 @@ TEST(ProjectSettings, ResetToDefaultsKeepsTheEnvironmentAndZoomRequest)
     EXPECT_TRUE(p.m_strReserved.IsEmpty());
     EXPECT_EQ(p.m_nInputDataType + p.m_nNbAssays + p.m_nNbDirections, 0);
     EXPECT_EQ(p.m_strWorkingDirectory, "/work");
-    EXPECT_EQ(p.m_pView, reinterpret_cast<CVeltrixView*>(&p));
+    EXPECT_EQ(p.m_pView, &g_testView);
     EXPECT_EQ(p.m_nDocumentVersion, 1007);
     EXPECT_EQ(p.m_bUpdateZoomLevel, 1);
 }

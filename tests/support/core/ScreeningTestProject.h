@@ -5,8 +5,8 @@
 
 #include "data/BlockModel.h"
 #include "data/CompositeSet.h"
+#include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
-#include "kriging/KrigeSettings.h"
 
 #include <initializer_list>
 #include <string>

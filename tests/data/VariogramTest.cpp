@@ -1,4 +1,4 @@
-#include "statistics/Variogram.h"
+#include "data/Variogram.h"
 
 #include "support/core/ArchiveTestHelpers.h"
 #include "support/core/ExpectedBytes.h"

@@ -1,4 +1,4 @@
-#include "statistics/VariogramComponent.h"
+#include "data/VariogramComponent.h"
 
 #include "support/core/ArchiveTestHelpers.h"
 #include "support/core/ExpectedBytes.h"

@@ -2,10 +2,10 @@
 // A named variogram model: the sum of its nested structures, with its goodness
 // of fit against the experimental variograms.
 
+#include "data/VariogramComponent.h"
 #include "platform/core/CArray.h"
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
-#include "statistics/VariogramComponent.h"
 
 class CArchive;
 

@@ -5,11 +5,11 @@
 // last run produced (KrigeRunRecord), which copies of the settings leave alone.
 
 #include "data/Ellipsoid.h"
-#include "kriging/KrigeRunRecord.h"
+#include "data/KrigeRunRecord.h"
+#include "data/VariogramComponent.h"
 #include "platform/core/CArray.h"
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
-#include "statistics/VariogramComponent.h"
 
 #include <array>
 

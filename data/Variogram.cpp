@@ -1,4 +1,4 @@
-#include "statistics/Variogram.h"
+#include "data/Variogram.h"
 
 #include "platform/core/CArchive.h"
 

@@ -4,8 +4,8 @@
 // the factors and matrix derived from them.
 
 #include "data/NumericHelpers.h"
+#include "data/VariogramStructure.h"
 #include "platform/core/Types.h"
-#include "statistics/VariogramStructure.h"
 
 class CArchive;
 

@@ -1,4 +1,4 @@
-#include "statistics/Direction.h"
+#include "data/Direction.h"
 
 #include "platform/core/CArchive.h"
 #include "platform/core/TraceScope.h"

@@ -1,4 +1,4 @@
-#include "kriging/KrigeSettings.h"
+#include "data/KrigeSettings.h"
 
 #include "data/ColumnLayout.h"
 #include "platform/core/CArchive.h"

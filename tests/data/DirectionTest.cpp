@@ -1,4 +1,4 @@
-#include "statistics/Direction.h"
+#include "data/Direction.h"
 
 #include "platform/core/ExceptionHandler.h"
 #include "support/core/ArchiveTestHelpers.h"

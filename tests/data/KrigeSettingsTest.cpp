@@ -1,4 +1,4 @@
-#include "kriging/KrigeSettings.h"
+#include "data/KrigeSettings.h"
 
 #include "support/TempDir.h"
 #include "support/core/ArchiveTestHelpers.h"

@@ -1,4 +1,4 @@
-#include "statistics/RelativeVariogramCell.h"
+#include "data/RelativeVariogramCell.h"
 
 #include "platform/core/CArchive.h"
 

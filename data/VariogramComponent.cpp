@@ -1,4 +1,4 @@
-#include "statistics/VariogramComponent.h"
+#include "data/VariogramComponent.h"
 
 #include "platform/core/CArchive.h"
 

@@ -1,4 +1,4 @@
-#include "statistics/RelativeVariogramCell.h"
+#include "data/RelativeVariogramCell.h"
 
 #include "support/core/ArchiveTestHelpers.h"
 #include "support/core/ExpectedBytes.h"
