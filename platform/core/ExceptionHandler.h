@@ -1,6 +1,7 @@
 #pragma once
 // The error trace: a ring of the operations an exception passed through, turned
-// into the text of the error report.
+// into the text of the error report, which the outermost handler of a user
+// action writes as the mail file "bug.eml" and offers to open.
 
 #include "platform/core/CString.h"
 
@@ -10,6 +11,7 @@ class ExceptionHandler
 {
 public:
     static constexpr int kRingSize = 100;
+    static constexpr const char* kReportFileName = "bug.eml";
 
     ExceptionHandler() = default;
     virtual ~ExceptionHandler() = default;
@@ -18,12 +20,23 @@ public:
     void PopFunction();
     void AddContext(const CString& strContext);
 
+    void ReportFatalError();
+    // Moves the current entry into the report, writes the report to
+    // "bug.eml" in the report folder, empties the report and asks whether to
+    // open the file; a report that cannot be written is said so instead.
+    void WriteBugReport();
+
+    // The folder of "bug.eml": the program's working directory at start-up.
+    void SetReportFolder(const CString& strFolder) { m_strReportFolder = strFolder; }
+    CString GetReportPath() const;
+
     // Back to the state of a fresh trace (tests and a new start).
     void Reset();
 
     int m_nIndex = 0;
     CString m_strReport;
     std::array<CString, kRingSize> m_aTrace;
+    CString m_strReportFolder;
 };
 
 extern ExceptionHandler g_exceptionHandler;
