@@ -14,6 +14,7 @@ using DWORD = std::uint32_t;
 using UINT = unsigned int;
 using COLORREF = DWORD;
 using INT_PTR = std::ptrdiff_t;
+using LRESULT = INT_PTR;
 
 #ifndef TRUE
 #define TRUE 1

@@ -1,0 +1,321 @@
+#include "platform/qt/CPropertySheet.h"
+
+#include "platform/core/MessageBox.h"
+#include "platform/qt/CPropertyPage.h"
+#include "platform/qt/DialogControls.h"
+#include "platform/qt/QtText.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+CPropertySheet::CPropertySheet(const char* pszCaption, QWidget* pParentWnd, UINT iSelectPage)
+    : QDialog(pParentWnd), m_nStartPage(static_cast<int>(iSelectPage))
+{
+    setWindowTitle(QString::fromUtf8(pszCaption));
+    m_pTabBar = new QTabBar(this);
+    m_pTabBar->setExpanding(false);
+    m_pStack = new QStackedWidget(this);
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(m_pTabBar);
+    pLayout->addWidget(m_pStack, 1);
+    BuildButtons();
+    connect(m_pTabBar, &QTabBar::currentChanged, this, &CPropertySheet::OnTabChanged);
+}
+
+CPropertySheet::~CPropertySheet()
+{
+    // The pages belong to the code that made them, not to the sheet's widgets.
+    for (CPropertyPage* pPage : m_apPages)
+    {
+        pPage->m_pSheet = nullptr;
+        pPage->setParent(nullptr);
+    }
+}
+
+void CPropertySheet::BuildButtons()
+{
+    auto* pRow = new QHBoxLayout;
+    pRow->addStretch(1);
+    m_pBackButton = MakeButton(this, ID_WIZBACK, "< Back");
+    m_pNextButton = MakeButton(this, ID_WIZNEXT, "Next >");
+    m_pFinishButton = MakeButton(this, ID_WIZFINISH, "Finish");
+    m_pOkButton = MakeButton(this, IDOK, "OK");
+    m_pCancelButton = MakeButton(this, IDCANCEL, "Cancel");
+    for (QPushButton* pButton : {m_pBackButton, m_pNextButton, m_pFinishButton, m_pOkButton, m_pCancelButton})
+        pRow->addWidget(pButton);
+    static_cast<QVBoxLayout*>(layout())->addLayout(pRow);
+    connect(m_pOkButton, &QPushButton::clicked, this, &CPropertySheet::OnOkButton);
+    connect(m_pCancelButton, &QPushButton::clicked, this, &CPropertySheet::OnCancelButton);
+    connect(m_pBackButton, &QPushButton::clicked, this, &CPropertySheet::OnBackButton);
+    connect(m_pNextButton, &QPushButton::clicked, this, &CPropertySheet::OnNextButton);
+    connect(m_pFinishButton, &QPushButton::clicked, this, &CPropertySheet::OnFinishButton);
+    ShowButtonsOfMode();
+}
+
+void CPropertySheet::ShowButtonsOfMode()
+{
+    m_pTabBar->setVisible(!m_bWizard);
+    m_pOkButton->setVisible(!m_bWizard);
+    m_pBackButton->setVisible(m_bWizard);
+    m_pNextButton->setVisible(m_bWizard);
+    m_pFinishButton->setVisible(false);
+}
+
+void CPropertySheet::SetWizardMode()
+{
+    m_bWizard = true;
+    ShowButtonsOfMode();
+    SetWizardButtons(PSWIZB_BACK | PSWIZB_NEXT);
+}
+
+void CPropertySheet::SetWizardButtons(DWORD dwFlags)
+{
+    const bool bFinish = (dwFlags & (PSWIZB_FINISH | PSWIZB_DISABLEDFINISH)) != 0;
+    m_pBackButton->setEnabled((dwFlags & PSWIZB_BACK) != 0);
+    m_pNextButton->setVisible(m_bWizard && !bFinish);
+    m_pNextButton->setEnabled((dwFlags & PSWIZB_NEXT) != 0);
+    m_pFinishButton->setVisible(m_bWizard && bFinish);
+    m_pFinishButton->setEnabled((dwFlags & PSWIZB_FINISH) != 0);
+}
+
+void CPropertySheet::AddPage(CPropertyPage* pPage)
+{
+    pPage->m_pSheet = this;
+    m_apPages.push_back(pPage);
+    m_pStack->addWidget(pPage);
+    const QSignalBlocker blocker(m_pTabBar);
+    m_pTabBar->addTab(ToQString(pPage->GetCaption()));
+    if (m_nActive >= 0)
+        m_pTabBar->setCurrentIndex(m_nActive);
+}
+
+void CPropertySheet::RemovePage(CPropertyPage* pPage)
+{
+    RemovePage(GetPageIndex(pPage));
+}
+
+void CPropertySheet::RemovePage(int nPage)
+{
+    if (nPage < 0 || nPage >= GetPageCount())
+        return;
+    CPropertyPage* pPage = m_apPages[static_cast<size_t>(nPage)];
+    const bool bWasActive = nPage == m_nActive;
+    m_apPages.erase(m_apPages.begin() + nPage);
+    {
+        const QSignalBlocker blocker(m_pTabBar);
+        m_pTabBar->removeTab(nPage);
+    }
+    m_pStack->removeWidget(pPage);
+    pPage->setParent(nullptr);
+    pPage->m_pSheet = nullptr;
+    // A page added again is filled again, as a new window of it would be.
+    pPage->m_bInitialised = false;
+    pPage->m_bFirstSetActive = true;
+    if (nPage < m_nActive)
+        --m_nActive;
+    if (bWasActive)
+    {
+        m_nActive = -1;
+        if (GetPageCount() > 0)
+            ShowPage(std::min(nPage, GetPageCount() - 1));
+    }
+    const QSignalBlocker blocker(m_pTabBar);
+    m_pTabBar->setCurrentIndex(m_nActive);
+}
+
+CPropertyPage* CPropertySheet::GetPage(int nPage) const
+{
+    return nPage >= 0 && nPage < GetPageCount() ? m_apPages[static_cast<size_t>(nPage)] : nullptr;
+}
+
+int CPropertySheet::GetPageIndex(const CPropertyPage* pPage) const
+{
+    const auto found = std::find(m_apPages.begin(), m_apPages.end(), pPage);
+    return found == m_apPages.end() ? -1 : static_cast<int>(found - m_apPages.begin());
+}
+
+CPropertyPage* CPropertySheet::GetActivePage() const
+{
+    return GetPage(GetActiveIndex());
+}
+
+int CPropertySheet::GetActiveIndex() const
+{
+    return m_nActive >= 0 ? m_nActive : m_nStartPage;
+}
+
+BOOL CPropertySheet::SetActivePage(int nPage)
+{
+    if (nPage < 0 || nPage >= GetPageCount())
+        return FALSE;
+    if (m_nActive < 0)
+    {
+        m_nStartPage = nPage;
+        return TRUE;
+    }
+    return ChangePage(nPage) ? TRUE : FALSE;
+}
+
+BOOL CPropertySheet::SetActivePage(CPropertyPage* pPage)
+{
+    return SetActivePage(GetPageIndex(pPage));
+}
+
+void CPropertySheet::SetTitle(const char* pszText)
+{
+    setWindowTitle(QString::fromUtf8(pszText));
+}
+
+INT_PTR CPropertySheet::DoModal()
+{
+    m_nActive = -1;
+    if (GetPageCount() > 0)
+        ShowPage(std::clamp(m_nStartPage, 0, GetPageCount() - 1));
+    const int nResult = exec();
+    m_nActive = -1;
+    return nResult;
+}
+
+void CPropertySheet::EndDialog(int nResult)
+{
+    done(nResult);
+}
+
+bool CPropertySheet::ChangePage(int nPage)
+{
+    if (nPage == m_nActive)
+        return true;
+    if (CPropertyPage* pActive = GetPage(m_nActive); pActive && !pActive->OnKillActive())
+        return false;
+    return ShowPage(nPage);
+}
+
+bool CPropertySheet::ShowPage(int nPage)
+{
+    CPropertyPage* pPage = GetPage(nPage);
+    CPropertyPage* pFormer = GetPage(m_nActive);
+    // Shown before it is activated, so that the focus it takes stays.
+    m_pStack->setCurrentWidget(pPage);
+    if (!pPage->Activate() && pFormer)
+    {
+        m_pStack->setCurrentWidget(pFormer);
+        pFormer->OnSetActive();
+        const QSignalBlocker blocker(m_pTabBar);
+        m_pTabBar->setCurrentIndex(m_nActive);
+        return false;
+    }
+    m_nActive = nPage;
+    const QSignalBlocker blocker(m_pTabBar);
+    m_pTabBar->setCurrentIndex(nPage);
+    return true;
+}
+
+void CPropertySheet::OnTabChanged(int nIndex)
+{
+    if (nIndex == m_nActive || m_nActive < 0)
+        return;
+    if (!ChangePage(nIndex))
+    {
+        const QSignalBlocker blocker(m_pTabBar);
+        m_pTabBar->setCurrentIndex(m_nActive);
+    }
+}
+
+void CPropertySheet::OnOkButton()
+{
+    if (CPropertyPage* pActive = GetPage(m_nActive); pActive && !pActive->OnKillActive())
+        return;
+    for (CPropertyPage* pPage : m_apPages)
+        if (pPage->m_bInitialised)
+            pPage->OnOK();
+    EndDialog(IDOK);
+}
+
+void CPropertySheet::OnCancelButton()
+{
+    if (CPropertyPage* pActive = GetPage(m_nActive); pActive && !pActive->OnQueryCancel())
+        return;
+    for (CPropertyPage* pPage : m_apPages)
+        if (pPage->m_bInitialised)
+            pPage->OnCancel();
+    EndDialog(IDCANCEL);
+}
+
+int CPropertySheet::StepTarget(LRESULT result, int nNeighbour) const
+{
+    if (result == -1)
+        return -1;
+    if (result == 0)
+        return nNeighbour >= 0 && nNeighbour < GetPageCount() ? nNeighbour : -1;
+    for (int i = 0; i < GetPageCount(); ++i)
+        if (static_cast<LRESULT>(m_apPages[static_cast<size_t>(i)]->GetTemplateID()) == result)
+            return i;
+    return -1;
+}
+
+void CPropertySheet::OnBackButton()
+{
+    CPropertyPage* pActive = GetPage(m_nActive);
+    if (!pActive || !m_pBackButton->isEnabled())
+        return;
+    const int nTarget = StepTarget(pActive->OnWizardBack(), m_nActive - 1);
+    if (nTarget >= 0)
+        ChangePage(nTarget);
+}
+
+void CPropertySheet::OnNextButton()
+{
+    CPropertyPage* pActive = GetPage(m_nActive);
+    if (!pActive || !m_pNextButton->isEnabled())
+        return;
+    const int nTarget = StepTarget(pActive->OnWizardNext(), m_nActive + 1);
+    if (nTarget >= 0)
+        ChangePage(nTarget);
+}
+
+void CPropertySheet::OnFinishButton()
+{
+    CPropertyPage* pActive = GetPage(m_nActive);
+    if (!m_pFinishButton->isEnabled() || (pActive && !pActive->OnWizardFinish()))
+        return;
+    EndDialog(ID_WIZFINISH);
+}
+
+QPushButton* CPropertySheet::DefaultButton() const
+{
+    if (!m_bWizard)
+        return m_pOkButton;
+    return m_pFinishButton->isVisible() ? m_pFinishButton : m_pNextButton;
+}
+
+void CPropertySheet::keyPressEvent(QKeyEvent* pEvent)
+{
+    const bool bEnter = pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter;
+    if (!bEnter || (pEvent->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    {
+        QDialog::keyPressEvent(pEvent);
+        return;
+    }
+    if (QPushButton* pButton = DefaultButton(); pButton->isEnabled())
+        pButton->click();
+}
+
+void CPropertySheet::accept()
+{
+    if (m_bWizard)
+        OnFinishButton();
+    else
+        OnOkButton();
+}
+
+void CPropertySheet::reject()
+{
+    OnCancelButton();
+}

@@ -1,0 +1,120 @@
+#include "platform/qt/DialogControls.h"
+
+#include "platform/qt/QtText.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+namespace
+{
+template <class Control, class... Args> Control* Make(QWidget* pParent, int nID, Args&&... args)
+{
+    auto* pControl = new Control(std::forward<Args>(args)..., pParent); // owned by pParent
+    if (nID != IDC_STATIC)
+        pControl->setObjectName(ControlName(nID));
+    return pControl;
+}
+} // namespace
+
+QString ControlName(int nID)
+{
+    return QStringLiteral("id%1").arg(nID);
+}
+
+QWidget* FindControl(const QWidget& root, int nID)
+{
+    return root.findChild<QWidget*>(ControlName(nID));
+}
+
+QLineEdit* MakeEdit(QWidget* pParent, int nID)
+{
+    return Make<QLineEdit>(pParent, nID);
+}
+
+QLabel* MakeStatic(QWidget* pParent, int nID, const char* pszText)
+{
+    return Make<QLabel>(pParent, nID, QString::fromUtf8(pszText));
+}
+
+QPushButton* MakeButton(QWidget* pParent, int nID, const char* pszText)
+{
+    return Make<QPushButton>(pParent, nID, QString::fromUtf8(pszText));
+}
+
+QCheckBox* MakeCheckBox(QWidget* pParent, int nID, const char* pszText)
+{
+    return Make<QCheckBox>(pParent, nID, QString::fromUtf8(pszText));
+}
+
+QRadioButton* MakeRadioButton(QWidget* pParent, QButtonGroup& group, int nID, const char* pszText)
+{
+    auto* pButton = Make<QRadioButton>(pParent, nID, QString::fromUtf8(pszText));
+    group.addButton(pButton, nID);
+    return pButton;
+}
+
+QComboBox* MakeComboBox(QWidget* pParent, int nID, bool bEditable)
+{
+    auto* pCombo = Make<QComboBox>(pParent, nID);
+    pCombo->setEditable(bEditable);
+    return pCombo;
+}
+
+QListWidget* MakeListBox(QWidget* pParent, int nID)
+{
+    return Make<QListWidget>(pParent, nID);
+}
+
+QGroupBox* MakeGroupBox(QWidget* pParent, const char* pszTitle)
+{
+    return Make<QGroupBox>(pParent, IDC_STATIC, QString::fromUtf8(pszTitle));
+}
+
+void SetControlText(QWidget& control, const CString& strText)
+{
+    const QString text = ToQString(strText);
+    if (auto* pEdit = qobject_cast<QLineEdit*>(&control))
+        pEdit->setText(text);
+    else if (auto* pPlain = qobject_cast<QPlainTextEdit*>(&control))
+        pPlain->setPlainText(text);
+    else if (auto* pRich = qobject_cast<QTextEdit*>(&control))
+        pRich->setPlainText(text);
+    else if (auto* pLabel = qobject_cast<QLabel*>(&control))
+        pLabel->setText(text);
+    else if (auto* pButton = qobject_cast<QAbstractButton*>(&control))
+        pButton->setText(text);
+    else if (auto* pGroup = qobject_cast<QGroupBox*>(&control))
+        pGroup->setTitle(text);
+    else if (auto* pCombo = qobject_cast<QComboBox*>(&control); pCombo && pCombo->isEditable())
+        pCombo->setEditText(text);
+    else
+        control.setWindowTitle(text);
+}
+
+CString GetControlText(const QWidget& control)
+{
+    if (auto* pEdit = qobject_cast<const QLineEdit*>(&control))
+        return FromQString(pEdit->text());
+    if (auto* pPlain = qobject_cast<const QPlainTextEdit*>(&control))
+        return FromQString(pPlain->toPlainText());
+    if (auto* pRich = qobject_cast<const QTextEdit*>(&control))
+        return FromQString(pRich->toPlainText());
+    if (auto* pLabel = qobject_cast<const QLabel*>(&control))
+        return FromQString(pLabel->text());
+    if (auto* pButton = qobject_cast<const QAbstractButton*>(&control))
+        return FromQString(pButton->text());
+    if (auto* pGroup = qobject_cast<const QGroupBox*>(&control))
+        return FromQString(pGroup->title());
+    if (auto* pCombo = qobject_cast<const QComboBox*>(&control))
+        return FromQString(pCombo->currentText());
+    return FromQString(control.windowTitle());
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Controls of the dialogs, made with their numeric id as object name ("id1010"),
+// so that the dialog's code and the tests find each control by its id, and the
+// text of a control read and written as the framework's window text.
+
+#include "platform/core/CString.h"
+
+#include <QString>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+// The id of a control that no code addresses (a label, a group box).
+constexpr int IDC_STATIC = -1;
+
+QString ControlName(int nID);
+// The control of that id among the descendants of pRoot; null when there is none.
+QWidget* FindControl(const QWidget& root, int nID);
+
+QLineEdit* MakeEdit(QWidget* pParent, int nID);
+QLabel* MakeStatic(QWidget* pParent, int nID, const char* pszText);
+QPushButton* MakeButton(QWidget* pParent, int nID, const char* pszText);
+QCheckBox* MakeCheckBox(QWidget* pParent, int nID, const char* pszText);
+// A radio button of the group; the group's id of the button is its control id.
+QRadioButton* MakeRadioButton(QWidget* pParent, QButtonGroup& group, int nID, const char* pszText);
+QComboBox* MakeComboBox(QWidget* pParent, int nID, bool bEditable = false);
+QListWidget* MakeListBox(QWidget* pParent, int nID);
+QGroupBox* MakeGroupBox(QWidget* pParent, const char* pszTitle);
+
+// The window text of an edit, a static, a button, a group box or a combo box's
+// edit field; the title of any other window.
+void SetControlText(QWidget& control, const CString& strText);
+CString GetControlText(const QWidget& control);
