@@ -38,6 +38,24 @@ CString FormatDouble(double value)
     return strText;
 }
 
+// Writes strShown, or reads the control's text into value by parse.
+template <class Number, class Parse>
+void ExchangeNumber(CDataExchange* pDX, int nIDC, Number& value, const CString& strShown,
+                    const char* pszPrompt, Parse parse)
+{
+    QWidget& control = pDX->PrepareEditCtrl(nIDC);
+    if (!pDX->m_bSaveAndValidate)
+    {
+        const QSignalBlocker blocker(control);
+        SetControlText(control, strShown);
+        return;
+    }
+    Number parsed{};
+    if (!parse(GetControlText(control), parsed))
+        Refuse(pDX, pszPrompt);
+    value = parsed;
+}
+
 template <class Control> Control& ControlAs(QWidget& control, const char* pszKind)
 {
     auto* pControl = qobject_cast<Control*>(&control);
@@ -130,34 +148,16 @@ void CDataExchange::Fail()
 
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
 {
-    QWidget& control = pDX->PrepareEditCtrl(nIDC);
-    if (!pDX->m_bSaveAndValidate)
-    {
-        const QSignalBlocker blocker(control);
-        CString strText;
-        strText.Format("%d", value);
-        SetControlText(control, strText);
-        return;
-    }
-    LONG parsed = 0;
-    if (!ParseLong(GetControlText(control).str(), parsed))
-        Refuse(pDX, kPromptInteger);
-    value = parsed;
+    CString strShown;
+    strShown.Format("%d", value);
+    ExchangeNumber(pDX, nIDC, value, strShown, kPromptInteger,
+                   [](const CString& strText, int& parsed) { return ParseLong(strText.str(), parsed); });
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, double& value)
 {
-    QWidget& control = pDX->PrepareEditCtrl(nIDC);
-    if (!pDX->m_bSaveAndValidate)
-    {
-        const QSignalBlocker blocker(control);
-        SetControlText(control, FormatDouble(value));
-        return;
-    }
-    double parsed = 0.0;
-    if (!ParseDouble(GetControlText(control).str(), parsed))
-        Refuse(pDX, kPromptNumber);
-    value = parsed;
+    ExchangeNumber(pDX, nIDC, value, FormatDouble(value), kPromptNumber,
+                   [](const CString& strText, double& parsed) { return ParseDouble(strText.str(), parsed); });
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)

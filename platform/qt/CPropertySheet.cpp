@@ -262,20 +262,21 @@ int CPropertySheet::StepTarget(LRESULT result, int nNeighbour) const
 
 void CPropertySheet::OnBackButton()
 {
-    CPropertyPage* pActive = GetPage(m_nActive);
-    if (!pActive || !m_pBackButton->isEnabled())
-        return;
-    const int nTarget = StepTarget(pActive->OnWizardBack(), m_nActive - 1);
-    if (nTarget >= 0)
-        ChangePage(nTarget);
+    StepWizard(false);
 }
 
 void CPropertySheet::OnNextButton()
 {
+    StepWizard(true);
+}
+
+void CPropertySheet::StepWizard(bool bForward)
+{
     CPropertyPage* pActive = GetPage(m_nActive);
-    if (!pActive || !m_pNextButton->isEnabled())
+    if (!pActive || !(bForward ? m_pNextButton : m_pBackButton)->isEnabled())
         return;
-    const int nTarget = StepTarget(pActive->OnWizardNext(), m_nActive + 1);
+    const LRESULT result = bForward ? pActive->OnWizardNext() : pActive->OnWizardBack();
+    const int nTarget = StepTarget(result, bForward ? m_nActive + 1 : m_nActive - 1);
     if (nTarget >= 0)
         ChangePage(nTarget);
 }

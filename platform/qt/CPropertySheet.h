@@ -74,6 +74,8 @@ private:
     void OnBackButton();
     void OnNextButton();
     void OnFinishButton();
+    // Back or Next, as the shown page's OnWizardBack or OnWizardNext allows.
+    void StepWizard(bool bForward);
     // The page a wizard step goes to: the neighbour for 0, the page of the
     // template id otherwise; -1 stays.
     int StepTarget(LRESULT result, int nNeighbour) const;
