@@ -1,0 +1,88 @@
+#include "platform/qt/CRecentFileList.h"
+
+#include "platform/qt/QtText.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <algorithm>
+
+namespace
+{
+// Longest name shown in the menu before the folders in between are left out.
+constexpr int kMaxShownLength = 30;
+
+CString EntryKey(const CString& strSection, const CString& strFormat, int nEntry)
+{
+    CString strEntry;
+    strEntry.Format(strFormat, nEntry);
+    return strSection + "/" + strEntry;
+}
+} // namespace
+
+CRecentFileList::CRecentFileList(int nSize, const char* pszSection, const char* pszEntryFormat)
+    : m_nSize(nSize), m_strSection(pszSection), m_strEntryFormat(pszEntryFormat)
+{
+}
+
+void CRecentFileList::Add(const CString& strPathName)
+{
+    m_astrNames.erase(std::remove(m_astrNames.begin(), m_astrNames.end(), strPathName), m_astrNames.end());
+    m_astrNames.insert(m_astrNames.begin(), strPathName);
+    if (GetSize() > m_nSize)
+        m_astrNames.resize(static_cast<size_t>(m_nSize));
+    WriteList();
+}
+
+void CRecentFileList::Remove(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= GetSize())
+        return;
+    m_astrNames.erase(m_astrNames.begin() + nIndex);
+    WriteList();
+}
+
+CString CRecentFileList::GetMenuText(int nIndex) const
+{
+    const QFileInfo file(ToQString((*this)[nIndex]));
+    QString shown;
+    if (file.absolutePath() == QDir::currentPath())
+        shown = file.fileName();
+    else
+    {
+        shown = QDir::toNativeSeparators(file.absoluteFilePath());
+        const QStringList parts = shown.split('/', Qt::SkipEmptyParts);
+        if (shown.size() > kMaxShownLength && parts.size() > 2)
+            shown = "/" + parts.first() + "/.../" + parts.last();
+    }
+    // An "&" of the name is shown, not taken as the item's mnemonic.
+    shown.replace('&', "&&");
+    return FromQString(QStringLiteral("&%1 %2").arg(nIndex + 1).arg(shown));
+}
+
+void CRecentFileList::ReadList()
+{
+    const QSettings settings;
+    m_astrNames.clear();
+    for (int nEntry = 1; nEntry <= m_nSize; ++nEntry)
+    {
+        const QString name =
+            settings.value(ToQString(EntryKey(m_strSection, m_strEntryFormat, nEntry))).toString();
+        if (!name.isEmpty())
+            m_astrNames.push_back(FromQString(name));
+    }
+}
+
+void CRecentFileList::WriteList() const
+{
+    QSettings settings;
+    for (int nEntry = 1; nEntry <= m_nSize; ++nEntry)
+    {
+        const QString key = ToQString(EntryKey(m_strSection, m_strEntryFormat, nEntry));
+        if (nEntry <= GetSize())
+            settings.setValue(key, ToQString((*this)[nEntry - 1]));
+        else
+            settings.remove(key);
+    }
+}
