@@ -1,11 +1,19 @@
 #include "platform/qt/CPropertyPage.h"
 
+#include "platform/qt/CPropertySheet.h"
+
 #include <QKeyEvent>
 #include <QPushButton>
 
 CPropertyPage::CPropertyPage(UINT nIDTemplate, const char* pszCaption)
     : CDataDialog(*this, nIDTemplate), m_strCaption(pszCaption)
 {
+}
+
+CPropertyPage::~CPropertyPage()
+{
+    if (m_pSheet)
+        m_pSheet->DetachPage(m_pSheet->GetPageIndex(this));
 }
 
 BOOL CPropertyPage::Activate()

@@ -18,6 +18,8 @@ class CPropertyPage : public QWidget, public CDataDialog
 
 public:
     CPropertyPage(UINT nIDTemplate, const char* pszCaption);
+    // A page that goes before its sheet leaves it.
+    ~CPropertyPage() override;
 
     const CString& GetCaption() const { return m_strCaption; }
     CPropertySheet* GetSheet() const { return m_pSheet; }

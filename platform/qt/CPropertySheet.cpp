@@ -32,11 +32,8 @@ CPropertySheet::CPropertySheet(const char* pszCaption, QWidget* pParentWnd, UINT
 CPropertySheet::~CPropertySheet()
 {
     // The pages belong to the code that made them, not to the sheet's widgets.
-    for (CPropertyPage* pPage : m_apPages)
-    {
-        pPage->m_pSheet = nullptr;
-        pPage->setParent(nullptr);
-    }
+    while (!m_apPages.empty())
+        DetachPage(GetPageCount() - 1);
 }
 
 void CPropertySheet::BuildButtons()
@@ -105,12 +102,24 @@ void CPropertySheet::RemovePage(int nPage)
 {
     if (nPage < 0 || nPage >= GetPageCount())
         return;
-    CPropertyPage* pPage = m_apPages[static_cast<size_t>(nPage)];
     const bool bWasActive = nPage == m_nActive;
+    DetachPage(nPage);
+    if (bWasActive && GetPageCount() > 0)
+        ShowPage(std::min(nPage, GetPageCount() - 1));
+}
+
+void CPropertySheet::DetachPage(int nPage)
+{
+    CPropertyPage* pPage = m_apPages[static_cast<size_t>(nPage)];
     m_apPages.erase(m_apPages.begin() + nPage);
+    if (nPage == m_nActive)
+        m_nActive = -1;
+    else if (nPage < m_nActive)
+        --m_nActive;
     {
         const QSignalBlocker blocker(m_pTabBar);
         m_pTabBar->removeTab(nPage);
+        m_pTabBar->setCurrentIndex(m_nActive);
     }
     m_pStack->removeWidget(pPage);
     pPage->setParent(nullptr);
@@ -118,16 +127,6 @@ void CPropertySheet::RemovePage(int nPage)
     // A page added again is filled again, as a new window of it would be.
     pPage->m_bInitialised = false;
     pPage->m_bFirstSetActive = true;
-    if (nPage < m_nActive)
-        --m_nActive;
-    if (bWasActive)
-    {
-        m_nActive = -1;
-        if (GetPageCount() > 0)
-            ShowPage(std::min(nPage, GetPageCount() - 1));
-    }
-    const QSignalBlocker blocker(m_pTabBar);
-    m_pTabBar->setCurrentIndex(m_nActive);
 }
 
 CPropertyPage* CPropertySheet::GetPage(int nPage) const

@@ -63,7 +63,10 @@ protected:
     void reject() override;
 
 private:
+    friend class CPropertyPage;
     void BuildButtons();
+    // Takes the page out of the sheet, without showing another.
+    void DetachPage(int nPage);
     void ShowButtonsOfMode();
     // The page at nPage becomes the shown one after the shown page agreed to go.
     bool ChangePage(int nPage);

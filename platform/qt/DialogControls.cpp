@@ -1,10 +1,12 @@
 #include "platform/qt/DialogControls.h"
 
+#include "platform/core/MessageBox.h"
 #include "platform/qt/QtText.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,6 +79,21 @@ QListWidget* MakeListBox(QWidget* pParent, int nID)
 QGroupBox* MakeGroupBox(QWidget* pParent, const char* pszTitle)
 {
     return Make<QGroupBox>(pParent, IDC_STATIC, QString::fromUtf8(pszTitle));
+}
+
+QPushButton* MakeOkButton(QDialog& dialog)
+{
+    QPushButton* pOk = MakeButton(&dialog, IDOK, "OK");
+    pOk->setDefault(true);
+    QObject::connect(pOk, &QPushButton::clicked, &dialog, &QDialog::accept);
+    return pOk;
+}
+
+QPushButton* MakeCancelButton(QDialog& dialog)
+{
+    QPushButton* pCancel = MakeButton(&dialog, IDCANCEL, "Cancel");
+    QObject::connect(pCancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    return pCancel;
 }
 
 void SetControlText(QWidget& control, const CString& strText)

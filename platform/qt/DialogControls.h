@@ -10,6 +10,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -34,6 +35,10 @@ QRadioButton* MakeRadioButton(QWidget* pParent, QButtonGroup& group, int nID, co
 QComboBox* MakeComboBox(QWidget* pParent, int nID, bool bEditable = false);
 QListWidget* MakeListBox(QWidget* pParent, int nID);
 QGroupBox* MakeGroupBox(QWidget* pParent, const char* pszTitle);
+// The dialog's OK button (id IDOK, the default, pressing it accepts) and its
+// Cancel button (id IDCANCEL, pressing it rejects).
+QPushButton* MakeOkButton(QDialog& dialog);
+QPushButton* MakeCancelButton(QDialog& dialog);
 
 // The window text of an edit, a static, a button, a group box or a combo box's
 // edit field; the title of any other window.

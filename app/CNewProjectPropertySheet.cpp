@@ -1,0 +1,7 @@
+#include "app/CNewProjectPropertySheet.h"
+
+CNewProjectPropertySheet::CNewProjectPropertySheet(const char* pszCaption, QWidget* pParentWnd,
+                                                   UINT iSelectPage)
+    : CPropertySheet(pszCaption, pParentWnd, iSelectPage)
+{
+}

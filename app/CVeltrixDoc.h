@@ -1,0 +1,40 @@
+#pragma once
+// The document of the program. It holds no project data of its own: the
+// project lives in the program's global records, and the document drives its
+// life: a new project through the project wizard, an opened project in the
+// place of the current one, saving, Clear Project and the graph defaults.
+
+#include "platform/core/CArray.h"
+#include "platform/core/CString.h"
+#include "platform/qt/CDocument.h"
+
+class CVeltrixDoc : public CDocument
+{
+public:
+    CVeltrixDoc();
+
+    // File > New: asks before a defined project is replaced, resets every
+    // global record and runs the project wizard. The framework's first call at
+    // start-up leaves the records as they were built.
+    BOOL OnNewDocument() override;
+    // Replaces the project by the file's; a file that fails to load leaves the
+    // project as it was.
+    BOOL OnOpenDocument(const char* pszPathName) override;
+    void Serialize(CArchive& ar) override;
+
+    // File > Clear Project: the composites and every result go, the settings stay.
+    void OnFileClearproject();
+    // The stored graph windows after a calculation of the kind (0 variograms,
+    // 1 histograms, 2 scattergrams).
+    void SetGraphDefaults(int nGraphKind);
+
+    int m_bFirstNewDocument = 1;
+
+private:
+    BOOL NewProject();
+    void RunProjectWizard();
+    void DefineProject(const CArray<CString>& astrAssayNames, int nInputType);
+    void ClearProject();
+    void SetHistogramDefaults();
+    void SetScattergramDefaults();
+};

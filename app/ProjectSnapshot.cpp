@@ -1,0 +1,26 @@
+#include "app/ProjectSnapshot.h"
+
+#include "app/ProjectArchive.h"
+#include "app/ProjectReset.h"
+#include "data/KrigeSettings.h"
+#include "data/ProjectSettings.h"
+#include "platform/core/CArchive.h"
+
+ProjectSnapshot::ProjectSnapshot()
+    : m_nDocumentVersion(g_projectSettings.m_nDocumentVersion),
+      m_bKrigingDone(g_krigeSettings.m_bKrigingDone), m_envelopeSet(g_envelopeSet)
+{
+    CArchive ar(m_image);
+    SerializeProject(ar);
+    g_projectSettings.m_nDocumentVersion = m_nDocumentVersion;
+}
+
+void ProjectSnapshot::Restore() const
+{
+    ResetProjectGlobals();
+    CArchive ar(m_image.data(), m_image.size());
+    SerializeProject(ar);
+    g_projectSettings.m_nDocumentVersion = m_nDocumentVersion;
+    g_krigeSettings.m_bKrigingDone = m_bKrigingDone;
+    g_envelopeSet = m_envelopeSet;
+}

@@ -1,0 +1,96 @@
+#include "app/ProjectArchive.h"
+#include "app/ProjectReset.h"
+#include "app/ProjectSnapshot.h"
+#include "support/TestGlobals.h"
+#include "support/app/RichProject.h"
+#include "support/core/ArchiveTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace
+{
+void LoadIntoResetProject(CArchive& ar)
+{
+    ResetProjectGlobals();
+    SerializeProject(ar);
+}
+} // namespace
+
+TEST(ProjectArchive, StartsWithVersion1014AndLoadsBackToTheSameBytes)
+{
+    BuildRichProject();
+    const std::vector<BYTE> image = ProjectImage();
+    ASSERT_GE(image.size(), 4u);
+    EXPECT_EQ(std::vector<BYTE>(image.begin(), image.begin() + 4),
+              (std::vector<BYTE>{0xF6, 0x03, 0x00, 0x00}));
+
+    ResetTestGlobals();
+    LoadAll(image, [](CArchive& ar) { LoadIntoResetProject(ar); });
+    EXPECT_EQ(g_projectSettings.m_nDocumentVersion, 1014);
+    EXPECT_EQ(g_compositeSet.m_nNbComposites, 3);
+    EXPECT_EQ(g_krigeSettings.m_aVariograms[0].GetSize(), 1);
+    EXPECT_EQ(ProjectImage(), image);
+}
+
+TEST(ProjectArchive, LoadingAsksForANewGraphWindowAndNewCombos)
+{
+    BuildRichProject();
+    const std::vector<BYTE> image = ProjectImage();
+    g_projectSettings.m_bZoomExtentsValid = 1;
+    g_projectSettings.m_bRefillAssayCombo = g_projectSettings.m_bRefillGraphTypeCombo = 0;
+    g_projectSettings.m_bRefillVarioCombo = 0;
+    LoadAll(image, [](CArchive& ar) { SerializeProject(ar); });
+    EXPECT_EQ(g_projectSettings.m_bZoomExtentsValid, 0);
+    EXPECT_EQ(g_projectSettings.m_bRefillAssayCombo, 1);
+    EXPECT_EQ(g_projectSettings.m_bRefillGraphTypeCombo, 1);
+    EXPECT_EQ(g_projectSettings.m_bRefillVarioCombo, 1);
+}
+
+TEST(ProjectArchive, EveryTruncationAndALaterVersionThrowArchiveException)
+{
+    BuildRichProject();
+    std::vector<BYTE> image = ProjectImage();
+    ExpectEveryTruncationThrows(image, [](CArchive& ar) { LoadIntoResetProject(ar); });
+
+    image[0] = 0xF7; // 1015
+    CArchive ar(image.data(), image.size());
+    EXPECT_THROW(LoadIntoResetProject(ar), CArchiveException);
+}
+
+TEST(ProjectArchive, RandomBytesThrowArchiveException)
+{
+    std::mt19937 random(20240611);
+    for (int nFile = 0; nFile < 200; ++nFile)
+    {
+        std::vector<BYTE> bytes(64 + random() % 4096);
+        for (BYTE& byte : bytes)
+            byte = static_cast<BYTE>(random());
+        // Versions at or below the current one reach the parts.
+        if (nFile % 2 == 0)
+            bytes[3] = 0x00;
+        CArchive ar(bytes.data(), bytes.size());
+        EXPECT_THROW(LoadIntoResetProject(ar), CArchiveException) << "file " << nFile;
+    }
+}
+
+TEST(ProjectSnapshot, RestoresTheProjectAndWhatTheDocumentDoesNotHold)
+{
+    BuildRichProject();
+    g_projectSettings.m_nDocumentVersion = 1008;
+    g_krigeSettings.m_bKrigingDone = 1;
+    g_envelopeSet.CreateDefaultL3D(&g_blockModel);
+    const std::vector<BYTE> image = ProjectImage();
+    const ProjectSnapshot snapshot;
+
+    ResetProjectGlobals();
+    g_projectSettings.m_nDocumentVersion = 1014;
+    g_krigeSettings.m_bKrigingDone = 0;
+    snapshot.Restore();
+
+    EXPECT_EQ(ProjectImage(), image);
+    EXPECT_EQ(g_projectSettings.m_nDocumentVersion, 1008);
+    EXPECT_EQ(g_krigeSettings.m_bKrigingDone, 1);
+    EXPECT_EQ(g_envelopeSet.m_aEnvelopes.GetSize(), 1);
+}

@@ -1,0 +1,104 @@
+#pragma once
+// A project in the program's globals with something unlike a new project's in
+// every part of the document: settings with assays, directions and models,
+// composites, histogram and scattergram settings, a block grid, a contour
+// layout and kriging settings with a model. And the document image of the
+// globals, which shows whether anything of the project changed.
+
+#include "app/ProjectArchive.h"
+#include "data/BlockModel.h"
+#include "data/CompositeSet.h"
+#include "data/EnvelopeSet.h"
+#include "data/KrigeSettings.h"
+#include "data/ProjectSettings.h"
+#include "statistics/CorrelationSettings.h"
+#include "statistics/HistogramSettings.h"
+#include "support/core/ArchiveTestHelpers.h"
+#include "support/core/ProjectSettingsTestRecords.h"
+#include "support/core/ScreeningTestProject.h"
+
+#include <vector>
+
+inline void BuildRichProject()
+{
+    PopulateProjectSettings(g_projectSettings);
+
+    CompositeSet& composites = g_compositeSet;
+    AddTestComposite(composites, "DH-1", 1000.5, 2000.25, 310.0, {1.5, 0.25});
+    AddTestComposite(composites, "DH-2", 1010.0, 2005.0, 305.5, {3.75, -999.0});
+    AddTestComposite(composites, "DH-3", 1020.0, 1990.0, 300.0, {0.125, 12.0});
+    composites.m_dMinX = 1000.5;
+    composites.m_dMaxX = 1020.0;
+    composites.m_dMinZ = 300.0;
+    composites.m_dMaxZ = 310.0;
+    for (const char* pszName : {"Au", "Ag"})
+    {
+        composites.m_aColumnNames.Add(pszName);
+        composites.m_aColumnDisplayNames.Add(pszName);
+        composites.m_aColumnPositions.Add(0);
+        composites.m_aColumnLengths.Add(0);
+        composites.m_aColumnDecimals.Add(2);
+    }
+    composites.m_importRotation.SetAngles(30.0, 0.0, 0.0);
+    composites.UpdateAssayData();
+
+    HistogramSettings& histograms = g_histogramSettings;
+    histograms.m_bSettingsDefined = 1;
+    histograms.m_strTitle = "Gold grades";
+    histograms.m_nMarkerType = 3;
+    histograms.m_crBar = RGB(200, 100, 50);
+    histograms.m_nScreeningMethod = 2;
+    histograms.m_strEnvelopeFile = "ore.dig";
+    histograms.m_dMinX = 995.0;
+
+    CorrelationSettings& scattergrams = g_correlationSettings;
+    scattergrams.m_bSettingsDefined = 1;
+    scattergrams.m_strTitle = "Au against Ag";
+    scattergrams.m_bRegressionLines = 1;
+    for (int i = 0; i < 2; ++i)
+    {
+        Correlation correlation;
+        correlation.m_nAssayX = i;
+        correlation.m_nAssayY = 1 - i;
+        correlation.m_nNbPairs[0] = 3 + i;
+        correlation.m_dStats[0] = 1.25 * (i + 1);
+        correlation.m_dRegression[1][2] = 0.5;
+        correlation.m_dExtents[0] = 40.0 + i;
+        scattergrams.m_aCorrelations.Add(correlation);
+    }
+    scattergrams.m_nNbCorrelations = 2;
+
+    g_blockModel.setGridA(10.0, 10.0, -5.0, 1000.0, 2000.0, 320.0, 1, 1, 1, 20, 30, 8);
+    g_blockModel.m_aColumnNames.Add("Grade");
+    g_blockModel.m_aColumnPositions.Add(11);
+    g_blockModel.m_aColumnLengths.Add(8);
+    g_blockModel.m_aColumnDecimals.Add(3);
+    g_envelopeSet.m_anDigPositions[0] = 3;
+    g_envelopeSet.m_astrDigNames[2] = "Elevation";
+
+    KrigeSettings& kriging = g_krigeSettings;
+    kriging.m_bSettingsDefined = 1;
+    kriging.m_bBlockModelDefined = 1;
+    kriging.m_nKrigingType = 2;
+    kriging.m_nVariable2 = 1;
+    kriging.m_strVariable2 = "Ag";
+    kriging.m_strOutputBlockFile = "/data/kriged.blk";
+    kriging.m_bConstantMean = 1;
+    kriging.m_dSimpleKrigingMean = 0.75;
+    kriging.m_searchEllipsoid.m_dMajorRange = 150.0;
+    kriging.m_searchEllipsoid.m_dAzimuth = 30.0;
+    VariogramComponent spherical;
+    spherical.m_nType = 2;
+    spherical.m_dSill = 0.8;
+    spherical.m_dRangeMax = 150.0;
+    kriging.m_aVariograms[0].Add(spherical);
+}
+
+// The document image of the project the globals hold.
+inline std::vector<BYTE> ProjectImage()
+{
+    const int nVersion = g_projectSettings.m_nDocumentVersion;
+    std::vector<BYTE> image = StoredBytes([](CArchive& ar) { SerializeProject(ar); });
+    g_projectSettings.m_nDocumentVersion = nVersion;
+    return image;
+}
