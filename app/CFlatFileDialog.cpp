@@ -20,15 +20,6 @@
 
 namespace
 {
-enum
-{
-    IDC_FLAT_FILE_PATH = 2001,
-    IDC_FLAT_FILE_BROWSE = 2002,
-    IDC_FLAT_FILE_DELIMITER = 2003,
-    IDC_FLAT_FILE_HEADER = 2004,
-    IDC_FLAT_FILE_COLUMNS = 2005,
-};
-
 bool RunDialog(CFlatFileDialog::Direction direction, const VelUserFlatFile& description,
                const std::string& strLabel, const std::string& strExtension, FlatFileChoice& choice)
 {

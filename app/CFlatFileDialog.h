@@ -10,6 +10,14 @@
 class CFlatFileDialog : public CDialog
 {
 public:
+    enum ControlID
+    {
+        IDC_FLAT_FILE_PATH = 2001,
+        IDC_FLAT_FILE_BROWSE = 2002,
+        IDC_FLAT_FILE_DELIMITER = 2003,
+        IDC_FLAT_FILE_HEADER = 2004,
+        IDC_FLAT_FILE_COLUMNS = 2005,
+    };
     enum Direction
     {
         import,

@@ -11,6 +11,16 @@ class CRotationParamsWindow : public CDialog
 {
 public:
     static constexpr UINT IDD = 191;
+    enum ControlID
+    {
+        IDC_THETA = 1144,
+        IDC_PHI = 1145,
+        IDC_PSI = 1146,
+        IDC_CENTRE_X = 1147,
+        IDC_CENTRE_Y = 1148,
+        IDC_CENTRE_Z = 1149,
+        IDC_INVERSE = 1150,
+    };
 
     explicit CRotationParamsWindow(const CDialogRotationParams& params, QWidget* pParentWnd = nullptr);
 
