@@ -42,7 +42,7 @@ BOOL CVeltrixApp::InitInstance()
     ParseCommandLine(cmdInfo);
     if (!ProcessShellCommand(cmdInfo))
         return FALSE;
-    m_pMainWnd->showMaximized();
+    m_pMainWnd->ShowMaximized();
     m_pMainWnd->DragAcceptFiles(TRUE);
     return TRUE;
 }

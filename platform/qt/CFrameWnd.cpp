@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QUrl>
 
 CFrameWnd::CFrameWnd() = default;
@@ -169,6 +170,13 @@ void CFrameWnd::RefreshRecentFileActions()
 void CFrameWnd::DragAcceptFiles(BOOL bAccept)
 {
     setAcceptDrops(bAccept != FALSE);
+}
+
+void CFrameWnd::ShowMaximized()
+{
+    if (const QScreen* pScreen = screen())
+        setGeometry(pScreen->availableGeometry());
+    showMaximized();
 }
 
 void CFrameWnd::closeEvent(QCloseEvent* pEvent)

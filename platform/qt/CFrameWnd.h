@@ -54,6 +54,8 @@ public:
     void SetRecentFileMenu(QMenu* pMenu, QAction* pBefore);
 
     void DragAcceptFiles(BOOL bAccept = TRUE);
+    // Shown maximised; it also covers the screen where no window manager maximises windows.
+    void ShowMaximized();
 
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
