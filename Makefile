@@ -2,10 +2,12 @@
 BUILD_DIR ?= build
 SAN_DIR ?= build-sanitize
 TSAN_DIR ?= build-tsan
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test sanitize tsan bench clean format
+.PHONY: all deps build run test sanitize tsan fuzz fuzz-corpus screenshot bench clean format
 
 all: build
 
@@ -36,6 +38,25 @@ tsan: deps
 	cmake --build $(TSAN_DIR) --target test_platform -j $(JOBS)
 	TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/tests/test_platform
 
+# The project document loader under libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer for FUZZ_SECONDS, from the saved projects of
+# tests/fuzz/corpus; what it finds is written to $(FUZZ_DIR).
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRIX_FUZZ=ON -DVELTRIX_WITH_UI=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	mkdir -p $(FUZZ_DIR)/corpus
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	    $(FUZZ_DIR)/tests/fuzz/fuzz_project_document -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
+	    -rss_limit_mb=2048 -artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/corpus tests/fuzz/corpus
+
+# Writes the fuzzer's seed projects again, after a change of the document's layout.
+fuzz-corpus: build
+	VELTRIX_WRITE_FUZZ_CORPUS=1 QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tests/test_ui --gtest_filter='FuzzCorpus.*'
+
+# A picture of the main window under Xvfb, in $(BUILD_DIR)/main-window.png.
+screenshot: build
+	bash tools/screenshot.sh $(BUILD_DIR)/main-window.png $(FILE)
+
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
 
@@ -43,4 +64,4 @@ format:
 	find platform data statistics kriging simulation app view dialogs tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(SAN_DIR) $(TSAN_DIR)
+	rm -rf $(BUILD_DIR) $(SAN_DIR) $(TSAN_DIR) $(FUZZ_DIR)

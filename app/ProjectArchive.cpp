@@ -15,6 +15,14 @@ namespace
 // has one, the part is empty.
 void SerializeSimulationPart(CArchive& /*ar*/, LONG /*nVersion*/) {}
 
+// A project whose records disagree on its assays cannot be worked with, nor
+// stored as a document that loads again.
+void CheckLoadedProject(const CArchive& ar)
+{
+    if (g_projectSettings.m_nNbAssays != g_projectSettings.m_aAssays.GetSize())
+        throw CArchiveException(CArchiveException::badIndex, ar.GetFileName());
+}
+
 LONG ExchangeVersion(CArchive& ar)
 {
     if (ar.IsStoring())
@@ -47,6 +55,7 @@ void SerializeProject(CArchive& ar)
         SerializeSimulationPart(ar, nVersion);
     if (ar.IsLoading())
     {
+        CheckLoadedProject(ar);
         // The graph window and the graph combos are worked out again.
         g_projectSettings.m_bZoomExtentsValid = 0;
         g_projectSettings.m_bRefillGraphTypeCombo = 1;

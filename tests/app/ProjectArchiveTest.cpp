@@ -94,3 +94,19 @@ TEST(ProjectSnapshot, RestoresTheProjectAndWhatTheDocumentDoesNotHold)
     EXPECT_EQ(g_krigeSettings.m_bKrigingDone, 1);
     EXPECT_EQ(g_envelopeSet.m_aEnvelopes.GetSize(), 1);
 }
+
+TEST(ProjectArchive, AssayCountThatDisagreesWithTheAssaysIsRefused)
+{
+    BuildRichProject();
+    const size_t nSettingsEnd = 4 + StoredSettings(g_projectSettings).size();
+    std::vector<BYTE> image = ProjectImage();
+    // The assay count follows the version, nine flags, the reserved text
+    // "reserved", seven flags and the input data type. One assay more than
+    // the list holds, and the external-distribution flag that it reads last.
+    const size_t nAssayCountAt = 4 + 9 * 4 + (1 + 8) + 7 * 4 + 4;
+    ASSERT_EQ(image[nAssayCountAt], 2);
+    image[nAssayCountAt] = 3;
+    image.insert(image.begin() + static_cast<std::ptrdiff_t>(nSettingsEnd), 4, 0);
+    CArchive ar(image.data(), image.size());
+    EXPECT_THROW(LoadIntoResetProject(ar), CArchiveException);
+}

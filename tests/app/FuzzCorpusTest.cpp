@@ -1,0 +1,57 @@
+#include "app/CVeltrixDoc.h"
+#include "support/TempDir.h"
+#include "support/TestGlobals.h"
+#include "support/app/RichProject.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace
+{
+// The seeds of the project document fuzzer are saved projects: each seed is
+// the document image of a project built here. With VELTRIX_WRITE_FUZZ_CORPUS
+// set the seeds are written again (after a change of the document's layout).
+struct Seed
+{
+    const char* pszFile;
+    std::function<void()> build;
+};
+
+const Seed kSeeds[] = {
+    {"new-project.vtd", [] {}},
+    {"rich-project.vtd", [] { BuildRichProject(); }},
+    {"cleared-project.vtd",
+     []
+     {
+         BuildRichProject();
+         CVeltrixDoc().OnFileClearproject();
+     }},
+};
+
+std::string CorpusFile(const char* pszFile)
+{
+    return std::string(VELTRIX_FIXTURES) + "/../fuzz/corpus/" + pszFile;
+}
+} // namespace
+
+TEST(FuzzCorpus, EverySeedIsTheImageOfItsProject)
+{
+    const bool bWrite = std::getenv("VELTRIX_WRITE_FUZZ_CORPUS") != nullptr;
+    for (const Seed& seed : kSeeds)
+    {
+        SCOPED_TRACE(seed.pszFile);
+        ResetTestGlobals();
+        seed.build();
+        const std::vector<BYTE> image = ProjectImage();
+        if (bWrite)
+            std::ofstream(CorpusFile(seed.pszFile), std::ios::binary)
+                .write(reinterpret_cast<const char*>(image.data()),
+                       static_cast<std::streamsize>(image.size()));
+        const std::string stored = TempDir::Read(CorpusFile(seed.pszFile));
+        EXPECT_EQ(std::vector<BYTE>(stored.begin(), stored.end()), image);
+    }
+}
