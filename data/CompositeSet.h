@@ -65,8 +65,9 @@ public:
 
     // Loading starts from a new set's state and reads an item only from the
     // document version that introduced it: nothing of a former project
-    // survives in what an older document lacks.
-    BOOL Serialize(CArchive& ar, LONG nDocumentVersion);
+    // survives in what an older document lacks. The composites loaded get
+    // nProjectAssays normal scores, the assay count of the project they join.
+    BOOL Serialize(CArchive& ar, LONG nDocumentVersion, LONG nProjectAssays);
 
     // Import of a composite file chosen through the flat-file library, with an
     // optional rotation of the coordinates. 1 when composites were loaded; a
@@ -155,8 +156,8 @@ private:
     // The description given those columns, from the one passed.
     std::unique_ptr<VelUserFlatFile> DescribeFileColumns(std::unique_ptr<VelUserFlatFile> current) const;
 
-    void SerializeItems(CArchive& ar, LONG nDocumentVersion);
-    void SerializeComposites(CArchive& ar);
+    void SerializeItems(CArchive& ar, LONG nDocumentVersion, LONG nProjectAssays);
+    void SerializeComposites(CArchive& ar, LONG nProjectAssays);
     void SerializeAssayExtremes(CArchive& ar);
 };
 

@@ -168,12 +168,7 @@ void ProjectSettings::SerializeDistributions(CArchive& ar)
         ar.Exchange(m_aUseExternalDistribution[i]);
         if (m_aUseExternalDistribution[i] == 0)
             continue;
-        CompositeSet& composites = m_aDistributionComposites[i];
-        composites.Serialize(ar, m_nDocumentVersion);
-        // A composite loads its normal scores sized to the project's assay count,
-        // which is this record's once it replaces the project's.
-        if (ar.IsLoading())
-            for (Composite& composite : composites.m_aComposites)
-                composite.m_aNormalScores.SetSize(m_nNbAssays);
+        // Loaded composites get this record's assay count, the project's once the record replaces it.
+        m_aDistributionComposites[i].Serialize(ar, m_nDocumentVersion, m_nNbAssays);
     }
 }

@@ -216,7 +216,11 @@ TEST(CompositeExport, NoFileChosenOrOpenedWritesNothing)
 TEST(CompositeExport, LimitListsShorterThanTheAssaysAreRefusedBeforeAnyDialog)
 {
     const auto compositeImage = []
-    { return StoredBytes([](CArchive& ar) { g_compositeSet.Serialize(ar, kCurrentDocumentVersion); }); };
+    {
+        return StoredBytes(
+            [](CArchive& ar)
+            { g_compositeSet.Serialize(ar, kCurrentDocumentVersion, g_projectSettings.m_nNbAssays); });
+    };
     for (const bool bShortMinimum : {true, false})
     {
         SCOPED_TRACE(bShortMinimum ? "minimum limits short" : "maximum limits short");
