@@ -161,6 +161,12 @@ LONG BlockModel::ReadLayoutIndex(const char* pszLine, int nRow) const
 
 LONG BlockModel::LoadBlocks(const CString& strFileName, bool bMakeEnvelope, LONG nVariables)
 {
+    return LoadBlocks(strFileName, bMakeEnvelope, nVariables, g_envelopeSet);
+}
+
+LONG BlockModel::LoadBlocks(const CString& strFileName, bool bMakeEnvelope, LONG nVariables,
+                            EnvelopeSet& envelopes)
+{
     (void)nVariables; // the variable columns do not decide which blocks a file holds
     FileLoadingWindow progress("Loading Blocks");
     FilePtr file = OpenFile(strFileName, "r");
@@ -196,11 +202,12 @@ LONG BlockModel::LoadBlocks(const CString& strFileName, bool bMakeEnvelope, LONG
     }
 
     if (bMakeEnvelope)
-        AppendBlockFileEnvelope(rowColumns);
+        AppendBlockFileEnvelope(rowColumns, envelopes);
     return nRejected;
 }
 
-void BlockModel::AppendBlockFileEnvelope(const std::vector<std::vector<int>>& rowColumns) const
+void BlockModel::AppendBlockFileEnvelope(const std::vector<std::vector<int>>& rowColumns,
+                                         EnvelopeSet& envelopes) const
 {
     const INT_PTR nx = GetColumnCount(*this);
     const INT_PTR ny = GetRowCount(*this);
@@ -228,8 +235,8 @@ void BlockModel::AppendBlockFileEnvelope(const std::vector<std::vector<int>>& ro
                 marks[static_cast<size_t>(column)] = NO_MARK;
         }
     }
-    g_envelopeSet.m_aEnvelopes.Add(envelope);
-    ++g_envelopeSet.m_nNbEnvelopes;
+    envelopes.m_aEnvelopes.Add(envelope);
+    ++envelopes.m_nNbEnvelopes;
 }
 
 bool BlockModel::HasLayoutRow(int nRow) const

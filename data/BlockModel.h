@@ -14,6 +14,7 @@
 class Block;
 class CArchive;
 class DPoint3D;
+class EnvelopeSet;
 
 class BlockModel : public VelBlocksGrid
 {
@@ -59,6 +60,8 @@ public:
     // input runs of a new envelope of g_envelopeSet. Returns the number of
     // lines whose indices lie outside the grid, -1 when the file does not open.
     LONG LoadBlocks(const CString& strFileName, bool bMakeEnvelope, LONG nVariables);
+    // The same, the new envelope appended to envelopes.
+    LONG LoadBlocks(const CString& strFileName, bool bMakeEnvelope, LONG nVariables, EnvelopeSet& envelopes);
 
     // Appends the block, laid out by the model's own layout, to the kriging
     // settings' output block file; a new block (status 0) appends nothing.
@@ -92,9 +95,10 @@ private:
     // The 0-based index read from a layout row of a block-file line; -1 when
     // the layout has no such row (the line is then outside the grid).
     LONG ReadLayoutIndex(const char* pszLine, int nRow) const;
-    // Appends to g_envelopeSet an envelope whose input runs are the blocks
-    // read, given per bench and row as columns from the smallest X index.
-    void AppendBlockFileEnvelope(const std::vector<std::vector<int>>& rowColumns) const;
+    // Appends to envelopes an envelope whose input runs are the blocks read,
+    // given per bench and row as columns from the smallest X index.
+    void AppendBlockFileEnvelope(const std::vector<std::vector<int>>& rowColumns,
+                                 EnvelopeSet& envelopes) const;
 };
 
 extern BlockModel g_blockModel;
