@@ -1,6 +1,5 @@
 #include "data/ProjectSettings.h"
 
-#include "data/ColumnLayout.h"
 #include "platform/core/TraceScope.h"
 
 #include <algorithm>
@@ -44,7 +43,6 @@ ProjectSettings::ProjectSettings()
     TraceScope trace("ProjectSettings::ProjectSettings()");
     m_strWorkingDirectory = CurrentDirectory();
     SetDefaultFonts(kMarkerFace);
-    SetDefaultLayouts();
 }
 
 ProjectSettings::ProjectSettings(const ProjectSettings& p)
@@ -251,26 +249,11 @@ void ProjectSettings::CopyDistributionComposites(const ProjectSettings& p)
 // The five fixed-column layouts.
 void ProjectSettings::CopyLayouts(const ProjectSettings& p)
 {
-    m_astrScreeningBlockNames = p.m_astrScreeningBlockNames;
-    m_anScreeningBlockPositions = p.m_anScreeningBlockPositions;
-    m_anScreeningBlockLengths = p.m_anScreeningBlockLengths;
-    m_anScreeningBlockDecimals = p.m_anScreeningBlockDecimals;
-    m_astrScreeningDigNames = p.m_astrScreeningDigNames;
-    m_anScreeningDigPositions = p.m_anScreeningDigPositions;
-    m_anScreeningDigLengths = p.m_anScreeningDigLengths;
-    m_anScreeningDigDecimals = p.m_anScreeningDigDecimals;
-    m_astrExportBlockNames = p.m_astrExportBlockNames;
-    m_anExportBlockPositions = p.m_anExportBlockPositions;
-    m_anExportBlockLengths = p.m_anExportBlockLengths;
-    m_anExportBlockDecimals = p.m_anExportBlockDecimals;
-    m_astrExportDigNames = p.m_astrExportDigNames;
-    m_anExportDigPositions = p.m_anExportDigPositions;
-    m_anExportDigLengths = p.m_anExportDigLengths;
-    m_anExportDigDecimals = p.m_anExportDigDecimals;
-    m_aExportColumnNames = p.m_aExportColumnNames;
-    m_aExportColumnPositions = p.m_aExportColumnPositions;
-    m_aExportColumnLengths = p.m_aExportColumnLengths;
-    m_aExportColumnDecimals = p.m_aExportColumnDecimals;
+    m_screeningBlockLayout = p.m_screeningBlockLayout;
+    m_screeningDigLayout = p.m_screeningDigLayout;
+    m_exportBlockLayout = p.m_exportBlockLayout;
+    m_exportDigLayout = p.m_exportDigLayout;
+    m_exportColumnLayout = p.m_exportColumnLayout;
 }
 
 // The stored experimental variograms, the cells, the fitted models and the model library.
@@ -291,18 +274,6 @@ void ProjectSettings::SetDefaultFonts(const char* pszTitleFace)
     m_lfTitle = GraphFont(kTitleFontHeight, pszTitleFace);
     m_lfLegend = GraphFont(kAxisFontHeight, kTextFace);
     m_lfPointLabels = GraphFont(kAxisFontHeight, kTextFace);
-}
-
-void ProjectSettings::SetDefaultLayouts()
-{
-    SetDefaultBlockFileLayout(m_astrScreeningBlockNames, m_anScreeningBlockPositions,
-                              m_anScreeningBlockLengths, m_anScreeningBlockDecimals);
-    SetDefaultDigFileLayout(m_astrScreeningDigNames, m_anScreeningDigPositions, m_anScreeningDigLengths,
-                            m_anScreeningDigDecimals);
-    SetDefaultBlockFileLayout(m_astrExportBlockNames, m_anExportBlockPositions, m_anExportBlockLengths,
-                              m_anExportBlockDecimals);
-    SetDefaultDigFileLayout(m_astrExportDigNames, m_anExportDigPositions, m_anExportDigLengths,
-                            m_anExportDigDecimals);
 }
 
 // The six dialog flags, the two tool bars, the extents dialog and the three refill flags.

@@ -4,6 +4,7 @@
 // document version it carries is what every record's archive tests on loading.
 
 #include "data/AssayInfo.h"
+#include "data/ColumnLayout.h"
 #include "data/CompositeSet.h"
 #include "data/Direction.h"
 #include "data/NumericConstants.h"
@@ -27,10 +28,6 @@ extern LOGFONT g_defaultLogFont;
 class ProjectSettings
 {
 public:
-    using NameList = CArray<CString>;
-    using LongList = CArray<LONG, LONG>;
-    using DoubleList = CArray<double, double>;
-
     // Default colours of new directions, taken by list index modulo 7.
     static constexpr int kNbDirectionColours = 7;
 
@@ -173,14 +170,8 @@ public:
     CString m_strScreeningBlockFile;
     CString m_strScreeningDigFile;
     CString m_strScreeningL3DFile;
-    NameList m_astrScreeningBlockNames;
-    LongList m_anScreeningBlockPositions;
-    LongList m_anScreeningBlockLengths;
-    LongList m_anScreeningBlockDecimals;
-    NameList m_astrScreeningDigNames;
-    LongList m_anScreeningDigPositions;
-    LongList m_anScreeningDigLengths;
-    LongList m_anScreeningDigDecimals;
+    ColumnLayout m_screeningBlockLayout = ColumnLayout::DefaultBlockFile();
+    ColumnLayout m_screeningDigLayout = ColumnLayout::DefaultDigFile();
 
     // Filtered composite export
     int m_nExportScreeningMethod = 0;
@@ -194,20 +185,11 @@ public:
     double m_dExportMaxX = 10000.0;
     double m_dExportMaxY = 10000.0;
     double m_dExportMaxZ = 10000.0;
-    DoubleList m_aAssayMinLimits;
-    DoubleList m_aAssayMaxLimits;
-    NameList m_astrExportBlockNames;
-    LongList m_anExportBlockPositions;
-    LongList m_anExportBlockLengths;
-    LongList m_anExportBlockDecimals;
-    NameList m_astrExportDigNames;
-    LongList m_anExportDigPositions;
-    LongList m_anExportDigLengths;
-    LongList m_anExportDigDecimals;
-    NameList m_aExportColumnNames;
-    LongList m_aExportColumnPositions;
-    LongList m_aExportColumnLengths;
-    LongList m_aExportColumnDecimals;
+    CArray<double, double> m_aAssayMinLimits;
+    CArray<double, double> m_aAssayMaxLimits;
+    ColumnLayout m_exportBlockLayout = ColumnLayout::DefaultBlockFile();
+    ColumnLayout m_exportDigLayout = ColumnLayout::DefaultDigFile();
+    ColumnLayout m_exportColumnLayout;
 
 private:
     // What operator= and CopySettingsData both copy: every field but the
@@ -218,7 +200,6 @@ private:
     void CopyLayouts(const ProjectSettings& p);
     void CopyDistributionComposites(const ProjectSettings& p);
     void SetDefaultFonts(const char* pszTitleFace);
-    void SetDefaultLayouts();
     void ResetDialogFlags();
 
     // The archive, in its order.

@@ -58,8 +58,8 @@ BOOL SampleScreening::BuildEnvelope() const
         bLoaded = g_envelopeSet.LoadEnvelopeL3D(m_criteria.m_strL3DFile, &g_blockModel) != FALSE;
         break;
     case kScreeningDigFile:
-        bLoaded = g_envelopeSet.LoadEnvelopeDIG(m_criteria.m_strDigFile, g_krigeSettings.m_anDigPositions,
-                                                g_krigeSettings.m_anDigLengths) != FALSE;
+        bLoaded =
+            g_envelopeSet.LoadEnvelopeDIG(m_criteria.m_strDigFile, g_krigeSettings.m_digLayout) != FALSE;
         if (bLoaded)
             g_envelopeSet.CalculateL3D(&g_blockModel);
         break;
