@@ -15,8 +15,10 @@ struct TestView : ViewHandle
 };
 TestView g_testView;
 
-// Every flag and count of the record with a value unlike its default.
-void SetEveryField(ProjectSettings& p)
+// The environment, the view's and the project's flags, the data kind and the
+// two counts unlike their defaults (PopulateProjectSettings sets every
+// archived field).
+void SetStateFlagsAndEnvironment(ProjectSettings& p)
 {
     p.m_strWorkingDirectory = "/work";
     p.m_pView = &g_testView;
@@ -75,7 +77,7 @@ void ExpectFlags(const ProjectSettings& p, const Flags& expected)
 }
 
 constexpr Flags kNewRecord{0, 2, 0, 3, 0, 0, 0, 0, 0, 0};
-// What copies carry of SetEveryField: all but the refill and zoom-extents flags.
+// What copies carry of SetStateFlagsAndEnvironment: all but the refill and zoom-extents flags.
 constexpr Flags kCopied{6, 0, 1, 3, 0, 1, 1, 1, 3, 3};
 } // namespace
 
@@ -94,7 +96,7 @@ TEST(ProjectSettings, NewRecordHasTheDefaultsAndTheCurrentDirectory)
 TEST(ProjectSettings, ResetToDefaultsKeepsTheEnvironmentAndZoomRequest)
 {
     ProjectSettings p;
-    SetEveryField(p);
+    SetStateFlagsAndEnvironment(p);
     p.ResetToDefaults();
     ExpectFlags(p, kNewRecord);
     EXPECT_TRUE(p.m_strReserved.IsEmpty());
@@ -108,7 +110,7 @@ TEST(ProjectSettings, ResetToDefaultsKeepsTheEnvironmentAndZoomRequest)
 TEST(ProjectSettings, AssignmentCopiesStateButNotEnvironmentOrViewRefresh)
 {
     ProjectSettings source;
-    SetEveryField(source);
+    SetStateFlagsAndEnvironment(source);
     ProjectSettings target;
     target.m_strWorkingDirectory = "/mine";
     target.m_nDocumentVersion = 1014;
@@ -132,7 +134,7 @@ TEST(ProjectSettings, AssignmentCopiesStateButNotEnvironmentOrViewRefresh)
 TEST(ProjectSettings, CopyConstructorLeavesTheEnvironmentEmpty)
 {
     ProjectSettings source;
-    SetEveryField(source);
+    SetStateFlagsAndEnvironment(source);
     const ProjectSettings copy(source);
     ExpectFlags(copy, kCopied);
     EXPECT_TRUE(copy.m_strWorkingDirectory.IsEmpty());
@@ -143,7 +145,7 @@ TEST(ProjectSettings, CopyConstructorLeavesTheEnvironmentEmpty)
 TEST(ProjectSettings, ClearSettingsEmptiesResultsAndClosesDialogs)
 {
     ProjectSettings p;
-    SetEveryField(p);
+    SetStateFlagsAndEnvironment(p);
     p.ClearSettings();
     ExpectFlags(p, {0, 2, 0, 3, 0, 1, 1, 0, 0, 3});
     EXPECT_EQ(p.m_nNbAssays, 3);
