@@ -3,6 +3,7 @@
 // the block files it reads. The grid fields are those of VelBlocksGrid, read
 // and written directly; indices are 0-based in memory and 1-based in files.
 
+#include "data/ColumnLayout.h"
 #include "data/base_classes/VelBlocksGrid.h"
 #include "platform/core/CArray.h"
 #include "platform/core/CString.h"
@@ -76,17 +77,13 @@ public:
     int m_nMaxLineLength = 0;
     char m_szField[LINE_BUFFER_SIZE] = {};
     char m_szLine[LINE_BUFFER_SIZE] = {};
-    CArray<CString> m_aColumnNames;
-    CArray<LONG, LONG> m_aColumnPositions;
-    CArray<LONG, LONG> m_aColumnLengths;
-    CArray<LONG, LONG> m_aColumnDecimals;
+    ColumnLayout m_columnLayout;
     int m_nVariables = 1;
     double m_dSumValues = 0.0;
     double m_dSumSquares = 0.0;
     FilePtr m_pOutputFile;
 
 private:
-    void SetDefaultLayout();
     bool HasLayoutRow(int nRow) const;
     // Copies the text of m_szField into m_szLine from the 1-based start column,
     // cut to the width and to the output line; returns the last column of the

@@ -1,7 +1,6 @@
 #include "statistics/HistogramSettings.h"
 
 #include "data/AssayInfo.h"
-#include "data/ColumnLayout.h"
 #include "data/GraphFonts.h"
 #include "data/NumericHelpers.h"
 #include "data/ProjectSettings.h"
@@ -222,23 +221,13 @@ HistogramSettings::HistogramSettings()
     : m_lfAxis(CourierNewFont(100)), m_lfTitle(CourierNewFont(200)), m_lfFont3(CourierNewFont(100)),
       m_lfFont4(CourierNewFont(100))
 {
-    SetDefaultBlockFileLayout(m_aBlockColumnNames, m_aBlockColumnPositions, m_aBlockColumnLengths,
-                              m_aBlockColumnDecimals);
-    SetDefaultDigFileLayout(m_aDigColumnNames, m_aDigColumnPositions, m_aDigColumnLengths,
-                            m_aDigColumnDecimals);
 }
 
 void HistogramSettings::ResetToDefault()
 {
     HistogramSettings defaults;
-    defaults.m_aBlockColumnNames = m_aBlockColumnNames;
-    defaults.m_aBlockColumnPositions = m_aBlockColumnPositions;
-    defaults.m_aBlockColumnLengths = m_aBlockColumnLengths;
-    defaults.m_aBlockColumnDecimals = m_aBlockColumnDecimals;
-    defaults.m_aDigColumnNames = m_aDigColumnNames;
-    defaults.m_aDigColumnPositions = m_aDigColumnPositions;
-    defaults.m_aDigColumnLengths = m_aDigColumnLengths;
-    defaults.m_aDigColumnDecimals = m_aDigColumnDecimals;
+    defaults.m_blockColumnLayout = m_blockColumnLayout;
+    defaults.m_digColumnLayout = m_digColumnLayout;
     *this = defaults;
 }
 
@@ -265,10 +254,8 @@ void HistogramSettings::ExchangeFields(CArchive& ar)
     // The fourth font is stored before the third.
     ar.Exchange(m_lfAxis, m_lfTitle, m_lfFont4, m_lfFont3);
     ar.Exchange(m_nScreeningMethod, m_strBlockFile, m_strEnvelopeFile, m_strL3DFile);
-    SerializeColumnLayout(ar, m_aBlockColumnNames, m_aBlockColumnPositions, m_aBlockColumnLengths,
-                          m_aBlockColumnDecimals);
-    SerializeColumnLayout(ar, m_aDigColumnNames, m_aDigColumnPositions, m_aDigColumnLengths,
-                          m_aDigColumnDecimals);
+    m_blockColumnLayout.Serialize(ar);
+    m_digColumnLayout.Serialize(ar);
 }
 
 char HistogramSettings::MarkerCharacter() const

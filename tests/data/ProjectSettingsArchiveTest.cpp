@@ -160,10 +160,7 @@ ProjectSettings SmallRecord()
     p.m_strExportBlockFile = "e.blk";
     p.m_strEnvelopeFile = "e.dig";
     p.m_strExportL3DFile = "e.L3D";
-    p.m_aExportColumnNames.Add("Name");
-    p.m_aExportColumnPositions.Add(1);
-    p.m_aExportColumnLengths.Add(12);
-    p.m_aExportColumnDecimals.Add(0);
+    p.m_exportColumnLayout.Add("Name", 1, 12, 0);
     p.m_dExportMinX = -1.0;
     p.m_dExportMinY = -2.0;
     p.m_dExportMinZ = -3.0;
