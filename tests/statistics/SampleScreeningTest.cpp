@@ -3,10 +3,10 @@
 #include "data/Composite.h"
 #include "data/EnvelopeSet.h"
 #include "platform/core/MessageBox.h"
-#include "platform/core/ScriptedInteraction.h"
 #include "statistics/AnalysisLog.h"
 #include "support/TempDir.h"
 #include "support/core/ScreeningTestProject.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 
