@@ -6,11 +6,11 @@
 #include "data/EnvelopeSet.h"
 #include "data/KrigeSettings.h"
 #include "platform/core/CArchive.h"
-#include "platform/core/ScriptedInteraction.h"
 #include "support/TempDir.h"
 #include "support/core/ArchiveTestHelpers.h"
 #include "support/core/ExpectedBytes.h"
 #include "support/core/ProgressTexts.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 
 #include "data/BlockModel.h"
 #include "platform/core/CArchive.h"
-#include "platform/core/ScriptedInteraction.h"
 #include "support/core/ArchiveTestHelpers.h"
 #include "support/core/ExpectedBytes.h"
 #include "support/core/ProgressTexts.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 

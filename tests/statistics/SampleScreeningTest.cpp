@@ -5,10 +5,10 @@
 #include "data/EnvelopeSet.h"
 #include "data/KrigeSettings.h"
 #include "platform/core/MessageBox.h"
-#include "platform/core/ScriptedInteraction.h"
 #include "statistics/AnalysisLog.h"
 #include "support/TempDir.h"
 #include "support/core/ScreeningTestProject.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "statistics/VariogramScreening.h"
 
 #include "data/EnvelopeSet.h"
-#include "platform/core/ScriptedInteraction.h"
 #include "statistics/VariogramSampleStatistics.h"
 #include "support/TempDir.h"
 #include "support/core/ScreeningTestProject.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 
