@@ -98,6 +98,12 @@ public:
     // Returns 1. Called once per run, as it divides the sums in place.
     int CalculateVariograms();
 
+    // The "Calculate Histograms" run on g_projectSettings and g_histogramSettings
+    // (statistics/CompositeSetHistograms.cpp): screens the composites and gives
+    // every computed assay its moments, classes, percentiles and cumulative
+    // lists. 1 after a run; 0 when it was refused, with nothing changed.
+    int ScreenCompositesForHistograms();
+
     // Variogram screening (statistics/CompositeSetScreening.cpp).
     // Gives every composite its normal score of every assay of the project,
     // mapped through the assay's distribution: its external set when the
