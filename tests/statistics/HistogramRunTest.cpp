@@ -14,6 +14,7 @@
 #include "support/TestGlobals.h"
 #include "support/core/IndependentMoments.h"
 #include "support/core/ProgressTexts.h"
+#include "support/core/ScreeningRefusal.h"
 #include "support/core/ScreeningTestProject.h"
 
 #include <gtest/gtest.h>
@@ -276,11 +277,7 @@ TEST_F(HistogramCalculation, EnvelopeScreeningWithoutABlockModelIsRefusedAndChan
         AddTestComposite(g_compositeSet, "C", 0.0, 0.0, 0.0, {1.0});
 
         EXPECT_EQ(g_compositeSet.ScreenCompositesForHistograms(), 0);
-        ASSERT_EQ(script.Messages().size(), 1u);
-        EXPECT_EQ(script.Messages()[0].strText,
-                  "The block model has not been set up.  This is needed for screening with Envelopes\n\n"
-                  "The Block Model can be set through the Kriging Settings dialog.");
-        EXPECT_EQ(script.ProgressWindowCount(), 0u);
+        ExpectRefusedForWantOfABlockModel(script);
         EXPECT_EQ(Assay().m_nHistSamples, 7);
         EXPECT_EQ(Assay().m_dHistMaxValue, 0.0);
         EXPECT_EQ(g_projectSettings.m_bHistogramsCalculated, 0);
