@@ -103,27 +103,22 @@ public:
     static FrequencyValueAxis Logarithmic(double dZoomMinY, double dZoomMaxY, LONG nOriginY)
     {
         FrequencyValueAxis axis;
-        axis.m_bLogarithmic = true;
-        axis.m_dLogMin = std::log10(std::max(dZoomMinY, kSmallestLogHistogramLimit));
-        axis.m_dLogMax = std::log10(dZoomMaxY);
+        axis.m_logScale =
+            LogarithmicScale(std::max(dZoomMinY, kSmallestLogHistogramLimit), dZoomMaxY, kLogValueAxisLength);
         axis.m_dMaxHeight = nOriginY - kPlotTop;
         return axis;
     }
 
     std::optional<double> Height(double dValue) const
     {
-        if (!m_bLogarithmic)
+        if (!m_logScale)
         {
             if (!(m_dMinViewY < dValue && dValue < m_dMaxViewY))
                 return std::nullopt;
             return (dValue - m_dMinViewY) / m_dScaleY;
         }
-        // An empty or reversed zoom range (or a largest value of 0 or below) has no scale.
-        if (!(m_dLogMax > m_dLogMin))
-            return std::nullopt;
-        const double dHeight =
-            (std::log10(std::exp(dValue)) - m_dLogMin) * kLogValueAxisLength / (m_dLogMax - m_dLogMin);
-        if (!(0.0 < dHeight && dHeight < m_dMaxHeight))
+        const std::optional<double> dHeight = m_logScale->PositionOfLog10(std::log10(std::exp(dValue)));
+        if (!dHeight || !(0.0 < *dHeight && *dHeight < m_dMaxHeight))
             return std::nullopt;
         return dHeight;
     }
@@ -131,12 +126,11 @@ public:
 private:
     FrequencyValueAxis() = default;
 
-    bool m_bLogarithmic = false;
+    // Set on the logarithmic scale.
+    std::optional<LogarithmicScale> m_logScale;
     double m_dMinViewY = 0.0;
     double m_dMaxViewY = 0.0;
     double m_dScaleY = 1.0;
-    double m_dLogMin = 0.0;
-    double m_dLogMax = 0.0;
     double m_dMaxHeight = 0.0;
 };
 

@@ -11,6 +11,7 @@
 #include "support/TempDir.h"
 #include "support/TestGlobals.h"
 #include "support/core/IndependentMoments.h"
+#include "support/core/ScattergramTestProject.h"
 #include "support/core/ScreeningRefusal.h"
 #include "support/core/ScreeningTestProject.h"
 
@@ -26,17 +27,6 @@ namespace
 std::string Golden(const char* pszName)
 {
     return TempDir::Read(CString(std::string(VELTRIX_FIXTURES) + "/scattergrams/" + pszName));
-}
-
-Correlation& AddScattergram(LONG nAssayX, LONG nAssayY)
-{
-    Correlation scattergram;
-    scattergram.m_nAssayX = nAssayX;
-    scattergram.m_nAssayY = nAssayY;
-    g_correlationSettings.m_aCorrelations.Add(scattergram);
-    g_correlationSettings.m_nNbCorrelations =
-        static_cast<int>(g_correlationSettings.m_aCorrelations.GetSize());
-    return g_correlationSettings.m_aCorrelations[g_correlationSettings.m_aCorrelations.GetUpperBound()];
 }
 
 // Every value of every assay inside the scattergram limits.
