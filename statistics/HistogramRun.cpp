@@ -6,7 +6,9 @@
 #include "statistics/HistogramSettings.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 
 namespace
 {
