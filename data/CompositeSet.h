@@ -100,6 +100,18 @@ public:
     // Returns 1. Called once per run, as it divides the sums in place.
     int CalculateVariograms();
 
+    // The "Calculate Histograms" run on g_projectSettings and g_histogramSettings
+    // (statistics/CompositeSetHistograms.cpp): screens the composites and gives
+    // every computed assay its moments, classes, percentiles and cumulative
+    // lists. 1 after a run; 0 when it was refused, with nothing changed.
+    int ScreenCompositesForHistograms();
+    // The "Calculate Scattergrams" run on g_projectSettings and
+    // g_correlationSettings (statistics/CompositeSetScattergrams.cpp): screens
+    // the composites for every scattergram, marks the ones each variant uses and
+    // computes the pairs' statistics. 1 after a run; 0 when it was refused, with
+    // nothing changed.
+    int ScreenCompositesForCorrelograms();
+
     // Variogram screening (statistics/CompositeSetScreening.cpp).
     // Gives every composite its normal score of every assay of the project,
     // mapped through the assay's distribution: its external set when the
