@@ -1,5 +1,8 @@
 // The member of CompositeSet that runs the histograms.
+#include "data/BlockModel.h"
 #include "data/CompositeSet.h"
+#include "data/EnvelopeSet.h"
+#include "data/KrigeSettings.h"
 
 #include "data/ProjectSettings.h"
 #include "platform/core/CProgressBar.h"
@@ -32,7 +35,7 @@ int CompositeSet::ScreenCompositesForHistograms()
 {
     TraceScope trace("CompositeSet::ScreenCompositesForHistograms()");
     ProjectSettings& settings = g_projectSettings;
-    HistogramRun run(*this, settings, g_histogramSettings);
+    HistogramRun run(*this, settings, g_histogramSettings, {g_krigeSettings, g_blockModel, g_envelopeSet});
     if (!run.CheckBeforeRun())
         return 0;
     const CWaitCursor wait;

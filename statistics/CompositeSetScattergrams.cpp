@@ -1,5 +1,8 @@
 // The member of CompositeSet that runs the scattergrams.
+#include "data/BlockModel.h"
 #include "data/CompositeSet.h"
+#include "data/EnvelopeSet.h"
+#include "data/KrigeSettings.h"
 
 #include "data/ProjectSettings.h"
 #include "platform/core/CProgressBar.h"
@@ -29,7 +32,7 @@ int CompositeSet::ScreenCompositesForCorrelograms()
     TraceScope trace("CompositeSet::ScreenCompositesForCorrelograms()");
     ProjectSettings& settings = g_projectSettings;
     CorrelationSettings& correlationSettings = g_correlationSettings;
-    ScattergramRun run(*this, settings, correlationSettings);
+    ScattergramRun run(*this, settings, correlationSettings, {g_krigeSettings, g_blockModel, g_envelopeSet});
     if (!run.CheckBeforeRun())
         return 0;
     // Built before any result is reset, so that an envelope that cannot be

@@ -102,9 +102,9 @@ void FinishCumulativeScale(CArray<double, double>& aKept, const ScaleResults& re
 } // namespace
 
 HistogramRun::HistogramRun(CompositeSet& composites, ProjectSettings& settings,
-                           const HistogramSettings& histogramSettings)
+                           const HistogramSettings& histogramSettings, const ScreeningRecords& records)
     : m_composites(composites), m_settings(settings),
-      m_screening(ScreeningCriteria::ForHistograms(histogramSettings))
+      m_screening(ScreeningCriteria::ForHistograms(histogramSettings), records)
 {
 }
 

@@ -34,9 +34,10 @@ public:
         CArray<double, double> aKept; // only for the cumulative results
     };
 
-    // Screens by the histogram settings and writes into the assays of settings.
+    // Screens by the histogram settings, building its envelope in the records,
+    // and writes into the assays of settings.
     HistogramRun(CompositeSet& composites, ProjectSettings& settings,
-                 const HistogramSettings& histogramSettings);
+                 const HistogramSettings& histogramSettings, const ScreeningRecords& records);
     HistogramRun(const HistogramRun&) = delete;
     HistogramRun& operator=(const HistogramRun&) = delete;
 

@@ -44,9 +44,9 @@ void StoreStatistics(double* adStats, double dMean, double dVariance, double dSt
 } // namespace
 
 ScattergramRun::ScattergramRun(CompositeSet& composites, ProjectSettings& settings,
-                               CorrelationSettings& correlationSettings)
+                               CorrelationSettings& correlationSettings, const ScreeningRecords& records)
     : m_composites(composites), m_settings(settings), m_correlationSettings(correlationSettings),
-      m_screening(ScreeningCriteria::ForScattergrams(correlationSettings))
+      m_screening(ScreeningCriteria::ForScattergrams(correlationSettings), records)
 {
 }
 

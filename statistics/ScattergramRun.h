@@ -25,9 +25,10 @@ class ProjectSettings;
 class ScattergramRun
 {
 public:
-    // Screens by the scattergram settings and writes into their scattergrams.
+    // Screens by the scattergram settings, building its envelope in the records,
+    // and writes into their scattergrams.
     ScattergramRun(CompositeSet& composites, ProjectSettings& settings,
-                   CorrelationSettings& correlationSettings);
+                   CorrelationSettings& correlationSettings, const ScreeningRecords& records);
     ScattergramRun(const ScattergramRun&) = delete;
     ScattergramRun& operator=(const ScattergramRun&) = delete;
 

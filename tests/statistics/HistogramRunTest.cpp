@@ -7,7 +7,6 @@
 #include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
 #include "platform/core/MessageBox.h"
-#include "platform/core/ScriptedInteraction.h"
 #include "statistics/HistogramSettings.h"
 #include "statistics/ScreeningCriteria.h"
 #include "support/TempDir.h"
@@ -16,6 +15,7 @@
 #include "support/core/ProgressTexts.h"
 #include "support/core/ScreeningRefusal.h"
 #include "support/core/ScreeningTestProject.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 

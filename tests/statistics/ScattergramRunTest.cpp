@@ -5,7 +5,6 @@
 #include "data/CompositeSet.h"
 #include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
-#include "platform/core/ScriptedInteraction.h"
 #include "statistics/CorrelationSettings.h"
 #include "statistics/ScreeningCriteria.h"
 #include "support/TempDir.h"
@@ -14,6 +13,7 @@
 #include "support/core/ScattergramTestProject.h"
 #include "support/core/ScreeningRefusal.h"
 #include "support/core/ScreeningTestProject.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 

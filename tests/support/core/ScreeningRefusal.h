@@ -3,7 +3,7 @@
 // block model: the one message, and no progress window.
 
 #include "platform/core/MessageBox.h"
-#include "platform/core/ScriptedInteraction.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 
