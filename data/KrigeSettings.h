@@ -64,6 +64,13 @@ public:
     // Empties szErrorText and appends one line for each check that fails; TRUE when none did.
     BOOL CheckSettingsForValidity(CString& szErrorText) const;
 
+    // Simple kriging applies to ordinary and lognormal kriging only; the flag
+    // means nothing with the other types, which the validity check refuses.
+    bool SimpleKrigingApplies() const
+    {
+        return m_bSimpleKriging != 0 && (m_nKrigingType == Ordinary || m_nKrigingType == Lognormal);
+    }
+
     // State flags.
     BOOL m_bSettingsDefined = 0; // the settings sheet was closed with OK
     BOOL m_bKrigingDone = 0;
