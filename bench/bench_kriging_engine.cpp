@@ -5,16 +5,44 @@
 // a rotated search ellipsoid of 80 x 50 x 25 holding some 40 composites, of
 // which 8 to 24 enter each system. Each case walks the benches as a run does
 // (the bench window sorted by Y, one window of composites per row of blocks)
-// and prints the blocks kriged per second, search and solve included.
+// and prints the blocks kriged per second, search and solve included, with
+// the memory allocations made while kriging the blocks (after the first few
+// blocks have grown the search arrays, there should be none).
 
 #include "data/BlockModel.h"
 #include "data/CompositeSet.h"
 #include "data/KrigeSettings.h"
 #include "kriging/Kriging.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <random>
+
+namespace
+{
+std::atomic<long> g_nAllocations{0};
+}
+
+// Counting replacements of the global allocation functions; kept out of line
+// so that the compiler does not pair an inlined free with a new.
+[[gnu::noinline]] void* operator new(std::size_t nBytes)
+{
+    ++g_nAllocations;
+    if (void* p = std::malloc(nBytes > 0 ? nBytes : 1))
+        return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace
 {
@@ -103,6 +131,7 @@ struct Rate
     long nBlocks = 0;
     long nKriged = 0;
     long nSamples = 0;
+    long nAllocations = 0;
     double dSeconds = 0.0;
 };
 
@@ -131,19 +160,22 @@ Rate KrigeBenches(Kriging& krige)
                 const DPoint3D centre(ix * s.m_dBlockSizeX + s.m_dOriginX,
                                       iy * s.m_dBlockSizeY + s.m_dOriginY,
                                       iz * s.m_dBlockSizeZ + s.m_dOriginZ);
+                const long nAllocationsBefore = g_nAllocations;
                 krige.m_blockCentre = centre;
                 const LONG nFound =
                     s.m_bOctantSearch
                         ? krige.OctantSearch(krige.m_anSelected, krige.m_adDistances, first, last, centre)
                         : krige.DistanceSearch(krige.m_anSelected, krige.m_adDistances, first, last, centre);
-                if (krige.TooFewSamples(nFound))
-                    continue;
-                krige.StartBlockSystem(nFound, 0.0, 0.0);
-                if (krige.SolveKrigingSystem())
+                if (!krige.TooFewSamples(nFound))
                 {
-                    ++rate.nKriged;
-                    rate.nSamples += krige.m_nSamples;
+                    krige.StartBlockSystem(nFound, 0.0, 0.0);
+                    if (krige.SolveKrigingSystem())
+                    {
+                        ++rate.nKriged;
+                        rate.nSamples += krige.m_nSamples;
+                    }
                 }
+                rate.nAllocations += g_nAllocations - nAllocationsBefore;
             }
         }
     }
@@ -159,7 +191,8 @@ int main()
     std::printf("Kriging engine: %d composites in %d holes, %d x %d x %d blocks of %.0f\n",
                 kHoles * kCompositesPerHole, kHoles, kBlocksXY, kBlocksXY, kLastBench - kFirstBench + 1,
                 kBlockSize);
-    std::printf("%-34s %10s %10s %12s %10s\n", "case", "blocks", "kriged", "samples/sys", "blocks/s");
+    std::printf("%-34s %10s %10s %12s %12s %10s\n", "case", "blocks", "kriged", "samples/sys", "allocations",
+                "blocks/s");
     struct Case
     {
         const char* pszName;
@@ -183,8 +216,8 @@ int main()
         krige.m_samples.ScreenCompositesForKriging();
         krige.m_samples.CalcCompositeRangeForBenches();
         const Rate rate = KrigeBenches(krige);
-        std::printf("%-34s %10ld %10ld %12.1f %10.0f\n", c.pszName, rate.nBlocks, rate.nKriged,
-                    rate.nKriged > 0 ? double(rate.nSamples) / rate.nKriged : 0.0,
+        std::printf("%-34s %10ld %10ld %12.1f %12ld %10.0f\n", c.pszName, rate.nBlocks, rate.nKriged,
+                    rate.nKriged > 0 ? double(rate.nSamples) / rate.nKriged : 0.0, rate.nAllocations,
                     rate.nBlocks / rate.dSeconds);
     }
     return 0;
