@@ -4,6 +4,7 @@
 #include "kriging/GspLse.h"
 #include "kriging/Kriging.h"
 #include "kriging/KrigingLogFile.h"
+#include "platform/core/Exceptions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,6 +62,9 @@ void Kriging::FillMatrix()
     const bool bOrdinary = !m_settings.SimpleKrigingApplies();
     const std::size_t L = static_cast<std::size_t>(m_nNumVars) * n;
     const std::size_t L2 = L + 1;
+    // The matrix was sized for the run's largest system.
+    if (static_cast<std::size_t>(m_nEquations) > m_aMatrix.Order())
+        throw CInvalidArgException();
     KrigingMatrix& K = m_aMatrix;
     double* const b = m_adRhs.GetData();
     double* const g = m_adRhsGamma.GetData();

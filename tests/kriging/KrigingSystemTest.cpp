@@ -488,3 +488,13 @@ TEST_F(KrigingSystem, NestedMedianIndicatorWithoutWeightAboveACutoffGivesTheHigh
     EXPECT_EQ(m_krige.m_adEstimate[2], 0.0);
     EXPECT_EQ(m_krige.m_dRemainingProbability, 0.0);
 }
+
+TEST_F(KrigingSystem, ASystemLargerThanTheRunsMatrixIsRefused)
+{
+    // The run values, which size the matrix, were never set.
+    Kriging unprepared(m_settings, m_grid);
+    SetKrigingSamples(unprepared, 1, {{DPoint3D(1.0, 0.0, 0.0), {1.0}}, {DPoint3D(2.0, 0.0, 0.0), {1.0}}});
+    unprepared.m_anSelected.SetSize(2);
+    unprepared.StartBlockSystem(2, 0.0, 0.0);
+    EXPECT_THROW(unprepared.SolveKrigingSystem(), CInvalidArgException);
+}
