@@ -12,8 +12,6 @@
 
 namespace
 {
-// A lag whose squared length is below this is no lag at all: no nugget.
-constexpr double kZeroLagSquared = 1e-6;
 // The shift between the two copies of a block's points in its own average, as
 // a fraction of the step: no pair of points is then at a zero lag.
 constexpr double kSelfLagShift = 0.001;

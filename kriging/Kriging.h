@@ -14,7 +14,8 @@
 //   }
 //
 // Every work array is sized once per run; kriging a block allocates nothing
-// once the search arrays have grown to the largest neighbourhood.
+// but its log lines once the search arrays have grown to the largest
+// neighbourhood.
 
 #include "data/CompositeSet.h"
 #include "data/DPoint3D.h"
@@ -67,7 +68,9 @@ public:
     // The samples of m_samples with indices yMin..yMax inside the search
     // ellipsoid centred on centre, nearest first (at equal distances the
     // higher index first), into data and their squared anisotropic distances
-    // into distances. Returns their number, without upper bound.
+    // into distances. With the hole limit on, at most m_nMaxSamplesPerHole
+    // samples of one drill hole (one name), the nearest. Returns their number,
+    // without upper bound.
     LONG DistanceSearch(CArray<LONG, LONG>& data, CArray<double, double>& distances, LONG yMin, LONG yMax,
                         const DPoint3D& centre);
     // The same balanced over the eight octants around the centre: at most
@@ -145,6 +148,9 @@ public:
     CompositeSet m_samples;
 
 private:
+    // A lag whose squared length is below this is no lag at all: no nugget.
+    static constexpr double kZeroLagSquared = 1e-6;
+
     struct Offset
     {
         double dX;

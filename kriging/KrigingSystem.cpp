@@ -10,11 +10,6 @@
 #include <cmath>
 #include <span>
 
-namespace
-{
-constexpr double kZeroLagSquared = 1e-6;
-} // namespace
-
 // What the weights of the used samples add up to.
 struct Kriging::WeightSums
 {
