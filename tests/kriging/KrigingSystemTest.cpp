@@ -498,3 +498,19 @@ TEST_F(KrigingSystem, ASystemLargerThanTheRunsMatrixIsRefused)
     unprepared.StartBlockSystem(2, 0.0, 0.0);
     EXPECT_THROW(unprepared.SolveKrigingSystem(), CInvalidArgException);
 }
+
+TEST_F(KrigingSystem, OrdinaryLognormalKrigingOfOneSample)
+{
+    // Weight 1 and mu = -g: the logarithm comes back unbiased, exp(v); the log
+    // variance is 2 g and the relative variance exp(sill) (2 - 2 exp(-g)).
+    m_settings.m_nKrigingType = KrigeSettings::Lognormal;
+    const double v = std::log(3.0);
+    Prepare({{DPoint3D(4.0, 0.0, 0.0), v, 0.0}});
+    SearchAndStart(m_krige, DPoint3D());
+    ASSERT_EQ(m_krige.SolveKrigingSystem(), 1);
+    const double g = Lag(m_model1, DPoint3D(4.0, 0.0, 0.0), DPoint3D());
+    EXPECT_NEAR(m_krige.m_adEstimate[0], 3.0, 1e-12);
+    EXPECT_NEAR(m_krige.m_dSecondError, std::sqrt(2 * g), 1e-12);
+    EXPECT_NEAR(m_krige.m_dStdError, std::sqrt(std::exp(m_model1.Sill()) * (2.0 - 2.0 * std::exp(-g))),
+                1e-12);
+}
