@@ -13,6 +13,7 @@
 #include "data/CompositeSet.h"
 #include "data/KrigeSettings.h"
 #include "kriging/Kriging.h"
+#include "support/core/KrigingStructure.h"
 
 #include <atomic>
 #include <chrono>
@@ -54,20 +55,6 @@ constexpr int kBenches = 20;
 constexpr int kFirstBench = 5;
 constexpr int kLastBench = 14;
 
-VariogramComponent Structure(LONG nType, double dSill, double dMax, double dInt, double dMin, double dAzimuth)
-{
-    VariogramComponent c;
-    c.m_nType = nType;
-    c.m_dSill = dSill;
-    c.m_dRangeMax = dMax;
-    c.m_dRangeInt = dInt;
-    c.m_dRangeMin = dMin;
-    c.m_dAzimuth = dAzimuth;
-    c.UpdateAnisotropyRatios();
-    c.UpdateRotation();
-    return c;
-}
-
 void SetUpSettings()
 {
     KrigeSettings& s = g_krigeSettings;
@@ -91,8 +78,8 @@ void SetUpSettings()
     e.m_dMinorRange = 25.0;
     e.m_dAzimuth = 30.0;
     s.m_aVariograms[0].RemoveAll();
-    s.m_aVariograms[0].Add(Structure(0, 0.1, 0.0, 0.0, 0.0, 90.0));
-    s.m_aVariograms[0].Add(Structure(2, 0.9, 120.0, 80.0, 40.0, 30.0));
+    s.m_aVariograms[0].Add(KrigingStructure(0, 0.1, 0.0));
+    s.m_aVariograms[0].Add(KrigingStructure(2, 0.9, 120.0, 80.0, 40.0, 30.0));
     g_blockModel.setGridA(kBlockSize, kBlockSize, kBlockSize, kBlockSize / 2, kBlockSize / 2, kBlockSize / 2,
                           1, 1, 1, kBlocksXY, kBlocksXY, kBenches);
 }
