@@ -47,7 +47,7 @@ void SerializeProject(CArchive& ar)
     g_projectSettings.Serialize(ar);
     g_histogramSettings.Serialize(ar);
     g_correlationSettings.Serialize(ar);
-    g_compositeSet.Serialize(ar, nVersion);
+    g_compositeSet.Serialize(ar, nVersion, g_projectSettings.m_nNbAssays);
     g_blockModel.Serialize(ar);
     g_envelopeSet.Serialize(ar);
     g_krigeSettings.Serialize(ar, nVersion);

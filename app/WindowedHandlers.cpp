@@ -8,7 +8,6 @@
 void InstallWindowedHandlers()
 {
     InstallQtUserInteraction();
-    static CFlatFileDialogHandler s_flatFileDialogs;
-    SetFlatFileDialogHandler(&s_flatFileDialogs);
+    InstallFlatFileDialogHandler(std::make_unique<CFlatFileDialogHandler>());
     InstallRotationParamsDialogHandler(std::make_unique<CRotationParamsWindowHandler>());
 }

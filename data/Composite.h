@@ -31,6 +31,12 @@ inline double LogarithmOfValue(double dValue)
     return dValue > 0.0 ? std::log(dValue) : kNoLogarithm;
 }
 
+// A kept logarithm is a real one, not the mark of a value without one.
+inline bool HasLogarithm(double dLog)
+{
+    return dLog < 1e31;
+}
+
 class Composite
 {
 public:
@@ -42,8 +48,8 @@ public:
     virtual ~Composite();
 
     // Normal scores and cell indices are not archived; loading sizes the
-    // normal scores to the project's assay count.
-    BOOL Serialize(CArchive& ar);
+    // normal scores to nNbAssays, the project's assay count.
+    BOOL Serialize(CArchive& ar, LONG nNbAssays);
 
     CString m_strName;
     DPoint3D m_pos;

@@ -4,6 +4,7 @@
 // layouts of the block files it reads and writes; with the record of what the
 // last run produced (KrigeRunRecord), which copies of the settings leave alone.
 
+#include "data/ColumnLayout.h"
 #include "data/Ellipsoid.h"
 #include "data/KrigeRunRecord.h"
 #include "data/VariogramComponent.h"
@@ -14,12 +15,11 @@
 #include <array>
 
 class CArchive;
+class Kriging;
 
 class KrigeSettings : public KrigeRunRecord
 {
 public:
-    using NameList = CArray<CString>;
-    using LongList = CArray<LONG, LONG>;
     using Model = CArray<VariogramComponent>;
 
     // Kriging types (m_nKrigingType); 4 is not used.
@@ -39,6 +39,15 @@ public:
         ScreenL3DFile = 1,
         ScreenDigFile = 2,
         ScreenBlockFile = 3,
+    };
+
+    // Per-block problems of a kriging run, counted and logged by LogError.
+    enum KrigingError
+    {
+        ErrorSingularSystem = 1,
+        ErrorNegativeVariance = 2,
+        ErrorNegativeLogVariance = 3,
+        ErrorNegativeGrade = 4,
     };
 
     static constexpr int kMaxCutoffs = 24;
@@ -64,25 +73,39 @@ public:
     // Empties szErrorText and appends one line for each check that fails; TRUE when none did.
     BOOL CheckSettingsForValidity(CString& szErrorText) const;
 
+    // Simple kriging applies to ordinary and lognormal kriging only; the flag
+    // means nothing with the other types, which the validity check refuses.
+    bool SimpleKrigingApplies() const
+    {
+        return m_bSimpleKriging != 0 && (m_nKrigingType == Ordinary || m_nKrigingType == Lognormal);
+    }
+
+    // The kriging log (kriging/KrigeSettingsLog.cpp). Each writer appends to
+    // m_strLogFile and closes it again; an empty name or a file that does not
+    // open writes nothing.
+    void LogHeader() const;
+    void LogSettings() const;
+    // Counts the block's error in the run record, whether or not the log is
+    // written; from debug level 1 writes its line (at level 2 with the block's samples).
+    void LogError(LONG nErrorCode, LONG nInfoValue, const Kriging& krige);
+    // The block's samples with their values and weights.
+    void LogDumpData(const Kriging& krige) const;
+    void LogSummary() const;
+    // The report of the last run for the statistics dialog.
+    void LogSummaryToString(CString& szString) const;
+
     // State flags.
     BOOL m_bSettingsDefined = 0; // the settings sheet was closed with OK
     BOOL m_bKrigingDone = 0;
 
-    // Output block file layout: names, 1-based start columns, widths, decimals.
-    NameList m_astrOutputNames;
-    LongList m_anOutputPositions;
-    LongList m_anOutputLengths;
-    LongList m_anOutputDecimals;
+    // Output block file layout. Its names follow the kriging type and variables,
+    // while the start columns, widths and decimals belong to the row index: the
+    // output page may leave it with fewer names than rows of numbers.
+    ColumnLayout m_outputLayout;
     // Input block file layout: IX, IY, IZ, then one row per block-file variable.
-    NameList m_astrInputNames;
-    LongList m_anInputPositions;
-    LongList m_anInputLengths;
-    LongList m_anInputDecimals;
+    ColumnLayout m_inputLayout;
     // ".dig" contour file layout: X, Y, Z.
-    NameList m_astrDigNames;
-    LongList m_anDigPositions;
-    LongList m_anDigLengths;
-    LongList m_anDigDecimals;
+    ColumnLayout m_digLayout;
 
     // Run parameters.
     CString m_strTitle;
@@ -159,7 +182,6 @@ public:
     BOOL m_bLimitSamplesPerHole = 0;
 
 private:
-    void SetDefaultLayouts();
     void AppendScreeningFileCheck(int nScreeningType, CString& szErrorText) const;
     bool ModelIsEmpty(INT_PTR nModel) const;
     void SerializeFields(CArchive& ar, LONG nDocumentVersion);

@@ -34,13 +34,36 @@ double NormalCDF(double x);
 // [dMinimum, dMaximum]. Always returns 1.
 int NiceScale(double dMinimum, double dMaximum, int nIntervals, double* pdStart, double* pdStep);
 
+// The program's two conventions for a rotation by three angles; both turn a frame
+// about Z, then about the new Y, then about the newest X.
+enum class RotationConvention
+{
+    thetaPhiPsi,    // the three turns themselves (CParamsRotation)
+    azimuthDipSpin, // 90 - azimuth about Z, minus the dip about Y, the spin about X
+};
+
+// Direction cosines of the frame turned by dAboutZ, then dAboutY about the new Y,
+// then dAboutX about the newest X (radians). bOppositeSinY takes -sin(dAboutY) in
+// place of sin(dAboutY). The convention fixes how the products are rounded.
+void ComputeFrameRotationMatrix(double dAboutZ, double dAboutY, double dAboutX, bool bOppositeSinY,
+                                RotationConvention convention, double rotmat[3][3]);
+
 // Rotation matrix of an azimuth (clockwise from +Y), a dip and a spin, in degrees.
 // Row 0 is the first axis, (cos dip sin az, cos dip cos az, sin dip) when nFlag is
 // not 0; nFlag 0 gives the matrix of the opposite dip.
 void ComputeRotationMatrix(double dAzimuth, double dDip, double dSpin, int nFlag, double rotmat[3][3]);
 
-// (x, y, z) becomes rotmat * (x, y, z).
-void RotateXYZ(double& x, double& y, double& z, const double rotmat[3][3]);
+// (x, y, z) becomes rotmat * (x, y, z). Inline: the searches and the variogram
+// structures rotate every lag they measure.
+inline void RotateXYZ(double& x, double& y, double& z, const double rotmat[3][3])
+{
+    const double x0 = x;
+    const double y0 = y;
+    const double z0 = z;
+    x = rotmat[0][0] * x0 + rotmat[0][1] * y0 + rotmat[0][2] * z0;
+    y = rotmat[1][0] * x0 + rotmat[1][1] * y0 + rotmat[1][2] * z0;
+    z = rotmat[2][0] * x0 + rotmat[2][1] * y0 + rotmat[2][2] * z0;
+}
 
 // Half-extents along X, Y and Z of the box holding the ellipsoid whose semi-axes
 // rmax, rint and rmin lie along rows 0, 1 and 2 of rotmat.

@@ -3,6 +3,7 @@
 // samples, the list of scattergrams, the appearance of the graph and the column
 // layouts of the screening files.
 
+#include "data/ColumnLayout.h"
 #include "data/NumericConstants.h"
 #include "platform/core/CArray.h"
 #include "platform/core/CString.h"
@@ -10,6 +11,7 @@
 #include "statistics/Correlation.h"
 
 class CArchive;
+class CDC;
 
 class CorrelationSettings
 {
@@ -26,6 +28,18 @@ public:
 
     // A load that fails leaves the record as it was.
     BOOL Serialize(CArchive& ar);
+
+    // The active scattergram and variant of g_projectSettings over g_compositeSet
+    // (statistics/CorrelationDrawing.cpp): a marker on each composite the last run
+    // used, the one-to-one line and the regression line with its lines at one
+    // standard error, as this record's switches choose. The extents are the view's
+    // in data units, the scales its data units per logical unit, the origin the
+    // logical point of the plot's lower left corner; logarithmic axes span the
+    // project's zoom window. Nothing is drawn for a scattergram the list does not
+    // hold; leaves the marker colour and centred alignment set.
+    void DrawActiveCorrelation(CDC* pDC, double dMinViewX, double dMinViewY, double dMaxViewX,
+                               double dMaxViewY, double dScaleX, double dScaleY, LONG nOriginX,
+                               LONG nOriginY) const;
 
     BOOL m_bSettingsDefined = 0;
     double m_dMinX = kUnsetLow;
@@ -59,14 +73,8 @@ public:
     CString m_strBlockFile;
     CString m_strEnvelopeFile;
     CString m_strL3DFile;
-    CArray<CString> m_astrBlockNames;
-    CArray<LONG, LONG> m_anBlockPositions;
-    CArray<LONG, LONG> m_anBlockLengths;
-    CArray<LONG, LONG> m_anBlockDecimals;
-    CArray<CString> m_astrDigNames;
-    CArray<LONG, LONG> m_anDigPositions;
-    CArray<LONG, LONG> m_anDigLengths;
-    CArray<LONG, LONG> m_anDigDecimals;
+    ColumnLayout m_blockLayout = ColumnLayout::DefaultBlockFile();
+    ColumnLayout m_digLayout = ColumnLayout::DefaultDigFile();
 
 private:
     // The archive order, for storing and loading alike.

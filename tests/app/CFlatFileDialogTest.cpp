@@ -6,10 +6,10 @@
 #include "data/base_classes/VelUserFlatFile.h"
 #include "dialogs/estimation/CRotationParamsWindow.h"
 #include "platform/core/MessageBox.h"
-#include "platform/core/ScriptedInteraction.h"
 #include "platform/qt/DialogControls.h"
 #include "platform/qt/QtUserInteraction.h"
 #include "support/ModalDriver.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +24,9 @@ namespace
 using enum CFlatFileDialog::ControlID;
 
 // The windowed flat-file dialogs, for one test.
-class WindowedFlatFileDialogs
+struct WindowedFlatFileDialogs
 {
-public:
-    WindowedFlatFileDialogs() { SetFlatFileDialogHandler(&m_handler); }
-    ~WindowedFlatFileDialogs() { SetFlatFileDialogHandler(nullptr); }
-
-private:
-    CFlatFileDialogHandler m_handler;
+    WindowedFlatFileDialogs() { InstallFlatFileDialogHandler(std::make_unique<CFlatFileDialogHandler>()); }
 };
 
 std::unique_ptr<VelUserFlatFile> CompositeDescription()
@@ -110,5 +105,4 @@ TEST(WindowedHandlers, EveryQuestionOfTheCoreGetsAWindow)
     EXPECT_NE(dynamic_cast<QtUserInteraction*>(&GetUserInteraction()), nullptr);
     EXPECT_NE(dynamic_cast<CFlatFileDialogHandler*>(GetFlatFileDialogHandler()), nullptr);
     EXPECT_NE(dynamic_cast<CRotationParamsWindowHandler*>(GetRotationParamsDialogHandler()), nullptr);
-    SetFlatFileDialogHandler(nullptr);
 }

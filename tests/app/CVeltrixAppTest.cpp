@@ -6,7 +6,6 @@
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/Globals.h"
 #include "platform/core/MessageBox.h"
-#include "platform/core/ScriptedInteraction.h"
 #include "platform/qt/CRecentFileList.h"
 #include "platform/qt/CSingleDocTemplate.h"
 #include "platform/qt/FrameworkIds.h"
@@ -15,6 +14,7 @@
 #include "support/TestGlobals.h"
 #include "support/app/RichProject.h"
 #include "support/app/WizardUser.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 

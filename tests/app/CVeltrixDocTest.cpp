@@ -1,10 +1,10 @@
 #include "app/CVeltrixDoc.h"
 #include "data/NumericHelpers.h"
 #include "platform/core/MessageBox.h"
-#include "platform/core/ScriptedInteraction.h"
 #include "support/TempDir.h"
 #include "support/TestGlobals.h"
 #include "support/app/RichProject.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 #include "data/CompositeSet.h"
 #include "data/ProjectSettings.h"
 #include "platform/core/MessageBox.h"
-#include "platform/core/ScriptedInteraction.h"
 #include "platform/qt/CPropertySheet.h"
 #include "support/ModalDriver.h"
 #include "support/app/RichProject.h"
 #include "support/app/WizardUser.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 

@@ -21,7 +21,7 @@ template <class T> std::vector<T> Values(const CArray<T, T>& list)
     return std::vector<T>(list.begin(), list.end());
 }
 
-std::vector<std::string> Names(const KrigeSettings::NameList& list)
+std::vector<std::string> Names(const CArray<CString>& list)
 {
     std::vector<std::string> names;
     for (const CString& name : list)
@@ -36,7 +36,7 @@ template <class T> void Fill(CArray<T, T>& list, std::initializer_list<T> values
         list.Add(value);
 }
 
-void FillNames(KrigeSettings::NameList& list, std::initializer_list<const char*> names)
+void FillNames(CArray<CString>& list, std::initializer_list<const char*> names)
 {
     list.RemoveAll();
     for (const char* name : names)
@@ -75,18 +75,18 @@ KrigeSettings DistinctSettings()
     s.m_bKrigingDone = 1;
     s.m_bSettingsDefined = 1;
     // The output lists differ in length: each has its own count.
-    FillNames(s.m_astrOutputNames, {"IX", "Grade"});
-    Fill<LONG>(s.m_anOutputPositions, {1, 4, 7});
-    Fill<LONG>(s.m_anOutputLengths, {3});
-    s.m_anOutputDecimals.RemoveAll();
-    FillNames(s.m_astrInputNames, {"IX", "IY", "IZ", "Cu"});
-    Fill<LONG>(s.m_anInputPositions, {1, 5, 9, 13});
-    Fill<LONG>(s.m_anInputLengths, {4, 4, 4, 8});
-    Fill<LONG>(s.m_anInputDecimals, {0, 0, 0, 2});
-    FillNames(s.m_astrDigNames, {"X", "Y", "Z"});
-    Fill<LONG>(s.m_anDigPositions, {3, 13, 23});
-    Fill<LONG>(s.m_anDigLengths, {9, 8, 7});
-    Fill<LONG>(s.m_anDigDecimals, {1, 2, 3});
+    FillNames(s.m_outputLayout.m_astrNames, {"IX", "Grade"});
+    Fill<LONG>(s.m_outputLayout.m_anPositions, {1, 4, 7});
+    Fill<LONG>(s.m_outputLayout.m_anLengths, {3});
+    s.m_outputLayout.m_anDecimals.RemoveAll();
+    FillNames(s.m_inputLayout.m_astrNames, {"IX", "IY", "IZ", "Cu"});
+    Fill<LONG>(s.m_inputLayout.m_anPositions, {1, 5, 9, 13});
+    Fill<LONG>(s.m_inputLayout.m_anLengths, {4, 4, 4, 8});
+    Fill<LONG>(s.m_inputLayout.m_anDecimals, {0, 0, 0, 2});
+    FillNames(s.m_digLayout.m_astrNames, {"X", "Y", "Z"});
+    Fill<LONG>(s.m_digLayout.m_anPositions, {3, 13, 23});
+    Fill<LONG>(s.m_digLayout.m_anLengths, {9, 8, 7});
+    Fill<LONG>(s.m_digLayout.m_anDecimals, {1, 2, 3});
     s.m_strTitle = "Pit 4";
     s.m_strLogFile = "k.log";
     s.m_strL3DFile = "a.L3D";
@@ -296,22 +296,25 @@ TEST(KrigeSettingsDefaults, FileLayoutsDescribeTheStandardBlockAndDigFiles)
                                              "",
                                              "",
                                              ""};
-    EXPECT_EQ(Names(s.m_astrOutputNames), output);
-    EXPECT_EQ(Values(s.m_anOutputPositions),
+    EXPECT_EQ(Names(s.m_outputLayout.m_astrNames), output);
+    EXPECT_EQ(Values(s.m_outputLayout.m_anPositions),
               (std::vector<LONG>{1, 4, 7, 10, 13, 23, 33, 43, 53, 63, 73, 83, 93, 103, 113}));
-    EXPECT_EQ(Values(s.m_anOutputLengths),
+    EXPECT_EQ(Values(s.m_outputLayout.m_anLengths),
               (std::vector<LONG>{3, 3, 3, 3, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10}));
-    EXPECT_EQ(Values(s.m_anOutputDecimals), (std::vector<LONG>{0, 0, 0, 0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}));
+    EXPECT_EQ(Values(s.m_outputLayout.m_anDecimals),
+              (std::vector<LONG>{0, 0, 0, 0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}));
 
-    EXPECT_EQ(Names(s.m_astrInputNames), (std::vector<std::string>{"IX (Column)", "IY (Row)", "IZ (Bench)"}));
-    for (const auto* list : {&s.m_anInputPositions, &s.m_anInputLengths, &s.m_anInputDecimals})
+    EXPECT_EQ(Names(s.m_inputLayout.m_astrNames),
+              (std::vector<std::string>{"IX (Column)", "IY (Row)", "IZ (Bench)"}));
+    for (const auto* list :
+         {&s.m_inputLayout.m_anPositions, &s.m_inputLayout.m_anLengths, &s.m_inputLayout.m_anDecimals})
         EXPECT_EQ(Values(*list), (std::vector<LONG>{0, 0, 0}));
 
-    EXPECT_EQ(Names(s.m_astrDigNames),
+    EXPECT_EQ(Names(s.m_digLayout.m_astrNames),
               (std::vector<std::string>{"X Coordinate", "Y Coordinate", "Z Coordinate"}));
-    EXPECT_EQ(Values(s.m_anDigPositions), (std::vector<LONG>{2, 12, 22}));
-    EXPECT_EQ(Values(s.m_anDigLengths), (std::vector<LONG>{10, 10, 10}));
-    EXPECT_EQ(Values(s.m_anDigDecimals), (std::vector<LONG>{0, 0, 0}));
+    EXPECT_EQ(Values(s.m_digLayout.m_anPositions), (std::vector<LONG>{2, 12, 22}));
+    EXPECT_EQ(Values(s.m_digLayout.m_anLengths), (std::vector<LONG>{10, 10, 10}));
+    EXPECT_EQ(Values(s.m_digLayout.m_anDecimals), (std::vector<LONG>{0, 0, 0}));
 }
 
 TEST(KrigeSettingsDefaults, RunParametersHaveTheirStatedValues)
@@ -378,18 +381,9 @@ TEST(KrigeSettingsReset, ToDefaultsKeepsLayoutsCutoffModeAndRunRecord)
     s.ResetToDefaults();
 
     KrigeSettings expected;
-    expected.m_astrOutputNames = distinct.m_astrOutputNames;
-    expected.m_anOutputPositions = distinct.m_anOutputPositions;
-    expected.m_anOutputLengths = distinct.m_anOutputLengths;
-    expected.m_anOutputDecimals = distinct.m_anOutputDecimals;
-    expected.m_astrInputNames = distinct.m_astrInputNames;
-    expected.m_anInputPositions = distinct.m_anInputPositions;
-    expected.m_anInputLengths = distinct.m_anInputLengths;
-    expected.m_anInputDecimals = distinct.m_anInputDecimals;
-    expected.m_astrDigNames = distinct.m_astrDigNames;
-    expected.m_anDigPositions = distinct.m_anDigPositions;
-    expected.m_anDigLengths = distinct.m_anDigLengths;
-    expected.m_anDigDecimals = distinct.m_anDigDecimals;
+    expected.m_outputLayout = distinct.m_outputLayout;
+    expected.m_inputLayout = distinct.m_inputLayout;
+    expected.m_digLayout = distinct.m_digLayout;
     expected.m_bAutomaticCutoffs = 1;
     EXPECT_EQ(Stored(s), Stored(expected));
     EXPECT_EQ(s.m_searchEllipsoid.m_dMajorRange, 10.0);
@@ -431,8 +425,8 @@ TEST(KrigeSettingsArchive, RoundTripGivesBackEverySettingWithKrigingDoneCleared)
     const std::vector<BYTE> bytes = Stored(original);
     KrigeSettings loaded = Loaded(bytes, kCurrentVersion);
     EXPECT_EQ(loaded.m_bKrigingDone, 0);
-    EXPECT_EQ(Names(loaded.m_astrOutputNames).size(), 2u);
-    EXPECT_EQ(loaded.m_anOutputDecimals.GetSize(), 0);
+    EXPECT_EQ(Names(loaded.m_outputLayout.m_astrNames).size(), 2u);
+    EXPECT_EQ(loaded.m_outputLayout.m_anDecimals.GetSize(), 0);
     loaded.m_bKrigingDone = 1;
     EXPECT_EQ(Stored(loaded), bytes);
 
@@ -546,6 +540,7 @@ const char* const kL3D = "You must enter a valid L3D filename to screen with an 
 const char* const kDig = "You must enter a valid DIG filename to screen with an Envelope\n";
 const char* const kBlock = "You must enter a valid Block filename to screen with a Block File\n";
 const char* const kOutput = "You must enter a valid Output Block Filename\n";
+const char* const kSimpleType = "Simple Kriging can only be used with Ordinary or Lognormal Kriging\n";
 const char* const kCutoffs = "You must define cutoffs for Full Indicator Kriging\n";
 const char* const kModel1 = "You must define components for Variogram #1\n";
 const char* const kCokriging = "You must define components for Variograms 2 and 1+2 for Cokriging\n";
@@ -611,6 +606,23 @@ TEST_F(KrigeSettingsValidity, EachFailedCheckGivesItsMessage)
         {"output file that is a directory", [&](KrigeSettings& s) { s.m_strOutputBlockFile = directory; },
          kOutput},
         {"simple kriging without a block file", [](KrigeSettings& s) { s.m_bSimpleKriging = 1; }, kBlock},
+        {"simple cokriging",
+         [&](KrigeSettings& s)
+         {
+             s.m_bSimpleKriging = 1;
+             s.m_strBlockFile = m_dir.File("limits.blk");
+             s.m_nKrigingType = 2;
+             s.m_aVariograms[1].Add(Component(2, 1.0, 100.0, 0.0));
+         },
+         kSimpleType},
+        {"simple indicator kriging",
+         [&](KrigeSettings& s)
+         {
+             s.m_bSimpleKriging = 1;
+             s.m_strBlockFile = m_dir.File("limits.blk");
+             s.m_nKrigingType = 3;
+         },
+         kSimpleType},
         {"regular median indicator without cut-offs",
          [](KrigeSettings& s)
          {
@@ -660,6 +672,13 @@ TEST_F(KrigeSettingsValidity, AcceptsSoundSettings)
              s.m_nBlockLimitsType = 3;
              s.m_strBlockFile = m_dir.File("limits.blk");
          }},
+        {"simple lognormal kriging with a block file",
+         [&](KrigeSettings& s)
+         {
+             s.m_bSimpleKriging = 1;
+             s.m_nKrigingType = 1;
+             s.m_strBlockFile = m_dir.File("limits.blk");
+         }},
         {"cokriging with model 2 only",
          [](KrigeSettings& s)
          {
@@ -698,7 +717,8 @@ TEST_F(KrigeSettingsValidity, ListsEveryFailureInCheckOrder)
     s.m_nKrigingType = 6;
     s.m_nNumCutoffs = 0;
     s.m_aVariograms[0].RemoveAll();
-    EXPECT_EQ(Check(s).first, std::string(kBlock) + kL3D + kOutput + kBlock + kCutoffs + kModel1);
+    EXPECT_EQ(Check(s).first,
+              std::string(kBlock) + kL3D + kOutput + kBlock + kSimpleType + kCutoffs + kModel1);
 
     KrigeSettings l3d = m_valid;
     l3d.m_nSampleScreeningType = 1;

@@ -5,13 +5,14 @@
 #include "data/EnvelopeSet.h"
 #include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
-#include "data/ScriptedRotationParamsDialog.h"
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/Globals.h"
-#include "platform/core/ScriptedInteraction.h"
 #include "statistics/CorrelationSettings.h"
 #include "statistics/HistogramSettings.h"
 #include "support/TestGlobals.h"
+#include "support/base/ScriptedFlatFileDialogs.h"
+#include "support/core/ScriptedRotationParamsDialog.h"
+#include "support/platform/ScriptedInteraction.h"
 
 void ResetTestGlobals()
 {
@@ -26,5 +27,6 @@ void ResetTestGlobals()
     RebuildTestGlobal(g_blockModel);
     RebuildTestGlobal(g_envelopeSet);
     ScriptedInteraction::Install();
+    ScriptedFlatFileDialogs::Install();
     ScriptedRotationParamsDialog::Install();
 }

@@ -1,6 +1,6 @@
 #include "dialogs/estimation/CRotationParamsWindow.h"
 #include "platform/core/MessageBox.h"
-#include "platform/core/ScriptedInteraction.h"
+#include "support/platform/ScriptedInteraction.h"
 #include "platform/qt/DialogControls.h"
 #include "support/ModalDriver.h"
 

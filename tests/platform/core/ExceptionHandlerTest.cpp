@@ -1,6 +1,6 @@
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/MessageBox.h"
-#include "platform/core/ScriptedInteraction.h"
+#include "support/platform/ScriptedInteraction.h"
 #include "platform/core/TraceScope.h"
 #include "platform/core/UserAction.h"
 #include "support/TempDir.h"

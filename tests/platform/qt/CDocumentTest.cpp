@@ -1,7 +1,7 @@
 #include "platform/qt/CDocument.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/MessageBox.h"
-#include "platform/core/ScriptedInteraction.h"
+#include "support/platform/ScriptedInteraction.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "platform/qt/CPropertySheet.h"
 #include "platform/core/MessageBox.h"
-#include "platform/core/ScriptedInteraction.h"
+#include "support/platform/ScriptedInteraction.h"
 #include "platform/qt/CDataExchange.h"
 #include "platform/qt/CPropertyPage.h"
 #include "platform/qt/DialogControls.h"

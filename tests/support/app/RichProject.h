@@ -69,12 +69,9 @@ inline void BuildRichProject()
     scattergrams.m_nNbCorrelations = 2;
 
     g_blockModel.setGridA(10.0, 10.0, -5.0, 1000.0, 2000.0, 320.0, 1, 1, 1, 20, 30, 8);
-    g_blockModel.m_aColumnNames.Add("Grade");
-    g_blockModel.m_aColumnPositions.Add(11);
-    g_blockModel.m_aColumnLengths.Add(8);
-    g_blockModel.m_aColumnDecimals.Add(3);
-    g_envelopeSet.m_anDigPositions[0] = 3;
-    g_envelopeSet.m_astrDigNames[2] = "Elevation";
+    g_blockModel.m_columnLayout.Add("Grade", 11, 8, 3);
+    g_envelopeSet.m_digLayout.m_anPositions[0] = 3;
+    g_envelopeSet.m_digLayout.m_astrNames[2] = "Elevation";
 
     KrigeSettings& kriging = g_krigeSettings;
     kriging.m_bSettingsDefined = 1;
