@@ -9,6 +9,7 @@
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/Globals.h"
 #include "platform/core/ScriptedInteraction.h"
+#include "simulation/CSimulationWrapper.h"
 #include "statistics/CorrelationSettings.h"
 #include "statistics/HistogramSettings.h"
 #include "support/TestGlobals.h"
@@ -25,6 +26,8 @@ void ResetTestGlobals()
     RebuildTestGlobal(g_krigeSettings);
     RebuildTestGlobal(g_blockModel);
     RebuildTestGlobal(g_envelopeSet);
+    std::destroy_at(&g_simulationWrapper);
+    std::construct_at(&g_simulationWrapper, &g_compositeSet);
     ScriptedInteraction::Install();
     ScriptedRotationParamsDialog::Install();
 }
