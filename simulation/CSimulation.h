@@ -65,6 +65,10 @@ public:
     // was cancelled while nodes were computed or a temporary file failed (then with
     // a message), with no row written to the output.
     bool SGS_Krige(CString workDirectory, VelUserFlatFile* output, CString& statistics);
+    // What a run builds before its first realization: the node grid, the
+    // super-block index, the covariance table and both search lists, and the
+    // work arrays of the node kriging.
+    void InitializeRun();
 
     CCtrlPtDist* m_pDistribution = nullptr;
     CCtrlPtDist* m_pControlPoints = nullptr;
@@ -86,7 +90,6 @@ public:
 private:
     // Steps of SGS_Krige (simulation/CSimulationRun.cpp).
     void PrepareNormalScores();
-    void InitializeRun();
     void DrawRandomPath(LONG nRealization, CThreadedProgressBar& progress);
     // Each node that holds a control point gets the mark of such a node, or with
     // bScores the point's normal score.
