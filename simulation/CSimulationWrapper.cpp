@@ -179,6 +179,9 @@ bool CSimulationWrapper::LoadEnvelopeOrAsk(bool bLoaded, const char* pszQuestion
         return true;
     if (AfxMessageBox(pszQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;
+    // What a failed load left (the blocks a node file did give) goes: the run
+    // goes on over the whole node grid.
+    envelopes.ResetToDefault();
     envelopes.CreateDefaultL3D(&m_pSettings->m_simulationGrid);
     return true;
 }
