@@ -6,8 +6,7 @@
 
 #include "data/CompositeSet.h"
 #include "data/ProjectSettings.h"
-#include "data/base_classes/ScriptedFlatFileDialogs.h"
-#include "platform/core/ScriptedInteraction.h"
+#include "data/base_classes/FlatFileDialogHandler.h"
 #include "simulation/CSimulationSettings.h"
 #include "simulation/CSimulationWrapper.h"
 #include "support/TempDir.h"
@@ -16,7 +15,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <random>
+#include <string>
+#include <utility>
 
 namespace
 {
@@ -86,6 +88,27 @@ void DefineProject(const TempDir& dir)
     s.m_dMaxValue = 50.0;
 }
 
+// The export dialog answered with one file, as the user would choose it.
+class ChosenOutput : public FlatFileDialogHandler
+{
+public:
+    explicit ChosenOutput(std::string strPath) : m_strPath(std::move(strPath)) {}
+    bool RunImportDialog(const VelUserFlatFile&, const std::string&, const std::string&,
+                         FlatFileChoice&) override
+    {
+        return false;
+    }
+    bool RunExportDialog(const VelUserFlatFile&, const std::string&, const std::string&,
+                         FlatFileChoice& choice) override
+    {
+        choice.strPath = m_strPath;
+        return true;
+    }
+
+private:
+    std::string m_strPath;
+};
+
 std::uint64_t Fnv1a(const std::string& bytes)
 {
     std::uint64_t hash = 1469598103934665603ULL;
@@ -97,13 +120,11 @@ std::uint64_t Fnv1a(const std::string& bytes)
 
 int main()
 {
-    // The program's pace of event pumping: at most every 200 ms.
-    InstallUserInteraction(std::make_unique<ScriptedInteraction>(UserInteraction::kPumpInterval));
+    // No windows: the headless interaction shows nothing and pumps no events.
     TempDir dir;
     DefineProject(dir);
-    ScriptedFlatFileDialogs dialogs;
     const CString strOutput = dir.File("sgs.csv");
-    dialogs.ChooseFile(strOutput.str());
+    InstallFlatFileDialogHandler(std::make_unique<ChosenOutput>(strOutput.str()));
 
     const auto begin = std::chrono::steady_clock::now();
     g_simulationWrapper.startSimulation();

@@ -2,7 +2,6 @@
 
 #include "data/Block.h"
 #include "data/BlockRuns.h"
-#include "data/ColumnLayout.h"
 #include "data/DPoint3D.h"
 #include "data/Envelope.h"
 #include "data/EnvelopeSet.h"
@@ -74,20 +73,14 @@ void SerializeGridFields(CArchive& ar, VelBlocksGrid& grid)
 }
 } // namespace
 
-BlockModel::BlockModel()
+BlockModel::BlockModel() : m_columnLayout(DEFAULT_LAYOUT)
 {
     m_dBlockSizeX = m_dBlockSizeY = m_dBlockSizeZ = 1.0;
     setDiscretization(1, 1, 1);
     ResetGrid();
-    SetDefaultLayout();
 }
 
 BlockModel::~BlockModel() = default;
-
-void BlockModel::SetDefaultLayout()
-{
-    SetColumnLayout(DEFAULT_LAYOUT, m_aColumnNames, m_aColumnPositions, m_aColumnLengths, m_aColumnDecimals);
-}
 
 void BlockModel::ResetGrid()
 {
@@ -154,12 +147,19 @@ LONG BlockModel::CalculateEnvelopeNumber(Block& block) const
 
 LONG BlockModel::ReadLayoutIndex(const char* pszLine, int nRow) const
 {
-    if (nRow >= m_aColumnPositions.GetSize() || nRow >= m_aColumnLengths.GetSize())
+    if (!m_columnLayout.HasField(nRow))
         return -1;
-    return zeroBased(ReadIntField(pszLine, m_aColumnPositions[nRow], m_aColumnLengths[nRow]));
+    return zeroBased(
+        ReadIntField(pszLine, m_columnLayout.m_anPositions[nRow], m_columnLayout.m_anLengths[nRow]));
 }
 
 LONG BlockModel::LoadBlocks(const CString& strFileName, bool bMakeEnvelope, LONG nVariables)
+{
+    return LoadBlocks(strFileName, bMakeEnvelope, nVariables, g_envelopeSet);
+}
+
+LONG BlockModel::LoadBlocks(const CString& strFileName, bool bMakeEnvelope, LONG nVariables,
+                            EnvelopeSet& envelopes)
 {
     (void)nVariables; // the variable columns do not decide which blocks a file holds
     FileLoadingWindow progress("Loading Blocks");
@@ -196,11 +196,12 @@ LONG BlockModel::LoadBlocks(const CString& strFileName, bool bMakeEnvelope, LONG
     }
 
     if (bMakeEnvelope)
-        AppendBlockFileEnvelope(rowColumns);
+        AppendBlockFileEnvelope(rowColumns, envelopes);
     return nRejected;
 }
 
-void BlockModel::AppendBlockFileEnvelope(const std::vector<std::vector<int>>& rowColumns) const
+void BlockModel::AppendBlockFileEnvelope(const std::vector<std::vector<int>>& rowColumns,
+                                         EnvelopeSet& envelopes) const
 {
     const INT_PTR nx = GetColumnCount(*this);
     const INT_PTR ny = GetRowCount(*this);
@@ -228,14 +229,13 @@ void BlockModel::AppendBlockFileEnvelope(const std::vector<std::vector<int>>& ro
                 marks[static_cast<size_t>(column)] = NO_MARK;
         }
     }
-    g_envelopeSet.m_aEnvelopes.Add(envelope);
-    ++g_envelopeSet.m_nNbEnvelopes;
+    envelopes.m_aEnvelopes.Add(envelope);
+    ++envelopes.m_nNbEnvelopes;
 }
 
 bool BlockModel::HasLayoutRow(int nRow) const
 {
-    return nRow >= 0 && nRow < m_aColumnPositions.GetSize() && nRow < m_aColumnLengths.GetSize() &&
-           nRow < m_aColumnDecimals.GetSize();
+    return m_columnLayout.HasField(nRow) && nRow < m_columnLayout.m_anDecimals.GetSize();
 }
 
 int BlockModel::PlaceOutputField(LONG nColumn, LONG nWidth)
@@ -265,9 +265,9 @@ BOOL BlockModel::ExportBlock(const Block& block)
     {
         if (!HasLayoutRow(nRow))
             return;
-        FormatField(m_szField, FormatBound(m_aColumnLengths[nRow]), FormatBound(m_aColumnDecimals[nRow]),
-                    value);
-        nLineEnd = std::max(nLineEnd, PlaceOutputField(m_aColumnPositions[nRow], m_aColumnLengths[nRow]));
+        const LONG nLength = m_columnLayout.m_anLengths[nRow];
+        FormatField(m_szField, FormatBound(nLength), FormatBound(m_columnLayout.m_anDecimals[nRow]), value);
+        nLineEnd = std::max(nLineEnd, PlaceOutputField(m_columnLayout.m_anPositions[nRow], nLength));
     };
     // Block files count indices from 1 and hold no sign; unsigned arithmetic
     // also keeps the largest index from overflowing.
@@ -291,18 +291,12 @@ void BlockModel::Serialize(CArchive& ar)
 {
     // The grid is loaded into a copy, so that only a complete load changes the model.
     VelBlocksGrid grid = *this;
-    CArray<CString> names = m_aColumnNames;
-    CArray<LONG, LONG> positions = m_aColumnPositions;
-    CArray<LONG, LONG> lengths = m_aColumnLengths;
-    CArray<LONG, LONG> decimals = m_aColumnDecimals;
-    SerializeColumnLayout(ar, names, positions, lengths, decimals);
+    ColumnLayout layout = m_columnLayout;
+    layout.Serialize(ar);
     SerializeGridFields(ar, grid);
     if (ar.IsLoading())
     {
-        m_aColumnNames = names;
-        m_aColumnPositions = positions;
-        m_aColumnLengths = lengths;
-        m_aColumnDecimals = decimals;
+        m_columnLayout = layout;
         static_cast<VelBlocksGrid&>(*this) = grid;
     }
 }

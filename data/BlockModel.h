@@ -3,6 +3,7 @@
 // the block files it reads. The grid fields are those of VelBlocksGrid, read
 // and written directly; indices are 0-based in memory and 1-based in files.
 
+#include "data/ColumnLayout.h"
 #include "data/base_classes/VelBlocksGrid.h"
 #include "platform/core/CArray.h"
 #include "platform/core/CString.h"
@@ -14,6 +15,7 @@
 class Block;
 class CArchive;
 class DPoint3D;
+class EnvelopeSet;
 
 class BlockModel : public VelBlocksGrid
 {
@@ -59,6 +61,8 @@ public:
     // input runs of a new envelope of g_envelopeSet. Returns the number of
     // lines whose indices lie outside the grid, -1 when the file does not open.
     LONG LoadBlocks(const CString& strFileName, bool bMakeEnvelope, LONG nVariables);
+    // The same, the new envelope appended to envelopes.
+    LONG LoadBlocks(const CString& strFileName, bool bMakeEnvelope, LONG nVariables, EnvelopeSet& envelopes);
 
     // Appends the block, laid out by the model's own layout, to the kriging
     // settings' output block file; a new block (status 0) appends nothing.
@@ -73,17 +77,13 @@ public:
     int m_nMaxLineLength = 0;
     char m_szField[LINE_BUFFER_SIZE] = {};
     char m_szLine[LINE_BUFFER_SIZE] = {};
-    CArray<CString> m_aColumnNames;
-    CArray<LONG, LONG> m_aColumnPositions;
-    CArray<LONG, LONG> m_aColumnLengths;
-    CArray<LONG, LONG> m_aColumnDecimals;
+    ColumnLayout m_columnLayout;
     int m_nVariables = 1;
     double m_dSumValues = 0.0;
     double m_dSumSquares = 0.0;
     FilePtr m_pOutputFile;
 
 private:
-    void SetDefaultLayout();
     bool HasLayoutRow(int nRow) const;
     // Copies the text of m_szField into m_szLine from the 1-based start column,
     // cut to the width and to the output line; returns the last column of the
@@ -92,9 +92,10 @@ private:
     // The 0-based index read from a layout row of a block-file line; -1 when
     // the layout has no such row (the line is then outside the grid).
     LONG ReadLayoutIndex(const char* pszLine, int nRow) const;
-    // Appends to g_envelopeSet an envelope whose input runs are the blocks
-    // read, given per bench and row as columns from the smallest X index.
-    void AppendBlockFileEnvelope(const std::vector<std::vector<int>>& rowColumns) const;
+    // Appends to envelopes an envelope whose input runs are the blocks read,
+    // given per bench and row as columns from the smallest X index.
+    void AppendBlockFileEnvelope(const std::vector<std::vector<int>>& rowColumns,
+                                 EnvelopeSet& envelopes) const;
 };
 
 extern BlockModel g_blockModel;

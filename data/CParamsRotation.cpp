@@ -6,7 +6,6 @@
 #include "platform/core/TraceScope.h"
 
 #include <algorithm>
-#include <cmath>
 
 CParamsRotation::CParamsRotation(const CParamsRotation& rotation)
     : m_dTheta(rotation.m_dTheta), m_dPhi(rotation.m_dPhi), m_dPsi(rotation.m_dPsi),
@@ -91,28 +90,10 @@ bool CParamsRotation::RotatePoint(DPoint3D ptIn, DPoint3D& ptOut)
     return true;
 }
 
-// Direction cosines of the frame turned by theta about Z, phi about the new Y and
-// psi about the newest X.
 void CParamsRotation::ComputeMatrix()
 {
-    const double t = m_dTheta * kDegreesToRadians;
-    const double f = m_dPhi * kDegreesToRadians;
-    const double s = m_dPsi * kDegreesToRadians;
-    const double ct = std::cos(t);
-    const double st = std::sin(t);
-    const double cf = std::cos(f);
-    const double sf = std::sin(f);
-    const double cs = std::cos(s);
-    const double ss = std::sin(s);
-
-    m_adMatrix[0][0] = ct * cf;
-    m_adMatrix[0][1] = st * cf;
-    m_adMatrix[0][2] = -sf;
-    m_adMatrix[1][0] = ct * sf * ss - st * cs;
-    m_adMatrix[1][1] = st * sf * ss + ct * cs;
-    m_adMatrix[1][2] = cf * ss;
-    m_adMatrix[2][0] = ct * sf * cs + st * ss;
-    m_adMatrix[2][1] = st * sf * cs - ct * ss;
-    m_adMatrix[2][2] = cf * cs;
+    ComputeFrameRotationMatrix(m_dTheta * kDegreesToRadians, m_dPhi * kDegreesToRadians,
+                               m_dPsi * kDegreesToRadians, false, RotationConvention::thetaPhiPsi,
+                               m_adMatrix);
     m_bMatrixValid = 1;
 }

@@ -2,10 +2,15 @@
 
 #include "platform/core/CArchive.h"
 
+#include <utility>
+
 namespace
 {
-// Smallest archived row: an empty name (one length byte) and three 4-byte integers.
-constexpr size_t kMinRowBytes = 1 + 3 * 4;
+constexpr size_t kIntBytes = 4;
+// Smallest archived name: its one length byte.
+constexpr size_t kShortestStringBytes = 1;
+// Smallest archived row: an empty name and three 4-byte integers.
+constexpr size_t kMinRowBytes = kShortestStringBytes + 3 * kIntBytes;
 
 constexpr ColumnLayoutEntry kBlockFileLayout[] = {
     {"IX (Column)", 1, 3, 0},
@@ -18,61 +23,69 @@ constexpr ColumnLayoutEntry kDigFileLayout[] = {
     {"Y Coordinate", 12, 10, 0},
     {"Z Coordinate", 22, 10, 0},
 };
+
+// A counted list of its own: the 4-byte count, then each element.
+template <class List> void SerializeList(CArchive& ar, List& list, size_t nMinBytesPerElement)
+{
+    const INT_PTR nSize = ar.ExchangeIntCount(list, nMinBytesPerElement);
+    for (INT_PTR i = 0; i < nSize; ++i)
+        ar.Exchange(list[i]);
+}
 } // namespace
 
-void SetColumnLayout(std::span<const ColumnLayoutEntry> entries, CArray<CString>& astrNames,
-                     CArray<LONG, LONG>& anPositions, CArray<LONG, LONG>& anLengths,
-                     CArray<LONG, LONG>& anDecimals)
+ColumnLayout::ColumnLayout(std::span<const ColumnLayoutEntry> entries)
 {
-    const INT_PTR nEntries = static_cast<INT_PTR>(entries.size());
-    astrNames.SetSize(nEntries);
-    anPositions.SetSize(nEntries);
-    anLengths.SetSize(nEntries);
-    anDecimals.SetSize(nEntries);
-    for (INT_PTR i = 0; i < nEntries; ++i)
-    {
-        const ColumnLayoutEntry& entry = entries[static_cast<size_t>(i)];
-        astrNames[i] = entry.pszName;
-        anPositions[i] = entry.nPosition;
-        anLengths[i] = entry.nLength;
-        anDecimals[i] = entry.nDecimals;
-    }
+    for (const ColumnLayoutEntry& entry : entries)
+        Add(entry.pszName, entry.nPosition, entry.nLength, entry.nDecimals);
 }
 
-void SetDefaultBlockFileLayout(CArray<CString>& astrNames, CArray<LONG, LONG>& anPositions,
-                               CArray<LONG, LONG>& anLengths, CArray<LONG, LONG>& anDecimals)
+ColumnLayout ColumnLayout::DefaultBlockFile()
 {
-    SetColumnLayout(kBlockFileLayout, astrNames, anPositions, anLengths, anDecimals);
+    return ColumnLayout(kBlockFileLayout);
 }
 
-void SetDefaultDigFileLayout(CArray<CString>& astrNames, CArray<LONG, LONG>& anPositions,
-                             CArray<LONG, LONG>& anLengths, CArray<LONG, LONG>& anDecimals)
+ColumnLayout ColumnLayout::DefaultDigFile()
 {
-    SetColumnLayout(kDigFileLayout, astrNames, anPositions, anLengths, anDecimals);
+    return ColumnLayout(kDigFileLayout);
 }
 
-void SerializeColumnLayout(CArchive& ar, CArray<CString>& astrNames, CArray<LONG, LONG>& anPositions,
-                           CArray<LONG, LONG>& anLengths, CArray<LONG, LONG>& anDecimals)
+void ColumnLayout::Add(const CString& strName, LONG nPosition, LONG nLength, LONG nDecimals)
+{
+    m_astrNames.Add(strName);
+    m_anPositions.Add(nPosition);
+    m_anLengths.Add(nLength);
+    m_anDecimals.Add(nDecimals);
+}
+
+void ColumnLayout::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
     {
-        const INT_PTR nRows = astrNames.GetSize();
+        const INT_PTR nRows = GetSize();
         ar.WriteIntCount(nRows);
         for (INT_PTR i = 0; i < nRows; ++i)
-            ar << astrNames[i] << anPositions[i] << anLengths[i] << anDecimals[i];
+            ar << m_astrNames[i] << m_anPositions[i] << m_anLengths[i] << m_anDecimals[i];
         return;
     }
     const INT_PTR nRows = static_cast<INT_PTR>(ar.ReadIntCount(kMinRowBytes));
-    CArray<CString> names;
-    CArray<LONG, LONG> positions, lengths, decimals;
-    names.SetSize(nRows);
-    positions.SetSize(nRows);
-    lengths.SetSize(nRows);
-    decimals.SetSize(nRows);
+    ColumnLayout loaded;
+    loaded.m_astrNames.SetSize(nRows);
+    loaded.m_anPositions.SetSize(nRows);
+    loaded.m_anLengths.SetSize(nRows);
+    loaded.m_anDecimals.SetSize(nRows);
     for (INT_PTR i = 0; i < nRows; ++i)
-        ar >> names[i] >> positions[i] >> lengths[i] >> decimals[i];
-    astrNames = names;
-    anPositions = positions;
-    anLengths = lengths;
-    anDecimals = decimals;
+        ar >> loaded.m_astrNames[i] >> loaded.m_anPositions[i] >> loaded.m_anLengths[i] >>
+            loaded.m_anDecimals[i];
+    *this = std::move(loaded);
+}
+
+void ColumnLayout::SerializeSeparateLists(CArchive& ar)
+{
+    ColumnLayout loaded;
+    ColumnLayout& layout = ar.IsStoring() ? *this : loaded;
+    SerializeList(ar, layout.m_astrNames, kShortestStringBytes);
+    for (CArray<LONG, LONG>* list : {&layout.m_anPositions, &layout.m_anLengths, &layout.m_anDecimals})
+        SerializeList(ar, *list, kIntBytes);
+    if (ar.IsLoading())
+        *this = std::move(loaded);
 }

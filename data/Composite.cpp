@@ -1,6 +1,5 @@
 #include "data/Composite.h"
 
-#include "data/ProjectSettings.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/TraceScope.h"
 
@@ -45,7 +44,7 @@ Composite& Composite::operator=(const Composite& c)
 
 Composite::~Composite() = default;
 
-BOOL Composite::Serialize(CArchive& ar)
+BOOL Composite::Serialize(CArchive& ar, LONG nNbAssays)
 {
     TraceScope trace("Composite::Serialize(CArchive &ar)");
     // A sample loads from its defaults: nothing of a former one survives.
@@ -56,7 +55,7 @@ BOOL Composite::Serialize(CArchive& ar)
     m_aValues.Serialize(ar);
     m_aLogs.Serialize(ar);
     if (ar.IsLoading())
-        m_aNormalScores.SetSize(g_projectSettings.m_nNbAssays);
+        m_aNormalScores.SetSize(nNbAssays);
     // The flags are archived in an order of their own, not the variants' order.
     for (int variant : {kScatXY, kScatLogXY, kScatXLogY, kScatLogXLogY})
         m_aScatFlags[variant].Serialize(ar);

@@ -42,8 +42,8 @@ public:
     virtual ~Composite();
 
     // Normal scores and cell indices are not archived; loading sizes the
-    // normal scores to the project's assay count.
-    BOOL Serialize(CArchive& ar);
+    // normal scores to nNbAssays, the project's assay count.
+    BOOL Serialize(CArchive& ar, LONG nNbAssays);
 
     CString m_strName;
     DPoint3D m_pos;

@@ -237,16 +237,16 @@ int CompositeSet::SortByAssay(CArray<Composite, Composite>& composites, LONG nSt
                      [nAssayIndex](const Composite& c) { return c.m_aValues[nAssayIndex]; });
 }
 
-BOOL CompositeSet::Serialize(CArchive& ar, LONG nDocumentVersion)
+BOOL CompositeSet::Serialize(CArchive& ar, LONG nDocumentVersion, LONG nProjectAssays)
 {
     TraceScope trace("CompositeSet::Serialize(CArchive &ar)");
     // Moving the new set in takes its description too: nothing of the former project survives a load.
-    SerializeThroughNewRecord(ar, *this,
-                              [&](CompositeSet& set) { set.SerializeItems(ar, nDocumentVersion); });
+    SerializeThroughNewRecord(
+        ar, *this, [&](CompositeSet& set) { set.SerializeItems(ar, nDocumentVersion, nProjectAssays); });
     return TRUE;
 }
 
-void CompositeSet::SerializeItems(CArchive& ar, LONG nDocumentVersion)
+void CompositeSet::SerializeItems(CArchive& ar, LONG nDocumentVersion, LONG nProjectAssays)
 {
     if (!m_pFlatFile)
         m_pFlatFile = NewDescription();
@@ -262,7 +262,7 @@ void CompositeSet::SerializeItems(CArchive& ar, LONG nDocumentVersion)
     m_aColumnPositions.Serialize(ar);
     m_aColumnLengths.Serialize(ar);
     m_aColumnDecimals.Serialize(ar);
-    SerializeComposites(ar);
+    SerializeComposites(ar, nProjectAssays);
     SerializeAssayExtremes(ar);
     if (present(kVersionImportRotation))
         m_importRotation.Serialize(ar);
@@ -281,11 +281,11 @@ void CompositeSet::SerializeItems(CArchive& ar, LONG nDocumentVersion)
 }
 
 // The array's size as an int, then each composite.
-void CompositeSet::SerializeComposites(CArchive& ar)
+void CompositeSet::SerializeComposites(CArchive& ar, LONG nProjectAssays)
 {
     ar.ExchangeIntCount(m_aComposites, kMinCompositeBytes);
     for (Composite& composite : m_aComposites)
-        composite.Serialize(ar);
+        composite.Serialize(ar, nProjectAssays);
 }
 
 // For each assay its maximum, then its minimum. A set emptied by

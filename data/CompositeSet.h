@@ -65,8 +65,9 @@ public:
 
     // Loading starts from a new set's state and reads an item only from the
     // document version that introduced it: nothing of a former project
-    // survives in what an older document lacks.
-    BOOL Serialize(CArchive& ar, LONG nDocumentVersion);
+    // survives in what an older document lacks. The composites loaded get
+    // nProjectAssays normal scores, the assay count of the project they join.
+    BOOL Serialize(CArchive& ar, LONG nDocumentVersion, LONG nProjectAssays);
 
     // Import of a composite file chosen through the flat-file library, with an
     // optional rotation of the coordinates. 1 when composites were loaded; a
@@ -87,7 +88,8 @@ public:
     // limits set from the loaded data.
     void clearStatisticalData();
 
-    // The "Calculate Variograms" run on g_projectSettings
+    // The "Calculate Variograms" run on g_projectSettings, screening through
+    // g_krigeSettings, g_blockModel and g_envelopeSet
     // (statistics/CompositeSetVariograms.cpp): screens the composites, forms
     // every pair of the accepted ones and computes the experimental variograms.
     // 1 after a run, also one that Escape cut short; 0 when it was refused,
@@ -143,20 +145,25 @@ private:
         storedProducts,
     };
 
-    int LoadComposites(int flag, bool rotate_data, FlatFileReader& drv, AssayCells cells);
+    // The load of the public LoadComposites in the project of settings, whose
+    // assays' data limits it sets and whose composites-loaded flag it raises.
+    int LoadComposites(int flag, bool rotate_data, FlatFileReader& drv, AssayCells cells,
+                       ProjectSettings& settings);
     // Steps of LoadComposites, run on the copy that an import fills.
     bool AjustRotationParams(int flag, bool rotate);
-    int LoadCompositesFlatFile(bool bRotateData, FlatFileReader& drv, AssayCells cells);
+    int LoadCompositesFlatFile(bool bRotateData, FlatFileReader& drv, AssayCells cells,
+                               ProjectSettings& settings);
     // Takes the data of a filled copy; the description and the load-column records stay.
     void TakeLoadedData(CompositeSet&& loaded);
-    // The columns a composite file has in the project's kind: every column
-    // name but the Z coordinate's in a 2-D project.
-    std::vector<std::string> FileColumnNames() const;
+    // The columns a composite file has in a project of the kind given: every
+    // column name but the Z coordinate's in a 2-D project.
+    std::vector<std::string> FileColumnNames(int nInputDataType) const;
     // The description given those columns, from the one passed.
-    std::unique_ptr<VelUserFlatFile> DescribeFileColumns(std::unique_ptr<VelUserFlatFile> current) const;
+    std::unique_ptr<VelUserFlatFile> DescribeFileColumns(std::unique_ptr<VelUserFlatFile> current,
+                                                         int nInputDataType) const;
 
-    void SerializeItems(CArchive& ar, LONG nDocumentVersion);
-    void SerializeComposites(CArchive& ar);
+    void SerializeItems(CArchive& ar, LONG nDocumentVersion, LONG nProjectAssays);
+    void SerializeComposites(CArchive& ar, LONG nProjectAssays);
     void SerializeAssayExtremes(CArchive& ar);
 };
 

@@ -18,9 +18,8 @@ namespace
 constexpr char kEditingTableName[] = "veltrix_data.csv";
 constexpr char kEditingTableSeparator = ',';
 
-CString EditingTablePath()
+CString EditingTablePath(const CString& folder)
 {
-    const CString& folder = g_projectSettings.m_strWorkingDirectory;
     if (folder.IsEmpty())
         return kEditingTableName;
     return CString((std::filesystem::path(folder.str()) / kEditingTableName).string());
@@ -31,13 +30,14 @@ CString EditingTablePath()
 bool CompositeSet::ViewComposites()
 {
     TraceScope trace("CompositeSet::ViewComposites()");
-    const CString path = EditingTablePath();
+    ProjectSettings& settings = g_projectSettings;
+    const CString path = EditingTablePath(settings.m_strWorkingDirectory);
     {
         CsvFileWriter writer(path.GetString(), kEditingTableSeparator);
-        for (const std::string& name : FileColumnNames())
+        for (const std::string& name : FileColumnNames(settings.m_nInputDataType))
             writer.putString(name.c_str());
         writer.writeLine();
-        const bool b2D = g_projectSettings.m_nInputDataType == kInputData2D;
+        const bool b2D = settings.m_nInputDataType == kInputData2D;
         for (LONG i = 0; i < m_nNbComposites; ++i)
         {
             const Composite& composite = m_aComposites[i];
@@ -74,7 +74,7 @@ bool CompositeSet::ViewComposites()
         return false;
     CsvFileReader reader(path.GetString(), kEditingTableSeparator);
     reader.readLine();
-    if (LoadComposites(kReplaceComposites, false, reader, AssayCells::storedProducts) == 1)
+    if (LoadComposites(kReplaceComposites, false, reader, AssayCells::storedProducts, settings) == 1)
         return true;
     AfxMessageBox("The edited table could not be read. The Composites were not changed.", MB_ICONEXCLAMATION);
     return false;

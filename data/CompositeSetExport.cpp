@@ -36,9 +36,9 @@ bool Within(double d, double dLower, double dUpper)
 
 // The export's tests on the stored coordinates, the envelope and the values,
 // bounds included. The envelope found is kept in the composite.
-bool PassesExportFilter(Composite& composite, LONG nbAssays)
+bool PassesExportFilter(Composite& composite, LONG nbAssays, const ProjectSettings& ps,
+                        const EnvelopeSet& envelopes, const BlockModel& blockModel)
 {
-    const ProjectSettings& ps = g_projectSettings;
     const DPoint3D& pos = composite.m_pos;
     if (!Within(pos.m_dX, ps.m_dExportMinX, ps.m_dExportMaxX) ||
         !Within(pos.m_dY, ps.m_dExportMinY, ps.m_dExportMaxY) ||
@@ -47,7 +47,7 @@ bool PassesExportFilter(Composite& composite, LONG nbAssays)
     if (ps.m_nExportScreeningMethod != 0)
     {
         composite.m_nEnvelope =
-            g_envelopeSet.CalculateCompositeEnvelopeNumber(pos.m_dX, pos.m_dY, pos.m_dZ, &g_blockModel);
+            envelopes.CalculateCompositeEnvelopeNumber(pos.m_dX, pos.m_dY, pos.m_dZ, &blockModel);
         if (composite.m_nEnvelope != 0)
             return false;
     }
@@ -61,12 +61,15 @@ bool PassesExportFilter(Composite& composite, LONG nbAssays)
 int CompositeSet::ExportComposites()
 {
     TraceScope trace("CompositeSet::ExportComposites()");
+    const ProjectSettings& settings = g_projectSettings;
+    const EnvelopeSet& envelopes = g_envelopeSet;
+    const BlockModel& blockModel = g_blockModel;
     // Every composite is tested against its assays' limits: lists too short fail
     // here, before a file is chosen or written.
-    if (g_projectSettings.m_aAssayMinLimits.GetSize() < m_nNbAssays ||
-        g_projectSettings.m_aAssayMaxLimits.GetSize() < m_nNbAssays)
+    if (settings.m_aAssayMinLimits.GetSize() < m_nNbAssays ||
+        settings.m_aAssayMaxLimits.GetSize() < m_nNbAssays)
         throw CInvalidArgException();
-    m_pFlatFile = DescribeFileColumns(std::move(m_pFlatFile));
+    m_pFlatFile = DescribeFileColumns(std::move(m_pFlatFile), settings.m_nInputDataType);
     if (!UserFlatFileExport(m_pFlatFile, "Composites File", ""))
         return 0;
     if (!m_pFlatFile->openForWriting())
@@ -79,13 +82,13 @@ int CompositeSet::ExportComposites()
     progress.m_ctlProgress.SetStep(1);
     progress.m_ctlProgress.SetPos(0);
     const bool rotate = RotationApplies(m_exportRotation);
-    const bool b2D = g_projectSettings.m_nInputDataType == kInputData2D;
+    const bool b2D = settings.m_nInputDataType == kInputData2D;
     VelUserFlatFile& file = *m_pFlatFile;
     LONG nSaved = 0;
     for (LONG i = 0; i < m_nNbComposites; ++i)
     {
         Composite& composite = m_aComposites[i];
-        if (!PassesExportFilter(composite, m_nNbAssays))
+        if (!PassesExportFilter(composite, m_nNbAssays, settings, envelopes, blockModel))
             continue;
         ++nSaved;
         progress.m_ctlProgress.StepIt();

@@ -45,10 +45,10 @@ long MissingValueAsLong(double dMissing)
 }
 
 // The columns of a row that the project's kind expects.
-LONG ExpectedColumnCount(LONG nFixedColumns)
+LONG ExpectedColumnCount(const ProjectSettings& settings, LONG nFixedColumns)
 {
-    const LONG expected = g_projectSettings.m_nNbAssays + nFixedColumns;
-    return g_projectSettings.m_nInputDataType == kInputData2D ? expected - 1 : expected;
+    const LONG expected = settings.m_nNbAssays + nFixedColumns;
+    return settings.m_nInputDataType == kInputData2D ? expected - 1 : expected;
 }
 
 // More columns are read from the first ones when the user agrees; fewer are refused.
@@ -72,6 +72,7 @@ struct RowLoop
 {
     FlatFileReader& drv;
     CompositeSet& set;
+    const ProjectSettings& settings;
     bool bRotate;
     bool bGradeThickness;
     bool bStoredProducts;
@@ -131,7 +132,7 @@ bool ReadPosition(RowLoop& loop, LONG nLine, DPoint3D& pos)
     static constexpr const char* kCoordinateNames[kCoordinateColumns] = {"X coordinates", "Y coordinates",
                                                                          "Z coordinates"};
     double* coordinates[kCoordinateColumns] = {&pos.m_dX, &pos.m_dY, &pos.m_dZ};
-    const bool b2D = g_projectSettings.m_nInputDataType == kInputData2D;
+    const bool b2D = loop.settings.m_nInputDataType == kInputData2D;
     for (size_t c = 0; c < kCoordinateColumns; ++c)
     {
         if (c == kCoordinateZ && b2D)
@@ -159,12 +160,12 @@ void WidenExtents(CompositeSet& set, const DPoint3D& pos)
 
 // The name of an assay's column; a set whose columns were never named after
 // the project's assays takes the assay's own name.
-CString AssayColumnName(const CompositeSet& set, LONG nAssay)
+CString AssayColumnName(const CompositeSet& set, const CArray<AssayInfo>& assays, LONG nAssay)
 {
     const INT_PTR column = set.m_nNbColumns + nAssay;
     if (column < set.m_aColumnNames.GetSize())
         return set.m_aColumnNames[column];
-    return g_projectSettings.m_aAssays[nAssay].m_strName;
+    return assays[nAssay].m_strName;
 }
 
 // An assay's value and logarithm from its cell. In a grade-times-thickness
@@ -190,12 +191,13 @@ void StoreAssayValue(const RowLoop& loop, double dCell, double dThickness, doubl
 bool ReadAssays(RowLoop& loop, LONG nLine, Composite& composite)
 {
     CompositeSet& set = loop.set;
+    const CArray<AssayInfo>& assays = loop.settings.m_aAssays;
     for (LONG i = 0; i < set.m_nNbAssays; ++i)
     {
-        const double missing = g_projectSettings.m_aAssays[i].m_dMissingValue;
+        const double missing = assays[i].m_dMissingValue;
         double cell = missing;
         const size_t column = kCoordinateColumns + static_cast<size_t>(i);
-        if (!ReadNumericCell(loop, column, AssayColumnName(set, i), nLine, missing, cell))
+        if (!ReadNumericCell(loop, column, AssayColumnName(set, assays, i), nLine, missing, cell))
             return false;
         StoreAssayValue(loop, cell, composite.m_pos.m_dZ, composite.m_aValues[i], composite.m_aLogs[i]);
         set.m_aAssayMax[i] = std::max(set.m_aAssayMax[i], composite.m_aValues[i]);
@@ -217,7 +219,7 @@ bool ReadRow(RowLoop& loop, LONG nLine, Composite& composite)
 
 // Every analysis' data limits of an assay from its loaded values; an assay of
 // one value gets a margin on either side.
-void SetAssayDataLimits(const CompositeSet& set)
+void SetAssayDataLimits(const CompositeSet& set, CArray<AssayInfo>& assays)
 {
     for (LONG i = 0; i < set.m_nNbAssays; ++i)
     {
@@ -228,17 +230,17 @@ void SetAssayDataLimits(const CompositeSet& set)
             upper += kConstantAssayMargin;
             lower -= kConstantAssayMargin;
         }
-        AssayInfo& assay = g_projectSettings.m_aAssays[i];
+        AssayInfo& assay = assays[i];
         assay.m_dVarioMaxValue = assay.m_dHistMaxValue = assay.m_dScatMaxValue = upper;
         assay.m_dVarioMinValue = assay.m_dHistMinValue = assay.m_dScatMinValue = lower;
     }
 }
 } // namespace
 
-std::vector<std::string> CompositeSet::FileColumnNames() const
+std::vector<std::string> CompositeSet::FileColumnNames(int nInputDataType) const
 {
     constexpr INT_PTR kZColumn = 3;
-    const bool b2D = g_projectSettings.m_nInputDataType == kInputData2D;
+    const bool b2D = nInputDataType == kInputData2D;
     std::vector<std::string> names;
     for (INT_PTR c = 0; c < m_aColumnNames.GetSize(); ++c)
         if (!(b2D && c == kZColumn))
@@ -246,10 +248,10 @@ std::vector<std::string> CompositeSet::FileColumnNames() const
     return names;
 }
 
-std::unique_ptr<VelUserFlatFile>
-CompositeSet::DescribeFileColumns(std::unique_ptr<VelUserFlatFile> current) const
+std::unique_ptr<VelUserFlatFile> CompositeSet::DescribeFileColumns(std::unique_ptr<VelUserFlatFile> current,
+                                                                   int nInputDataType) const
 {
-    const std::vector<std::string> names = FileColumnNames();
+    const std::vector<std::string> names = FileColumnNames(nInputDataType);
     std::vector<LONG> types(names.size(), kFlatFileDouble);
     if (!types.empty())
         types[0] = kFlatFileText;
@@ -261,16 +263,18 @@ CompositeSet::DescribeFileColumns(std::unique_ptr<VelUserFlatFile> current) cons
 int CompositeSet::AnalyzeCompositeDatasetText(int flag)
 {
     TraceScope trace("CompositeSet::AnalyzeCompositeDatasetText(int flag)");
+    ProjectSettings& settings = g_projectSettings;
     // The choice is made on a copy of the description, which replaces the set's
     // own only when the composites are loaded.
     auto current = m_pFlatFile ? std::make_unique<VelUserFlatFile>(*m_pFlatFile) : nullptr;
-    std::unique_ptr<VelUserFlatFile> description = DescribeFileColumns(std::move(current));
+    std::unique_ptr<VelUserFlatFile> description =
+        DescribeFileColumns(std::move(current), settings.m_nInputDataType);
     if (!UserFlatFileImport(description, "Composites File", "cmp"))
         return 0;
     if (!description->openForReading())
         return 0;
     const bool rotate = AfxMessageBox("Rotate the input coordinates?", MB_YESNO | MB_ICONQUESTION) != IDNO;
-    const int result = LoadComposites(flag, rotate, *description);
+    const int result = LoadComposites(flag, rotate, *description, AssayCells::grades, settings);
     description->close();
     if (result == 1)
         m_pFlatFile = std::move(description);
@@ -279,21 +283,22 @@ int CompositeSet::AnalyzeCompositeDatasetText(int flag)
 
 int CompositeSet::LoadComposites(int flag, bool rotate_data, FlatFileReader& drv)
 {
-    return LoadComposites(flag, rotate_data, drv, AssayCells::grades);
+    return LoadComposites(flag, rotate_data, drv, AssayCells::grades, g_projectSettings);
 }
 
-int CompositeSet::LoadComposites(int flag, bool rotate_data, FlatFileReader& drv, AssayCells cells)
+int CompositeSet::LoadComposites(int flag, bool rotate_data, FlatFileReader& drv, AssayCells cells,
+                                 ProjectSettings& settings)
 {
     TraceScope trace("CompositeSet::LoadComposites( int flag, bool rotate_data, FlatFileReader &drv )");
     drv.readLine();
-    if (!AcceptColumnCount(drv.countColumns(), ExpectedColumnCount(m_nNbColumns)))
+    if (!AcceptColumnCount(drv.countColumns(), ExpectedColumnCount(settings, m_nNbColumns)))
         return 0;
     // The rows are read into a copy, which replaces this set only once every
     // row is read: a refused or stopped load leaves the set as it was.
     CompositeSet loaded(*this);
     if (!loaded.AjustRotationParams(flag, rotate_data))
         return 0;
-    if (loaded.LoadCompositesFlatFile(rotate_data, drv, cells) != 1)
+    if (loaded.LoadCompositesFlatFile(rotate_data, drv, cells, settings) != 1)
     {
         CString text;
         text.Format("Syntax error at composite #%i.", static_cast<int>(loaded.m_aComposites.GetSize()));
@@ -303,7 +308,7 @@ int CompositeSet::LoadComposites(int flag, bool rotate_data, FlatFileReader& drv
     if (loaded.m_nNbComposites <= 1)
         loaded.m_bSortedByZ = 1;
     TakeLoadedData(std::move(loaded));
-    g_projectSettings.m_bCompositesLoaded = 1;
+    settings.m_bCompositesLoaded = 1;
     return 1;
 }
 
@@ -336,10 +341,11 @@ bool CompositeSet::AjustRotationParams(int flag, bool rotate)
     return true;
 }
 
-int CompositeSet::LoadCompositesFlatFile(bool bRotateData, FlatFileReader& drv, AssayCells cells)
+int CompositeSet::LoadCompositesFlatFile(bool bRotateData, FlatFileReader& drv, AssayCells cells,
+                                         ProjectSettings& settings)
 {
     TraceScope trace("CompositeSet::LoadCompositesFlatFile( bool bRotateData, FlatFileReader &drv )");
-    m_nNbAssays = g_projectSettings.m_nNbAssays;
+    m_nNbAssays = settings.m_nNbAssays;
     Composite composite(m_nNbAssays);
     m_aAssayMax.RemoveAll();
     m_aAssayMin.RemoveAll();
@@ -352,8 +358,9 @@ int CompositeSet::LoadCompositesFlatFile(bool bRotateData, FlatFileReader& drv, 
     m_dMinX = m_dMinY = m_dMinZ = kLoadExtentHigh;
     RowLoop loop{drv,
                  *this,
+                 settings,
                  bRotateData,
-                 g_projectSettings.m_nInputDataType == kInputDataGradeThickness,
+                 settings.m_nInputDataType == kInputDataGradeThickness,
                  cells == AssayCells::storedProducts,
                  std::vector<bool>(kCoordinateColumns + static_cast<size_t>(m_nNbAssays), false)};
 
@@ -377,7 +384,7 @@ int CompositeSet::LoadCompositesFlatFile(bool bRotateData, FlatFileReader& drv, 
         m_aComposites.Add(composite);
     } while (drv.readLine());
 
-    SetAssayDataLimits(*this);
+    SetAssayDataLimits(*this, settings.m_aAssays);
     progress.DestroyWindow();
     m_aComposites.FreeExtra();
     m_nNbComposites = static_cast<LONG>(m_aComposites.GetSize());

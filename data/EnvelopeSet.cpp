@@ -1,6 +1,5 @@
 #include "data/EnvelopeSet.h"
 
-#include "data/ColumnLayout.h"
 #include "data/FileLoadingWindow.h"
 #include "data/FixedColumnText.h"
 #include "data/base_classes/VelBlocksGrid.h"
@@ -47,13 +46,12 @@ bool IsNegligible(const CParamsRotation& rotation)
     return true;
 }
 
-// A layout entry the caller's arrays may lack reads as an empty field.
-double ReadLayoutDouble(const char* pszLine, const CArray<LONG, LONG>& anPositions,
-                        const CArray<LONG, LONG>& anLengths, INT_PTR nColumn)
+// A row the caller's layout lacks reads as an empty field.
+double ReadLayoutDouble(const char* pszLine, const ColumnLayout& layout, INT_PTR nRow)
 {
-    if (nColumn >= anPositions.GetSize() || nColumn >= anLengths.GetSize())
+    if (!layout.HasField(nRow))
         return 0.0;
-    return ReadDoubleField(pszLine, anPositions[nColumn], anLengths[nColumn]);
+    return ReadDoubleField(pszLine, layout.m_anPositions[nRow], layout.m_anLengths[nRow]);
 }
 
 // Adds the runs of one row to the marks: a column still unmarked takes nMark.
@@ -85,10 +83,7 @@ void JoinTouchingRuns(RowRuns& runs)
 }
 } // namespace
 
-EnvelopeSet::EnvelopeSet()
-{
-    SetColumnLayout(DEFAULT_DIG_LAYOUT, m_astrDigNames, m_anDigPositions, m_anDigLengths, m_anDigDecimals);
-}
+EnvelopeSet::EnvelopeSet() : m_digLayout(DEFAULT_DIG_LAYOUT) {}
 
 void EnvelopeSet::ResetToDefault()
 {
@@ -151,8 +146,7 @@ BOOL EnvelopeSet::LoadEnvelopeL3D(const CString& strFileName, const VelBlocksGri
     return TRUE;
 }
 
-BOOL EnvelopeSet::LoadEnvelopeDIG(const CString& strFileName, const CArray<LONG, LONG>& anPositions,
-                                  const CArray<LONG, LONG>& anLengths)
+BOOL EnvelopeSet::LoadEnvelopeDIG(const CString& strFileName, const ColumnLayout& digLayout)
 {
     FileLoadingWindow progress("Loading Envelope");
     FilePtr file = OpenFile(strFileName, "r");
@@ -181,9 +175,8 @@ BOOL EnvelopeSet::LoadEnvelopeDIG(const CString& strFileName, const CArray<LONG,
             break;
         case DIG_VERTEX:
         {
-            DPoint3D vertex(ReadLayoutDouble(szLine, anPositions, anLengths, 0),
-                            ReadLayoutDouble(szLine, anPositions, anLengths, 1),
-                            ReadLayoutDouble(szLine, anPositions, anLengths, 2));
+            DPoint3D vertex(ReadLayoutDouble(szLine, digLayout, 0), ReadLayoutDouble(szLine, digLayout, 1),
+                            ReadLayoutDouble(szLine, digLayout, 2));
             if (bRotate)
                 m_digRotation.RotatePoint(vertex, vertex);
             openContour.Add(vertex);
@@ -436,5 +429,5 @@ LONG EnvelopeSet::FindEnvelopeOfBlock(LONG ix, LONG iy, LONG iz, const VelBlocks
 
 void EnvelopeSet::Serialize(CArchive& ar)
 {
-    SerializeColumnLayout(ar, m_astrDigNames, m_anDigPositions, m_anDigLengths, m_anDigDecimals);
+    m_digLayout.Serialize(ar);
 }

@@ -6,6 +6,7 @@
 
 #include "data/BlockRuns.h"
 #include "data/CParamsRotation.h"
+#include "data/ColumnLayout.h"
 #include "data/DPoint3D.h"
 #include "data/Envelope.h"
 #include "platform/core/CArray.h"
@@ -31,10 +32,9 @@ public:
     // FALSE, and nothing appended, when the file does not open.
     BOOL LoadEnvelopeL3D(const CString& strFileName, const VelBlocksGrid* pModel);
     // Appends one envelope whose contours are read from a contour file, X, Y
-    // and Z at the given start columns and widths; FALSE, and nothing
-    // appended, when the file does not open.
-    BOOL LoadEnvelopeDIG(const CString& strFileName, const CArray<LONG, LONG>& anPositions,
-                         const CArray<LONG, LONG>& anLengths);
+    // and Z at the start columns and widths of the layout's first three rows;
+    // FALSE, and nothing appended, when the file does not open.
+    BOOL LoadEnvelopeDIG(const CString& strFileName, const ColumnLayout& digLayout);
     // Rebuilds the block runs of every envelope from its contours and input runs.
     BOOL CalculateL3D(const VelBlocksGrid* pModel);
 
@@ -59,10 +59,7 @@ public:
 
     int m_nNbEnvelopes = 0;
     CArray<Envelope> m_aEnvelopes;
-    CArray<CString> m_astrDigNames;
-    CArray<LONG, LONG> m_anDigPositions;
-    CArray<LONG, LONG> m_anDigLengths;
-    CArray<LONG, LONG> m_anDigDecimals;
+    ColumnLayout m_digLayout;
     CParamsRotation m_digRotation;
 
 private:

@@ -1,20 +1,15 @@
 #include "data/KrigeSettings.h"
 
-#include "data/ColumnLayout.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/FileOpen.h"
 
 #include <initializer_list>
-#include <utility>
 
 namespace
 {
 // Document versions that added fields to the kriging settings.
 constexpr LONG kVersionBlockModelDefined = 1005;
 constexpr LONG kVersionConstantMean = 1012;
-
-constexpr size_t kIntBytes = 4;
-constexpr size_t kShortestStringBytes = 1;
 
 const char* const kMessageOutputFile = "You must enter a valid Output Block Filename\n";
 const char* const kMessageBlockFile = "You must enter a valid Block filename to screen with a Block File\n";
@@ -35,40 +30,18 @@ template <class T, size_t N> void ExchangeEach(CArchive& ar, std::array<T, N>& v
         ar.Exchange(value);
 }
 
-// A counted list of its own: the count, then each element.
-template <class List> void SerializeList(CArchive& ar, List& list, size_t nMinBytesPerElement)
-{
-    const INT_PTR nSize = ar.ExchangeIntCount(list, nMinBytesPerElement);
-    for (INT_PTR i = 0; i < nSize; ++i)
-        ar.Exchange(list[i]);
-}
+constexpr ColumnLayoutEntry kOutputLayout[] = {
+    {"IX (Column)", 1, 3, 0}, {"IY (Row)", 4, 3, 0}, {"IZ (Bench)", 7, 3, 0}, {"Number of Samples", 10, 3, 0},
+    {"Grade", 13, 10, 4},     {"Error", 23, 10, 4},  {"", 33, 10, 4},         {"", 43, 10, 4},
+    {"", 53, 10, 4},          {"", 63, 10, 4},       {"", 73, 10, 4},         {"", 83, 10, 4},
+    {"", 93, 10, 4},          {"", 103, 10, 4},      {"", 113, 10, 4},
+};
 
-// The output layout: four counted lists, one after the other, each with its own count.
-void SerializeSeparateLists(CArchive& ar, KrigeSettings::NameList& names, KrigeSettings::LongList& positions,
-                            KrigeSettings::LongList& lengths, KrigeSettings::LongList& decimals)
-{
-    SerializeList(ar, names, kShortestStringBytes);
-    for (KrigeSettings::LongList* list : {&positions, &lengths, &decimals})
-        SerializeList(ar, *list, kIntBytes);
-}
-
-// Replaces a layout's four lists with the given rows.
-void SetLayout(KrigeSettings::NameList& names, KrigeSettings::LongList& positions,
-               KrigeSettings::LongList& lengths, KrigeSettings::LongList& decimals,
-               std::initializer_list<const char*> rowNames, std::initializer_list<LONG> rowPositions,
-               std::initializer_list<LONG> rowLengths, std::initializer_list<LONG> rowDecimals)
-{
-    names.RemoveAll();
-    for (const char* name : rowNames)
-        names.Add(name);
-    for (auto [list, values] : {std::pair{&positions, rowPositions}, std::pair{&lengths, rowLengths},
-                                std::pair{&decimals, rowDecimals}})
-    {
-        list->RemoveAll();
-        for (LONG value : values)
-            list->Add(value);
-    }
-}
+constexpr ColumnLayoutEntry kInputLayout[] = {
+    {"IX (Column)", 0, 0, 0},
+    {"IY (Row)", 0, 0, 0},
+    {"IZ (Bench)", 0, 0, 0},
+};
 
 bool CanOpenForReading(const CString& strPath)
 {
@@ -77,22 +50,9 @@ bool CanOpenForReading(const CString& strPath)
 } // namespace
 
 KrigeSettings::KrigeSettings()
+    : m_outputLayout(kOutputLayout), m_inputLayout(kInputLayout), m_digLayout(ColumnLayout::DefaultDigFile())
 {
-    SetDefaultLayouts();
     m_aVariograms.SetSize(kNbModels);
-}
-
-void KrigeSettings::SetDefaultLayouts()
-{
-    SetLayout(m_astrOutputNames, m_anOutputPositions, m_anOutputLengths, m_anOutputDecimals,
-              {"IX (Column)", "IY (Row)", "IZ (Bench)", "Number of Samples", "Grade", "Error", "", "", "", "",
-               "", "", "", "", ""},
-              {1, 4, 7, 10, 13, 23, 33, 43, 53, 63, 73, 83, 93, 103, 113},
-              {3, 3, 3, 3, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10},
-              {0, 0, 0, 0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4});
-    SetLayout(m_astrInputNames, m_anInputPositions, m_anInputLengths, m_anInputDecimals,
-              {"IX (Column)", "IY (Row)", "IZ (Bench)"}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0});
-    SetDefaultDigFileLayout(m_astrDigNames, m_anDigPositions, m_anDigLengths, m_anDigDecimals);
 }
 
 void KrigeSettings::ResetVariables()
@@ -119,18 +79,9 @@ void KrigeSettings::ResetToDefaults()
     // whatever the project.
     const KrigeSettings kept(*this);
     *this = KrigeSettings();
-    m_astrOutputNames = kept.m_astrOutputNames;
-    m_anOutputPositions = kept.m_anOutputPositions;
-    m_anOutputLengths = kept.m_anOutputLengths;
-    m_anOutputDecimals = kept.m_anOutputDecimals;
-    m_astrInputNames = kept.m_astrInputNames;
-    m_anInputPositions = kept.m_anInputPositions;
-    m_anInputLengths = kept.m_anInputLengths;
-    m_anInputDecimals = kept.m_anInputDecimals;
-    m_astrDigNames = kept.m_astrDigNames;
-    m_anDigPositions = kept.m_anDigPositions;
-    m_anDigLengths = kept.m_anDigLengths;
-    m_anDigDecimals = kept.m_anDigDecimals;
+    m_outputLayout = kept.m_outputLayout;
+    m_inputLayout = kept.m_inputLayout;
+    m_digLayout = kept.m_digLayout;
     m_bAutomaticCutoffs = kept.m_bAutomaticCutoffs;
 }
 
@@ -183,9 +134,9 @@ void KrigeSettings::SerializeFields(CArchive& ar, LONG nDocumentVersion)
 
 void KrigeSettings::SerializeLayouts(CArchive& ar)
 {
-    SerializeSeparateLists(ar, m_astrOutputNames, m_anOutputPositions, m_anOutputLengths, m_anOutputDecimals);
-    SerializeColumnLayout(ar, m_astrInputNames, m_anInputPositions, m_anInputLengths, m_anInputDecimals);
-    SerializeColumnLayout(ar, m_astrDigNames, m_anDigPositions, m_anDigLengths, m_anDigDecimals);
+    m_outputLayout.SerializeSeparateLists(ar);
+    m_inputLayout.Serialize(ar);
+    m_digLayout.Serialize(ar);
 }
 
 void KrigeSettings::SerializeGrid(CArchive& ar)

@@ -4,6 +4,7 @@
 // layouts of the block files it reads and writes; with the record of what the
 // last run produced (KrigeRunRecord), which copies of the settings leave alone.
 
+#include "data/ColumnLayout.h"
 #include "data/Ellipsoid.h"
 #include "data/KrigeRunRecord.h"
 #include "data/VariogramComponent.h"
@@ -18,8 +19,6 @@ class CArchive;
 class KrigeSettings : public KrigeRunRecord
 {
 public:
-    using NameList = CArray<CString>;
-    using LongList = CArray<LONG, LONG>;
     using Model = CArray<VariogramComponent>;
 
     // Kriging types (m_nKrigingType); 4 is not used.
@@ -68,21 +67,14 @@ public:
     BOOL m_bSettingsDefined = 0; // the settings sheet was closed with OK
     BOOL m_bKrigingDone = 0;
 
-    // Output block file layout: names, 1-based start columns, widths, decimals.
-    NameList m_astrOutputNames;
-    LongList m_anOutputPositions;
-    LongList m_anOutputLengths;
-    LongList m_anOutputDecimals;
+    // Output block file layout. Its names follow the kriging type and variables,
+    // while the start columns, widths and decimals belong to the row index: the
+    // output page may leave it with fewer names than rows of numbers.
+    ColumnLayout m_outputLayout;
     // Input block file layout: IX, IY, IZ, then one row per block-file variable.
-    NameList m_astrInputNames;
-    LongList m_anInputPositions;
-    LongList m_anInputLengths;
-    LongList m_anInputDecimals;
+    ColumnLayout m_inputLayout;
     // ".dig" contour file layout: X, Y, Z.
-    NameList m_astrDigNames;
-    LongList m_anDigPositions;
-    LongList m_anDigLengths;
-    LongList m_anDigDecimals;
+    ColumnLayout m_digLayout;
 
     // Run parameters.
     CString m_strTitle;
@@ -159,7 +151,6 @@ public:
     BOOL m_bLimitSamplesPerHole = 0;
 
 private:
-    void SetDefaultLayouts();
     void AppendScreeningFileCheck(int nScreeningType, CString& szErrorText) const;
     bool ModelIsEmpty(INT_PTR nModel) const;
     void SerializeFields(CArchive& ar, LONG nDocumentVersion);

@@ -180,28 +180,38 @@ int NiceScale(double dMinimum, double dMaximum, int nIntervals, double* pdStart,
     return 1;
 }
 
+void ComputeFrameRotationMatrix(double dAboutZ, double dAboutY, double dAboutX, bool bOppositeSinY,
+                                RotationConvention convention, double rotmat[3][3])
+{
+    const double cz = std::cos(dAboutZ);
+    const double sz = std::sin(dAboutZ);
+    const double cy = std::cos(dAboutY);
+    const double sy = bOppositeSinY ? -std::sin(dAboutY) : std::sin(dAboutY);
+    const double cx = std::cos(dAboutX);
+    const double sx = std::sin(dAboutX);
+    // Each convention keeps its own grouping of three of the triple products: the
+    // rounding reaches stored matrices and rotated coordinates.
+    const bool bThetaPhiPsi = convention == RotationConvention::thetaPhiPsi;
+    const double czSySx = bThetaPhiPsi ? cz * sy * sx : sx * sy * cz;
+    const double czSyCx = bThetaPhiPsi ? cz * sy * cx : sy * cx * cz;
+    const double szSyCx = bThetaPhiPsi ? sz * sy * cx : sy * cx * sz;
+
+    rotmat[0][0] = cz * cy;
+    rotmat[0][1] = sz * cy;
+    rotmat[0][2] = -sy;
+    rotmat[1][0] = czSySx - sz * cx;
+    rotmat[1][1] = sz * sy * sx + cz * cx;
+    rotmat[1][2] = cy * sx;
+    rotmat[2][0] = czSyCx + sz * sx;
+    rotmat[2][1] = szSyCx - cz * sx;
+    rotmat[2][2] = cy * cx;
+}
+
 void ComputeRotationMatrix(double dAzimuth, double dDip, double dSpin, int nFlag, double rotmat[3][3])
 {
-    const double a = (90.0 - dAzimuth) * kDegreesToRadians;
-    const double b = -dDip * kDegreesToRadians;
-    const double c = dSpin * kDegreesToRadians;
-    const double ca = std::cos(a);
-    const double sa = std::sin(a);
-    const double cb = std::cos(b);
-    const double sb = std::sin(b);
-    const double cc = std::cos(c);
-    const double sc = std::sin(c);
-    const double s = (nFlag != 0) ? sb : -sb;
-
-    rotmat[0][0] = ca * cb;
-    rotmat[0][1] = sa * cb;
-    rotmat[0][2] = -s;
-    rotmat[1][0] = sc * s * ca - sa * cc;
-    rotmat[1][1] = sa * s * sc + cc * ca;
-    rotmat[1][2] = sc * cb;
-    rotmat[2][0] = s * cc * ca + sc * sa;
-    rotmat[2][1] = s * cc * sa - sc * ca;
-    rotmat[2][2] = cb * cc;
+    ComputeFrameRotationMatrix((90.0 - dAzimuth) * kDegreesToRadians, -dDip * kDegreesToRadians,
+                               dSpin * kDegreesToRadians, nFlag == 0, RotationConvention::azimuthDipSpin,
+                               rotmat);
 }
 
 void RotateXYZ(double& x, double& y, double& z, const double rotmat[3][3])

@@ -34,6 +34,20 @@ double NormalCDF(double x);
 // [dMinimum, dMaximum]. Always returns 1.
 int NiceScale(double dMinimum, double dMaximum, int nIntervals, double* pdStart, double* pdStep);
 
+// The program's two conventions for a rotation by three angles; both turn a frame
+// about Z, then about the new Y, then about the newest X.
+enum class RotationConvention
+{
+    thetaPhiPsi,    // the three turns themselves (CParamsRotation)
+    azimuthDipSpin, // 90 - azimuth about Z, minus the dip about Y, the spin about X
+};
+
+// Direction cosines of the frame turned by dAboutZ, then dAboutY about the new Y,
+// then dAboutX about the newest X (radians). bOppositeSinY takes -sin(dAboutY) in
+// place of sin(dAboutY). The convention fixes how the products are rounded.
+void ComputeFrameRotationMatrix(double dAboutZ, double dAboutY, double dAboutX, bool bOppositeSinY,
+                                RotationConvention convention, double rotmat[3][3]);
+
 // Rotation matrix of an azimuth (clockwise from +Y), a dip and a spin, in degrees.
 // Row 0 is the first axis, (cos dip sin az, cos dip cos az, sin dip) when nFlag is
 // not 0; nFlag 0 gives the matrix of the opposite dip.

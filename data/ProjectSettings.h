@@ -4,6 +4,7 @@
 // document version it carries is what every record's archive tests on loading.
 
 #include "data/AssayInfo.h"
+#include "data/ColumnLayout.h"
 #include "data/CompositeSet.h"
 #include "data/Direction.h"
 #include "data/NumericConstants.h"
@@ -24,48 +25,11 @@ constexpr int kCurrentDocumentVersion = 1014;
 // fonts start as a copy of it.
 extern LOGFONT g_defaultLogFont;
 
-class ProjectSettings
+// The settings and state that every copy of the record takes, assignment and
+// CopySettingsData alike, member by member.
+struct ProjectSettingsState
 {
-public:
-    using NameList = CArray<CString>;
-    using LongList = CArray<LONG, LONG>;
-    using DoubleList = CArray<double, double>;
-
-    // Default colours of new directions, taken by list index modulo 7.
-    static constexpr int kNbDirectionColours = 7;
-
-    ProjectSettings();
-    // Copies what operator= copies; the rest keeps the constructor's defaults,
-    // except the working directory, which stays empty.
-    ProjectSettings(const ProjectSettings& p);
-    ProjectSettings& operator=(const ProjectSettings& p);
-    virtual ~ProjectSettings();
-
-    // The settings without the stored results, for the settings sheets' working
-    // copies: the stored directions, the cells, the fitted models and the model
-    // library of the target stay as they are.
-    void CopySettingsData(const ProjectSettings& p);
-    // A new project: every field to its reset value; the environment, the zoom
-    // request and the five column layouts stay.
-    void ResetToDefaults();
-    // Empties the results and closes the view's dialogs; the settings stay.
-    void ClearSettings();
-    // Applies the edited list of assays: assays no longer named are removed with
-    // every per-assay entry of the record and of g_compositeSet, new names are
-    // appended, and every kept entry moves with its assay. Returns 1.
-    BOOL UpdateAssayData(const CArray<CString, const CString&>& astrNames,
-                         const CArray<double, double>& adDefaults, const CArray<double, double>& adMissings);
-    // Stores the record, or loads it from a document of version m_nDocumentVersion.
-    // A load that fails leaves the record as it was.
-    BOOL Serialize(CArchive& ar);
-
-    // Environment
-    CString m_strWorkingDirectory;
-    ViewHandle* m_pView = nullptr;
-    int m_nDocumentVersion = 0;
-
     // View and dialog state
-    int m_bUpdateZoomLevel = 0;
     int m_bDirectionsDialogOpen = 0;
     int m_bVariogramDisplayDialogOpen = 0;
     int m_bModellingDialogOpen = 0;
@@ -75,9 +39,6 @@ public:
     int m_bGraphToolbarVisible = 1;
     int m_bViewToolbarVisible = 1;
     int m_bExtentsDialogOpen = 0;
-    int m_bRefillGraphTypeCombo = 1;
-    int m_bRefillAssayCombo = 1;
-    int m_bRefillVarioCombo = 1;
     CString m_strReserved;
 
     // Project state
@@ -90,10 +51,9 @@ public:
     int m_bUseMaxDx = 0;
     int m_bUseMaxDy = 0;
     int m_bUseMaxDz = 0;
-    int m_bZoomExtentsValid = 0;
-    // Per assay: 1 when its normal-score distribution comes from the external set below.
+    // Per assay: 1 when its normal-score distribution comes from the external
+    // set of ProjectSettings::m_aDistributionComposites.
     CArray<int, int> m_aUseExternalDistribution;
-    CArray<CompositeSet> m_aDistributionComposites;
     int m_nInputDataType = 0;
     int m_nNbAssays = 0;
     int m_nNbDirections = 0;
@@ -117,15 +77,7 @@ public:
     double m_dVarioMaxX = kUnsetHigh;
     double m_dVarioMaxY = kUnsetHigh;
     double m_dVarioMaxZ = kUnsetHigh;
-
-    // Lists
-    CArray<AssayInfo> m_aAssays;
     CArray<Direction> m_aDirections;
-    CArray<Direction> m_aSavedDirections;
-    CArray<RelativeVariogramCell> m_aCells;
-    // [kind][assay]: 0 absolute, 1 logarithmic, 2 relative, 3 normal scores.
-    CArray<CArray<Variogram>> m_aModelVariograms;
-    CArray<Variogram> m_aSavedVariograms;
 
     // Variogram graph appearance
     CString m_strGraphTitle;
@@ -137,10 +89,6 @@ public:
     COLORREF m_crLegend = 0;
     COLORREF m_crBackground = RGB(255, 255, 255);
     COLORREF m_crAxes = 0;
-    COLORREF m_acrDirectionColours[kNbDirectionColours] = {
-        RGB(0, 0, 0),     RGB(255, 0, 0),   RGB(0, 255, 0),   RGB(0, 0, 255),
-        RGB(255, 255, 0), RGB(0, 255, 255), RGB(255, 0, 255),
-    };
     LOGFONT m_lfAxis;
     LOGFONT m_lfTitle;
     LOGFONT m_lfLegend;
@@ -173,14 +121,8 @@ public:
     CString m_strScreeningBlockFile;
     CString m_strScreeningDigFile;
     CString m_strScreeningL3DFile;
-    NameList m_astrScreeningBlockNames;
-    LongList m_anScreeningBlockPositions;
-    LongList m_anScreeningBlockLengths;
-    LongList m_anScreeningBlockDecimals;
-    NameList m_astrScreeningDigNames;
-    LongList m_anScreeningDigPositions;
-    LongList m_anScreeningDigLengths;
-    LongList m_anScreeningDigDecimals;
+    ColumnLayout m_screeningBlockLayout = ColumnLayout::DefaultBlockFile();
+    ColumnLayout m_screeningDigLayout = ColumnLayout::DefaultDigFile();
 
     // Filtered composite export
     int m_nExportScreeningMethod = 0;
@@ -194,31 +136,81 @@ public:
     double m_dExportMaxX = 10000.0;
     double m_dExportMaxY = 10000.0;
     double m_dExportMaxZ = 10000.0;
-    DoubleList m_aAssayMinLimits;
-    DoubleList m_aAssayMaxLimits;
-    NameList m_astrExportBlockNames;
-    LongList m_anExportBlockPositions;
-    LongList m_anExportBlockLengths;
-    LongList m_anExportBlockDecimals;
-    NameList m_astrExportDigNames;
-    LongList m_anExportDigPositions;
-    LongList m_anExportDigLengths;
-    LongList m_anExportDigDecimals;
-    NameList m_aExportColumnNames;
-    LongList m_aExportColumnPositions;
-    LongList m_aExportColumnLengths;
-    LongList m_aExportColumnDecimals;
+    CArray<double, double> m_aAssayMinLimits;
+    CArray<double, double> m_aAssayMaxLimits;
+    ColumnLayout m_exportBlockLayout = ColumnLayout::DefaultBlockFile();
+    ColumnLayout m_exportDigLayout = ColumnLayout::DefaultDigFile();
+    ColumnLayout m_exportColumnLayout;
+};
+
+// The stored results: what assignment copies and CopySettingsData leaves as the target has them.
+struct ProjectStoredResults
+{
+    CArray<Direction> m_aSavedDirections;
+    CArray<RelativeVariogramCell> m_aCells;
+    // [kind][assay]: 0 absolute, 1 logarithmic, 2 relative, 3 normal scores.
+    CArray<CArray<Variogram>> m_aModelVariograms;
+    CArray<Variogram> m_aSavedVariograms;
+};
+
+class ProjectSettings : public ProjectSettingsState, public ProjectStoredResults
+{
+public:
+    // Default colours of new directions, taken by list index modulo 7.
+    static constexpr int kNbDirectionColours = 7;
+
+    ProjectSettings();
+    // Copies what operator= copies; the rest keeps the constructor's defaults,
+    // except the working directory, which stays empty.
+    ProjectSettings(const ProjectSettings& p);
+    ProjectSettings& operator=(const ProjectSettings& p);
+    virtual ~ProjectSettings();
+
+    // The settings without the stored results, for the settings sheets' working
+    // copies: the stored directions, the cells, the fitted models and the model
+    // library of the target stay as they are.
+    void CopySettingsData(const ProjectSettings& p);
+    // A new project: every field to its reset value; the environment, the zoom
+    // request and the five column layouts stay.
+    void ResetToDefaults();
+    // Empties the results and closes the view's dialogs; the settings stay.
+    void ClearSettings();
+    // Applies the edited list of assays: assays no longer named are removed with
+    // every per-assay entry of the record and of g_compositeSet, new names are
+    // appended, and every kept entry moves with its assay. Returns 1.
+    BOOL UpdateAssayData(const CArray<CString, const CString&>& astrNames,
+                         const CArray<double, double>& adDefaults, const CArray<double, double>& adMissings);
+    // Stores the record, or loads it from a document of version m_nDocumentVersion.
+    // A load that fails leaves the record as it was.
+    BOOL Serialize(CArchive& ar);
+
+    // Neither copied nor archived: assignment leaves the target's own values,
+    // the copy constructor gives the defaults.
+    CString m_strWorkingDirectory;
+    ViewHandle* m_pView = nullptr;
+    int m_nDocumentVersion = 0;
+    int m_bUpdateZoomLevel = 0;
+    int m_bRefillGraphTypeCombo = 1;
+    int m_bRefillAssayCombo = 1;
+    int m_bRefillVarioCombo = 1;
+    int m_bZoomExtentsValid = 0;
+    COLORREF m_acrDirectionColours[kNbDirectionColours] = {
+        RGB(0, 0, 0),     RGB(255, 0, 0),   RGB(0, 255, 0),   RGB(0, 0, 255),
+        RGB(255, 255, 0), RGB(0, 255, 255), RGB(255, 0, 255),
+    };
+
+    // Copied by rules of their own.
+    // Assignment refills the list with new records, which start outside any
+    // variogram run; CopySettingsData assigns the target's records in place.
+    CArray<AssayInfo> m_aAssays;
+    // Per assay, the external normal-score distribution, copied with the file
+    // description that a composite set's own assignment leaves behind.
+    CArray<CompositeSet> m_aDistributionComposites;
 
 private:
-    // What operator= and CopySettingsData both copy: every field but the
-    // environment, the view's refresh flags, the direction colours, the assays
-    // and the four lists of stored results.
-    void CopyStateFields(const ProjectSettings& p);
-    void CopyStoredResults(const ProjectSettings& p);
-    void CopyLayouts(const ProjectSettings& p);
     void CopyDistributionComposites(const ProjectSettings& p);
+    void CopyLayouts(const ProjectSettings& p);
     void SetDefaultFonts(const char* pszTitleFace);
-    void SetDefaultLayouts();
     void ResetDialogFlags();
 
     // The archive, in its order.

@@ -1,5 +1,4 @@
 // The archive of the project settings record: the first part of every project document.
-#include "data/ColumnLayout.h"
 #include "data/ProjectSettings.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/TraceScope.h"
@@ -131,10 +130,8 @@ void ProjectSettings::SerializeScreening(CArchive& ar)
 {
     ar.Exchange(m_nScreeningMethod);
     ar.Exchange(m_strScreeningBlockFile, m_strScreeningDigFile, m_strScreeningL3DFile);
-    SerializeColumnLayout(ar, m_astrScreeningBlockNames, m_anScreeningBlockPositions,
-                          m_anScreeningBlockLengths, m_anScreeningBlockDecimals);
-    SerializeColumnLayout(ar, m_astrScreeningDigNames, m_anScreeningDigPositions, m_anScreeningDigLengths,
-                          m_anScreeningDigDecimals);
+    m_screeningBlockLayout.Serialize(ar);
+    m_screeningDigLayout.Serialize(ar);
 }
 
 // The filtered export's method, files, layouts and limits.
@@ -142,12 +139,9 @@ void ProjectSettings::SerializeExport(CArchive& ar)
 {
     ar.Exchange(m_nExportScreeningMethod);
     ar.Exchange(m_strExportFile, m_strExportBlockFile, m_strEnvelopeFile, m_strExportL3DFile);
-    SerializeColumnLayout(ar, m_astrExportBlockNames, m_anExportBlockPositions, m_anExportBlockLengths,
-                          m_anExportBlockDecimals);
-    SerializeColumnLayout(ar, m_astrExportDigNames, m_anExportDigPositions, m_anExportDigLengths,
-                          m_anExportDigDecimals);
-    SerializeColumnLayout(ar, m_aExportColumnNames, m_aExportColumnPositions, m_aExportColumnLengths,
-                          m_aExportColumnDecimals);
+    m_exportBlockLayout.Serialize(ar);
+    m_exportDigLayout.Serialize(ar);
+    m_exportColumnLayout.Serialize(ar);
     ar.Exchange(m_dExportMinX, m_dExportMinY, m_dExportMinZ, m_dExportMaxX, m_dExportMaxY, m_dExportMaxZ);
 
     // The lower limits give the count; the upper ones follow them pair by pair.
@@ -168,12 +162,7 @@ void ProjectSettings::SerializeDistributions(CArchive& ar)
         ar.Exchange(m_aUseExternalDistribution[i]);
         if (m_aUseExternalDistribution[i] == 0)
             continue;
-        CompositeSet& composites = m_aDistributionComposites[i];
-        composites.Serialize(ar, m_nDocumentVersion);
-        // A composite loads its normal scores sized to the project's assay count,
-        // which is this record's once it replaces the project's.
-        if (ar.IsLoading())
-            for (Composite& composite : composites.m_aComposites)
-                composite.m_aNormalScores.SetSize(m_nNbAssays);
+        // Loaded composites get this record's assay count, the project's once the record replaces it.
+        m_aDistributionComposites[i].Serialize(ar, m_nDocumentVersion, m_nNbAssays);
     }
 }

@@ -113,6 +113,7 @@ BOOL ProjectSettings::UpdateAssayData(const CArray<CString, const CString&>& ast
     TraceScope trace(
         "ProjectSettings::UpdateAssayData(CStringArray &names, CArray<double, double> &defaults, "
         "CArray<double, double> &missings)");
+    CompositeSet& composites = g_compositeSet;
     const AssayPlan plan = PlanAssays(m_aAssays, astrNames);
     if (plan.bChanged)
     {
@@ -126,7 +127,7 @@ BOOL ProjectSettings::UpdateAssayData(const CArray<CString, const CString&>& ast
                              added.m_dMissingValue = adMissings[r];
                              return added;
                          });
-        MoveCompositeAssays(g_compositeSet, plan.moves, m_aAssays);
+        MoveCompositeAssays(composites, plan.moves, m_aAssays);
         MoveAssayEntries(m_aUseExternalDistribution, plan.moves);
         MoveAssayEntries(m_aDistributionComposites, plan.moves);
         MoveAssayEntries(m_aAssayMinLimits, plan.moves);
@@ -148,7 +149,7 @@ BOOL ProjectSettings::UpdateAssayData(const CArray<CString, const CString&>& ast
         m_nGraphKind = 3;
         m_nModellingComponent = -1;
     }
-    NameAssayColumns(g_compositeSet, m_aAssays);
+    NameAssayColumns(composites, m_aAssays);
     m_nNbAssays = static_cast<int>(m_aAssays.GetSize());
     m_aUseExternalDistribution.SetSize(m_nNbAssays);
     m_aDistributionComposites.SetSize(m_nNbAssays);

@@ -5,9 +5,11 @@ namespace
 std::unique_ptr<RotationParamsDialogHandler> s_pHandler;
 }
 
-void InstallRotationParamsDialogHandler(std::unique_ptr<RotationParamsDialogHandler> pHandler)
+std::unique_ptr<RotationParamsDialogHandler>
+InstallRotationParamsDialogHandler(std::unique_ptr<RotationParamsDialogHandler> pHandler)
 {
-    s_pHandler = std::move(pHandler);
+    s_pHandler.swap(pHandler);
+    return pHandler;
 }
 
 RotationParamsDialogHandler* GetRotationParamsDialogHandler()

@@ -19,6 +19,7 @@ public:
     virtual INT_PTR RunRotationParamsDialog(CDialogRotationParams& dialog) = 0;
 };
 
-// Replaces the installed handler; null removes it.
-void InstallRotationParamsDialogHandler(std::unique_ptr<RotationParamsDialogHandler> pHandler);
+// Installs pHandler (null: none) and returns the one it replaces.
+std::unique_ptr<RotationParamsDialogHandler>
+InstallRotationParamsDialogHandler(std::unique_ptr<RotationParamsDialogHandler> pHandler);
 RotationParamsDialogHandler* GetRotationParamsDialogHandler();

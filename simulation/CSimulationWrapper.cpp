@@ -1,5 +1,6 @@
 #include "simulation/CSimulationWrapper.h"
 
+#include "data/ColumnLayout.h"
 #include "data/CompositeSet.h"
 #include "data/EnvelopeSet.h"
 #include "data/ProjectSettings.h"
@@ -23,6 +24,7 @@
 namespace
 {
 constexpr LONG kVersionOutputDescription = 1011;
+const char* const kDigFieldNames[3] = {"X Coordinate", "Y Coordinate", "Z Coordinate"};
 
 const char* const kMessageLinearModel =
     "A linear model (variogram component) is not a legitimate\nmodel for a Gaussian phenomenon.";
@@ -237,14 +239,10 @@ bool CSimulationWrapper::LoadEnvelope(EnvelopeSet& envelopes, LONG nSourceType, 
         return envelopes.LoadEnvelopeL3D(strL3DFile, &grid) != FALSE;
     case CSimulationSettings::SourceDigFile:
     {
-        CArray<LONG, LONG> anPositions;
-        CArray<LONG, LONG> anLengths;
+        ColumnLayout digLayout;
         for (int axis = 0; axis < 3; ++axis)
-        {
-            anPositions.Add(anDigColumns[axis]);
-            anLengths.Add(anDigColumns[axis + 3]);
-        }
-        if (!envelopes.LoadEnvelopeDIG(strDigFile, anPositions, anLengths))
+            digLayout.Add(kDigFieldNames[axis], anDigColumns[axis], anDigColumns[axis + 3], 0);
+        if (!envelopes.LoadEnvelopeDIG(strDigFile, digLayout))
             return false;
         envelopes.CalculateL3D(&grid);
         return true;
@@ -273,10 +271,11 @@ void CSimulationWrapper::Serialize(CArchive& ar)
 {
     TraceScope trace("CSimulationWrapper::Serialize(CArchive& ar)");
     const LONG nVersion = g_projectSettings.m_nDocumentVersion;
+    const LONG nProjectAssays = g_projectSettings.m_nNbAssays;
     if (ar.IsStoring())
     {
         m_pOutputFile->Serialize(ar);
-        m_pDistributionComposites->Serialize(ar, nVersion);
+        m_pDistributionComposites->Serialize(ar, nVersion, nProjectAssays);
         m_pSettings->Serialize(ar, nVersion);
         return;
     }
@@ -284,7 +283,7 @@ void CSimulationWrapper::Serialize(CArchive& ar)
     if (nVersion >= kVersionOutputDescription)
         outputFile->Serialize(ar);
     CompositeSet distributionComposites;
-    distributionComposites.Serialize(ar, nVersion);
+    distributionComposites.Serialize(ar, nVersion, nProjectAssays);
     CSimulationSettings settings(*m_pSettings);
     settings.Serialize(ar, nVersion);
 

@@ -1,7 +1,10 @@
 // The members of CompositeSet that run the experimental variograms.
 #include "data/CompositeSet.h"
 
+#include "data/BlockModel.h"
+#include "data/EnvelopeSet.h"
 #include "data/InputDataType.h"
+#include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
 #include "platform/core/CProgressBar.h"
 #include "platform/core/CWaitCursor.h"
@@ -99,7 +102,7 @@ int CompositeSet::ScreenCompositesForVariograms()
 {
     TraceScope trace("CompositeSet::ScreenCompositesForVariograms()");
     ProjectSettings& settings = g_projectSettings;
-    VariogramScreening screening(*this, settings);
+    VariogramScreening screening(*this, settings, {g_krigeSettings, g_blockModel, g_envelopeSet});
     if (!screening.CheckBeforeRun())
         return 0;
 

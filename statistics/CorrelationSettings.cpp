@@ -1,6 +1,5 @@
 #include "statistics/CorrelationSettings.h"
 
-#include "data/ColumnLayout.h"
 #include "data/GraphFonts.h"
 #include "platform/core/CArchive.h"
 
@@ -8,21 +7,13 @@ CorrelationSettings::CorrelationSettings()
     : m_lfAxis(CourierNewFont(100)), m_lfTitle(CourierNewFont(200)), m_lfReserved1(CourierNewFont(100)),
       m_lfReserved2(CourierNewFont(100))
 {
-    SetDefaultBlockFileLayout(m_astrBlockNames, m_anBlockPositions, m_anBlockLengths, m_anBlockDecimals);
-    SetDefaultDigFileLayout(m_astrDigNames, m_anDigPositions, m_anDigLengths, m_anDigDecimals);
 }
 
 void CorrelationSettings::ResetToDefault()
 {
     CorrelationSettings defaults;
-    defaults.m_astrBlockNames = m_astrBlockNames;
-    defaults.m_anBlockPositions = m_anBlockPositions;
-    defaults.m_anBlockLengths = m_anBlockLengths;
-    defaults.m_anBlockDecimals = m_anBlockDecimals;
-    defaults.m_astrDigNames = m_astrDigNames;
-    defaults.m_anDigPositions = m_anDigPositions;
-    defaults.m_anDigLengths = m_anDigLengths;
-    defaults.m_anDigDecimals = m_anDigDecimals;
+    defaults.m_blockLayout = m_blockLayout;
+    defaults.m_digLayout = m_digLayout;
     *this = defaults;
 }
 
@@ -72,6 +63,6 @@ void CorrelationSettings::ExchangeFields(CArchive& ar)
         ar.Exchange(*pValue);
     for (CString* pFile : {&m_strBlockFile, &m_strEnvelopeFile, &m_strL3DFile})
         ar.Exchange(*pFile);
-    SerializeColumnLayout(ar, m_astrBlockNames, m_anBlockPositions, m_anBlockLengths, m_anBlockDecimals);
-    SerializeColumnLayout(ar, m_astrDigNames, m_anDigPositions, m_anDigLengths, m_anDigDecimals);
+    m_blockLayout.Serialize(ar);
+    m_digLayout.Serialize(ar);
 }

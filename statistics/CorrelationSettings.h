@@ -3,6 +3,7 @@
 // samples, the list of scattergrams, the appearance of the graph and the column
 // layouts of the screening files.
 
+#include "data/ColumnLayout.h"
 #include "data/NumericConstants.h"
 #include "platform/core/CArray.h"
 #include "platform/core/CString.h"
@@ -59,14 +60,8 @@ public:
     CString m_strBlockFile;
     CString m_strEnvelopeFile;
     CString m_strL3DFile;
-    CArray<CString> m_astrBlockNames;
-    CArray<LONG, LONG> m_anBlockPositions;
-    CArray<LONG, LONG> m_anBlockLengths;
-    CArray<LONG, LONG> m_anBlockDecimals;
-    CArray<CString> m_astrDigNames;
-    CArray<LONG, LONG> m_anDigPositions;
-    CArray<LONG, LONG> m_anDigLengths;
-    CArray<LONG, LONG> m_anDigDecimals;
+    ColumnLayout m_blockLayout = ColumnLayout::DefaultBlockFile();
+    ColumnLayout m_digLayout = ColumnLayout::DefaultDigFile();
 
 private:
     // The archive order, for storing and loading alike.

@@ -1,7 +1,6 @@
 #include "statistics/HistogramSettings.h"
 
 #include "data/AssayInfo.h"
-#include "data/ColumnLayout.h"
 #include "data/GraphFonts.h"
 #include "data/NumericHelpers.h"
 #include "data/ProjectSettings.h"
@@ -33,17 +32,17 @@ constexpr LONG kPlotTop = 2000;
 constexpr double kLogValueAxisLength = 26000.0;
 
 // The assay that the histogram graph shows; none when the active item names no assay.
-const AssayInfo* ActiveAssay()
+const AssayInfo* ActiveAssay(const ProjectSettings& settings)
 {
-    const int nActiveItem = g_projectSettings.m_nActiveItem;
-    if (nActiveItem < 0 || nActiveItem / 2 >= g_projectSettings.m_aAssays.GetSize())
+    const int nActiveItem = settings.m_nActiveItem;
+    if (nActiveItem < 0 || nActiveItem / 2 >= settings.m_aAssays.GetSize())
         return nullptr;
-    return &g_projectSettings.m_aAssays[nActiveItem / 2];
+    return &settings.m_aAssays[nActiveItem / 2];
 }
 
-bool IsLogarithmicScale()
+bool IsLogarithmicScale(const ProjectSettings& settings)
 {
-    return g_projectSettings.m_nHistogramScale != 0;
+    return settings.m_nHistogramScale != 0;
 }
 
 // The classes of one scale: N classes of equal width from dStart.
@@ -153,13 +152,13 @@ private:
     double m_dMaxHeight = 0.0;
 };
 
-// The logical X of a probability on the frequency diagram's axis; none when
-// the probability has no point on it.
-std::optional<LONG> ProbabilityX(double dProbability, LONG nOriginX)
+// The logical X of a probability on the frequency diagram's axis, which spans
+// the graph's horizontal zoom range; none when the probability has no point on it.
+std::optional<LONG> ProbabilityX(double dProbability, const ProjectSettings& settings, LONG nOriginX)
 {
     double dOffset = 0.0;
-    if (!HistogramSettings::ProbabilityAxisOffset(dProbability, g_projectSettings.m_dZoomMinX,
-                                                  g_projectSettings.m_dZoomMaxX, dOffset))
+    if (!HistogramSettings::ProbabilityAxisOffset(dProbability, settings.m_dZoomMinX, settings.m_dZoomMaxX,
+                                                  dOffset))
         return std::nullopt;
     if (!(0.0 < dOffset && dOffset < HistogramSettings::kProbabilityAxisLength))
         return std::nullopt;
@@ -222,23 +221,13 @@ HistogramSettings::HistogramSettings()
     : m_lfAxis(CourierNewFont(100)), m_lfTitle(CourierNewFont(200)), m_lfFont3(CourierNewFont(100)),
       m_lfFont4(CourierNewFont(100))
 {
-    SetDefaultBlockFileLayout(m_aBlockColumnNames, m_aBlockColumnPositions, m_aBlockColumnLengths,
-                              m_aBlockColumnDecimals);
-    SetDefaultDigFileLayout(m_aDigColumnNames, m_aDigColumnPositions, m_aDigColumnLengths,
-                            m_aDigColumnDecimals);
 }
 
 void HistogramSettings::ResetToDefault()
 {
     HistogramSettings defaults;
-    defaults.m_aBlockColumnNames = m_aBlockColumnNames;
-    defaults.m_aBlockColumnPositions = m_aBlockColumnPositions;
-    defaults.m_aBlockColumnLengths = m_aBlockColumnLengths;
-    defaults.m_aBlockColumnDecimals = m_aBlockColumnDecimals;
-    defaults.m_aDigColumnNames = m_aDigColumnNames;
-    defaults.m_aDigColumnPositions = m_aDigColumnPositions;
-    defaults.m_aDigColumnLengths = m_aDigColumnLengths;
-    defaults.m_aDigColumnDecimals = m_aDigColumnDecimals;
+    defaults.m_blockColumnLayout = m_blockColumnLayout;
+    defaults.m_digColumnLayout = m_digColumnLayout;
     *this = defaults;
 }
 
@@ -265,10 +254,8 @@ void HistogramSettings::ExchangeFields(CArchive& ar)
     // The fourth font is stored before the third.
     ar.Exchange(m_lfAxis, m_lfTitle, m_lfFont4, m_lfFont3);
     ar.Exchange(m_nScreeningMethod, m_strBlockFile, m_strEnvelopeFile, m_strL3DFile);
-    SerializeColumnLayout(ar, m_aBlockColumnNames, m_aBlockColumnPositions, m_aBlockColumnLengths,
-                          m_aBlockColumnDecimals);
-    SerializeColumnLayout(ar, m_aDigColumnNames, m_aDigColumnPositions, m_aDigColumnLengths,
-                          m_aDigColumnDecimals);
+    m_blockColumnLayout.Serialize(ar);
+    m_digColumnLayout.Serialize(ar);
 }
 
 char HistogramSettings::MarkerCharacter() const
@@ -297,7 +284,8 @@ void HistogramSettings::DrawActiveHistogram(CDC* pDC, double dMinViewX, double d
     TraceScope trace("HistogramSettings::DrawActiveHistogram(CDC *pDC, double dMinViewX, double dMinViewY, "
                      "double dMaxViewX, double dMaxViewY, double dScaleX, double dScaleY, long nOriginX, "
                      "long nOriginY)");
-    const AssayInfo* pAssay = ActiveAssay();
+    const ProjectSettings& settings = g_projectSettings;
+    const AssayInfo* pAssay = ActiveAssay(settings);
     if (!pDC || !pAssay)
         return;
     CBrush barBrush(m_crBar);
@@ -308,7 +296,7 @@ void HistogramSettings::DrawActiveHistogram(CDC* pDC, double dMinViewX, double d
     pDC->SelectObject(&outlinePen);
 
     const GraphMapping mapping{dMinViewX, dMinViewY, dScaleX, dScaleY, nOriginX, nOriginY};
-    const bool bLogarithmic = IsLogarithmicScale();
+    const bool bLogarithmic = IsLogarithmicScale(settings);
     DrawBars(*pDC, bLogarithmic ? LogarithmicClasses(*pAssay) : LinearClasses(*pAssay), mapping, dMaxViewX,
              dMaxViewY);
 
@@ -325,7 +313,8 @@ void HistogramSettings::DrawActiveFrequencyDiagram(CDC* pDC, double dMinViewY, d
     TraceScope trace(
         "HistogramSettings::DrawActiveFrequencyDiagram(CDC *pDC, double dMinViewY, double dMaxViewY, "
         "double dScaleY, long nOriginX, long nOriginY)");
-    const AssayInfo* pAssay = ActiveAssay();
+    const ProjectSettings& settings = g_projectSettings;
+    const AssayInfo* pAssay = ActiveAssay(settings);
     if (!pDC || !pAssay)
         return;
     CPen axesPen(PS_SOLID, 0, m_crAxes);
@@ -341,10 +330,9 @@ void HistogramSettings::DrawActiveFrequencyDiagram(CDC* pDC, double dMinViewY, d
     const int nHalfMarker = pDC->GetTextExtent("!", 1).cy / 2;
     const char chMarker = MarkerCharacter();
 
-    const bool bLogarithmic = IsLogarithmicScale();
+    const bool bLogarithmic = IsLogarithmicScale(settings);
     const FrequencyValueAxis valueAxis =
-        bLogarithmic ? FrequencyValueAxis::Logarithmic(g_projectSettings.m_dZoomMinY,
-                                                       g_projectSettings.m_dZoomMaxY, nOriginY)
+        bLogarithmic ? FrequencyValueAxis::Logarithmic(settings.m_dZoomMinY, settings.m_dZoomMaxY, nOriginY)
                      : FrequencyValueAxis::Regular(dMinViewY, dMaxViewY, dScaleY);
     const FrequencyData data = bLogarithmic ? LogarithmicData(*pAssay) : RegularData(*pAssay);
 
@@ -352,7 +340,7 @@ void HistogramSettings::DrawActiveFrequencyDiagram(CDC* pDC, double dMinViewY, d
         data,
         [&](double dProbability, double dValue)
         {
-            const std::optional<LONG> x = ProbabilityX(dProbability, nOriginX);
+            const std::optional<LONG> x = ProbabilityX(dProbability, settings, nOriginX);
             const std::optional<double> dHeight = valueAxis.Height(dValue);
             if (x && dHeight)
                 pDC->TextOut(*x, TruncatedCoordinate(nOriginY - *dHeight - nHalfMarker + 0.5), &chMarker, 1);
@@ -362,7 +350,7 @@ void HistogramSettings::DrawActiveFrequencyDiagram(CDC* pDC, double dMinViewY, d
     constexpr double kReferenceProbabilities[3] = {0.16, 0.50, 0.84};
     for (int k = 0; k < 3; ++k)
     {
-        const std::optional<LONG> x = ProbabilityX(kReferenceProbabilities[k], nOriginX);
+        const std::optional<LONG> x = ProbabilityX(kReferenceProbabilities[k], settings, nOriginX);
         const std::optional<double> dHeight = valueAxis.Height(data.adPercentiles[k]);
         if (!x || !dHeight)
             continue;

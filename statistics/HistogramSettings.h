@@ -3,6 +3,7 @@
 // of the histogram run, the appearance of both graphs and the column layouts of
 // the screening files; and the drawing of the active assay's results on them.
 
+#include "data/ColumnLayout.h"
 #include "data/NumericConstants.h"
 #include "platform/core/CArray.h"
 #include "platform/core/CString.h"
@@ -79,14 +80,8 @@ public:
     CString m_strBlockFile;
     CString m_strEnvelopeFile;
     CString m_strL3DFile;
-    CArray<CString> m_aBlockColumnNames;
-    CArray<LONG, LONG> m_aBlockColumnPositions;
-    CArray<LONG, LONG> m_aBlockColumnLengths;
-    CArray<LONG, LONG> m_aBlockColumnDecimals;
-    CArray<CString> m_aDigColumnNames;
-    CArray<LONG, LONG> m_aDigColumnPositions;
-    CArray<LONG, LONG> m_aDigColumnLengths;
-    CArray<LONG, LONG> m_aDigColumnDecimals;
+    ColumnLayout m_blockColumnLayout = ColumnLayout::DefaultBlockFile();
+    ColumnLayout m_digColumnLayout = ColumnLayout::DefaultDigFile();
 
 private:
     // The archive order, for storing and loading alike.

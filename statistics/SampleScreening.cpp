@@ -25,11 +25,14 @@ void ReportUnreadableFile(const CString& strFileName)
 }
 } // namespace
 
-SampleScreening::SampleScreening(ScreeningCriteria criteria) : m_criteria(std::move(criteria)) {}
+SampleScreening::SampleScreening(ScreeningCriteria criteria, const ScreeningRecords& records)
+    : m_criteria(std::move(criteria)), m_records(records)
+{
+}
 
 BOOL SampleScreening::CheckBeforeRun() const
 {
-    if (g_krigeSettings.m_bBlockModelDefined == 0 && m_criteria.NeedsBlockModel())
+    if (m_records.m_krigeSettings.m_bBlockModelDefined == 0 && m_criteria.NeedsBlockModel())
     {
         AfxMessageBox(kBlockModelNotSetUp, MB_OK | MB_ICONSTOP);
         return FALSE;
@@ -47,27 +50,29 @@ BOOL SampleScreening::CheckBeforeRun() const
 
 BOOL SampleScreening::BuildEnvelope() const
 {
-    g_envelopeSet.ResetToDefault();
+    const KrigeSettings& krigeSettings = m_records.m_krigeSettings;
+    BlockModel& blockModel = m_records.m_blockModel;
+    EnvelopeSet& envelopes = m_records.m_envelopeSet;
+    envelopes.ResetToDefault();
     bool bLoaded = true;
     switch (m_criteria.m_nMethod)
     {
     case kScreeningNone:
-        g_envelopeSet.CreateDefaultL3D(&g_blockModel);
+        envelopes.CreateDefaultL3D(&blockModel);
         break;
     case kScreeningL3DFile:
-        bLoaded = g_envelopeSet.LoadEnvelopeL3D(m_criteria.m_strL3DFile, &g_blockModel) != FALSE;
+        bLoaded = envelopes.LoadEnvelopeL3D(m_criteria.m_strL3DFile, &blockModel) != FALSE;
         break;
     case kScreeningDigFile:
-        bLoaded = g_envelopeSet.LoadEnvelopeDIG(m_criteria.m_strDigFile, g_krigeSettings.m_anDigPositions,
-                                                g_krigeSettings.m_anDigLengths) != FALSE;
+        bLoaded = envelopes.LoadEnvelopeDIG(m_criteria.m_strDigFile, krigeSettings.m_digLayout) != FALSE;
         if (bLoaded)
-            g_envelopeSet.CalculateL3D(&g_blockModel);
+            envelopes.CalculateL3D(&blockModel);
         break;
     case kScreeningBlockFile:
-        bLoaded = g_blockModel.LoadBlocks(m_criteria.m_strBlockFile, true,
-                                          g_krigeSettings.m_nBlockFileVariables) >= 0;
+        bLoaded = blockModel.LoadBlocks(m_criteria.m_strBlockFile, true, krigeSettings.m_nBlockFileVariables,
+                                        envelopes) >= 0;
         if (bLoaded)
-            g_envelopeSet.CalculateL3D(&g_blockModel);
+            envelopes.CalculateL3D(&blockModel);
         break;
     default:
         break;
@@ -90,8 +95,8 @@ bool SampleScreening::PassesEnvelope(Composite& composite) const
     if (m_criteria.m_nMethod == kScreeningNone)
         return true;
     const DPoint3D& pos = composite.m_pos;
-    composite.m_nEnvelope =
-        g_envelopeSet.CalculateCompositeEnvelopeNumber(pos.m_dX, pos.m_dY, pos.m_dZ, &g_blockModel);
+    composite.m_nEnvelope = m_records.m_envelopeSet.CalculateCompositeEnvelopeNumber(
+        pos.m_dX, pos.m_dY, pos.m_dZ, &m_records.m_blockModel);
     return composite.m_nEnvelope == 0;
 }
 

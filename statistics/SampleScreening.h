@@ -1,19 +1,33 @@
 #pragma once
 // The screening shared by the variogram, histogram and scattergram runs: the
 // check that may refuse a run before anything is touched, the screening
-// envelope built on g_envelopeSet, the coordinate and envelope tests of one
-// composite and the coordinate and value fields of its line in the analysis log.
+// envelope built on the envelopes it is given, the coordinate and envelope tests
+// of one composite and the coordinate and value fields of its line in the
+// analysis log.
 
 #include "platform/core/Types.h"
 #include "statistics/ScreeningCriteria.h"
 
 class AnalysisLog;
+class BlockModel;
 class Composite;
+class EnvelopeSet;
+class KrigeSettings;
+
+// What a screening reads and builds besides its criteria: the kriging settings
+// (the block model's flag, the ".dig" layout, the block file's variables), the
+// block grid, and the envelopes whose content the screening envelope replaces.
+struct ScreeningRecords
+{
+    const KrigeSettings& m_krigeSettings;
+    BlockModel& m_blockModel;
+    EnvelopeSet& m_envelopeSet;
+};
 
 class SampleScreening
 {
 public:
-    explicit SampleScreening(ScreeningCriteria criteria);
+    SampleScreening(ScreeningCriteria criteria, const ScreeningRecords& records);
 
     const ScreeningCriteria& Criteria() const { return m_criteria; }
 
@@ -21,8 +35,8 @@ public:
     // method without a block model, or a screening file that cannot be read.
     // Changes nothing.
     BOOL CheckBeforeRun() const;
-    // Replaces the envelopes of g_envelopeSet by the one the method builds on
-    // g_blockModel; FALSE, after telling the user, when its file cannot be read.
+    // Replaces the envelopes of the records by the one the method builds on
+    // their block grid; FALSE, after telling the user, when its file cannot be read.
     BOOL BuildEnvelope() const;
 
     bool InsideCoordinateLimits(const Composite& composite) const;
@@ -38,4 +52,5 @@ public:
 
 private:
     ScreeningCriteria m_criteria;
+    ScreeningRecords m_records;
 };

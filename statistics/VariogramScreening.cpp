@@ -28,8 +28,10 @@ const char* VerdictWords(VariogramScreening::Verdict verdict)
 }
 } // namespace
 
-VariogramScreening::VariogramScreening(CompositeSet& composites, ProjectSettings& settings)
-    : m_composites(composites), m_settings(settings), m_screening(ScreeningCriteria::ForVariograms(settings))
+VariogramScreening::VariogramScreening(CompositeSet& composites, ProjectSettings& settings,
+                                       const ScreeningRecords& records)
+    : m_composites(composites), m_settings(settings),
+      m_screening(ScreeningCriteria::ForVariograms(settings), records)
 {
 }
 

@@ -30,8 +30,9 @@ public:
         OutByData,
     };
 
-    // Screens composites by the variogram settings that settings holds now.
-    VariogramScreening(CompositeSet& composites, ProjectSettings& settings);
+    // Screens composites by the variogram settings that settings holds now,
+    // building the screening envelope in the envelopes of records.
+    VariogramScreening(CompositeSet& composites, ProjectSettings& settings, const ScreeningRecords& records);
     VariogramScreening(const VariogramScreening&) = delete;
     VariogramScreening& operator=(const VariogramScreening&) = delete;
 

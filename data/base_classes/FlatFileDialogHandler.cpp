@@ -2,15 +2,17 @@
 
 namespace
 {
-FlatFileDialogHandler* g_pFlatFileDialogHandler = nullptr;
+std::unique_ptr<FlatFileDialogHandler> s_pHandler;
 }
 
-void SetFlatFileDialogHandler(FlatFileDialogHandler* pHandler)
+std::unique_ptr<FlatFileDialogHandler>
+InstallFlatFileDialogHandler(std::unique_ptr<FlatFileDialogHandler> pHandler)
 {
-    g_pFlatFileDialogHandler = pHandler;
+    s_pHandler.swap(pHandler);
+    return pHandler;
 }
 
 FlatFileDialogHandler* GetFlatFileDialogHandler()
 {
-    return g_pFlatFileDialogHandler;
+    return s_pHandler.get();
 }

@@ -3,6 +3,7 @@
 // and its form. The application installs the windowed implementation at
 // start-up, tests a scripted one. With none installed every dialog is cancelled.
 
+#include <memory>
 #include <string>
 
 class VelUserFlatFile;
@@ -29,6 +30,7 @@ public:
                                  const std::string& strExtension, FlatFileChoice& choice) = 0;
 };
 
-// The handler is not owned; null removes it.
-void SetFlatFileDialogHandler(FlatFileDialogHandler* pHandler);
+// Installs pHandler (null: none) and returns the one it replaces.
+std::unique_ptr<FlatFileDialogHandler>
+InstallFlatFileDialogHandler(std::unique_ptr<FlatFileDialogHandler> pHandler);
 FlatFileDialogHandler* GetFlatFileDialogHandler();

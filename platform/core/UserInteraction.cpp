@@ -1,6 +1,6 @@
 #include "platform/core/UserInteraction.h"
 
-#include "platform/core/ScriptedInteraction.h"
+#include "platform/core/HeadlessInteraction.h"
 
 #include <atomic>
 #include <optional>
@@ -17,21 +17,20 @@ std::optional<std::chrono::steady_clock::time_point> s_lastPump;
 bool s_bPumping = false;
 } // namespace
 
-void InstallUserInteraction(std::unique_ptr<UserInteraction> pInteraction)
+std::unique_ptr<UserInteraction> InstallUserInteraction(std::unique_ptr<UserInteraction> pInteraction)
 {
-    s_pInteraction = std::move(pInteraction);
+    s_pInteraction.swap(pInteraction);
     s_guiThread = std::this_thread::get_id();
     s_lastPump.reset();
     s_bEscapePending = false;
+    return pInteraction;
 }
 
 UserInteraction& GetUserInteraction()
 {
     if (s_pInteraction)
         return *s_pInteraction;
-    // Benchmarks and tools run the core without installing anything: answer
-    // every question with its default and pump at the program's pace.
-    static ScriptedInteraction s_headless(UserInteraction::kPumpInterval);
+    static HeadlessInteraction s_headless;
     return s_headless;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // How the core reaches the user: message boxes, file dialogs, the shell, progress
 // windows and the event pump. The program installs the Qt implementation at
-// start-up; tests install a ScriptedInteraction. Everything here except the pump
-// helpers must be called on the GUI thread (the thread that installed it).
+// start-up, tests a scripted one. Everything here except the pump helpers must be
+// called on the GUI thread (the thread that installed it).
 
 #include "platform/core/CString.h"
 #include "platform/core/ProgressWindow.h"
@@ -43,10 +43,11 @@ public:
     virtual std::chrono::milliseconds PumpInterval() const { return kPumpInterval; }
 };
 
-// Replaces the installed interaction; the calling thread becomes the GUI thread.
-void InstallUserInteraction(std::unique_ptr<UserInteraction> pInteraction);
+// Installs pInteraction (null: none) and returns the one it replaces; the calling
+// thread becomes the GUI thread.
+std::unique_ptr<UserInteraction> InstallUserInteraction(std::unique_ptr<UserInteraction> pInteraction);
 
-// The installed interaction; a headless scripted one when none was installed.
+// The installed interaction; a HeadlessInteraction when none is installed.
 UserInteraction& GetUserInteraction();
 
 bool IsGuiThread();

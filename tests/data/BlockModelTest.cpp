@@ -6,11 +6,11 @@
 #include "data/EnvelopeSet.h"
 #include "data/KrigeSettings.h"
 #include "platform/core/CArchive.h"
-#include "platform/core/ScriptedInteraction.h"
 #include "support/TempDir.h"
 #include "support/core/ArchiveTestHelpers.h"
 #include "support/core/ExpectedBytes.h"
 #include "support/core/ProgressTexts.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ TEST(BlockModel, StartsWithUnitBlocksAndTheDefaultLayout)
     EXPECT_EQ(model.m_nDiscretisationZ, 1);
     EXPECT_EQ(model.m_nMaxIndexY, 0);
     EXPECT_EQ(model.m_nVariables, 1);
-    ASSERT_EQ(model.m_aColumnNames.GetSize(), 7);
+    ASSERT_EQ(model.m_columnLayout.m_astrNames.GetSize(), 7);
     const char* names[] = {"IX (Column)",    "IY (Row)",       "IZ (Bench)",    "Variable #1",
                            "Log Error Var1", "Std Error Var1", "# Samples Var1"};
     const LONG positions[] = {1, 4, 7, 13, 23, 33, 10};
@@ -51,10 +51,10 @@ TEST(BlockModel, StartsWithUnitBlocksAndTheDefaultLayout)
     const LONG decimals[] = {0, 0, 0, 4, 4, 4, 0};
     for (int i = 0; i < 7; ++i)
     {
-        EXPECT_EQ(model.m_aColumnNames[i], names[i]);
-        EXPECT_EQ(model.m_aColumnPositions[i], positions[i]);
-        EXPECT_EQ(model.m_aColumnLengths[i], lengths[i]);
-        EXPECT_EQ(model.m_aColumnDecimals[i], decimals[i]);
+        EXPECT_EQ(model.m_columnLayout.m_astrNames[i], names[i]);
+        EXPECT_EQ(model.m_columnLayout.m_anPositions[i], positions[i]);
+        EXPECT_EQ(model.m_columnLayout.m_anLengths[i], lengths[i]);
+        EXPECT_EQ(model.m_columnLayout.m_anDecimals[i], decimals[i]);
     }
 }
 
@@ -91,11 +91,11 @@ TEST(BlockModelLoad, CountsLinesOutsideTheGridAndReadsOnToTheEnd)
 TEST(BlockModelLoad, IntegersBeyond32BitsRejectTheirLine)
 {
     SetSmallGrid(g_blockModel);
-    g_blockModel.m_aColumnPositions[0] = 1;
-    g_blockModel.m_aColumnPositions[1] = 13;
-    g_blockModel.m_aColumnPositions[2] = 25;
+    g_blockModel.m_columnLayout.m_anPositions[0] = 1;
+    g_blockModel.m_columnLayout.m_anPositions[1] = 13;
+    g_blockModel.m_columnLayout.m_anPositions[2] = 25;
     for (int row = 0; row < 3; ++row)
-        g_blockModel.m_aColumnLengths[row] = 12;
+        g_blockModel.m_columnLayout.m_anLengths[row] = 12;
     // 4294967297 and -4294967295 would wrap to index 1 in 32 bits.
     EXPECT_EQ(g_blockModel.LoadBlocks(Fixture("wide-fields.blk"), false, 1), 2);
     EXPECT_TRUE(g_envelopeSet.m_aEnvelopes.IsEmpty());
@@ -112,7 +112,7 @@ TEST(BlockModelLoad, RunsFollowTheBlocksWhateverTheLineOrder)
 TEST(BlockModelLoad, LayoutWithoutIndexRowsRejectsEveryLine)
 {
     SetSmallGrid(g_blockModel);
-    g_blockModel.m_aColumnPositions.SetSize(2);
+    g_blockModel.m_columnLayout.m_anPositions.SetSize(2);
     EXPECT_EQ(g_blockModel.LoadBlocks(Fixture("one-row.blk"), false, 1), 5);
 }
 
@@ -167,8 +167,7 @@ TEST(BlockModelExport, AppendsTheLineOfABlockReadFromAFile)
         {"Log 2", 300, 5, 0}, {"Std 2", 250, 10, 2}, {"Count 2", 47, 3, 0},
     };
     BlockModel model;
-    SetColumnLayout(layout, model.m_aColumnNames, model.m_aColumnPositions, model.m_aColumnLengths,
-                    model.m_aColumnDecimals);
+    model.m_columnLayout = ColumnLayout(layout);
     model.m_nVariables = 2;
     const TempDir dir;
     const std::string earlier = "an earlier line\n";
@@ -309,10 +308,10 @@ TEST(BlockModelArchive, StoresLayoutThenGridLargestBeforeSmallest)
     BlockModel model;
     model.setGridA(2.0, 3.0, 4.0, 10.0, 20.0, 30.0, 3, 2, 5, 6, 4, 7);
     model.setDiscretization(2, 3, 4);
-    model.m_aColumnNames.SetSize(1);
-    model.m_aColumnPositions.SetSize(1);
-    model.m_aColumnLengths.SetSize(1);
-    model.m_aColumnDecimals.SetSize(1);
+    model.m_columnLayout.m_astrNames.SetSize(1);
+    model.m_columnLayout.m_anPositions.SetSize(1);
+    model.m_columnLayout.m_anLengths.SetSize(1);
+    model.m_columnLayout.m_anDecimals.SetSize(1);
     std::vector<BYTE> buffer;
     CArchive store(buffer);
     model.Serialize(store);
@@ -351,8 +350,8 @@ TEST(BlockModelArchive, RoundTripKeepsEveryArchivedField)
     BlockModel model;
     model.setGridA(0.1, 3.0, -4.0, 10.5, 20.0, 30.0, 3, 2, 5, 6, 4, 7);
     model.setDiscretization(2, 3, 4);
-    model.m_aColumnNames[5] = "A longer name for the fifth column";
-    model.m_aColumnDecimals[6] = 3;
+    model.m_columnLayout.m_astrNames[5] = "A longer name for the fifth column";
+    model.m_columnLayout.m_anDecimals[6] = 3;
     std::vector<BYTE> buffer;
     CArchive store(buffer);
     model.Serialize(store);
@@ -362,10 +361,10 @@ TEST(BlockModelArchive, RoundTripKeepsEveryArchivedField)
     loaded.Serialize(load);
     EXPECT_EQ(load.BytesLeft(), 0u);
     EXPECT_EQ(loaded.getStream(), model.getStream());
-    EXPECT_EQ(loaded.m_aColumnNames, model.m_aColumnNames);
-    EXPECT_EQ(loaded.m_aColumnPositions, model.m_aColumnPositions);
-    EXPECT_EQ(loaded.m_aColumnLengths, model.m_aColumnLengths);
-    EXPECT_EQ(loaded.m_aColumnDecimals, model.m_aColumnDecimals);
+    EXPECT_EQ(loaded.m_columnLayout.m_astrNames, model.m_columnLayout.m_astrNames);
+    EXPECT_EQ(loaded.m_columnLayout.m_anPositions, model.m_columnLayout.m_anPositions);
+    EXPECT_EQ(loaded.m_columnLayout.m_anLengths, model.m_columnLayout.m_anLengths);
+    EXPECT_EQ(loaded.m_columnLayout.m_anDecimals, model.m_columnLayout.m_anDecimals);
     std::vector<BYTE> again;
     CArchive restore(again);
     loaded.Serialize(restore);
@@ -389,7 +388,8 @@ TEST(BlockModelArchive, DamagedArchiveLeavesTheModelAsItWas)
                                     catch (const CArchiveException&)
                                     {
                                         EXPECT_EQ(target.getStream(), untouched);
-                                        EXPECT_EQ(target.m_aColumnNames, BlockModel().m_aColumnNames);
+                                        EXPECT_EQ(target.m_columnLayout.m_astrNames,
+                                                  BlockModel().m_columnLayout.m_astrNames);
                                         throw;
                                     }
                                 });
@@ -401,6 +401,6 @@ TEST(BlockModelArchive, DamagedArchiveLeavesTheModelAsItWas)
         BlockModel target;
         CArchive load(hostile.Bytes().data(), hostile.Bytes().size());
         EXPECT_THROW(target.Serialize(load), CArchiveException);
-        EXPECT_EQ(target.m_aColumnNames.GetSize(), 7);
+        EXPECT_EQ(target.m_columnLayout.m_astrNames.GetSize(), 7);
     }
 }

@@ -1,8 +1,8 @@
 #include "data/CDialogRotationParams.h"
 
-#include "data/ScriptedRotationParamsDialog.h"
 #include "platform/core/MessageBox.h"
 #include "support/core/RotationDialogMembers.h"
+#include "support/core/ScriptedRotationParamsDialog.h"
 
 #include <gtest/gtest.h>
 

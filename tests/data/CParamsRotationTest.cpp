@@ -1,5 +1,7 @@
 #include "data/CParamsRotation.h"
 
+#include "data/NumericConstants.h"
+#include "data/NumericHelpers.h"
 #include "platform/core/CArchive.h"
 #include "support/core/ExpectedBytes.h"
 
@@ -47,16 +49,22 @@ Matrix Multiply(const Matrix& a, const Matrix& b)
     return m;
 }
 
-// Coordinates in a frame turned by theta about Z, then phi about the new Y, then
-// psi about the newest X: the product of the three elementary frame changes.
-DPoint3D FrameCoordinates(double theta, double phi, double psi, const DPoint3D& d)
+// The frame turned by t about Z, then f about the new Y, then s about the newest X
+// (radians): the product of the three elementary frame changes.
+Matrix FrameMatrix(double t, double f, double s)
 {
-    const double k = std::numbers::pi / 180.0;
-    const double t = theta * k, f = phi * k, s = psi * k;
     const Matrix aboutZ = {{{std::cos(t), std::sin(t), 0}, {-std::sin(t), std::cos(t), 0}, {0, 0, 1}}};
     const Matrix aboutY = {{{std::cos(f), 0, -std::sin(f)}, {0, 1, 0}, {std::sin(f), 0, std::cos(f)}}};
     const Matrix aboutX = {{{1, 0, 0}, {0, std::cos(s), std::sin(s)}, {0, -std::sin(s), std::cos(s)}}};
-    const Matrix m = Multiply(aboutX, Multiply(aboutY, aboutZ));
+    return Multiply(aboutX, Multiply(aboutY, aboutZ));
+}
+
+// Coordinates in a frame turned by theta about Z, then phi about the new Y, then
+// psi about the newest X.
+DPoint3D FrameCoordinates(double theta, double phi, double psi, const DPoint3D& d)
+{
+    const double k = std::numbers::pi / 180.0;
+    const Matrix m = FrameMatrix(theta * k, phi * k, psi * k);
     return DPoint3D(m[0][0] * d.m_dX + m[0][1] * d.m_dY + m[0][2] * d.m_dZ,
                     m[1][0] * d.m_dX + m[1][1] * d.m_dY + m[1][2] * d.m_dZ,
                     m[2][0] * d.m_dX + m[2][1] * d.m_dY + m[2][2] * d.m_dZ);
@@ -139,6 +147,40 @@ TEST(CParamsRotation, InverseUndoesForwardForRandomRotations)
                 ExpectNear(Rotated(inverse, Rotated(forward, point)), point, 1e-9);
                 ExpectNear(Rotated(forward, Rotated(inverse, point)), point, 1e-9);
             }
+        }
+    }
+}
+
+// The rotation's own matrix and the azimuth, dip and spin matrix are both the frame
+// turned about Z, Y and X, by the angles each convention maps its own to.
+TEST(RotationMatrices, BothConventionsTurnTheFrameAboutZThenYThenX)
+{
+    const auto expectFrame = [](const double(&m)[3][3], double t, double f, double s)
+    {
+        const Matrix expected =
+            FrameMatrix(t * kDegreesToRadians, f * kDegreesToRadians, s * kDegreesToRadians);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                EXPECT_NEAR(m[r][c], expected[r][c], 1e-15) << "row " << r << " column " << c;
+    };
+    for (unsigned seed : {2u, 404u, 65537u})
+    {
+        std::mt19937 rng(seed);
+        std::uniform_real_distribution<double> angle(-360.0, 360.0);
+        for (int trial = 0; trial < 100; ++trial)
+        {
+            const double first = angle(rng), second = angle(rng), third = angle(rng);
+            SCOPED_TRACE(testing::Message() << first << ", " << second << ", " << third);
+
+            CParamsRotation rotation = MakeRotation(first, second, third, DPoint3D(), 0);
+            Rotated(rotation, DPoint3D());
+            expectFrame(rotation.m_adMatrix, first, second, third);
+
+            double geological[3][3];
+            ComputeRotationMatrix(first, second, third, 1, geological);
+            expectFrame(geological, 90.0 - first, -second, third);
+            ComputeRotationMatrix(first, second, third, 0, geological);
+            expectFrame(geological, 90.0 - first, second, third);
         }
     }
 }

@@ -5,34 +5,22 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
-struct Layout
-{
-    CArray<CString> names;
-    CArray<LONG, LONG> positions, lengths, decimals;
-
-    void Serialize(CArchive& ar) { SerializeColumnLayout(ar, names, positions, lengths, decimals); }
-};
-} // namespace
-
 TEST(ColumnLayoutArchive, LoadSizesAllFourArraysToTheStoredRowCount)
 {
     const std::vector<BYTE> bytes =
         ExpectedBytes().Int32(1).ShortString("Grade").Int32(31).Int32(9).Int32(3).Bytes();
-    Layout layout;
-    SetDefaultDigFileLayout(layout.names, layout.positions, layout.lengths, layout.decimals);
+    ColumnLayout layout = ColumnLayout::DefaultDigFile();
     CArchive in(bytes.data(), bytes.size());
     layout.Serialize(in);
     EXPECT_EQ(in.BytesLeft(), 0u);
-    ASSERT_EQ(layout.names.GetSize(), 1);
-    ASSERT_EQ(layout.positions.GetSize(), 1);
-    ASSERT_EQ(layout.lengths.GetSize(), 1);
-    ASSERT_EQ(layout.decimals.GetSize(), 1);
-    EXPECT_EQ(layout.names[0], "Grade");
-    EXPECT_EQ(layout.positions[0], 31);
-    EXPECT_EQ(layout.lengths[0], 9);
-    EXPECT_EQ(layout.decimals[0], 3);
+    ASSERT_EQ(layout.m_astrNames.GetSize(), 1);
+    ASSERT_EQ(layout.m_anPositions.GetSize(), 1);
+    ASSERT_EQ(layout.m_anLengths.GetSize(), 1);
+    ASSERT_EQ(layout.m_anDecimals.GetSize(), 1);
+    EXPECT_EQ(layout.m_astrNames[0], "Grade");
+    EXPECT_EQ(layout.m_anPositions[0], 31);
+    EXPECT_EQ(layout.m_anLengths[0], 9);
+    EXPECT_EQ(layout.m_anDecimals[0], 3);
 
     std::vector<BYTE> stored;
     CArchive out(stored);
@@ -46,8 +34,10 @@ TEST(ColumnLayoutArchive, RowCountThatCannotFitOrIsNegativeIsRefused)
     {
         const std::vector<BYTE> bytes =
             ExpectedBytes().Int32(count).ShortString("X").Int32(1).Int32(2).Int32(0).Bytes();
-        Layout layout;
+        ColumnLayout layout = ColumnLayout::DefaultBlockFile();
+        const ColumnLayout before = layout;
         CArchive in(bytes.data(), bytes.size());
         EXPECT_THROW(layout.Serialize(in), CArchiveException) << count;
+        EXPECT_EQ(layout, before) << count;
     }
 }

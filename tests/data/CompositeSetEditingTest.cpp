@@ -2,12 +2,12 @@
 
 #include "data/InputDataType.h"
 #include "data/ProjectSettings.h"
-#include "data/ScriptedRotationParamsDialog.h"
-#include "data/base_classes/ScriptedFlatFileDialogs.h"
 #include "platform/core/MessageBox.h"
-#include "platform/core/ScriptedInteraction.h"
 #include "support/TempDir.h"
+#include "support/base/ScriptedFlatFileDialogs.h"
 #include "support/core/CompositeProject.h"
+#include "support/core/ScriptedRotationParamsDialog.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ protected:
     void SetUp() override
     {
         UseProject(kInputDataGradeThickness, {{"Cu", -999.0}, {"Au", -999.0}});
-        ScriptedFlatFileDialogs dialogs;
+        ScriptedFlatFileDialogs& dialogs = ScriptedFlatFileDialogs::Install();
         dialogs.ChooseFile(CompositeFixture("grade-thickness.csv"));
         ScriptedInteraction::Installed().QueueAnswer(IDNO);
         ASSERT_EQ(g_compositeSet.AnalyzeCompositeDatasetText(CompositeSet::kReplaceComposites), 1);

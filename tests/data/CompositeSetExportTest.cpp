@@ -4,14 +4,14 @@
 #include "data/EnvelopeSet.h"
 #include "data/InputDataType.h"
 #include "data/ProjectSettings.h"
-#include "data/base_classes/ScriptedFlatFileDialogs.h"
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/Exceptions.h"
-#include "platform/core/ScriptedInteraction.h"
 #include "support/TempDir.h"
 #include "support/TestGlobals.h"
+#include "support/base/ScriptedFlatFileDialogs.h"
 #include "support/core/CompositeProject.h"
 #include "support/core/ProgressTexts.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ void SetExportLimits(double dLower, double dUpper, const std::vector<std::pair<d
 
 int ExportTo(const CString& strPath)
 {
-    ScriptedFlatFileDialogs dialogs;
+    ScriptedFlatFileDialogs& dialogs = ScriptedFlatFileDialogs::Install();
     dialogs.ChooseFile(strPath.str());
     return g_compositeSet.ExportComposites();
 }
@@ -74,7 +74,7 @@ TEST(CompositeExport, WritesTheCompositesWithinEveryLimitBoundsIncluded)
     TempDir dir;
     const CString path = dir.File("out.csv");
 
-    ScriptedFlatFileDialogs dialogs;
+    ScriptedFlatFileDialogs& dialogs = ScriptedFlatFileDialogs::Install();
     dialogs.ChooseFile(path.str());
     ASSERT_EQ(g_compositeSet.ExportComposites(), 1);
 
@@ -202,7 +202,7 @@ TEST(CompositeExport, NoFileChosenOrOpenedWritesNothing)
     UseProject(kInputData3D, {{"Cu", -999.0}});
     AddComposite("DH1", 1, 2, 3, {1.0});
     {
-        ScriptedFlatFileDialogs dialogs;
+        ScriptedFlatFileDialogs& dialogs = ScriptedFlatFileDialogs::Install();
         dialogs.Cancel();
         EXPECT_EQ(g_compositeSet.ExportComposites(), 0);
     }
@@ -216,7 +216,11 @@ TEST(CompositeExport, NoFileChosenOrOpenedWritesNothing)
 TEST(CompositeExport, LimitListsShorterThanTheAssaysAreRefusedBeforeAnyDialog)
 {
     const auto compositeImage = []
-    { return StoredBytes([](CArchive& ar) { g_compositeSet.Serialize(ar, kCurrentDocumentVersion); }); };
+    {
+        return StoredBytes(
+            [](CArchive& ar)
+            { g_compositeSet.Serialize(ar, kCurrentDocumentVersion, g_projectSettings.m_nNbAssays); });
+    };
     for (const bool bShortMinimum : {true, false})
     {
         SCOPED_TRACE(bShortMinimum ? "minimum limits short" : "maximum limits short");
@@ -228,7 +232,7 @@ TEST(CompositeExport, LimitListsShorterThanTheAssaysAreRefusedBeforeAnyDialog)
         limits.SetSize(1);
         const std::vector<BYTE> before = compositeImage();
         const TempDir dir;
-        ScriptedFlatFileDialogs dialogs;
+        ScriptedFlatFileDialogs& dialogs = ScriptedFlatFileDialogs::Install();
         dialogs.ChooseFile(dir.File("out.csv").str());
 
         EXPECT_THROW(g_compositeSet.ExportComposites(), CInvalidArgException);

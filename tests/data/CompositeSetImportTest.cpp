@@ -2,14 +2,14 @@
 
 #include "data/InputDataType.h"
 #include "data/ProjectSettings.h"
-#include "data/ScriptedRotationParamsDialog.h"
-#include "data/base_classes/ScriptedFlatFileDialogs.h"
 #include "platform/core/MessageBox.h"
-#include "platform/core/ScriptedInteraction.h"
 #include "support/TempDir.h"
+#include "support/base/ScriptedFlatFileDialogs.h"
 #include "support/core/CompositeProject.h"
 #include "support/core/ProgressTexts.h"
 #include "support/core/RotationDialogMembers.h"
+#include "support/core/ScriptedRotationParamsDialog.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,7 @@ void QueueAnswers(const std::vector<int>& answers)
 // The import of a file, the questions answered in turn.
 int ImportFile(const std::string& strPath, const std::vector<int>& answers, int flag = 3)
 {
-    ScriptedFlatFileDialogs dialogs;
+    ScriptedFlatFileDialogs& dialogs = ScriptedFlatFileDialogs::Install();
     dialogs.ChooseFile(strPath);
     QueueAnswers(answers);
     return g_compositeSet.AnalyzeCompositeDatasetText(flag);
@@ -161,7 +161,7 @@ TEST_P(CompositeImportByKind, ReadsEveryRowInTheColumnsOfTheProjectKind)
 {
     const ProjectKindCase& kind = GetParam();
     UseProject(kind.nKind, {{"Cu", -999.0}, {"Au", -999.0}});
-    ScriptedFlatFileDialogs dialogs;
+    ScriptedFlatFileDialogs& dialogs = ScriptedFlatFileDialogs::Install();
     dialogs.ChooseFile(CompositeFixture(kind.pszFixture));
     ScriptedInteraction& scripted = ScriptedInteraction::Installed();
     scripted.QueueAnswer(IDNO);
@@ -396,7 +396,7 @@ TEST_P(FailedCompositeImport, LeavesTheProjectAsItWas)
     const ProjectImage before = CurrentProjectImage();
     const size_t nMessagesBefore = ScriptedInteraction::Installed().Messages().size();
 
-    ScriptedFlatFileDialogs dialogs;
+    ScriptedFlatFileDialogs& dialogs = ScriptedFlatFileDialogs::Install();
     if (failure.strFile.empty())
         dialogs.Cancel();
     else

@@ -419,14 +419,16 @@ TEST(CompositeSet, ArraysOfSetsKeepEachDescriptionWhenTheyGrow)
 
 namespace
 {
+// The set as the document stores and loads it: in the project of g_projectSettings.
 std::vector<BYTE> Store(CompositeSet& set)
 {
-    return StoredBytes([&](CArchive& ar) { set.Serialize(ar, kCurrentDocumentVersion); });
+    return StoredBytes([&](CArchive& ar)
+                       { set.Serialize(ar, kCurrentDocumentVersion, g_projectSettings.m_nNbAssays); });
 }
 
 void Load(CompositeSet& set, const std::vector<BYTE>& bytes, LONG nVersion = kCurrentDocumentVersion)
 {
-    LoadAll(bytes, [&](CArchive& ar) { set.Serialize(ar, nVersion); });
+    LoadAll(bytes, [&](CArchive& ar) { set.Serialize(ar, nVersion, g_projectSettings.m_nNbAssays); });
 }
 } // namespace
 
@@ -455,6 +457,26 @@ TEST(CompositeSetArchive, RoundTripKeepsEveryArchivedField)
     EXPECT_EQ(loaded.m_aComposites[1].m_aNormalScores.GetSize(), 2);
 
     EXPECT_EQ(Store(loaded), bytes);
+}
+
+TEST(CompositeSetArchive, LoadedCompositesGetAsManyNormalScoresAsTheProjectCountPassed)
+{
+    // The program's record holds another count: the one passed decides.
+    g_projectSettings.m_nNbAssays = 5;
+    CompositeSet source = FilledSet();
+    source.m_aComposites[0].m_aNormalScores.SetSize(2);
+    source.m_aComposites[0].m_aNormalScores[1] = 0.75;
+    const std::vector<BYTE> bytes = Store(source);
+    for (const LONG nProjectAssays : {0, 1, 3})
+    {
+        CompositeSet loaded;
+        LoadAll(bytes, [&](CArchive& ar) { loaded.Serialize(ar, kCurrentDocumentVersion, nProjectAssays); });
+        ASSERT_EQ(loaded.m_aComposites.GetSize(), 3);
+        for (const Composite& composite : loaded.m_aComposites)
+            EXPECT_EQ(Entries(composite.m_aNormalScores), std::vector<double>(nProjectAssays, 0.0))
+                << nProjectAssays;
+        EXPECT_EQ(Store(loaded), bytes) << nProjectAssays;
+    }
 }
 
 namespace
@@ -575,7 +597,7 @@ TEST(CompositeSetArchive, CountsBeyondTheFileAreRefused)
             bytes[3] = 0x80; // negative assay count
         CompositeSet set;
         CArchive ar(bytes.data(), bytes.size());
-        EXPECT_THROW(set.Serialize(ar, 1005), CArchiveException) << patch;
+        EXPECT_THROW(set.Serialize(ar, 1005, 1), CArchiveException) << patch;
     }
 }
 
@@ -587,6 +609,6 @@ TEST(CompositeSetArchive, AShortArchiveThrowsAndLeavesTheSetAsItWas)
     CompositeSet kept = FilledSet();
     kept.m_aComposites[0].m_strName = "KEPT";
     const std::vector<BYTE> keptBytes = Store(kept);
-    ExpectEveryTruncationThrows(bytes, [&](CArchive& ar) { kept.Serialize(ar, kCurrentDocumentVersion); });
+    ExpectEveryTruncationThrows(bytes, [&](CArchive& ar) { kept.Serialize(ar, kCurrentDocumentVersion, 2); });
     EXPECT_EQ(Store(kept), keptBytes);
 }

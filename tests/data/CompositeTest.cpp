@@ -53,13 +53,12 @@ TEST(Composite, ConstructorsSetTheDefaults)
 
 TEST(CompositeArchive, LoadsFlagsInTheirArchiveOrderAndStoresTheSameBytes)
 {
-    g_projectSettings.m_nNbAssays = 3;
     Composite composite;
     composite.m_nCellX = 4;
     composite.m_aNormalScores.Add(9.0);
     const std::vector<BYTE> image = SampleImage();
     CArchive in(image.data(), image.size());
-    composite.Serialize(in);
+    composite.Serialize(in, 3);
     EXPECT_EQ(in.BytesLeft(), 0u);
 
     EXPECT_EQ(composite.m_strName, "DH-7");
@@ -78,7 +77,7 @@ TEST(CompositeArchive, LoadsFlagsInTheirArchiveOrderAndStoresTheSameBytes)
 
     std::vector<BYTE> stored;
     CArchive out(stored);
-    composite.Serialize(out);
+    composite.Serialize(out, 3);
     EXPECT_EQ(stored, image);
 }
 

@@ -2,10 +2,10 @@
 
 #include "data/BlockModel.h"
 #include "platform/core/CArchive.h"
-#include "platform/core/ScriptedInteraction.h"
 #include "support/core/ArchiveTestHelpers.h"
 #include "support/core/ExpectedBytes.h"
 #include "support/core/ProgressTexts.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 
@@ -25,19 +25,13 @@ CString Fixture(const char* pszName)
 }
 
 // The layout of the kriging settings: X, Y, Z at columns 2, 12, 22, width 10.
-struct DigLayout
+ColumnLayout DigLayout()
 {
-    DigLayout()
-    {
-        for (LONG position : {2, 12, 22})
-        {
-            anPositions.Add(position);
-            anLengths.Add(10);
-        }
-    }
-    CArray<LONG, LONG> anPositions;
-    CArray<LONG, LONG> anLengths;
-};
+    ColumnLayout layout;
+    for (LONG position : {2, 12, 22})
+        layout.Add("", position, 10, 0);
+    return layout;
+}
 
 using Block2D = std::pair<LONG, LONG>;        // (column, row)
 using Block3D = std::tuple<LONG, LONG, LONG>; // (column, row, bench)
@@ -133,8 +127,8 @@ std::set<Block2D> Rectangle(LONG firstColumn, LONG lastColumn, LONG firstRow, LO
 TEST(EnvelopeDig, SquareContourCoversTheBlocksWhoseCentresLieInside)
 {
     SetUnitGrid(g_blockModel);
-    const DigLayout layout;
-    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeDIG(Fixture("square.dig"), layout.anPositions, layout.anLengths));
+    const ColumnLayout layout = DigLayout();
+    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeDIG(Fixture("square.dig"), layout));
     ASSERT_TRUE(g_envelopeSet.CalculateL3D(&g_blockModel));
     EXPECT_EQ(BlocksOf(g_envelopeSet.m_aEnvelopes[0], g_blockModel).size(), 9u);
     EXPECT_EQ(BlocksOnBench(g_envelopeSet.m_aEnvelopes[0], g_blockModel, 0), Rectangle(1, 3, 1, 3));
@@ -143,13 +137,11 @@ TEST(EnvelopeDig, SquareContourCoversTheBlocksWhoseCentresLieInside)
 
 TEST(EnvelopeDig, ContoursCloseAtStartRecordsAndAtTheEnd)
 {
-    const DigLayout layout;
-    ASSERT_TRUE(
-        g_envelopeSet.LoadEnvelopeDIG(Fixture("vertices-only.dig"), layout.anPositions, layout.anLengths));
-    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeDIG(Fixture("contours.dig"), layout.anPositions, layout.anLengths));
-    ASSERT_TRUE(
-        g_envelopeSet.LoadEnvelopeDIG(Fixture("no-vertices.dig"), layout.anPositions, layout.anLengths));
-    EXPECT_FALSE(g_envelopeSet.LoadEnvelopeDIG(Fixture("missing.dig"), layout.anPositions, layout.anLengths));
+    const ColumnLayout layout = DigLayout();
+    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeDIG(Fixture("vertices-only.dig"), layout));
+    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeDIG(Fixture("contours.dig"), layout));
+    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeDIG(Fixture("no-vertices.dig"), layout));
+    EXPECT_FALSE(g_envelopeSet.LoadEnvelopeDIG(Fixture("missing.dig"), layout));
     ASSERT_EQ(g_envelopeSet.m_aEnvelopes.GetSize(), 3);
 
     const Envelope& single = g_envelopeSet.m_aEnvelopes[0];
@@ -174,11 +166,11 @@ TEST(EnvelopeDig, ContoursCloseAtStartRecordsAndAtTheEnd)
 
 TEST(EnvelopeLoaders, ShowTheirProgressWindowsAndAWaitCursor)
 {
-    const DigLayout layout;
+    const ColumnLayout layout = DigLayout();
     SetUnitGrid(g_blockModel);
     const ScriptedInteraction& scripted = ScriptedInteraction::Installed();
     // Each loader shows a wait cursor and takes it back.
-    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeDIG(Fixture("contours.dig"), layout.anPositions, layout.anLengths));
+    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeDIG(Fixture("contours.dig"), layout));
     EXPECT_EQ(scripted.WaitCursorCount(), 1);
     EXPECT_EQ(scripted.WaitCursorDepth(), 0);
     ASSERT_TRUE(g_envelopeSet.LoadEnvelopeL3D(Fixture("limits.L3D"), &g_blockModel));
@@ -197,19 +189,17 @@ TEST(EnvelopeLoaders, ShowTheirProgressWindowsAndAWaitCursor)
 
 TEST(EnvelopeDig, VerticesAreRotatedUnlessTheRotationIsNegligible)
 {
-    const DigLayout layout;
+    const ColumnLayout layout = DigLayout();
     g_envelopeSet.m_digRotation.SetAngles(5e-7, -5e-7, 0.0);
     g_envelopeSet.m_digRotation.SetCentre(DPoint3D(9e-7, 0.0, 0.0));
-    ASSERT_TRUE(
-        g_envelopeSet.LoadEnvelopeDIG(Fixture("vertices-only.dig"), layout.anPositions, layout.anLengths));
+    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeDIG(Fixture("vertices-only.dig"), layout));
     EXPECT_EQ(g_envelopeSet.m_aEnvelopes[0].m_aContours[0][1], DPoint3D(4.0, 5.0, 6.0));
 
     g_envelopeSet.m_digRotation.SetAngles(30.0, 0.0, 0.0);
     CParamsRotation rotation = g_envelopeSet.m_digRotation;
     DPoint3D expected(4.0, 5.0, 6.0);
     rotation.RotatePoint(expected, expected);
-    ASSERT_TRUE(
-        g_envelopeSet.LoadEnvelopeDIG(Fixture("vertices-only.dig"), layout.anPositions, layout.anLengths));
+    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeDIG(Fixture("vertices-only.dig"), layout));
     EXPECT_EQ(g_envelopeSet.m_aEnvelopes[1].m_aContours[0][1], expected);
     EXPECT_NE(expected, DPoint3D(4.0, 5.0, 6.0));
 }
@@ -217,9 +207,8 @@ TEST(EnvelopeDig, VerticesAreRotatedUnlessTheRotationIsNegligible)
 TEST(EnvelopeScan, ApexExactlyOnABlockCentreIsTakenIn)
 {
     SetUnitGrid(g_blockModel);
-    const DigLayout layout;
-    ASSERT_TRUE(
-        g_envelopeSet.LoadEnvelopeDIG(Fixture("apex-on-centre.dig"), layout.anPositions, layout.anLengths));
+    const ColumnLayout layout = DigLayout();
+    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeDIG(Fixture("apex-on-centre.dig"), layout));
     ASSERT_TRUE(g_envelopeSet.CalculateL3D(&g_blockModel));
     std::set<Block2D> expected = Rectangle(1, 4, 1, 1);
     expected.merge(Rectangle(2, 3, 2, 2));
@@ -340,11 +329,9 @@ TEST(EnvelopeSetL3D, FirstEnvelopeInOrderOwnsEachBlock)
     EXPECT_EQ(
         g_blockModel.LoadBlocks(CString(std::string(VELTRIX_FIXTURES) + "/blocks/two-blocks.blk"), true, 1),
         0);
-    const DigLayout layout;
-    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeDIG(Fixture("two-overlapping-and-one-apart.dig"),
-                                              layout.anPositions, layout.anLengths));
-    ASSERT_TRUE(
-        g_envelopeSet.LoadEnvelopeDIG(Fixture("upper-square.dig"), layout.anPositions, layout.anLengths));
+    const ColumnLayout layout = DigLayout();
+    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeDIG(Fixture("two-overlapping-and-one-apart.dig"), layout));
+    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeDIG(Fixture("upper-square.dig"), layout));
     ASSERT_TRUE(g_envelopeSet.CalculateL3D(&g_blockModel));
 
     EXPECT_EQ(BlocksOnBench(g_envelopeSet.m_aEnvelopes[0], g_blockModel, 0), Rectangle(3, 4, 3, 3));
@@ -436,7 +423,7 @@ TEST(EnvelopeSetArchive, StoresOnlyTheContourLayout)
 {
     EnvelopeSet set;
     set.m_aEnvelopes.SetSize(2);
-    set.m_anDigPositions[1] = 12;
+    set.m_digLayout.m_anPositions[1] = 12;
     std::vector<BYTE> buffer;
     CArchive store(buffer);
     set.Serialize(store);
@@ -459,8 +446,8 @@ TEST(EnvelopeSetArchive, StoresOnlyTheContourLayout)
     EnvelopeSet loaded;
     CArchive load(buffer.data(), buffer.size());
     loaded.Serialize(load);
-    EXPECT_EQ(loaded.m_anDigPositions, set.m_anDigPositions);
-    EXPECT_EQ(loaded.m_astrDigNames, set.m_astrDigNames);
+    EXPECT_EQ(loaded.m_digLayout.m_anPositions, set.m_digLayout.m_anPositions);
+    EXPECT_EQ(loaded.m_digLayout.m_astrNames, set.m_digLayout.m_astrNames);
 
     ExpectEveryTruncationThrows(buffer,
                                 [](CArchive& ar)
@@ -472,7 +459,7 @@ TEST(EnvelopeSetArchive, StoresOnlyTheContourLayout)
                                     }
                                     catch (const CArchiveException&)
                                     {
-                                        EXPECT_EQ(damaged.m_anDigPositions[1], 0);
+                                        EXPECT_EQ(damaged.m_digLayout.m_anPositions[1], 0);
                                         throw;
                                     }
                                 });

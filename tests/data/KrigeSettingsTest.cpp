@@ -21,7 +21,7 @@ template <class T> std::vector<T> Values(const CArray<T, T>& list)
     return std::vector<T>(list.begin(), list.end());
 }
 
-std::vector<std::string> Names(const KrigeSettings::NameList& list)
+std::vector<std::string> Names(const CArray<CString>& list)
 {
     std::vector<std::string> names;
     for (const CString& name : list)
@@ -36,7 +36,7 @@ template <class T> void Fill(CArray<T, T>& list, std::initializer_list<T> values
         list.Add(value);
 }
 
-void FillNames(KrigeSettings::NameList& list, std::initializer_list<const char*> names)
+void FillNames(CArray<CString>& list, std::initializer_list<const char*> names)
 {
     list.RemoveAll();
     for (const char* name : names)
@@ -75,18 +75,18 @@ KrigeSettings DistinctSettings()
     s.m_bKrigingDone = 1;
     s.m_bSettingsDefined = 1;
     // The output lists differ in length: each has its own count.
-    FillNames(s.m_astrOutputNames, {"IX", "Grade"});
-    Fill<LONG>(s.m_anOutputPositions, {1, 4, 7});
-    Fill<LONG>(s.m_anOutputLengths, {3});
-    s.m_anOutputDecimals.RemoveAll();
-    FillNames(s.m_astrInputNames, {"IX", "IY", "IZ", "Cu"});
-    Fill<LONG>(s.m_anInputPositions, {1, 5, 9, 13});
-    Fill<LONG>(s.m_anInputLengths, {4, 4, 4, 8});
-    Fill<LONG>(s.m_anInputDecimals, {0, 0, 0, 2});
-    FillNames(s.m_astrDigNames, {"X", "Y", "Z"});
-    Fill<LONG>(s.m_anDigPositions, {3, 13, 23});
-    Fill<LONG>(s.m_anDigLengths, {9, 8, 7});
-    Fill<LONG>(s.m_anDigDecimals, {1, 2, 3});
+    FillNames(s.m_outputLayout.m_astrNames, {"IX", "Grade"});
+    Fill<LONG>(s.m_outputLayout.m_anPositions, {1, 4, 7});
+    Fill<LONG>(s.m_outputLayout.m_anLengths, {3});
+    s.m_outputLayout.m_anDecimals.RemoveAll();
+    FillNames(s.m_inputLayout.m_astrNames, {"IX", "IY", "IZ", "Cu"});
+    Fill<LONG>(s.m_inputLayout.m_anPositions, {1, 5, 9, 13});
+    Fill<LONG>(s.m_inputLayout.m_anLengths, {4, 4, 4, 8});
+    Fill<LONG>(s.m_inputLayout.m_anDecimals, {0, 0, 0, 2});
+    FillNames(s.m_digLayout.m_astrNames, {"X", "Y", "Z"});
+    Fill<LONG>(s.m_digLayout.m_anPositions, {3, 13, 23});
+    Fill<LONG>(s.m_digLayout.m_anLengths, {9, 8, 7});
+    Fill<LONG>(s.m_digLayout.m_anDecimals, {1, 2, 3});
     s.m_strTitle = "Pit 4";
     s.m_strLogFile = "k.log";
     s.m_strL3DFile = "a.L3D";
@@ -296,22 +296,25 @@ TEST(KrigeSettingsDefaults, FileLayoutsDescribeTheStandardBlockAndDigFiles)
                                              "",
                                              "",
                                              ""};
-    EXPECT_EQ(Names(s.m_astrOutputNames), output);
-    EXPECT_EQ(Values(s.m_anOutputPositions),
+    EXPECT_EQ(Names(s.m_outputLayout.m_astrNames), output);
+    EXPECT_EQ(Values(s.m_outputLayout.m_anPositions),
               (std::vector<LONG>{1, 4, 7, 10, 13, 23, 33, 43, 53, 63, 73, 83, 93, 103, 113}));
-    EXPECT_EQ(Values(s.m_anOutputLengths),
+    EXPECT_EQ(Values(s.m_outputLayout.m_anLengths),
               (std::vector<LONG>{3, 3, 3, 3, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10}));
-    EXPECT_EQ(Values(s.m_anOutputDecimals), (std::vector<LONG>{0, 0, 0, 0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}));
+    EXPECT_EQ(Values(s.m_outputLayout.m_anDecimals),
+              (std::vector<LONG>{0, 0, 0, 0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}));
 
-    EXPECT_EQ(Names(s.m_astrInputNames), (std::vector<std::string>{"IX (Column)", "IY (Row)", "IZ (Bench)"}));
-    for (const auto* list : {&s.m_anInputPositions, &s.m_anInputLengths, &s.m_anInputDecimals})
+    EXPECT_EQ(Names(s.m_inputLayout.m_astrNames),
+              (std::vector<std::string>{"IX (Column)", "IY (Row)", "IZ (Bench)"}));
+    for (const auto* list :
+         {&s.m_inputLayout.m_anPositions, &s.m_inputLayout.m_anLengths, &s.m_inputLayout.m_anDecimals})
         EXPECT_EQ(Values(*list), (std::vector<LONG>{0, 0, 0}));
 
-    EXPECT_EQ(Names(s.m_astrDigNames),
+    EXPECT_EQ(Names(s.m_digLayout.m_astrNames),
               (std::vector<std::string>{"X Coordinate", "Y Coordinate", "Z Coordinate"}));
-    EXPECT_EQ(Values(s.m_anDigPositions), (std::vector<LONG>{2, 12, 22}));
-    EXPECT_EQ(Values(s.m_anDigLengths), (std::vector<LONG>{10, 10, 10}));
-    EXPECT_EQ(Values(s.m_anDigDecimals), (std::vector<LONG>{0, 0, 0}));
+    EXPECT_EQ(Values(s.m_digLayout.m_anPositions), (std::vector<LONG>{2, 12, 22}));
+    EXPECT_EQ(Values(s.m_digLayout.m_anLengths), (std::vector<LONG>{10, 10, 10}));
+    EXPECT_EQ(Values(s.m_digLayout.m_anDecimals), (std::vector<LONG>{0, 0, 0}));
 }
 
 TEST(KrigeSettingsDefaults, RunParametersHaveTheirStatedValues)
@@ -378,18 +381,9 @@ TEST(KrigeSettingsReset, ToDefaultsKeepsLayoutsCutoffModeAndRunRecord)
     s.ResetToDefaults();
 
     KrigeSettings expected;
-    expected.m_astrOutputNames = distinct.m_astrOutputNames;
-    expected.m_anOutputPositions = distinct.m_anOutputPositions;
-    expected.m_anOutputLengths = distinct.m_anOutputLengths;
-    expected.m_anOutputDecimals = distinct.m_anOutputDecimals;
-    expected.m_astrInputNames = distinct.m_astrInputNames;
-    expected.m_anInputPositions = distinct.m_anInputPositions;
-    expected.m_anInputLengths = distinct.m_anInputLengths;
-    expected.m_anInputDecimals = distinct.m_anInputDecimals;
-    expected.m_astrDigNames = distinct.m_astrDigNames;
-    expected.m_anDigPositions = distinct.m_anDigPositions;
-    expected.m_anDigLengths = distinct.m_anDigLengths;
-    expected.m_anDigDecimals = distinct.m_anDigDecimals;
+    expected.m_outputLayout = distinct.m_outputLayout;
+    expected.m_inputLayout = distinct.m_inputLayout;
+    expected.m_digLayout = distinct.m_digLayout;
     expected.m_bAutomaticCutoffs = 1;
     EXPECT_EQ(Stored(s), Stored(expected));
     EXPECT_EQ(s.m_searchEllipsoid.m_dMajorRange, 10.0);
@@ -431,8 +425,8 @@ TEST(KrigeSettingsArchive, RoundTripGivesBackEverySettingWithKrigingDoneCleared)
     const std::vector<BYTE> bytes = Stored(original);
     KrigeSettings loaded = Loaded(bytes, kCurrentVersion);
     EXPECT_EQ(loaded.m_bKrigingDone, 0);
-    EXPECT_EQ(Names(loaded.m_astrOutputNames).size(), 2u);
-    EXPECT_EQ(loaded.m_anOutputDecimals.GetSize(), 0);
+    EXPECT_EQ(Names(loaded.m_outputLayout.m_astrNames).size(), 2u);
+    EXPECT_EQ(loaded.m_outputLayout.m_anDecimals.GetSize(), 0);
     loaded.m_bKrigingDone = 1;
     EXPECT_EQ(Stored(loaded), bytes);
 

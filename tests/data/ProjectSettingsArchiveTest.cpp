@@ -160,10 +160,7 @@ ProjectSettings SmallRecord()
     p.m_strExportBlockFile = "e.blk";
     p.m_strEnvelopeFile = "e.dig";
     p.m_strExportL3DFile = "e.L3D";
-    p.m_aExportColumnNames.Add("Name");
-    p.m_aExportColumnPositions.Add(1);
-    p.m_aExportColumnLengths.Add(12);
-    p.m_aExportColumnDecimals.Add(0);
+    p.m_exportColumnLayout.Add("Name", 1, 12, 0);
     p.m_dExportMinX = -1.0;
     p.m_dExportMinY = -2.0;
     p.m_dExportMinZ = -3.0;
@@ -298,8 +295,8 @@ TEST(ProjectSettingsArchive, ExternalDistributionsCloseTheArchiveOnePerAssay)
     ExpectedBytes tail;
     tail.Int32(2).Double(0.5).Double(50.0).Double(1.5).Double(150.0);
     tail.Int32(0).Int32(1);
-    const std::vector<BYTE> setBytes =
-        Bytes([&](CArchive& ar) { p.m_aDistributionComposites[1].Serialize(ar, kCurrentVersion); });
+    const std::vector<BYTE> setBytes = Bytes(
+        [&](CArchive& ar) { p.m_aDistributionComposites[1].Serialize(ar, kCurrentVersion, p.m_nNbAssays); });
     tail.Raw(setBytes.data(), setBytes.size());
     ASSERT_GE(bytes.size(), tail.Size());
     EXPECT_TRUE(
@@ -374,10 +371,12 @@ TEST_P(ProjectSettingsOlderVersion, LoadsWhatTheVersionHoldsAndDefaultsTheRest)
     {
         distributionBytes += 4;
         if (source.m_aUseExternalDistribution[i] != 0)
-            distributionBytes +=
-                Bytes([&](CArchive& ar)
-                      { source.m_aDistributionComposites[i].Serialize(ar, kCurrentVersion); })
-                    .size();
+            distributionBytes += Bytes(
+                                     [&](CArchive& ar) {
+                                         source.m_aDistributionComposites[i].Serialize(ar, kCurrentVersion,
+                                                                                       source.m_nNbAssays);
+                                     })
+                                     .size();
     }
     bytes.resize(bytes.size() - distributionBytes);
     // Normal-score statistics (3 ints, 7 doubles) from 1010; missing and default values from 1004.

@@ -120,7 +120,8 @@ ProjectSettings ThreeAssays()
 
 std::vector<BYTE> StoredComposites()
 {
-    return StoredBytes([](CArchive& ar) { g_compositeSet.Serialize(ar, kCurrentVersion); });
+    return StoredBytes([](CArchive& ar)
+                       { g_compositeSet.Serialize(ar, kCurrentVersion, g_projectSettings.m_nNbAssays); });
 }
 } // namespace
 

@@ -15,8 +15,10 @@ struct TestView : ViewHandle
 };
 TestView g_testView;
 
-// Every flag and count of the record with a value unlike its default.
-void SetEveryField(ProjectSettings& p)
+// The environment, the view's and the project's flags, the data kind and the
+// two counts unlike their defaults (PopulateProjectSettings sets every
+// archived field).
+void SetStateFlagsAndEnvironment(ProjectSettings& p)
 {
     p.m_strWorkingDirectory = "/work";
     p.m_pView = &g_testView;
@@ -75,7 +77,7 @@ void ExpectFlags(const ProjectSettings& p, const Flags& expected)
 }
 
 constexpr Flags kNewRecord{0, 2, 0, 3, 0, 0, 0, 0, 0, 0};
-// What copies carry of SetEveryField: all but the refill and zoom-extents flags.
+// What copies carry of SetStateFlagsAndEnvironment: all but the refill and zoom-extents flags.
 constexpr Flags kCopied{6, 0, 1, 3, 0, 1, 1, 1, 3, 3};
 } // namespace
 
@@ -94,7 +96,7 @@ TEST(ProjectSettings, NewRecordHasTheDefaultsAndTheCurrentDirectory)
 TEST(ProjectSettings, ResetToDefaultsKeepsTheEnvironmentAndZoomRequest)
 {
     ProjectSettings p;
-    SetEveryField(p);
+    SetStateFlagsAndEnvironment(p);
     p.ResetToDefaults();
     ExpectFlags(p, kNewRecord);
     EXPECT_TRUE(p.m_strReserved.IsEmpty());
@@ -108,7 +110,7 @@ TEST(ProjectSettings, ResetToDefaultsKeepsTheEnvironmentAndZoomRequest)
 TEST(ProjectSettings, AssignmentCopiesStateButNotEnvironmentOrViewRefresh)
 {
     ProjectSettings source;
-    SetEveryField(source);
+    SetStateFlagsAndEnvironment(source);
     ProjectSettings target;
     target.m_strWorkingDirectory = "/mine";
     target.m_nDocumentVersion = 1014;
@@ -132,7 +134,7 @@ TEST(ProjectSettings, AssignmentCopiesStateButNotEnvironmentOrViewRefresh)
 TEST(ProjectSettings, CopyConstructorLeavesTheEnvironmentEmpty)
 {
     ProjectSettings source;
-    SetEveryField(source);
+    SetStateFlagsAndEnvironment(source);
     const ProjectSettings copy(source);
     ExpectFlags(copy, kCopied);
     EXPECT_TRUE(copy.m_strWorkingDirectory.IsEmpty());
@@ -143,7 +145,7 @@ TEST(ProjectSettings, CopyConstructorLeavesTheEnvironmentEmpty)
 TEST(ProjectSettings, ClearSettingsEmptiesResultsAndClosesDialogs)
 {
     ProjectSettings p;
-    SetEveryField(p);
+    SetStateFlagsAndEnvironment(p);
     p.ClearSettings();
     ExpectFlags(p, {0, 2, 0, 3, 0, 1, 1, 0, 0, 3});
     EXPECT_EQ(p.m_nNbAssays, 3);
@@ -163,20 +165,18 @@ struct ExpectedLayout
 constexpr ExpectedLayout kBlockLayout{{"IX (Column)", "IY (Row)", "IZ (Bench)"}, {1, 4, 7}, 3};
 constexpr ExpectedLayout kDigLayout{{"X Coordinate", "Y Coordinate", "Z Coordinate"}, {2, 12, 22}, 10};
 
-void ExpectLayout(const CArray<CString>& names, const CArray<LONG, LONG>& positions,
-                  const CArray<LONG, LONG>& lengths, const CArray<LONG, LONG>& decimals,
-                  const ExpectedLayout& expected)
+void ExpectLayout(const ColumnLayout& layout, const ExpectedLayout& expected)
 {
-    ASSERT_EQ(names.GetSize(), 3);
-    ASSERT_EQ(positions.GetSize(), 3);
-    ASSERT_EQ(lengths.GetSize(), 3);
-    ASSERT_EQ(decimals.GetSize(), 3);
+    ASSERT_EQ(layout.m_astrNames.GetSize(), 3);
+    ASSERT_EQ(layout.m_anPositions.GetSize(), 3);
+    ASSERT_EQ(layout.m_anLengths.GetSize(), 3);
+    ASSERT_EQ(layout.m_anDecimals.GetSize(), 3);
     for (INT_PTR i = 0; i < 3; ++i)
     {
-        EXPECT_EQ(names[i], expected.names[i]);
-        EXPECT_EQ(positions[i], expected.positions[i]);
-        EXPECT_EQ(lengths[i], expected.length);
-        EXPECT_EQ(decimals[i], 0);
+        EXPECT_EQ(layout.m_astrNames[i], expected.names[i]);
+        EXPECT_EQ(layout.m_anPositions[i], expected.positions[i]);
+        EXPECT_EQ(layout.m_anLengths[i], expected.length);
+        EXPECT_EQ(layout.m_anDecimals[i], 0);
     }
 }
 
@@ -240,16 +240,12 @@ TEST(ProjectSettingsDefaults, NewRecordHasItsDefaultAppearanceLimitsAndLayouts)
     EXPECT_EQ(p.m_bGridLines, 1);
     EXPECT_EQ(p.m_bLegend, 0);
 
-    ExpectLayout(p.m_astrScreeningBlockNames, p.m_anScreeningBlockPositions, p.m_anScreeningBlockLengths,
-                 p.m_anScreeningBlockDecimals, kBlockLayout);
-    ExpectLayout(p.m_astrExportBlockNames, p.m_anExportBlockPositions, p.m_anExportBlockLengths,
-                 p.m_anExportBlockDecimals, kBlockLayout);
-    ExpectLayout(p.m_astrScreeningDigNames, p.m_anScreeningDigPositions, p.m_anScreeningDigLengths,
-                 p.m_anScreeningDigDecimals, kDigLayout);
-    ExpectLayout(p.m_astrExportDigNames, p.m_anExportDigPositions, p.m_anExportDigLengths,
-                 p.m_anExportDigDecimals, kDigLayout);
-    EXPECT_TRUE(p.m_aExportColumnNames.IsEmpty());
-    EXPECT_TRUE(p.m_aExportColumnDecimals.IsEmpty());
+    ExpectLayout(p.m_screeningBlockLayout, kBlockLayout);
+    ExpectLayout(p.m_exportBlockLayout, kBlockLayout);
+    ExpectLayout(p.m_screeningDigLayout, kDigLayout);
+    ExpectLayout(p.m_exportDigLayout, kDigLayout);
+    EXPECT_TRUE(p.m_exportColumnLayout.m_astrNames.IsEmpty());
+    EXPECT_TRUE(p.m_exportColumnLayout.m_anDecimals.IsEmpty());
     EXPECT_TRUE(p.m_aAssays.IsEmpty());
     EXPECT_TRUE(p.m_aModelVariograms.IsEmpty());
 }
@@ -310,27 +306,23 @@ TEST(ProjectSettingsDefaults, ResetEmptiesTheProjectAndKeepsLayoutsAndEnvironmen
     ExpectDirectionColours(p);
 
     // The five layouts stay as the user left them.
-    EXPECT_EQ(p.m_anScreeningBlockPositions, before.m_anScreeningBlockPositions);
-    EXPECT_EQ(p.m_anScreeningBlockPositions[0], 5);
-    EXPECT_EQ(p.m_astrScreeningDigNames, before.m_astrScreeningDigNames);
-    EXPECT_EQ(p.m_anExportBlockLengths, before.m_anExportBlockLengths);
-    EXPECT_EQ(p.m_anExportDigDecimals, before.m_anExportDigDecimals);
-    EXPECT_EQ(p.m_aExportColumnNames, before.m_aExportColumnNames);
-    EXPECT_EQ(p.m_aExportColumnLengths, before.m_aExportColumnLengths);
+    EXPECT_EQ(p.m_screeningBlockLayout, before.m_screeningBlockLayout);
+    EXPECT_EQ(p.m_screeningBlockLayout.m_anPositions[0], 5);
+    EXPECT_EQ(p.m_screeningDigLayout, before.m_screeningDigLayout);
+    EXPECT_EQ(p.m_exportBlockLayout, before.m_exportBlockLayout);
+    EXPECT_EQ(p.m_exportDigLayout, before.m_exportDigLayout);
+    EXPECT_EQ(p.m_exportColumnLayout, before.m_exportColumnLayout);
 
     // Everything else is as in a new record whose title font uses the text face.
     ProjectSettings expected;
     expected.m_dExportMinX = expected.m_dExportMinY = expected.m_dExportMinZ = -1e38;
     expected.m_dExportMaxX = expected.m_dExportMaxY = expected.m_dExportMaxZ = 1e38;
     std::strcpy(expected.m_lfTitle.lfFaceName, "Courier New");
-    expected.m_anScreeningBlockPositions = p.m_anScreeningBlockPositions;
-    expected.m_astrScreeningDigNames = p.m_astrScreeningDigNames;
-    expected.m_anExportBlockLengths = p.m_anExportBlockLengths;
-    expected.m_anExportDigDecimals = p.m_anExportDigDecimals;
-    expected.m_aExportColumnNames = p.m_aExportColumnNames;
-    expected.m_aExportColumnPositions = p.m_aExportColumnPositions;
-    expected.m_aExportColumnLengths = p.m_aExportColumnLengths;
-    expected.m_aExportColumnDecimals = p.m_aExportColumnDecimals;
+    expected.m_screeningBlockLayout = p.m_screeningBlockLayout;
+    expected.m_screeningDigLayout = p.m_screeningDigLayout;
+    expected.m_exportBlockLayout = p.m_exportBlockLayout;
+    expected.m_exportDigLayout = p.m_exportDigLayout;
+    expected.m_exportColumnLayout = p.m_exportColumnLayout;
     EXPECT_EQ(StoredSettings(p), StoredSettings(expected));
 }
 

@@ -2,11 +2,11 @@
 // model, the data honoured, the output file and the statistics text checked
 // against the values it holds, cancellation, and what a run refuses.
 #include "data/NumericHelpers.h"
-#include "platform/core/ScriptedInteraction.h"
 #include "simulation/CSimulationWrapper.h"
 #include "statistics/CCtrlPtDist.h"
 #include "support/TestGlobals.h"
 #include "support/core/SimulationTestProject.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 
@@ -337,7 +337,7 @@ TEST(SimulationRun, RefusesBeforeWritingAnyFileWhatCannotRun)
         AddComposite(g_compositeSet, 2.0, 3.0, 0.0, 1.5);
         AddComposite(g_compositeSet, 7.0, 7.0, 0.0, 4.0);
         c.change(project.Settings());
-        ScriptedFlatFileDialogs dialogs;
+        ScriptedFlatFileDialogs& dialogs = ScriptedFlatFileDialogs::Installed();
         dialogs.ChooseFile(project.OutputPath().str());
         g_simulationWrapper.startSimulation();
         const auto& messages = ScriptedInteraction::Installed().Messages();

@@ -58,7 +58,7 @@ TEST(SimulationPartArchive, OutputDescriptionDistributionCompositesSettingsAndBa
         StoredBytes([](CArchive& ar) { g_simulationWrapper.m_pOutputFile->Serialize(ar); });
     for (const std::vector<BYTE>& part :
          {StoredBytes([](CArchive& ar)
-                      { g_simulationWrapper.m_pDistributionComposites->Serialize(ar, 1014); }),
+                      { g_simulationWrapper.m_pDistributionComposites->Serialize(ar, 1014, 1); }),
           StoredBytes([](CArchive& ar) { g_simulationWrapper.m_pSettings->Serialize(ar, 1014); })})
         parts.insert(parts.end(), part.begin(), part.end());
     EXPECT_EQ(bytes, parts);
@@ -86,8 +86,8 @@ TEST(SimulationPartArchive, DocumentsBeforeTheOutputDescriptionKeepTheCurrentOne
     // A part of version 1010: the distribution composites, then the settings.
     UseProject(0, {{"Cu", -999.0}});
     MakeDistinctPart();
-    std::vector<BYTE> bytes =
-        StoredBytes([](CArchive& ar) { g_simulationWrapper.m_pDistributionComposites->Serialize(ar, 1010); });
+    std::vector<BYTE> bytes = StoredBytes(
+        [](CArchive& ar) { g_simulationWrapper.m_pDistributionComposites->Serialize(ar, 1010, 1); });
     const std::vector<BYTE> settings =
         StoredBytes([](CArchive& ar) { g_simulationWrapper.m_pSettings->Serialize(ar, 1014); });
     bytes.insert(bytes.end(), settings.begin(), settings.end());

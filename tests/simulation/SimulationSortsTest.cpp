@@ -2,10 +2,10 @@
 // random path, and the gap Shell sorts of the control-point search, checked as
 // sorts on random keys with many ties, every size from empty up.
 #include "platform/core/CThreadedProgressBar.h"
-#include "platform/core/ScriptedInteraction.h"
 #include "simulation/CSimulationGrid.h"
 #include "simulation/CSimulationSettings.h"
 #include "simulation/CSuperBlockGrid.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "data/NumericHelpers.h"
 #include "platform/core/CFileDialog.h"
 #include "platform/core/ExceptionHandler.h"
-#include "platform/core/ScriptedInteraction.h"
 #include "support/TempDir.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 

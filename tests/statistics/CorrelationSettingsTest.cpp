@@ -74,15 +74,15 @@ CorrelationSettings EditedSettings(int nbCorrelations)
     settings.m_strBlockFile = "zone.blk";
     settings.m_strEnvelopeFile = "zone.dig";
     settings.m_strL3DFile = "zone.L3D";
-    settings.m_anBlockPositions[2] = 8;
-    settings.m_astrDigNames.SetSize(5);
-    settings.m_anDigPositions.SetSize(5);
-    settings.m_anDigLengths.SetSize(5);
-    settings.m_anDigDecimals.SetSize(5);
-    settings.m_astrDigNames[4] = "Grade";
-    settings.m_anDigPositions[4] = 32;
-    settings.m_anDigLengths[4] = 8;
-    settings.m_anDigDecimals[4] = 2;
+    settings.m_blockLayout.m_anPositions[2] = 8;
+    settings.m_digLayout.m_astrNames.SetSize(5);
+    settings.m_digLayout.m_anPositions.SetSize(5);
+    settings.m_digLayout.m_anLengths.SetSize(5);
+    settings.m_digLayout.m_anDecimals.SetSize(5);
+    settings.m_digLayout.m_astrNames[4] = "Grade";
+    settings.m_digLayout.m_anPositions[4] = 32;
+    settings.m_digLayout.m_anLengths[4] = 8;
+    settings.m_digLayout.m_anDecimals[4] = 2;
     return settings;
 }
 
@@ -121,14 +121,14 @@ void ExpectSameSettings(CorrelationSettings& actual, CorrelationSettings& expect
     EXPECT_EQ(actual.m_strBlockFile, expected.m_strBlockFile);
     EXPECT_EQ(actual.m_strEnvelopeFile, expected.m_strEnvelopeFile);
     EXPECT_EQ(actual.m_strL3DFile, expected.m_strL3DFile);
-    EXPECT_EQ(actual.m_astrBlockNames, expected.m_astrBlockNames);
-    EXPECT_EQ(actual.m_anBlockPositions, expected.m_anBlockPositions);
-    EXPECT_EQ(actual.m_anBlockLengths, expected.m_anBlockLengths);
-    EXPECT_EQ(actual.m_anBlockDecimals, expected.m_anBlockDecimals);
-    EXPECT_EQ(actual.m_astrDigNames, expected.m_astrDigNames);
-    EXPECT_EQ(actual.m_anDigPositions, expected.m_anDigPositions);
-    EXPECT_EQ(actual.m_anDigLengths, expected.m_anDigLengths);
-    EXPECT_EQ(actual.m_anDigDecimals, expected.m_anDigDecimals);
+    EXPECT_EQ(actual.m_blockLayout.m_astrNames, expected.m_blockLayout.m_astrNames);
+    EXPECT_EQ(actual.m_blockLayout.m_anPositions, expected.m_blockLayout.m_anPositions);
+    EXPECT_EQ(actual.m_blockLayout.m_anLengths, expected.m_blockLayout.m_anLengths);
+    EXPECT_EQ(actual.m_blockLayout.m_anDecimals, expected.m_blockLayout.m_anDecimals);
+    EXPECT_EQ(actual.m_digLayout.m_astrNames, expected.m_digLayout.m_astrNames);
+    EXPECT_EQ(actual.m_digLayout.m_anPositions, expected.m_digLayout.m_anPositions);
+    EXPECT_EQ(actual.m_digLayout.m_anLengths, expected.m_digLayout.m_anLengths);
+    EXPECT_EQ(actual.m_digLayout.m_anDecimals, expected.m_digLayout.m_anDecimals);
 }
 
 void ExpectDefaultsApartFromLayouts(const CorrelationSettings& settings)
@@ -176,10 +176,8 @@ TEST(CorrelationSettingsRecord, NewRecordHasEveryDefault)
 {
     const CorrelationSettings settings;
     ExpectDefaultsApartFromLayouts(settings);
-    ExpectLayout(settings.m_astrBlockNames, settings.m_anBlockPositions, settings.m_anBlockLengths,
-                 settings.m_anBlockDecimals, kDefaultBlockLayout);
-    ExpectLayout(settings.m_astrDigNames, settings.m_anDigPositions, settings.m_anDigLengths,
-                 settings.m_anDigDecimals, kDefaultDigLayout);
+    ExpectLayout(settings.m_blockLayout, kDefaultBlockLayout);
+    ExpectLayout(settings.m_digLayout, kDefaultDigLayout);
 }
 
 TEST(CorrelationSettingsArchive, StoresTheFieldsInDocumentOrderWithTheFourthFontBeforeTheThird)
@@ -205,7 +203,7 @@ TEST(CorrelationSettingsArchive, StoresTheFieldsInDocumentOrderWithTheFourthFont
     settings.m_bRegressionLines = 1;
     settings.m_nScreeningMethod = 2;
     settings.m_strEnvelopeFile = "a.dig";
-    settings.m_anDigDecimals[1] = 4;
+    settings.m_digLayout.m_anDecimals[1] = 4;
 
     ExpectedBytes expected;
     expected.Double(-1.5).Double(-1e38).Double(-1e38).Double(1e38).Double(1e38).Double(3.25);
@@ -255,8 +253,8 @@ TEST(CorrelationSettingsArchive, RoundTripWithThreeScattergramsGivesBackEveryFie
     EXPECT_EQ(ar.BytesLeft(), 0u);
     ExpectSameSettings(loaded, settings);
     // The five-row layout comes back with five rows in all four arrays.
-    EXPECT_EQ(loaded.m_anDigDecimals.GetSize(), 5);
-    EXPECT_EQ(loaded.m_astrDigNames[4], "Grade");
+    EXPECT_EQ(loaded.m_digLayout.m_anDecimals.GetSize(), 5);
+    EXPECT_EQ(loaded.m_digLayout.m_astrNames[4], "Grade");
 }
 
 TEST(CorrelationSettingsArchive, TruncatedArchiveThrowsAndLeavesTheRecordAsItWas)
@@ -313,13 +311,11 @@ TEST(CorrelationSettingsRecord, ResetToDefaultRestoresEveryDefaultButKeepsTheEdi
     ExpectDefaultsApartFromLayouts(settings);
     std::vector<LayoutRow> blockLayout = kDefaultBlockLayout;
     blockLayout[2].position = 8;
-    ExpectLayout(settings.m_astrBlockNames, settings.m_anBlockPositions, settings.m_anBlockLengths,
-                 settings.m_anBlockDecimals, blockLayout);
+    ExpectLayout(settings.m_blockLayout, blockLayout);
     std::vector<LayoutRow> digLayout = kDefaultDigLayout;
     digLayout.push_back({"", 0, 0, 0});
     digLayout.push_back({"Grade", 32, 8, 2});
-    ExpectLayout(settings.m_astrDigNames, settings.m_anDigPositions, settings.m_anDigLengths,
-                 settings.m_anDigDecimals, digLayout);
+    ExpectLayout(settings.m_digLayout, digLayout);
 }
 
 TEST(CorrelationSettingsRecord, ClearCorrelationsDropsOnlyTheList)

@@ -5,11 +5,11 @@
 #include "statistics/ExperimentalVariogram.h"
 #include "data/CompositeSet.h"
 #include "data/ProjectSettings.h"
-#include "platform/core/ScriptedInteraction.h"
 #include "statistics/VariogramKinds.h"
 #include "support/TestGlobals.h"
 #include "support/core/ScreeningTestProject.h"
 #include "support/core/VariogramTestProject.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 

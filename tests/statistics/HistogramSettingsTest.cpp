@@ -57,11 +57,8 @@ HistogramSettings EditedSettings()
     settings.m_strBlockFile = "zone.blk";
     settings.m_strEnvelopeFile = "zone.dig";
     settings.m_strL3DFile = "zone.L3D";
-    settings.m_aBlockColumnPositions[2] = 8;
-    settings.m_aDigColumnNames.Add("Grade");
-    settings.m_aDigColumnPositions.Add(32);
-    settings.m_aDigColumnLengths.Add(8);
-    settings.m_aDigColumnDecimals.Add(2);
+    settings.m_blockColumnLayout.m_anPositions[2] = 8;
+    settings.m_digColumnLayout.Add("Grade", 32, 8, 2);
     return settings;
 }
 
@@ -100,10 +97,8 @@ void ExpectDefaultsApartFromLayouts(const HistogramSettings& settings)
 
 void ExpectDefaultLayouts(const HistogramSettings& settings)
 {
-    ExpectLayout(settings.m_aBlockColumnNames, settings.m_aBlockColumnPositions,
-                 settings.m_aBlockColumnLengths, settings.m_aBlockColumnDecimals, kDefaultBlockLayout);
-    ExpectLayout(settings.m_aDigColumnNames, settings.m_aDigColumnPositions, settings.m_aDigColumnLengths,
-                 settings.m_aDigColumnDecimals, kDefaultDigLayout);
+    ExpectLayout(settings.m_blockColumnLayout, kDefaultBlockLayout);
+    ExpectLayout(settings.m_digColumnLayout, kDefaultDigLayout);
 }
 } // namespace
 
@@ -146,7 +141,7 @@ TEST(HistogramSettingsArchive, StoresEveryFieldInDocumentOrderWithTheFourthFontB
     EXPECT_EQ(loaded.m_crColour4, RGB(10, 11, 12));
     EXPECT_TRUE(SameBytes(loaded.m_lfFont3, Font(110, 300, "Third")));
     EXPECT_TRUE(SameBytes(loaded.m_lfFont4, Font(120, 500, "Fourth")));
-    EXPECT_EQ(loaded.m_aDigColumnDecimals.GetSize(), 4);
+    EXPECT_EQ(loaded.m_digColumnLayout.m_anDecimals.GetSize(), 4);
 }
 
 TEST(HistogramSettingsArchive, LoadingANewRecordBringsBackEveryDefault)
@@ -189,7 +184,7 @@ TEST(HistogramSettingsRecord, CopyAndAssignmentCopyEveryFieldWithFontsAndLayouts
 
     HistogramSettings assigned;
     assigned.m_lfTitle.lfFaceName[31] = 'x';
-    assigned.m_aBlockColumnNames.SetSize(7);
+    assigned.m_blockColumnLayout.m_astrNames.SetSize(7);
     assigned = source;
     EXPECT_EQ(Stored(assigned), sourceBytes);
 }
@@ -202,12 +197,10 @@ TEST(HistogramSettingsRecord, ResetToDefaultRestoresEveryDefaultButKeepsTheEdite
     ExpectDefaultsApartFromLayouts(settings);
     std::vector<LayoutRow> blockLayout = kDefaultBlockLayout;
     blockLayout[2].position = 8;
-    ExpectLayout(settings.m_aBlockColumnNames, settings.m_aBlockColumnPositions,
-                 settings.m_aBlockColumnLengths, settings.m_aBlockColumnDecimals, blockLayout);
+    ExpectLayout(settings.m_blockColumnLayout, blockLayout);
     std::vector<LayoutRow> digLayout = kDefaultDigLayout;
     digLayout.push_back({"Grade", 32, 8, 2});
-    ExpectLayout(settings.m_aDigColumnNames, settings.m_aDigColumnPositions, settings.m_aDigColumnLengths,
-                 settings.m_aDigColumnDecimals, digLayout);
+    ExpectLayout(settings.m_digColumnLayout, digLayout);
 }
 
 TEST(HistogramSettingsRecord, ClearHistogramsChangesNothing)

@@ -1,12 +1,14 @@
 #include "statistics/SampleScreening.h"
 
+#include "data/BlockModel.h"
 #include "data/Composite.h"
 #include "data/EnvelopeSet.h"
+#include "data/KrigeSettings.h"
 #include "platform/core/MessageBox.h"
-#include "platform/core/ScriptedInteraction.h"
 #include "statistics/AnalysisLog.h"
 #include "support/TempDir.h"
 #include "support/core/ScreeningTestProject.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +55,8 @@ TEST(SampleScreeningCheck, EnvelopeFilesWithoutBlockModelAreRefusedWithTheMessag
         ScriptedInteraction& script = ScriptedInteraction::Install();
         g_krigeSettings.m_bBlockModelDefined = 0;
         PutSentinelEnvelope();
-        const SampleScreening screening(Criteria(nMethod, ScreeningFixture(pszFile)));
+        const SampleScreening screening(Criteria(nMethod, ScreeningFixture(pszFile)),
+                                        ProgramScreeningRecords());
         EXPECT_FALSE(screening.CheckBeforeRun());
         ASSERT_EQ(script.Messages().size(), 1u);
         EXPECT_EQ(script.Messages()[0].strText, kBlockModelMessage);
@@ -65,8 +68,9 @@ TEST(SampleScreeningCheck, EnvelopeFilesWithoutBlockModelAreRefusedWithTheMessag
 TEST(SampleScreeningCheck, NoMethodAndBlockFilesRunWithoutBlockModel)
 {
     g_krigeSettings.m_bBlockModelDefined = 0;
-    EXPECT_TRUE(SampleScreening(Criteria(kScreeningNone)).CheckBeforeRun());
-    EXPECT_TRUE(SampleScreening(Criteria(kScreeningBlockFile, ScreeningFixture("two-blocks-row-3.blk")))
+    EXPECT_TRUE(SampleScreening(Criteria(kScreeningNone), ProgramScreeningRecords()).CheckBeforeRun());
+    EXPECT_TRUE(SampleScreening(Criteria(kScreeningBlockFile, ScreeningFixture("two-blocks-row-3.blk")),
+                                ProgramScreeningRecords())
                     .CheckBeforeRun());
     EXPECT_TRUE(ScriptedInteraction::Installed().Messages().empty());
 }
@@ -82,7 +86,8 @@ TEST(SampleScreeningCheck, UnreadableScreeningFileStopsTheRunBeforeAnythingChang
             ScriptedInteraction& script = ScriptedInteraction::Install();
             SetUpScreeningGrid();
             PutSentinelEnvelope();
-            EXPECT_FALSE(SampleScreening(Criteria(nMethod, strFile)).CheckBeforeRun());
+            EXPECT_FALSE(
+                SampleScreening(Criteria(nMethod, strFile), ProgramScreeningRecords()).CheckBeforeRun());
             ASSERT_EQ(script.Messages().size(), 1u);
             EXPECT_EQ(script.Messages()[0].strText, "Error Opening File " + strFile);
             EXPECT_EQ(g_envelopeSet.m_aEnvelopes.GetSize(), 2);
@@ -109,7 +114,8 @@ TEST(SampleScreeningEnvelope, EachMethodBuildsOneEnvelopeAndOnlyItsBlocksAreInsi
     {
         SetUpScreeningGrid();
         PutSentinelEnvelope();
-        const SampleScreening screening(Criteria(c.nMethod, ScreeningFixture(c.pszFile)));
+        const SampleScreening screening(Criteria(c.nMethod, ScreeningFixture(c.pszFile)),
+                                        ProgramScreeningRecords());
         ASSERT_TRUE(screening.CheckBeforeRun());
         ASSERT_TRUE(screening.BuildEnvelope());
         EXPECT_EQ(g_envelopeSet.m_aEnvelopes.GetSize(), 1) << c.pszFile;
@@ -124,11 +130,52 @@ TEST(SampleScreeningEnvelope, EachMethodBuildsOneEnvelopeAndOnlyItsBlocksAreInsi
     EXPECT_TRUE(ScriptedInteraction::Installed().Messages().empty());
 }
 
+TEST(SampleScreeningEnvelope, ReadsAndBuildsInTheRecordsItIsGivenOnly)
+{
+    // The program's records say no block model and hold a grid of one block
+    // and two envelopes: a screening that used them would refuse, reject or add.
+    g_krigeSettings.m_bBlockModelDefined = 0;
+    PutSentinelEnvelope();
+    KrigeSettings krigeSettings;
+    krigeSettings.m_bBlockModelDefined = 1;
+    BlockModel blockModel;
+    blockModel.setGridA(1.0, 1.0, 1.0, 0.0, 0.0, 0.0, 1, 1, 1, 5, 5, 1);
+    EnvelopeSet envelopes;
+    const ScreeningRecords records{krigeSettings, blockModel, envelopes};
+    struct Case
+    {
+        int nMethod;
+        const char* pszFile;
+        DPoint3D inside;
+    };
+    const Case cases[] = {
+        {kScreeningNone, "", {4.0, 4.0, 0.0}},
+        {kScreeningL3DFile, "inside-columns-2-to-4.L3D", {2.0, 1.0, 0.0}},
+        {kScreeningDigFile, "square-2-to-3.dig", {3.0, 3.0, 0.0}},
+        {kScreeningBlockFile, "two-blocks-row-3.blk", {3.0, 2.0, 0.0}},
+    };
+    for (const Case& c : cases)
+    {
+        const SampleScreening screening(Criteria(c.nMethod, ScreeningFixture(c.pszFile)), records);
+        ASSERT_TRUE(screening.CheckBeforeRun()) << c.nMethod;
+        ASSERT_TRUE(screening.BuildEnvelope()) << c.nMethod;
+        EXPECT_EQ(envelopes.m_aEnvelopes.GetSize(), 1) << c.nMethod;
+        EXPECT_EQ(envelopes.CalculateCompositeEnvelopeNumber(c.inside.m_dX, c.inside.m_dY, c.inside.m_dZ,
+                                                             &blockModel),
+                  0)
+            << c.nMethod;
+        Composite inside = At(c.inside.m_dX, c.inside.m_dY, c.inside.m_dZ);
+        EXPECT_TRUE(screening.PassesEnvelope(inside)) << c.nMethod;
+        EXPECT_EQ(g_envelopeSet.m_aEnvelopes.GetSize(), 2) << c.nMethod;
+    }
+    EXPECT_TRUE(ScriptedInteraction::Installed().Messages().empty());
+}
+
 TEST(SampleScreeningEnvelope, NoMethodCoversTheGridAndTestsNothing)
 {
     SetUpScreeningGrid();
     PutSentinelEnvelope();
-    const SampleScreening screening(Criteria(kScreeningNone));
+    const SampleScreening screening(Criteria(kScreeningNone), ProgramScreeningRecords());
     ASSERT_TRUE(screening.BuildEnvelope());
     ASSERT_EQ(g_envelopeSet.m_aEnvelopes.GetSize(), 1);
     EXPECT_EQ(g_envelopeSet.CalculateCompositeEnvelopeNumber(4.0, 4.0, 0.0, &g_blockModel), 0);
@@ -144,7 +191,8 @@ TEST(SampleScreeningEnvelope, ASecondEnvelopeCountsAsOutside)
 {
     SetUpScreeningGrid();
     const SampleScreening screening(
-        Criteria(kScreeningL3DFile, ScreeningFixture("inside-columns-2-to-4.L3D")));
+        Criteria(kScreeningL3DFile, ScreeningFixture("inside-columns-2-to-4.L3D")),
+        ProgramScreeningRecords());
     ASSERT_TRUE(screening.BuildEnvelope());
     g_envelopeSet.CreateDefaultL3D(&g_blockModel);
     Composite second = At(4.0, 4.0, 0.0);
@@ -157,7 +205,7 @@ TEST(SampleScreeningEnvelope, AFileGoneSinceTheCheckIsReportedNotPassedOver)
     TempDir dir;
     const CString strFile = dir.Write("limits.L3D", "    1  1  1  5\n");
     SetUpScreeningGrid();
-    const SampleScreening screening(Criteria(kScreeningL3DFile, strFile));
+    const SampleScreening screening(Criteria(kScreeningL3DFile, strFile), ProgramScreeningRecords());
     ASSERT_TRUE(screening.CheckBeforeRun());
     std::filesystem::remove(strFile.GetString());
     EXPECT_FALSE(screening.BuildEnvelope());

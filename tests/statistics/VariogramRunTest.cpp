@@ -6,7 +6,6 @@
 #include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
 #include "platform/core/MessageBox.h"
-#include "platform/core/ScriptedInteraction.h"
 #include "statistics/ScreeningCriteria.h"
 #include "statistics/VariogramKinds.h"
 #include "statistics/VariogramPairLoop.h"
@@ -15,6 +14,7 @@
 #include "support/core/ProgressTexts.h"
 #include "support/core/ScreeningTestProject.h"
 #include "support/core/VariogramTestProject.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "statistics/VariogramScreening.h"
 
 #include "data/EnvelopeSet.h"
-#include "platform/core/ScriptedInteraction.h"
 #include "statistics/VariogramSampleStatistics.h"
 #include "support/TempDir.h"
 #include "support/core/ScreeningTestProject.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,7 @@ protected:
     // The run's screening steps in their order; the names of the accepted composites.
     std::vector<std::string> Screen()
     {
-        VariogramScreening screening(g_compositeSet, g_projectSettings);
+        VariogramScreening screening(g_compositeSet, g_projectSettings, ProgramScreeningRecords());
         EXPECT_TRUE(screening.CheckBeforeRun());
         EXPECT_TRUE(screening.BeginScreening());
         screening.ResetStatistics();
@@ -92,7 +92,7 @@ protected:
 
 TEST_F(VariogramScreeningTest, TheFirstFailingTestDecides)
 {
-    VariogramScreening screening(g_compositeSet, g_projectSettings);
+    VariogramScreening screening(g_compositeSet, g_projectSettings, ProgramScreeningRecords());
     ASSERT_TRUE(screening.BeginScreening());
     screening.ResetStatistics();
     screening.PrepareCellsAndNormalScores();
@@ -194,7 +194,7 @@ TEST_F(VariogramScreeningTest, ARefusedRunChangesNothing)
             bUnreadable ? m_dir.File("gone.L3D") : ScreeningFixture("inside-columns-2-to-4.L3D");
         g_envelopeSet.ResetToDefault();
         g_envelopeSet.CreateDefaultL3D(&g_blockModel);
-        const VariogramScreening screening(g_compositeSet, g_projectSettings);
+        const VariogramScreening screening(g_compositeSet, g_projectSettings, ProgramScreeningRecords());
         EXPECT_FALSE(screening.CheckBeforeRun());
         EXPECT_EQ(script.Messages().size(), 1u);
         EXPECT_EQ(g_envelopeSet.m_aEnvelopes.GetSize(), 1);

@@ -5,14 +5,15 @@
 #include "data/EnvelopeSet.h"
 #include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
-#include "data/ScriptedRotationParamsDialog.h"
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/Globals.h"
-#include "platform/core/ScriptedInteraction.h"
 #include "simulation/CSimulationWrapper.h"
 #include "statistics/CorrelationSettings.h"
 #include "statistics/HistogramSettings.h"
 #include "support/TestGlobals.h"
+#include "support/base/ScriptedFlatFileDialogs.h"
+#include "support/core/ScriptedRotationParamsDialog.h"
+#include "support/platform/ScriptedInteraction.h"
 
 void ResetTestGlobals()
 {
@@ -29,5 +30,6 @@ void ResetTestGlobals()
     std::destroy_at(&g_simulationWrapper);
     std::construct_at(&g_simulationWrapper, &g_compositeSet);
     ScriptedInteraction::Install();
+    ScriptedFlatFileDialogs::Install();
     ScriptedRotationParamsDialog::Install();
 }

@@ -1,9 +1,10 @@
 #include "data/base_classes/UserFlatFileDialogs.h"
 
-#include "data/base_classes/ScriptedFlatFileDialogs.h"
+#include "data/base_classes/FlatFileDialogHandler.h"
 #include "data/base_classes/UserFlatFileFactory.h"
 #include "data/base_classes/VelUserFlatFile.h"
-#include "platform/core/ScriptedInteraction.h"
+#include "support/base/ScriptedFlatFileDialogs.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ class UserFlatFileDialog : public testing::TestWithParam<DialogCase>
 
 TEST_P(UserFlatFileDialog, ChosenFileIsNamedByTheDescription)
 {
-    ScriptedFlatFileDialogs dialogs;
+    ScriptedFlatFileDialogs& dialogs = ScriptedFlatFileDialogs::Install();
     dialogs.ChooseFile("/new/holes.txt", '\t', false);
     auto file = Description();
     ASSERT_TRUE(GetParam().run(file, "Composites File", "cmp"));
@@ -54,7 +55,7 @@ TEST_P(UserFlatFileDialog, ChosenFileIsNamedByTheDescription)
 
 TEST_P(UserFlatFileDialog, CancelLeavesTheDescriptionAsItWas)
 {
-    ScriptedFlatFileDialogs dialogs;
+    ScriptedFlatFileDialogs& dialogs = ScriptedFlatFileDialogs::Install();
     dialogs.Cancel();
     auto file = Description();
     EXPECT_FALSE(GetParam().run(file, "Composites File", ""));
@@ -66,6 +67,7 @@ TEST_P(UserFlatFileDialog, CancelLeavesTheDescriptionAsItWas)
 
 TEST_P(UserFlatFileDialog, WithoutHandlerEveryDialogIsCancelled)
 {
+    InstallFlatFileDialogHandler(nullptr);
     ASSERT_EQ(GetFlatFileDialogHandler(), nullptr);
     auto file = Description();
     EXPECT_FALSE(GetParam().run(file, "Simulations File", ""));
@@ -74,7 +76,7 @@ TEST_P(UserFlatFileDialog, WithoutHandlerEveryDialogIsCancelled)
 
 TEST_P(UserFlatFileDialog, NullDescriptionIsReplacedByAnEmptyOne)
 {
-    ScriptedFlatFileDialogs dialogs;
+    ScriptedFlatFileDialogs& dialogs = ScriptedFlatFileDialogs::Install();
     dialogs.ChooseFile("/a.csv");
     std::unique_ptr<VelUserFlatFile> file;
     ASSERT_TRUE(GetParam().run(file, "Simulations File", ""));
@@ -88,17 +90,20 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(DialogCase{&UserFlatFileImport, ScriptedFlatFileDialogs::DialogKind::import},
                     DialogCase{&UserFlatFileExport, ScriptedFlatFileDialogs::DialogKind::exportFile}));
 
-TEST(ScriptedFlatFileDialogs, InstallsItselfForItsLifetime)
+TEST(FlatFileDialogHandler, InstallHandsBackTheHandlerItReplaces)
 {
+    const FlatFileDialogHandler* pInstalledForTheTest = &ScriptedFlatFileDialogs::Installed();
+    EXPECT_EQ(InstallFlatFileDialogHandler(nullptr).get(), pInstalledForTheTest);
     EXPECT_EQ(GetFlatFileDialogHandler(), nullptr);
-    {
-        ScriptedFlatFileDialogs outer;
-        {
-            ScriptedFlatFileDialogs inner;
-            EXPECT_EQ(GetFlatFileDialogHandler(), &inner);
-        }
-        EXPECT_EQ(GetFlatFileDialogHandler(), &outer);
-    }
+    ScriptedFlatFileDialogs& outer = ScriptedFlatFileDialogs::Install();
+    auto pInner = std::make_unique<ScriptedFlatFileDialogs>();
+    ScriptedFlatFileDialogs& inner = *pInner;
+    std::unique_ptr<FlatFileDialogHandler> pOuter = InstallFlatFileDialogHandler(std::move(pInner));
+    EXPECT_EQ(GetFlatFileDialogHandler(), &inner);
+    EXPECT_EQ(pOuter.get(), &outer);
+    InstallFlatFileDialogHandler(std::move(pOuter));
+    EXPECT_EQ(GetFlatFileDialogHandler(), &outer);
+    InstallFlatFileDialogHandler(nullptr);
     EXPECT_EQ(GetFlatFileDialogHandler(), nullptr);
 }
 

@@ -1,5 +1,5 @@
 #include "platform/core/CProgressBar.h"
-#include "platform/core/ScriptedInteraction.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/core/CThreadedProgressBar.h"
 #include "platform/core/Globals.h"
-#include "platform/core/ScriptedInteraction.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 

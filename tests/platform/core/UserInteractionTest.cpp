@@ -1,7 +1,7 @@
 #include "platform/core/UserInteraction.h"
 #include "platform/core/CProgressTextDlg.h"
 #include "platform/core/Globals.h"
-#include "platform/core/ScriptedInteraction.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 

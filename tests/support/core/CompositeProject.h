@@ -50,6 +50,8 @@ struct ProjectImage
 
 inline ProjectImage CurrentProjectImage()
 {
-    return {StoredBytes([](CArchive& ar) { g_compositeSet.Serialize(ar, kCurrentDocumentVersion); }),
+    return {StoredBytes(
+                [](CArchive& ar)
+                { g_compositeSet.Serialize(ar, kCurrentDocumentVersion, g_projectSettings.m_nNbAssays); }),
             StoredBytes([](CArchive& ar) { g_projectSettings.Serialize(ar); })};
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The texts a progress window showed, in order, from its scripted record.
 
-#include "platform/core/ScriptedInteraction.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <vector>
 

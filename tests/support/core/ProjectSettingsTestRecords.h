@@ -100,34 +100,46 @@ inline CompositeSet TestDistribution(LONG nNbAssays, double dValue)
     return set;
 }
 
-// Every archived field unlike its default, two assays (Au, Ag), the second with
-// an external distribution, and at least one element in every list.
+// Every archived field unlike its default (ProjectSettingsFields checks that
+// none is left out), two assays (Au, Ag), the second with an external
+// distribution, and at least one element in every list.
 inline void PopulateProjectSettings(ProjectSettings& p)
 {
     p.m_bDirectionsDialogOpen = p.m_bModellingDialogOpen = p.m_bHistogramPropertiesDialogOpen = 1;
-    p.m_bGraphToolbarVisible = 0;
+    p.m_bVariogramDisplayDialogOpen = p.m_bGraphPropertiesDialogOpen = p.m_bScattergramPropertiesDialogOpen =
+        1;
+    p.m_bGraphToolbarVisible = p.m_bViewToolbarVisible = 0;
     p.m_bExtentsDialogOpen = 1;
     p.m_strReserved = "reserved";
     p.m_bProjectOpen = p.m_bSettingsDefined = p.m_bCompositesLoaded = p.m_bVariogramsCalculated = 1;
     p.m_bHistogramsCalculated = p.m_bScattergramsCalculated = 1;
-    p.m_bUseMaxDy = 1;
+    p.m_bUseMaxDx = p.m_bUseMaxDy = p.m_bUseMaxDz = 1;
     p.m_nInputDataType = 2;
     p.m_nNbAssays = 2;
     p.m_nNbDirections = 1;
 
     p.m_dCellSizeX = 250.0;
+    p.m_dCellSizeY = 125.0;
     p.m_dCellSizeZ = 12.5;
     p.m_nNbCellsX = 4;
     p.m_nNbCellsY = 2;
+    p.m_nNbCellsZ = 3;
     p.m_dMaxDx = 30.0;
+    p.m_dMaxDy = 20.0;
+    p.m_dMaxDz = 5.0;
     p.m_strLogFile = "/data/run.log";
     p.m_nDataLoggingLevel = 2;
     p.m_nSamplePrintingLevel = 1;
     p.m_dVarioMinX = 1000.0;
+    p.m_dVarioMinY = 2000.0;
+    p.m_dVarioMinZ = 100.0;
+    p.m_dVarioMaxX = 1500.0;
+    p.m_dVarioMaxY = 2600.0;
     p.m_dVarioMaxZ = 450.0;
 
     p.m_strGraphTitle = "Gold";
     p.m_strXAxisTitle = "Lag";
+    p.m_strYAxisTitle = "Semivariance";
     p.m_crTitle = RGB(1, 2, 3);
     p.m_crAxisText = RGB(4, 5, 6);
     p.m_crPointLabels = RGB(7, 8, 9);
@@ -164,20 +176,21 @@ inline void PopulateProjectSettings(ProjectSettings& p)
     p.m_strScreeningBlockFile = "screen.blk";
     p.m_strScreeningDigFile = "screen.dig";
     p.m_strScreeningL3DFile = "screen.L3D";
-    p.m_anScreeningBlockPositions[0] = 5;
-    p.m_astrScreeningDigNames[2] = "Elevation";
+    p.m_screeningBlockLayout.m_anPositions[0] = 5;
+    p.m_screeningDigLayout.m_astrNames[2] = "Elevation";
     p.m_nExportScreeningMethod = 1;
     p.m_strExportFile = "out.csv";
     p.m_strExportBlockFile = "export.blk";
     p.m_strEnvelopeFile = "export.dig";
     p.m_strExportL3DFile = "export.L3D";
-    p.m_anExportBlockLengths[1] = 6;
-    p.m_anExportDigDecimals[0] = 3;
-    p.m_aExportColumnNames.Add("Name");
-    p.m_aExportColumnPositions.Add(1);
-    p.m_aExportColumnLengths.Add(12);
-    p.m_aExportColumnDecimals.Add(0);
+    p.m_exportBlockLayout.m_anLengths[1] = 6;
+    p.m_exportDigLayout.m_anDecimals[0] = 3;
+    p.m_exportColumnLayout.Add("Name", 1, 12, 0);
     p.m_dExportMinX = -1.0;
+    p.m_dExportMinY = -2.0;
+    p.m_dExportMinZ = -3.0;
+    p.m_dExportMaxX = 97.0;
+    p.m_dExportMaxY = 98.0;
     p.m_dExportMaxZ = 99.0;
     p.m_aAssayMinLimits.Add(0.5);
     p.m_aAssayMinLimits.Add(1.5);

@@ -5,8 +5,10 @@
 
 #include "data/BlockModel.h"
 #include "data/CompositeSet.h"
+#include "data/EnvelopeSet.h"
 #include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
+#include "statistics/SampleScreening.h"
 
 #include <initializer_list>
 #include <string>
@@ -58,4 +60,10 @@ inline void SetUpScreeningGrid()
 {
     g_blockModel.setGridA(1.0, 1.0, 1.0, 0.0, 0.0, 0.0, 1, 1, 1, 5, 5, 1);
     g_krigeSettings.m_bBlockModelDefined = 1;
+}
+
+// The records that the screening commands give their screening: the program's.
+inline ScreeningRecords ProgramScreeningRecords()
+{
+    return {g_krigeSettings, g_blockModel, g_envelopeSet};
 }

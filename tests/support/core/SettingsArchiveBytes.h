@@ -3,6 +3,7 @@
 // by hand for tests: fonts as their 60 bytes and fixed-column layouts as a row
 // count and rows, with the default layouts of the screening files.
 
+#include "data/ColumnLayout.h"
 #include "platform/core/CArray.h"
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
@@ -61,21 +62,19 @@ inline const std::vector<LayoutRow> kDefaultBlockLayout = {
 inline const std::vector<LayoutRow> kDefaultDigLayout = {
     {"X Coordinate", 2, 10, 0}, {"Y Coordinate", 12, 10, 0}, {"Z Coordinate", 22, 10, 0}};
 
-inline void ExpectLayout(const CArray<CString>& names, const CArray<LONG, LONG>& positions,
-                         const CArray<LONG, LONG>& lengths, const CArray<LONG, LONG>& decimals,
-                         const std::vector<LayoutRow>& expected)
+inline void ExpectLayout(const ColumnLayout& layout, const std::vector<LayoutRow>& expected)
 {
     const auto nRows = static_cast<INT_PTR>(expected.size());
-    ASSERT_EQ(names.GetSize(), nRows);
-    ASSERT_EQ(positions.GetSize(), nRows);
-    ASSERT_EQ(lengths.GetSize(), nRows);
-    ASSERT_EQ(decimals.GetSize(), nRows);
+    ASSERT_EQ(layout.m_astrNames.GetSize(), nRows);
+    ASSERT_EQ(layout.m_anPositions.GetSize(), nRows);
+    ASSERT_EQ(layout.m_anLengths.GetSize(), nRows);
+    ASSERT_EQ(layout.m_anDecimals.GetSize(), nRows);
     for (INT_PTR i = 0; i < nRows; ++i)
     {
         const LayoutRow& row = expected[static_cast<size_t>(i)];
-        EXPECT_EQ(names[i], row.name.c_str()) << i;
-        EXPECT_EQ(positions[i], row.position) << i;
-        EXPECT_EQ(lengths[i], row.length) << i;
-        EXPECT_EQ(decimals[i], row.decimals) << i;
+        EXPECT_EQ(layout.m_astrNames[i], row.name.c_str()) << i;
+        EXPECT_EQ(layout.m_anPositions[i], row.position) << i;
+        EXPECT_EQ(layout.m_anLengths[i], row.length) << i;
+        EXPECT_EQ(layout.m_anDecimals[i], row.decimals) << i;
     }
 }

@@ -7,12 +7,12 @@
 #include "data/CompositeSet.h"
 #include "data/ProjectSettings.h"
 #include "data/base_classes/CsvFileReader.h"
-#include "data/base_classes/ScriptedFlatFileDialogs.h"
-#include "platform/core/ScriptedInteraction.h"
 #include "simulation/CSimulationSettings.h"
 #include "simulation/CSimulationWrapper.h"
 #include "support/TempDir.h"
+#include "support/base/ScriptedFlatFileDialogs.h"
 #include "support/core/CompositeProject.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <string>
 #include <vector>
@@ -123,8 +123,7 @@ public:
     // Runs Simulate with the output chosen in the export dialog.
     void Run()
     {
-        ScriptedFlatFileDialogs dialogs;
-        dialogs.ChooseFile(OutputPath().str());
+        ScriptedFlatFileDialogs::Installed().ChooseFile(OutputPath().str());
         g_simulationWrapper.startSimulation();
     }
 

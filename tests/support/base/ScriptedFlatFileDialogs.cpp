@@ -1,15 +1,16 @@
-#include "data/base_classes/ScriptedFlatFileDialogs.h"
+#include "support/base/ScriptedFlatFileDialogs.h"
 
 #include "data/base_classes/VelUserFlatFile.h"
+#include "support/ScriptedHandler.h"
 
-ScriptedFlatFileDialogs::ScriptedFlatFileDialogs() : m_pPrevious(GetFlatFileDialogHandler())
+ScriptedFlatFileDialogs& ScriptedFlatFileDialogs::Install()
 {
-    SetFlatFileDialogHandler(this);
+    return InstallScripted<ScriptedFlatFileDialogs>(&InstallFlatFileDialogHandler);
 }
 
-ScriptedFlatFileDialogs::~ScriptedFlatFileDialogs()
+ScriptedFlatFileDialogs& ScriptedFlatFileDialogs::Installed()
 {
-    SetFlatFileDialogHandler(m_pPrevious);
+    return InstalledScripted<ScriptedFlatFileDialogs>(GetFlatFileDialogHandler(), "flat-file dialog handler");
 }
 
 void ScriptedFlatFileDialogs::ChooseFile(const std::string& strPath, char chDelimiter, bool bHeaderRow)

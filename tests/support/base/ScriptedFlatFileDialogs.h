@@ -1,8 +1,9 @@
 #pragma once
 // A flat-file dialog handler without windows, for tests: each dialog takes the
 // next scripted answer (a choice, or Cancel when none is left) and every dialog
-// is recorded. It installs itself for its lifetime and puts the former handler
-// back when it ends.
+// is recorded. ResetTestGlobals installs a fresh one before each test; a test
+// reaches it with ScriptedFlatFileDialogs::Installed(), or starts afresh with
+// ScriptedFlatFileDialogs::Install().
 
 #include "data/base_classes/FlatFileDialogHandler.h"
 
@@ -28,10 +29,10 @@ public:
         FlatFileChoice offered;
     };
 
-    ScriptedFlatFileDialogs();
-    ScriptedFlatFileDialogs(const ScriptedFlatFileDialogs&) = delete;
-    ScriptedFlatFileDialogs& operator=(const ScriptedFlatFileDialogs&) = delete;
-    ~ScriptedFlatFileDialogs() override;
+    // Installs a fresh scripted handler (empty script, nothing recorded).
+    static ScriptedFlatFileDialogs& Install();
+    // The installed one; throws std::logic_error when another kind is installed.
+    static ScriptedFlatFileDialogs& Installed();
 
     // The next dialog chooses this file (this form).
     void ChooseFile(const std::string& strPath, char chDelimiter = ',', bool bHeaderRow = true);
@@ -55,7 +56,6 @@ private:
     bool NextAnswer(DialogKind kind, const VelUserFlatFile& description, const std::string& strLabel,
                     const std::string& strExtension, FlatFileChoice& choice);
 
-    FlatFileDialogHandler* m_pPrevious;
     std::deque<ScriptedAnswer> m_aAnswers;
     std::vector<Request> m_aRequests;
 };

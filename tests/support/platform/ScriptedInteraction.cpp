@@ -1,6 +1,7 @@
-#include "platform/core/ScriptedInteraction.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include "platform/core/MessageBox.h"
+#include "support/ScriptedHandler.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -84,18 +85,12 @@ ScriptedInteraction::~ScriptedInteraction() = default;
 
 ScriptedInteraction& ScriptedInteraction::Install()
 {
-    auto pScripted = std::make_unique<ScriptedInteraction>();
-    ScriptedInteraction& scripted = *pScripted;
-    InstallUserInteraction(std::move(pScripted));
-    return scripted;
+    return InstallScripted<ScriptedInteraction>(&InstallUserInteraction);
 }
 
 ScriptedInteraction& ScriptedInteraction::Installed()
 {
-    auto* pScripted = dynamic_cast<ScriptedInteraction*>(&GetUserInteraction());
-    if (!pScripted)
-        throw std::logic_error("the installed user interaction is not scripted");
-    return *pScripted;
+    return InstalledScripted<ScriptedInteraction>(&GetUserInteraction(), "user interaction");
 }
 
 void ScriptedInteraction::QueueAnswer(int nAnswer)

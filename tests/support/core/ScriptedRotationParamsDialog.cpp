@@ -1,6 +1,7 @@
-#include "data/ScriptedRotationParamsDialog.h"
+#include "support/core/ScriptedRotationParamsDialog.h"
 
 #include "platform/core/MessageBox.h"
+#include "support/ScriptedHandler.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -15,18 +16,13 @@ bool IsAcceptedAngle(double dAngle)
 
 ScriptedRotationParamsDialog& ScriptedRotationParamsDialog::Install()
 {
-    auto pScripted = std::make_unique<ScriptedRotationParamsDialog>();
-    ScriptedRotationParamsDialog& scripted = *pScripted;
-    InstallRotationParamsDialogHandler(std::move(pScripted));
-    return scripted;
+    return InstallScripted<ScriptedRotationParamsDialog>(&InstallRotationParamsDialogHandler);
 }
 
 ScriptedRotationParamsDialog& ScriptedRotationParamsDialog::Installed()
 {
-    auto* pScripted = dynamic_cast<ScriptedRotationParamsDialog*>(GetRotationParamsDialogHandler());
-    if (!pScripted)
-        throw std::logic_error("the installed rotation parameters dialog is not scripted");
-    return *pScripted;
+    return InstalledScripted<ScriptedRotationParamsDialog>(GetRotationParamsDialogHandler(),
+                                                           "rotation parameters dialog");
 }
 
 void ScriptedRotationParamsDialog::QueueOK(const CDialogRotationParams& edited)
