@@ -98,10 +98,16 @@ private:
     void SimulateNode(LONG nNode);
 
     // The writing and merging of the realizations (simulation/CSimulationOutput.cpp).
+    // Each gives false when a temporary file fails: the one that cannot be
+    // completely written, or the one that cannot be read back (unreadable).
     bool WriteRealization(LONG nRealization, const std::filesystem::path& file, VelGridValues& nodeStore,
                           VelGridValues& reblockStore, CThreadedProgressBar& progress);
     bool MergeRealizations(const std::vector<std::filesystem::path>& files, VelGridValues& writtenStore,
-                           VelUserFlatFile& output, CString& statistics, CThreadedProgressBar& progress);
+                           VelUserFlatFile& output, CString& statistics, CThreadedProgressBar& progress,
+                           std::filesystem::path& unreadable);
+    // Ends the run at a temporary file that failed: the window closed, then the message.
+    static bool StopAtFile(CThreadedProgressBar& progress, const char* pszFormat,
+                           const std::filesystem::path& file);
 
     // The found-node lists and the work arrays of KrigeNode, sized once per run
     // (simulation/CSimulationNodeKriging.cpp).

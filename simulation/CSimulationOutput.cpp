@@ -9,7 +9,6 @@
 #include "data/base_classes/VelGridValues.h"
 #include "data/base_classes/VelUserFlatFile.h"
 #include "platform/core/CThreadedProgressBar.h"
-#include "platform/core/MessageBox.h"
 #include "platform/core/TraceScope.h"
 #include "simulation/CSimulationGrid.h"
 #include "simulation/CSimulationSettings.h"
@@ -24,13 +23,6 @@
 
 namespace
 {
-void ReportTemporaryFileError(const char* pszFormat, const std::filesystem::path& file)
-{
-    CString strMessage;
-    strMessage.Format(pszFormat, file.c_str());
-    AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
-}
-
 // The output row of a block: its 1-based indices, its centre, then the values.
 void PutBlockStart(VelUserFlatFile& output, LONG i, LONG j, LONG k, const double centre[3])
 {
@@ -97,41 +89,31 @@ bool CSimulation::WriteRealization(LONG nRealization, const std::filesystem::pat
         writer.putDouble(dValue);
         writer.writeLine();
     }
-    if (!writer.close())
-    {
-        ReportTemporaryFileError("Error Writing File %s\nThe simulation was stopped.", file);
-        return false;
-    }
-    return true;
+    return writer.close();
 }
 
 bool CSimulation::MergeRealizations(const std::vector<std::filesystem::path>& files,
                                     VelGridValues& writtenStore, VelUserFlatFile& output, CString& statistics,
-                                    CThreadedProgressBar& progress)
+                                    CThreadedProgressBar& progress, std::filesystem::path& unreadable)
 {
     const CSimulationSettings& settings = *m_pSettings;
     progress.SetText("Computing Statistics");
+    const LONG nBlocks = writtenStore.size();
+    ProgressPercent percent(progress, nBlocks);
     const auto nRealizations = static_cast<LONG>(files.size());
 
     std::vector<std::unique_ptr<CsvFileReader>> readers;
     std::vector<RealizationTally> tallies(files.size());
-    // A realization that cannot be read back counts for nothing: the rows already
-    // written are taken back by opening the output afresh, leaving its header only.
-    const auto stop = [&output](const std::filesystem::path& file)
-    {
-        ReportTemporaryFileError("Error Reading File %s\nThe simulation was stopped.", file);
-        output.openForWriting();
-        return false;
-    };
     for (const std::filesystem::path& file : files)
     {
         readers.push_back(std::make_unique<CsvFileReader>(file.c_str(), ','));
         if (!readers.back()->isOpen() || !readers.back()->readLine())
-            return stop(file);
+        {
+            unreadable = file;
+            return false;
+        }
     }
 
-    const LONG nBlocks = writtenStore.size();
-    ProgressPercent percent(progress, nBlocks);
     VelBlocksGrid grid;
     writtenStore.getGrid(&grid);
     writtenStore.resetIterator();
@@ -155,7 +137,10 @@ bool CSimulation::MergeRealizations(const std::vector<std::filesystem::path>& fi
             const LONG fk = reader.getLong(-999);
             const double dValue = reader.getDouble(-999.0);
             if (!bRead || reader.inError() || fi != i || fj != j || fk != k)
-                return stop(files[r]);
+            {
+                unreadable = files[r];
+                return false;
+            }
             adValues[r] = dValue;
             block.Add(dValue);
             if (dValue <= kNotSimulated)

@@ -3,6 +3,7 @@
 
 #include "data/NumericHelpers.h"
 #include "data/base_classes/VelGridValues.h"
+#include "data/base_classes/VelUserFlatFile.h"
 #include "platform/core/CThreadedProgressBar.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/TraceScope.h"
@@ -22,7 +23,6 @@ namespace
 {
 // A control point this close to a node centre (sum of the coordinate differences) sits on it.
 constexpr double kOnNodeDistance = 0.0001;
-
 } // namespace
 
 bool CSimulation::SGS_Krige(CString workDirectory, VelUserFlatFile* output, CString& statistics)
@@ -38,13 +38,7 @@ bool CSimulation::SGS_Krige(CString workDirectory, VelUserFlatFile* output, CStr
 
     RealizationFolder folder(workDirectory);
     if (!folder.IsMade())
-    {
-        progress.Finish();
-        CString strMessage;
-        strMessage.Format("Error Creating Folder %s\nThe simulation was stopped.", folder.Path().c_str());
-        AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
-        return false;
-    }
+        return StopAtFile(progress, "Error Creating Folder %s\nThe simulation was stopped.", folder.Path());
 
     const CSimulationSettings& settings = *m_pSettings;
     VelGridValues nodeStore(settings.m_simulationGrid);
@@ -65,15 +59,29 @@ bool CSimulation::SGS_Krige(CString workDirectory, VelUserFlatFile* output, CStr
         MarkControlPointNodes(true);
         files.push_back(folder.RealizationFile(r));
         if (!WriteRealization(r, files.back(), nodeStore, reblockStore, progress))
-        {
-            progress.Finish();
-            return false;
-        }
+            return StopAtFile(progress, "Error Writing File %s\nThe simulation was stopped.", files.back());
     }
     VelGridValues& writtenStore = settings.m_bReblock ? reblockStore : nodeStore;
-    const bool bMerged = MergeRealizations(files, writtenStore, *output, statistics, progress);
+    std::filesystem::path unreadable;
+    if (!MergeRealizations(files, writtenStore, *output, statistics, progress, unreadable))
+    {
+        // What cannot be read back counts for nothing: the rows written so far are
+        // taken back by opening the output afresh, which leaves its header only.
+        output->openForWriting();
+        return StopAtFile(progress, "Error Reading File %s\nThe simulation was stopped.", unreadable);
+    }
     progress.Finish();
-    return bMerged;
+    return true;
+}
+
+bool CSimulation::StopAtFile(CThreadedProgressBar& progress, const char* pszFormat,
+                             const std::filesystem::path& file)
+{
+    progress.Finish();
+    CString strMessage;
+    strMessage.Format(pszFormat, file.c_str());
+    AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
+    return false;
 }
 
 void CSimulation::PrepareNormalScores()

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <map>
 
@@ -48,26 +49,50 @@ std::vector<std::vector<double>> Realizations(const SimulationOutput& output, in
     return values;
 }
 
-// Cancels (Escape) the first time the window shows realization nRealization computing.
-class CancelWhileComputing : public ScriptedInteraction
+// A scripted interaction that, after every pump, hands the title of the latest
+// progress window to the test, once per step of the run at the most.
+class WatchedInteraction : public ScriptedInteraction
 {
 public:
-    explicit CancelWhileComputing(int nRealization) { m_strWanted.Format("Simulation %d/", nRealization); }
+    using Watch = std::function<bool(const std::string& strTitle, WatchedInteraction& self)>;
+    explicit WatchedInteraction(Watch watch) : m_watch(std::move(watch)) {}
     void PumpEvents() override
     {
         ScriptedInteraction::PumpEvents();
-        if (m_bPressed || ProgressWindowCount() == 0)
-            return;
-        const CString& strTitle = ProgressWindowRecord(ProgressWindowCount() - 1).strTitle;
-        if (strTitle.str().starts_with(m_strWanted.str()) &&
-            strTitle.str().find("computing") != std::string::npos)
-            m_bPressed = PressEscape();
+        if (!m_bDone && ProgressWindowCount() > 0)
+            m_bDone = m_watch(ProgressWindowRecord(ProgressWindowCount() - 1).strTitle.str(), *this);
     }
 
 private:
-    CString m_strWanted;
-    bool m_bPressed = false;
+    Watch m_watch;
+    bool m_bDone = false;
 };
+
+// Installs a watched interaction whose watch acts (and returns true) at the first
+// title that starts with strStep.
+WatchedInteraction& WatchStep(const std::string& strStep, std::function<void(WatchedInteraction&)> act)
+{
+    auto interaction = std::make_unique<WatchedInteraction>(
+        [strStep, act](const std::string& strTitle, WatchedInteraction& self)
+        {
+            if (!strTitle.starts_with(strStep))
+                return false;
+            act(self);
+            return true;
+        });
+    WatchedInteraction& watched = *interaction;
+    InstallUserInteraction(std::move(interaction));
+    return watched;
+}
+
+// The temporary realization files of the run in progress.
+std::filesystem::path RealizationFile(const SimulationTestProject& project, int nRealization)
+{
+    for (const auto& folder : std::filesystem::directory_iterator(project.Dir().Path()))
+        if (folder.is_directory())
+            return folder.path() / ("Simulation_" + std::to_string(nRealization) + ".csv");
+    return {};
+}
 } // namespace
 
 TEST(SimulationRun, UnconditionalRealizationsReproduceTheNormalScoresAndTheModel)
@@ -274,9 +299,8 @@ TEST(SimulationRun, CancelWhileComputingLeavesNoRowsAndTheFinishedRealizations)
     project.Settings().m_nNumSimulations = 3;
     AddComposite(g_compositeSet, 2.0, 3.0, 0.0, 1.5);
     AddComposite(g_compositeSet, 7.0, 7.0, 0.0, 4.0);
-    auto interaction = std::make_unique<CancelWhileComputing>(2);
-    CancelWhileComputing& script = *interaction;
-    InstallUserInteraction(std::move(interaction));
+    WatchedInteraction& script =
+        WatchStep("Simulation 2/3 - computing", [](WatchedInteraction& self) { self.PressEscape(); });
     project.Run();
 
     EXPECT_FALSE(g_simulationWrapper.isSimulationDone());
@@ -291,6 +315,62 @@ TEST(SimulationRun, CancelWhileComputingLeavesNoRowsAndTheFinishedRealizations)
             for (const auto& file : std::filesystem::directory_iterator(folder.path()))
                 left.push_back(file.path().filename().string());
     EXPECT_EQ(left, std::vector<std::string>{"Simulation_1.csv"});
+}
+
+TEST(SimulationRun, CancelWhileMergingWritesTheRowsWithoutTheRunStatistics)
+{
+    SimulationTestProject project;
+    project.Settings().m_nNumSimulations = 2;
+    AddComposite(g_compositeSet, 2.0, 3.0, 0.0, 1.5);
+    AddComposite(g_compositeSet, 7.0, 7.0, 0.0, 4.0);
+    WatchStep("Computing Statistics", [](WatchedInteraction& self) { self.PressEscape(); });
+    project.Run();
+    EXPECT_TRUE(g_simulationWrapper.isSimulationDone());
+    EXPECT_EQ(ReadSimulationOutput(project.OutputPath()).rows.size(), 100u);
+    EXPECT_EQ(g_simulationWrapper.getStatisticsText().str().find("#Blocks in Grid"), std::string::npos);
+    EXPECT_EQ(project.LeftFolders(), 0);
+}
+
+TEST(SimulationRun, ARealizationThatCannotBeReadBackStopsTheRunWithoutRows)
+{
+    struct Case
+    {
+        const char* pszName;
+        std::function<void(const std::filesystem::path&)> damage;
+    };
+    const Case cases[] = {
+        {"removed", [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
+        // Rows are matched by their block: a row of another block is no row of this one.
+        {"rows of other blocks",
+         [](const std::filesystem::path& file)
+         {
+             std::string text = TempDir::Read(file.string());
+             text.replace(text.find("\n0,0,0,"), 7, "\n1,0,0,");
+             std::ofstream(file, std::ios::binary) << text;
+         }},
+        {"cut short", [](const std::filesystem::path& file)
+         { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        ResetTestGlobals();
+        SimulationTestProject project;
+        project.Settings().m_nNumSimulations = 2;
+        AddComposite(g_compositeSet, 2.0, 3.0, 0.0, 1.5);
+        AddComposite(g_compositeSet, 7.0, 7.0, 0.0, 4.0);
+        WatchedInteraction& script = WatchStep("Computing Statistics", [&](WatchedInteraction&)
+                                               { c.damage(RealizationFile(project, 2)); });
+        project.Run();
+        EXPECT_FALSE(g_simulationWrapper.isSimulationDone());
+        ASSERT_EQ(script.Messages().size(), 1u);
+        EXPECT_TRUE(script.Messages()[0].strText.str().starts_with("Error Reading File "))
+            << script.Messages()[0].strText.str();
+        EXPECT_TRUE(ReadSimulationOutput(project.OutputPath()).rows.empty());
+        EXPECT_EQ(ReadSimulationOutput(project.OutputPath()).header.size(), 6u + 2u + 5u);
+        EXPECT_TRUE(script.ShellOpens().empty());
+        EXPECT_EQ(project.LeftFolders(), 0);
+    }
 }
 
 TEST(SimulationRun, RefusesBeforeWritingAnyFileWhatCannotRun)
