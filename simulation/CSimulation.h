@@ -96,6 +96,8 @@ private:
     void MarkControlPointNodes(bool bScores);
     bool ComputeNodes(LONG nRealization, CThreadedProgressBar& progress);
     void SimulateNode(LONG nNode);
+    // The axis indices and centre of a node; false for a node outside the simulation limits.
+    bool LocateNodeInLimits(LONG nNode, LONG& ix, LONG& iy, LONG& iz, double& x, double& y, double& z) const;
 
     // The writing and merging of the realizations (simulation/CSimulationOutput.cpp).
     // Each gives false when a temporary file fails: the one that cannot be

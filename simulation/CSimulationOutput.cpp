@@ -52,10 +52,8 @@ bool CSimulation::WriteRealization(LONG nRealization, const std::filesystem::pat
     {
         percent.Show(nNode);
         LONG ix, iy, iz;
-        grid.NodeAxisIndices(nNode, ix, iy, iz);
         double x, y, z;
-        grid.NodeCentre(ix, iy, iz, x, y, z);
-        if (m_pWrapper && m_pWrapper->IsNodeOutsideLimits(x, y, z))
+        if (!LocateNodeInLimits(nNode, ix, iy, iz, x, y, z))
             continue;
         double dValue = pdValues[nNode];
         if (dValue != kNotSimulated)

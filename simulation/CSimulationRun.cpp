@@ -160,16 +160,22 @@ bool CSimulation::ComputeNodes(LONG nRealization, CThreadedProgressBar& progress
     return true;
 }
 
+bool CSimulation::LocateNodeInLimits(LONG nNode, LONG& ix, LONG& iy, LONG& iz, double& x, double& y,
+                                     double& z) const
+{
+    m_pGrid->NodeAxisIndices(nNode, ix, iy, iz);
+    m_pGrid->NodeCentre(ix, iy, iz, x, y, z);
+    return !(m_pWrapper && m_pWrapper->IsNodeOutsideLimits(x, y, z));
+}
+
 void CSimulation::SimulateNode(LONG nNode)
 {
     const CSimulationSettings& settings = *m_pSettings;
     CSimulationGrid& grid = *m_pGrid;
     CSuperBlockGrid& superBlocks = *m_pSuperBlockGrid;
     LONG ix, iy, iz;
-    grid.NodeAxisIndices(nNode, ix, iy, iz);
     double x, y, z;
-    grid.NodeCentre(ix, iy, iz, x, y, z);
-    if (m_pWrapper && m_pWrapper->IsNodeOutsideLimits(x, y, z))
+    if (!LocateNodeInLimits(nNode, ix, iy, iz, x, y, z))
         return;
     superBlocks.SearchControlPoints(x, y, z);
     if (superBlocks.GetFoundCount() < settings.m_nMinControlPoints)

@@ -33,6 +33,13 @@ void UseNormalScoreDistribution(int nPoints)
     SimulationTestProject::Settings().m_bDistributionFromLoadedData = 0;
 }
 
+// Two composites on nodes of the project's 10 x 10 grid.
+void AddTwoComposites()
+{
+    AddComposite(g_compositeSet, 2.0, 3.0, 0.0, 1.5);
+    AddComposite(g_compositeSet, 7.0, 7.0, 0.0, 4.0);
+}
+
 double Spherical(double h, double dRange)
 {
     const double r = std::min(h / dRange, 1.0);
@@ -282,8 +289,7 @@ TEST(SimulationRun, TheSameSeedGivesTheSameRealizationsAnotherSeedOthers)
 {
     SimulationTestProject project;
     project.Settings().m_nNumSimulations = 2;
-    AddComposite(g_compositeSet, 2.0, 3.0, 0.0, 1.5);
-    AddComposite(g_compositeSet, 7.0, 7.0, 0.0, 4.0);
+    AddTwoComposites();
     project.Run();
     const std::string first = TempDir::Read(project.OutputPath());
     project.Run();
@@ -297,8 +303,7 @@ TEST(SimulationRun, CancelWhileComputingLeavesNoRowsAndTheFinishedRealizations)
 {
     SimulationTestProject project;
     project.Settings().m_nNumSimulations = 3;
-    AddComposite(g_compositeSet, 2.0, 3.0, 0.0, 1.5);
-    AddComposite(g_compositeSet, 7.0, 7.0, 0.0, 4.0);
+    AddTwoComposites();
     WatchedInteraction& script =
         WatchStep("Simulation 2/3 - computing", [](WatchedInteraction& self) { self.PressEscape(); });
     project.Run();
@@ -321,8 +326,7 @@ TEST(SimulationRun, CancelWhileMergingWritesTheRowsWithoutTheRunStatistics)
 {
     SimulationTestProject project;
     project.Settings().m_nNumSimulations = 2;
-    AddComposite(g_compositeSet, 2.0, 3.0, 0.0, 1.5);
-    AddComposite(g_compositeSet, 7.0, 7.0, 0.0, 4.0);
+    AddTwoComposites();
     WatchStep("Computing Statistics", [](WatchedInteraction& self) { self.PressEscape(); });
     project.Run();
     EXPECT_TRUE(g_simulationWrapper.isSimulationDone());
@@ -357,8 +361,7 @@ TEST(SimulationRun, ARealizationThatCannotBeReadBackStopsTheRunWithoutRows)
         ResetTestGlobals();
         SimulationTestProject project;
         project.Settings().m_nNumSimulations = 2;
-        AddComposite(g_compositeSet, 2.0, 3.0, 0.0, 1.5);
-        AddComposite(g_compositeSet, 7.0, 7.0, 0.0, 4.0);
+        AddTwoComposites();
         WatchedInteraction& script = WatchStep("Computing Statistics", [&](WatchedInteraction&)
                                                { c.damage(RealizationFile(project, 2)); });
         project.Run();
@@ -414,8 +417,7 @@ TEST(SimulationRun, RefusesBeforeWritingAnyFileWhatCannotRun)
         SCOPED_TRACE(c.pszName);
         ResetTestGlobals();
         SimulationTestProject project;
-        AddComposite(g_compositeSet, 2.0, 3.0, 0.0, 1.5);
-        AddComposite(g_compositeSet, 7.0, 7.0, 0.0, 4.0);
+        AddTwoComposites();
         c.change(project.Settings());
         ScriptedFlatFileDialogs& dialogs = ScriptedFlatFileDialogs::Installed();
         dialogs.ChooseFile(project.OutputPath().str());
@@ -566,8 +568,7 @@ TEST(SimulationRun, ReblockedValuesAreTheMeansOfTheirNodes)
 {
     SimulationTestProject project;
     project.Settings().m_nNumSimulations = 2;
-    AddComposite(g_compositeSet, 2.0, 3.0, 0.0, 1.5);
-    AddComposite(g_compositeSet, 7.0, 7.0, 0.0, 4.0);
+    AddTwoComposites();
     project.Run();
     const SimulationOutput nodes = ReadSimulationOutput(project.OutputPath());
 
@@ -602,8 +603,7 @@ TEST(SimulationRun, ReblockedValuesAreTheMeansOfTheirNodes)
 TEST(SimulationRun, NoFileOfTheUsersIsTouchedAndAFolderThatCannotBeMadeStopsTheRun)
 {
     SimulationTestProject project;
-    AddComposite(g_compositeSet, 2.0, 3.0, 0.0, 1.5);
-    AddComposite(g_compositeSet, 7.0, 7.0, 0.0, 4.0);
+    AddTwoComposites();
     const CString strUsers = project.Dir().Write("Simulation_1.csv", "the user's own file\n");
     project.Run();
     ASSERT_TRUE(g_simulationWrapper.isSimulationDone());
