@@ -60,14 +60,8 @@ void AssayInfo::SizeClassTables()
     m_aLogClassFrequencies.SetSize(m_nNbClasses);
 }
 
-void AssayInfo::ClearSettings()
+void AssayInfo::ClearHistogramResults()
 {
-    TraceScope trace("AssayInfo::ClearSettings()");
-    m_nVarioSamples = m_nVarioPowerSamples = 0;
-    m_dVarioMean = m_dVarioVariance = m_dVarioPowerVariance = m_dVarioRelVariance = 0.0;
-    m_nVarioLogSamples = m_nVarioLogPowerSamples = 0;
-    m_dVarioLogMean = m_dVarioLogVariance = m_dVarioLogPowerVariance = 0.0;
-
     m_nHistSamples = 0;
     m_dHistMean = m_dReserved1 = m_dHistVariance = m_dHistStdDev = m_dHistCoefVar = 0.0;
     m_dHistSkewness = m_dHistKurtosis = 0.0;
@@ -87,6 +81,17 @@ void AssayInfo::ClearSettings()
     m_dPercentile16 = m_dLogPercentile16 = m_dPercentile50 = m_dLogPercentile50 = 0.0;
     m_dPercentile84 = m_dLogPercentile84 = m_dPercentile95 = m_dLogPercentile95 = 0.0;
     m_dMaximum = m_dLogMaximum = 0.0;
+}
+
+void AssayInfo::ClearSettings()
+{
+    TraceScope trace("AssayInfo::ClearSettings()");
+    m_nVarioSamples = m_nVarioPowerSamples = 0;
+    m_dVarioMean = m_dVarioVariance = m_dVarioPowerVariance = m_dVarioRelVariance = 0.0;
+    m_nVarioLogSamples = m_nVarioLogPowerSamples = 0;
+    m_dVarioLogMean = m_dVarioLogVariance = m_dVarioLogPowerVariance = 0.0;
+
+    ClearHistogramResults();
 
     m_bNormalizedVariogram = 0;
     m_nVarioNormSamples = m_nVarioNormPowerSamples = 0;

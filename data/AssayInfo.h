@@ -135,6 +135,10 @@ public:
     void CopySettingsData(const AssayInfo& a);
     // Empties the computed results and turns the normal-score variogram off.
     void ClearSettings();
+    // Zeroes the moments, percentiles and extremes of the histogram run, sizes
+    // both class tables to m_nNbClasses zeros and empties the six sorted lists;
+    // the screening counts stay.
+    void ClearHistogramResults();
     // Loading reads an item only from the document version that introduced it.
     BOOL Serialize(CArchive& ar, LONG nDocumentVersion);
 

@@ -31,6 +31,12 @@ inline double LogarithmOfValue(double dValue)
     return dValue > 0.0 ? std::log(dValue) : kNoLogarithm;
 }
 
+// A kept logarithm is a real one, not the mark of a value without one.
+inline bool HasLogarithm(double dLog)
+{
+    return dLog < 1e31;
+}
+
 class Composite
 {
 public:

@@ -100,11 +100,40 @@ public:
     // Returns 1. Called once per run, as it divides the sums in place.
     int CalculateVariograms();
 
+    // The "Calculate Histograms" run on g_projectSettings and g_histogramSettings
+    // (statistics/CompositeSetHistograms.cpp): screens the composites and gives
+    // every computed assay its moments, classes, percentiles and cumulative
+    // lists. 1 after a run; 0 when it was refused, with nothing changed.
+    int ScreenCompositesForHistograms();
+    // The "Calculate Scattergrams" run on g_projectSettings and
+    // g_correlationSettings (statistics/CompositeSetScattergrams.cpp): screens
+    // the composites for every scattergram, marks the ones each variant uses and
+    // computes the pairs' statistics. 1 after a run; 0 when it was refused, with
+    // nothing changed.
+    int ScreenCompositesForCorrelograms();
+
     // Variogram screening (statistics/CompositeSetScreening.cpp).
     // Gives every composite its normal score of every assay of the project,
     // mapped through the assay's distribution: its external set when the
     // settings choose one for a normal-score variogram, else this set.
     void CalculateNormalScores(const ProjectSettings& settings);
+
+    // The working copy of a kriging run (kriging/CompositeSetKriging.cpp), on
+    // g_krigeSettings, g_blockModel and g_envelopeSet.
+    // Removes every composite the run may not use, turns the kriged values
+    // into indicators or logarithms as the kriging type asks, takes them into
+    // the per-assay extremes and writes the sample log. Returns 1.
+    LONG ScreenCompositesForKriging();
+    // Sorts the set by Z and records for each bench the window of composites
+    // the search ellipsoid can reach from it (m_aBenchFirst, m_aBenchLast).
+    // 0, with nothing done, for a set of fewer than two composites.
+    int CalcCompositeRangeForBenches();
+    // Narrows a bench window startSearch..endSearch, sorted by Y, to the
+    // composites the ellipsoid can reach from the row of blocks with Y index
+    // column. Both windows include the composites on their edges and end at
+    // the first one beyond (or at the last one). Returns 1.
+    int CalcCompositeRangeForColumn(LONG column, LONG startSearch, LONG endSearch, LONG& minIndex,
+                                    LONG& maxIndex);
 
     LONG m_nNbAssays = 0;
     // Composites loaded; held apart from the array's size.

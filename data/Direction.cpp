@@ -44,19 +44,35 @@ template <class F> void Direction::ForEachTable(F&& f)
         f(table);
 }
 
-Direction::KindTables Direction::Kind(int nKind)
+namespace
+{
+template <class Tables, class Self> Tables KindOf(Self& direction, int nKind)
 {
     switch (nKind)
     {
     case 1:
-        return {m_aNbLogPairs, m_aLogDistance, m_aLogMean, m_aLogVariogram};
+        return {direction.m_aNbLogPairs, direction.m_aLogDistance, direction.m_aLogMean,
+                direction.m_aLogVariogram};
     case 2:
-        return {m_aNbRelPairs, m_aRelDistance, m_aRelMean, m_aRelVariogram};
+        return {direction.m_aNbRelPairs, direction.m_aRelDistance, direction.m_aRelMean,
+                direction.m_aRelVariogram};
     case 3:
-        return {m_aNbNormPairs, m_aNormDistance, m_aNormMean, m_aNormVariogram};
+        return {direction.m_aNbNormPairs, direction.m_aNormDistance, direction.m_aNormMean,
+                direction.m_aNormVariogram};
     default:
-        return {m_aNbPairs, m_aDistance, m_aMean, m_aVariogram};
+        return {direction.m_aNbPairs, direction.m_aDistance, direction.m_aMean, direction.m_aVariogram};
     }
+}
+} // namespace
+
+Direction::KindTables Direction::Kind(int nKind)
+{
+    return KindOf<KindTables>(*this, nKind);
+}
+
+Direction::ConstKindTables Direction::Kind(int nKind) const
+{
+    return KindOf<ConstKindTables>(*this, nKind);
 }
 
 void Direction::ClearSettings()

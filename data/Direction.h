@@ -13,6 +13,7 @@
 #include <array>
 
 class CArchive;
+class CDC;
 
 class Direction
 {
@@ -33,6 +34,13 @@ public:
         DoubleTable& aMean;
         DoubleTable& aVariogram;
     };
+    struct ConstKindTables
+    {
+        const LongTable& aNbPairs;
+        const DoubleTable& aDistance;
+        const DoubleTable& aMean;
+        const DoubleTable& aVariogram;
+    };
 
     Direction() = default;
     // A direction whose six display arrays hold nNbAssays entries of 0.
@@ -46,6 +54,7 @@ public:
 
     // The tables of kind nKind (0 to 3).
     KindTables Kind(int nKind);
+    ConstKindTables Kind(int nKind) const;
 
     // Empties the results and the graph points; parameters and display style stay.
     void ClearSettings();
@@ -62,6 +71,23 @@ public:
     // Rebuilds every per-assay entry (results, graph points, display style) in the
     // order of an edited assay list; a new assay's entries are 0 or empty.
     void MoveAssays(const AssayMoves& moves);
+
+    // The experimental variogram of the graph's assay and kind (the active item and
+    // variogram type of g_projectSettings) on the variogram graph
+    // (statistics/DirectionDrawing.cpp): the line through its points, a marker on
+    // each and its pair counts beside them. The extents are the view's in data
+    // units, the scales its data units per logical unit, the origin the logical
+    // point of the view's smallest X and Y. 1 when drawn, also when every point
+    // lies outside the view; 0, with nothing drawn, when the direction shows
+    // nothing for that assay and kind (hidden, no points, no markers or labels
+    // chosen, or an assay, kind or style the direction does not have).
+    int DrawLine(CDC* pDC, double dMinViewX, double dMinViewY, double dMaxViewX, double dMaxViewY,
+                 double dScaleX, double dScaleY, LONG nOriginX, LONG nOriginY) const;
+    int DrawMarkers(CDC* pDC, double dMinViewX, double dMinViewY, double dMaxViewX, double dMaxViewY,
+                    double dScaleX, double dScaleY, LONG nOriginX, LONG nOriginY) const;
+    // Turns the project's point-label font to the label placement it draws with.
+    int DrawLabels(CDC* pDC, double dMinViewX, double dMinViewY, double dMaxViewX, double dMaxViewY,
+                   double dScaleX, double dScaleY, LONG nOriginX, LONG nOriginY) const;
 
     CString m_strName;
     LONG m_nNbLags = 10;

@@ -13,6 +13,8 @@ constexpr LONG kVersionConstantMean = 1012;
 
 const char* const kMessageOutputFile = "You must enter a valid Output Block Filename\n";
 const char* const kMessageBlockFile = "You must enter a valid Block filename to screen with a Block File\n";
+const char* const kMessageSimpleKrigingType =
+    "Simple Kriging can only be used with Ordinary or Lognormal Kriging\n";
 const char* const kMessageCutoffs = "You must define cutoffs for Full Indicator Kriging\n";
 const char* const kMessageModel1 = "You must define components for Variogram #1\n";
 const char* const kMessageCokrigingModels =
@@ -201,6 +203,8 @@ BOOL KrigeSettings::CheckSettingsForValidity(CString& szErrorText) const
         szErrorText += kMessageOutputFile;
     if (m_bSimpleKriging && m_strBlockFile.IsEmpty())
         szErrorText += kMessageBlockFile;
+    if (m_bSimpleKriging && !SimpleKrigingApplies())
+        szErrorText += kMessageSimpleKrigingType;
     if ((m_nKrigingType == RegularMedianIndicator || m_nKrigingType == NestedMedianIndicator) &&
         m_nNumCutoffs < 1)
         szErrorText += kMessageCutoffs;

@@ -15,6 +15,7 @@
 #include <array>
 
 class CArchive;
+class Kriging;
 
 class KrigeSettings : public KrigeRunRecord
 {
@@ -40,6 +41,15 @@ public:
         ScreenBlockFile = 3,
     };
 
+    // Per-block problems of a kriging run, counted and logged by LogError.
+    enum KrigingError
+    {
+        ErrorSingularSystem = 1,
+        ErrorNegativeVariance = 2,
+        ErrorNegativeLogVariance = 3,
+        ErrorNegativeGrade = 4,
+    };
+
     static constexpr int kMaxCutoffs = 24;
     // Model 1 (variable 1), model 2 (variable 2) and model 1+2 (their sum).
     static constexpr int kNbModels = 3;
@@ -62,6 +72,27 @@ public:
 
     // Empties szErrorText and appends one line for each check that fails; TRUE when none did.
     BOOL CheckSettingsForValidity(CString& szErrorText) const;
+
+    // Simple kriging applies to ordinary and lognormal kriging only; the flag
+    // means nothing with the other types, which the validity check refuses.
+    bool SimpleKrigingApplies() const
+    {
+        return m_bSimpleKriging != 0 && (m_nKrigingType == Ordinary || m_nKrigingType == Lognormal);
+    }
+
+    // The kriging log (kriging/KrigeSettingsLog.cpp). Each writer appends to
+    // m_strLogFile and closes it again; an empty name or a file that does not
+    // open writes nothing.
+    void LogHeader() const;
+    void LogSettings() const;
+    // Counts the block's error in the run record, whether or not the log is
+    // written; from debug level 1 writes its line (at level 2 with the block's samples).
+    void LogError(LONG nErrorCode, LONG nInfoValue, const Kriging& krige);
+    // The block's samples with their values and weights.
+    void LogDumpData(const Kriging& krige) const;
+    void LogSummary() const;
+    // The report of the last run for the statistics dialog.
+    void LogSummaryToString(CString& szString) const;
 
     // State flags.
     BOOL m_bSettingsDefined = 0; // the settings sheet was closed with OK

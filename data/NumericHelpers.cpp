@@ -214,16 +214,6 @@ void ComputeRotationMatrix(double dAzimuth, double dDip, double dSpin, int nFlag
                                rotmat);
 }
 
-void RotateXYZ(double& x, double& y, double& z, const double rotmat[3][3])
-{
-    const double x0 = x;
-    const double y0 = y;
-    const double z0 = z;
-    x = rotmat[0][0] * x0 + rotmat[0][1] * y0 + rotmat[0][2] * z0;
-    y = rotmat[1][0] * x0 + rotmat[1][1] * y0 + rotmat[1][2] * z0;
-    z = rotmat[2][0] * x0 + rotmat[2][1] * y0 + rotmat[2][2] * z0;
-}
-
 void RotBox(double rmax, double rint, double rmin, const double rotmat[3][3], double& rax, double& ray,
             double& raz)
 {

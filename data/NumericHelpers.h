@@ -53,8 +53,17 @@ void ComputeFrameRotationMatrix(double dAboutZ, double dAboutY, double dAboutX, 
 // not 0; nFlag 0 gives the matrix of the opposite dip.
 void ComputeRotationMatrix(double dAzimuth, double dDip, double dSpin, int nFlag, double rotmat[3][3]);
 
-// (x, y, z) becomes rotmat * (x, y, z).
-void RotateXYZ(double& x, double& y, double& z, const double rotmat[3][3]);
+// (x, y, z) becomes rotmat * (x, y, z). Inline: the searches and the variogram
+// structures rotate every lag they measure.
+inline void RotateXYZ(double& x, double& y, double& z, const double rotmat[3][3])
+{
+    const double x0 = x;
+    const double y0 = y;
+    const double z0 = z;
+    x = rotmat[0][0] * x0 + rotmat[0][1] * y0 + rotmat[0][2] * z0;
+    y = rotmat[1][0] * x0 + rotmat[1][1] * y0 + rotmat[1][2] * z0;
+    z = rotmat[2][0] * x0 + rotmat[2][1] * y0 + rotmat[2][2] * z0;
+}
 
 // Half-extents along X, Y and Z of the box holding the ellipsoid whose semi-axes
 // rmax, rint and rmin lie along rows 0, 1 and 2 of rotmat.

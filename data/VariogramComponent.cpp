@@ -74,6 +74,12 @@ void VariogramComponent::ExchangeRangesAndAngles(CArchive& ar)
 
 void VariogramComponent::UpdateAnisotropyRatios()
 {
+    if (m_nType == VariogramStructure::Linear)
+    {
+        m_dRatioInt = RatioOrZero(m_dRangeInt, m_dRangeMax);
+        m_dRatioMin = RatioOrZero(m_dRangeMin, m_dRangeMax);
+        return;
+    }
     m_dRatioInt = RatioOrZero(m_dRangeMax, m_dRangeInt);
     m_dRatioMin = RatioOrZero(m_dRangeMax, m_dRangeMin);
 }

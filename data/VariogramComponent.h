@@ -28,7 +28,11 @@ public:
     // The 168-byte image that a model archive writes for each component.
     void SerializeImage(CArchive& ar);
 
-    // Factors of the second and third axes: longest range over the axis' range, 0 for a range of 0.
+    // Factors of the second and third axes: longest range over the axis' range,
+    // 0 for a range of 0; a linear structure, whose longest range is its slope,
+    // takes the axis' range over the longest (0 while the slope is 0). The model
+    // page and the model drawing both apply this rule, so that drawing a model
+    // never changes what kriging and simulation compute from it.
     void UpdateAnisotropyRatios();
     // The matrix from the angles; azimuth 90, dip 0 and plunge 0 leave the lag unrotated
     // and the matrix as it is.

@@ -13,6 +13,16 @@ public:
     static constexpr int kNbRegressionValues = 4; // covariance, coefficient, slope, intercept
     static constexpr int kNbStats = 12;           // mean, variance, deviation of X, ln X, Y, ln Y
     static constexpr int kNbExtents = 8; // linear max X, max Y, min X, min Y, then the logarithmic four
+    // Where each statistic lies: in m_dRegression[variant], and the first of the
+    // mean, variance and deviation of each quantity in m_dStats.
+    static constexpr int kCovariance = 0;
+    static constexpr int kCorrelation = 1;
+    static constexpr int kSlope = 2;
+    static constexpr int kIntercept = 3;
+    static constexpr int kStatsX = 0;
+    static constexpr int kStatsLogX = 3;
+    static constexpr int kStatsY = 6;
+    static constexpr int kStatsLogY = 9;
     // Bytes of one record in the project document.
     static constexpr size_t kArchiveSize =
         2 * 4 + (kNbStats + kNbVariants * kNbRegressionValues) * 8 + kNbVariants * 4 + kNbExtents * 8;

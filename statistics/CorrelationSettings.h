@@ -11,6 +11,7 @@
 #include "statistics/Correlation.h"
 
 class CArchive;
+class CDC;
 
 class CorrelationSettings
 {
@@ -27,6 +28,18 @@ public:
 
     // A load that fails leaves the record as it was.
     BOOL Serialize(CArchive& ar);
+
+    // The active scattergram and variant of g_projectSettings over g_compositeSet
+    // (statistics/CorrelationDrawing.cpp): a marker on each composite the last run
+    // used, the one-to-one line and the regression line with its lines at one
+    // standard error, as this record's switches choose. The extents are the view's
+    // in data units, the scales its data units per logical unit, the origin the
+    // logical point of the plot's lower left corner; logarithmic axes span the
+    // project's zoom window. Nothing is drawn for a scattergram the list does not
+    // hold; leaves the marker colour and centred alignment set.
+    void DrawActiveCorrelation(CDC* pDC, double dMinViewX, double dMinViewY, double dMaxViewX,
+                               double dMaxViewY, double dScaleX, double dScaleY, LONG nOriginX,
+                               LONG nOriginY) const;
 
     BOOL m_bSettingsDefined = 0;
     double m_dMinX = kUnsetLow;

@@ -3,6 +3,7 @@
 #include "data/AssayInfo.h"
 #include "data/Direction.h"
 #include "data/NumericConstants.h"
+#include "statistics/SampleMoments.h"
 #include "statistics/VariogramKinds.h"
 
 #include <algorithm>
@@ -16,11 +17,8 @@ constexpr LONG kSmallestMarker = 20;
 constexpr LONG kLargestMarker = 200;
 constexpr LONG kDefaultMarker = 40;
 
-// Variance from the mean of squares and the mean. Below this share of the mean
-// of squares the difference is rounding of a constant series, so the spread is 0
-// (a correlogram of such a lag would otherwise be a ratio of rounding errors).
-constexpr double kRoundingShare = 1e-10;
-
+// Variance from the mean of squares and the mean; below its rounding share the
+// spread is 0 (a correlogram of such a lag would otherwise be a ratio of rounding errors).
 double SpreadOfMeans(double dMeanOfSquares, double dMean)
 {
     const double dVariance = dMeanOfSquares - dMean * dMean;

@@ -6,10 +6,11 @@
 #include "data/ProjectSettings.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CDC.h"
-#include "platform/core/MarkerGlyphs.h"
 #include "platform/core/ScopedSelection.h"
 #include "platform/core/TraceScope.h"
 #include "statistics/GraphMapping.h"
+#include "statistics/GraphMarkers.h"
+#include "statistics/HistogramStatistics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,14 +18,7 @@
 
 namespace
 {
-// The marker font's character of each marker type; 13 and 14 swap the order of
-// the character table.
-constexpr char kMarkerCharacters[] = "!\"#$%&'()*+,-/.";
-constexpr int kMarkerTypes = static_cast<int>(sizeof(kMarkerCharacters)) - 1;
 constexpr int kDefaultMarkerType = 1;
-
-// The lower histogram limit that the logarithmic classes start from at least.
-constexpr double kSmallestLogLimit = 0.001;
 
 // The logical Y of the top of the plot frame.
 constexpr LONG kPlotTop = 2000;
@@ -45,30 +39,23 @@ bool IsLogarithmicScale(const ProjectSettings& settings)
     return settings.m_nHistogramScale != 0;
 }
 
-// The classes of one scale: N classes of equal width from dStart.
+// The classes of one scale with their frequencies.
 struct HistogramClasses
 {
-    double dStart = 0.0;
-    double dWidth = 0.0;
-    int nClasses = 0;
+    HistogramClassRange range;
     const CArray<double, double>* pFrequencies = nullptr; // percent per class
     bool bDrawEmpty = false;                              // empty classes as flat bars
 };
 
 HistogramClasses LinearClasses(const AssayInfo& assay)
 {
-    const int nClasses = assay.m_nNbClasses;
-    return {assay.m_dHistMinValue, (assay.m_dHistMaxValue - assay.m_dHistMinValue) / nClasses, nClasses,
-            &assay.m_aClassFrequencies, false};
+    return {LinearClassRange(assay), &assay.m_aClassFrequencies, false};
 }
 
 // In natural-log units.
 HistogramClasses LogarithmicClasses(const AssayInfo& assay)
 {
-    const int nClasses = assay.m_nNbClasses;
-    const double dLower = std::max(assay.m_dHistMinValue, kSmallestLogLimit);
-    return {std::log(dLower), (std::log(assay.m_dHistMaxValue) - std::log(dLower)) / nClasses, nClasses,
-            &assay.m_aLogClassFrequencies, true};
+    return {LogarithmicClassRange(assay), &assay.m_aLogClassFrequencies, true};
 }
 
 // A bar stands on frequency 0, or on the window's smallest Y when that is
@@ -76,22 +63,22 @@ HistogramClasses LogarithmicClasses(const AssayInfo& assay)
 void DrawBars(CDC& dc, const HistogramClasses& classes, const GraphMapping& mapping, double dMaxViewX,
               double dMaxViewY)
 {
-    if (!(classes.dWidth > 0.0))
+    const HistogramClassRange& range = classes.range;
+    if (!(range.dWidth > 0.0))
         return;
     const double dBase = std::max(0.0, mapping.dMinViewY);
-    const INT_PTR nClasses = std::min<INT_PTR>(classes.nClasses, classes.pFrequencies->GetSize());
+    const INT_PTR nClasses = std::min<INT_PTR>(range.nClasses, classes.pFrequencies->GetSize());
     for (INT_PTR i = 0; i < nClasses; ++i)
     {
-        const double dLeft = classes.dStart + i * classes.dWidth;
+        const double dLeft = range.dStart + i * range.dWidth;
         const double dFrequency = (*classes.pFrequencies)[i];
         if (dFrequency <= 0.0 && !classes.bDrawEmpty)
             continue;
         // A bar is left out whole rather than clipped at the window's sides.
-        if (!(mapping.dMinViewX <= dLeft && dLeft + classes.dWidth <= dMaxViewX))
+        if (!(mapping.dMinViewX <= dLeft && dLeft + range.dWidth <= dMaxViewX))
             continue;
         const double dHeight = std::max(std::min(dFrequency, dMaxViewY), dBase);
-        dc.Rectangle(mapping.X(dLeft), mapping.Y(dHeight), mapping.X(dLeft + classes.dWidth),
-                     mapping.Y(dBase));
+        dc.Rectangle(mapping.X(dLeft), mapping.Y(dHeight), mapping.X(dLeft + range.dWidth), mapping.Y(dBase));
     }
 }
 
@@ -115,27 +102,22 @@ public:
     static FrequencyValueAxis Logarithmic(double dZoomMinY, double dZoomMaxY, LONG nOriginY)
     {
         FrequencyValueAxis axis;
-        axis.m_bLogarithmic = true;
-        axis.m_dLogMin = std::log10(std::max(dZoomMinY, kSmallestLogLimit));
-        axis.m_dLogMax = std::log10(dZoomMaxY);
+        axis.m_logScale =
+            LogarithmicScale(std::max(dZoomMinY, kSmallestLogHistogramLimit), dZoomMaxY, kLogValueAxisLength);
         axis.m_dMaxHeight = nOriginY - kPlotTop;
         return axis;
     }
 
     std::optional<double> Height(double dValue) const
     {
-        if (!m_bLogarithmic)
+        if (!m_logScale)
         {
             if (!(m_dMinViewY < dValue && dValue < m_dMaxViewY))
                 return std::nullopt;
             return (dValue - m_dMinViewY) / m_dScaleY;
         }
-        // An empty or reversed zoom range (or a largest value of 0 or below) has no scale.
-        if (!(m_dLogMax > m_dLogMin))
-            return std::nullopt;
-        const double dHeight =
-            (std::log10(std::exp(dValue)) - m_dLogMin) * kLogValueAxisLength / (m_dLogMax - m_dLogMin);
-        if (!(0.0 < dHeight && dHeight < m_dMaxHeight))
+        const std::optional<double> dHeight = m_logScale->PositionOfLog10(std::log10(std::exp(dValue)));
+        if (!dHeight || !(0.0 < *dHeight && *dHeight < m_dMaxHeight))
             return std::nullopt;
         return dHeight;
     }
@@ -143,12 +125,11 @@ public:
 private:
     FrequencyValueAxis() = default;
 
-    bool m_bLogarithmic = false;
+    // Set on the logarithmic scale.
+    std::optional<LogarithmicScale> m_logScale;
     double m_dMinViewY = 0.0;
     double m_dMaxViewY = 0.0;
     double m_dScaleY = 1.0;
-    double m_dLogMin = 0.0;
-    double m_dLogMax = 0.0;
     double m_dMaxHeight = 0.0;
 };
 
@@ -261,9 +242,7 @@ void HistogramSettings::ExchangeFields(CArchive& ar)
 char HistogramSettings::MarkerCharacter() const
 {
     // A type from a damaged document draws the default marker rather than none.
-    const int nType =
-        (m_nMarkerType >= 0 && m_nMarkerType < kMarkerTypes) ? m_nMarkerType : kDefaultMarkerType;
-    return kMarkerCharacters[nType];
+    return ::MarkerCharacter(m_nMarkerType).value_or(*::MarkerCharacter(kDefaultMarkerType));
 }
 
 bool HistogramSettings::ProbabilityAxisOffset(double dProbability, double dZoomMinX, double dZoomMaxX,
@@ -319,15 +298,10 @@ void HistogramSettings::DrawActiveFrequencyDiagram(CDC* pDC, double dMinViewY, d
         return;
     CPen axesPen(PS_SOLID, 0, m_crAxes);
     CPen referencePen(PS_DOT, 0, m_crAxes);
-    CFont markerFont;
-    markerFont.CreatePointFont(m_nMarkerSize, MARKER_FONT_FACE, pDC);
+    MarkerFont markers(*pDC, m_nMarkerSize);
     const ScopedSelection selection(*pDC);
     pDC->SelectObject(&axesPen);
-    pDC->SelectObject(&markerFont);
-    pDC->SetTextColor(m_crMarker);
-    pDC->SetTextAlign(TA_CENTER | TA_TOP);
-    // Markers are written from their top, half a character above the point.
-    const int nHalfMarker = pDC->GetTextExtent("!", 1).cy / 2;
+    markers.Select(m_crMarker);
     const char chMarker = MarkerCharacter();
 
     const bool bLogarithmic = IsLogarithmicScale(settings);
@@ -336,15 +310,14 @@ void HistogramSettings::DrawActiveFrequencyDiagram(CDC* pDC, double dMinViewY, d
                      : FrequencyValueAxis::Regular(dMinViewY, dMaxViewY, dScaleY);
     const FrequencyData data = bLogarithmic ? LogarithmicData(*pAssay) : RegularData(*pAssay);
 
-    ForEachCumulativePoint(
-        data,
-        [&](double dProbability, double dValue)
-        {
-            const std::optional<LONG> x = ProbabilityX(dProbability, settings, nOriginX);
-            const std::optional<double> dHeight = valueAxis.Height(dValue);
-            if (x && dHeight)
-                pDC->TextOut(*x, TruncatedCoordinate(nOriginY - *dHeight - nHalfMarker + 0.5), &chMarker, 1);
-        });
+    ForEachCumulativePoint(data,
+                           [&](double dProbability, double dValue)
+                           {
+                               const std::optional<LONG> x = ProbabilityX(dProbability, settings, nOriginX);
+                               const std::optional<double> dHeight = valueAxis.Height(dValue);
+                               if (x && dHeight)
+                                   markers.Write(*x, nOriginY - *dHeight, chMarker);
+                           });
 
     pDC->SelectObject(&referencePen);
     constexpr double kReferenceProbabilities[3] = {0.16, 0.50, 0.84};

@@ -8,6 +8,7 @@
 #include "data/AssayInfo.h"
 #include "platform/core/CArray.h"
 #include "platform/core/Types.h"
+#include "statistics/SampleMoments.h"
 #include "statistics/ScreeningCriteria.h"
 
 #include <cmath>
@@ -52,14 +53,6 @@ inline void AddPowerSillTerms(AssayInfo& assay, double x, double v, double l, do
     }
     ++assay.m_nVarioNormPowerSamples;
     assay.m_dVarioNormPowerVariance += std::pow(std::fabs(s), p);
-}
-
-// Sample variance (divisor n - 1) from the sum and the sum of squares of n
-// values; a result that rounding makes negative is 0.
-inline double SampleVarianceOfSums(double n, double dSum, double dSumOfSquares)
-{
-    const double dVariance = (dSumOfSquares - dSum * dSum / n) / (n - 1.0);
-    return dVariance > 0.0 ? dVariance : 0.0;
 }
 
 // Sets m_bInVariogramRun from the kind flags and zeroes every count, mean,

@@ -540,6 +540,7 @@ const char* const kL3D = "You must enter a valid L3D filename to screen with an 
 const char* const kDig = "You must enter a valid DIG filename to screen with an Envelope\n";
 const char* const kBlock = "You must enter a valid Block filename to screen with a Block File\n";
 const char* const kOutput = "You must enter a valid Output Block Filename\n";
+const char* const kSimpleType = "Simple Kriging can only be used with Ordinary or Lognormal Kriging\n";
 const char* const kCutoffs = "You must define cutoffs for Full Indicator Kriging\n";
 const char* const kModel1 = "You must define components for Variogram #1\n";
 const char* const kCokriging = "You must define components for Variograms 2 and 1+2 for Cokriging\n";
@@ -605,6 +606,23 @@ TEST_F(KrigeSettingsValidity, EachFailedCheckGivesItsMessage)
         {"output file that is a directory", [&](KrigeSettings& s) { s.m_strOutputBlockFile = directory; },
          kOutput},
         {"simple kriging without a block file", [](KrigeSettings& s) { s.m_bSimpleKriging = 1; }, kBlock},
+        {"simple cokriging",
+         [&](KrigeSettings& s)
+         {
+             s.m_bSimpleKriging = 1;
+             s.m_strBlockFile = m_dir.File("limits.blk");
+             s.m_nKrigingType = 2;
+             s.m_aVariograms[1].Add(Component(2, 1.0, 100.0, 0.0));
+         },
+         kSimpleType},
+        {"simple indicator kriging",
+         [&](KrigeSettings& s)
+         {
+             s.m_bSimpleKriging = 1;
+             s.m_strBlockFile = m_dir.File("limits.blk");
+             s.m_nKrigingType = 3;
+         },
+         kSimpleType},
         {"regular median indicator without cut-offs",
          [](KrigeSettings& s)
          {
@@ -654,6 +672,13 @@ TEST_F(KrigeSettingsValidity, AcceptsSoundSettings)
              s.m_nBlockLimitsType = 3;
              s.m_strBlockFile = m_dir.File("limits.blk");
          }},
+        {"simple lognormal kriging with a block file",
+         [&](KrigeSettings& s)
+         {
+             s.m_bSimpleKriging = 1;
+             s.m_nKrigingType = 1;
+             s.m_strBlockFile = m_dir.File("limits.blk");
+         }},
         {"cokriging with model 2 only",
          [](KrigeSettings& s)
          {
@@ -692,7 +717,8 @@ TEST_F(KrigeSettingsValidity, ListsEveryFailureInCheckOrder)
     s.m_nKrigingType = 6;
     s.m_nNumCutoffs = 0;
     s.m_aVariograms[0].RemoveAll();
-    EXPECT_EQ(Check(s).first, std::string(kBlock) + kL3D + kOutput + kBlock + kCutoffs + kModel1);
+    EXPECT_EQ(Check(s).first,
+              std::string(kBlock) + kL3D + kOutput + kBlock + kSimpleType + kCutoffs + kModel1);
 
     KrigeSettings l3d = m_valid;
     l3d.m_nSampleScreeningType = 1;

@@ -157,6 +157,32 @@ TEST(VariogramComponentDerived, RatiosAreLongestOverAxisRangeOrZero)
     }
 }
 
+TEST(VariogramComponentDerived, ALinearStructureTakesTheAxisRangeOverItsSlope)
+{
+    const struct
+    {
+        LONG type;
+        double rangeMax, rangeInt, rangeMin, ratioInt, ratioMin;
+    } cases[] = {
+        {VariogramStructure::Linear, 100.0, 50.0, 0.0, 0.5, 0.0},
+        {VariogramStructure::Spherical, 100.0, 50.0, 0.0, 2.0, 0.0},
+        {VariogramStructure::Linear, 0.02, 0.01, 0.005, 0.5, 0.25},
+        {VariogramStructure::Linear, 0.0, 10.0, 5.0, 0.0, 0.0},
+        {VariogramStructure::Exponential, 40.0, 10.0, 5.0, 4.0, 8.0},
+    };
+    for (const auto& t : cases)
+    {
+        VariogramComponent c;
+        c.m_nType = t.type;
+        c.m_dRangeMax = t.rangeMax;
+        c.m_dRangeInt = t.rangeInt;
+        c.m_dRangeMin = t.rangeMin;
+        c.UpdateAnisotropyRatios();
+        EXPECT_EQ(c.m_dRatioInt, t.ratioInt) << t.type << " " << t.rangeMax << " " << t.rangeInt;
+        EXPECT_EQ(c.m_dRatioMin, t.ratioMin) << t.type << " " << t.rangeMax << " " << t.rangeMin;
+    }
+}
+
 TEST(VariogramComponentDerived, RotationFollowsAnglesExceptTheUnrotatedTriple)
 {
     VariogramComponent unrotated;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 TEST(GraphMapping, CoordinatesAreTruncatedTowardZeroAndKeptWithinIntegers)
@@ -32,4 +33,18 @@ TEST(GraphMapping, TheViewsSmallestValuesLieOnTheOriginAndYGrowsDownwards)
     EXPECT_EQ(mapping.X(143.0), 4011); // 10.75 units
     EXPECT_EQ(mapping.Y(20.0), 27980);
     EXPECT_EQ(mapping.Y(5.0), 28010);
+}
+
+TEST(LogarithmicScale, SpreadsTheDecadesOfItsWindowEvenlyAndHasNoScaleWithoutOne)
+{
+    // Three decades over 3000 units: 1000 units each.
+    const LogarithmicScale scale(0.1, 100.0, 3000.0);
+    EXPECT_DOUBLE_EQ(*scale.PositionOfLog10(-1.0), 0.0);
+    EXPECT_DOUBLE_EQ(*scale.PositionOfLog10(std::log10(5.0)), 1000.0 * (1.0 + std::log10(5.0)));
+    EXPECT_DOUBLE_EQ(*scale.PositionOfLog10(3.0), 4000.0);
+    EXPECT_DOUBLE_EQ(*scale.PositionOfLog10(-2.0), -1000.0);
+
+    EXPECT_FALSE(LogarithmicScale(10.0, 10.0, 3000.0).PositionOfLog10(1.0));
+    EXPECT_FALSE(LogarithmicScale(10.0, 1.0, 3000.0).PositionOfLog10(0.5));
+    EXPECT_FALSE(LogarithmicScale(1.0, 0.0, 3000.0).PositionOfLog10(0.5));
 }

@@ -1,0 +1,198 @@
+// The engine's run values and its model functions: the semivariogram of the
+// nested models, its average over a block's discretisation and the block's
+// average with itself.
+#include "kriging/Kriging.h"
+
+#include "data/BlockModel.h"
+#include "data/KrigeSettings.h"
+#include "kriging/SearchEllipsoid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// The shift between the two copies of a block's points in its own average, as
+// a fraction of the step: no pair of points is then at a zero lag.
+constexpr double kSelfLagShift = 0.001;
+constexpr int kCrossModel = 2;
+
+int AtLeastOne(int n)
+{
+    return std::max(n, 1);
+}
+} // namespace
+
+Kriging::Kriging(KrigeSettings& settings, const BlockModel& blockModel)
+    : m_settings(settings), m_blockModel(blockModel)
+{
+}
+
+bool Kriging::IsLognormal() const
+{
+    return m_settings.m_nKrigingType == KrigeSettings::Lognormal;
+}
+
+bool Kriging::IsMedianIndicator() const
+{
+    return m_settings.m_nKrigingType == KrigeSettings::RegularMedianIndicator ||
+           m_settings.m_nKrigingType == KrigeSettings::NestedMedianIndicator;
+}
+
+bool Kriging::IsCokriging() const
+{
+    return m_settings.m_nKrigingType == KrigeSettings::Cokriging;
+}
+
+int Kriging::NumCutoffs() const
+{
+    return std::clamp(m_settings.m_nNumCutoffs, 1, KrigeSettings::kMaxCutoffs);
+}
+
+void Kriging::SetRunValues(bool bFarLagZFollowsBenchDirection)
+{
+    SetDiscretisation();
+    m_nNumVars = IsCokriging() ? 2 : 1;
+    TakeModels();
+    SetSearchValues();
+    SetCovarianceConstants(bFarLagZFollowsBenchDirection);
+    Block();
+    m_settings.m_dPointBlockVariance = m_dBlockGammaBar;
+
+    const std::size_t nOrder = 2 * static_cast<std::size_t>(std::max(m_settings.m_nMaxSamples, 0)) + 2;
+    m_aMatrix.SetOrder(nOrder);
+    m_adRhs.SetSize(static_cast<INT_PTR>(nOrder));
+    m_adRhsGamma.SetSize(static_cast<INT_PTR>(nOrder));
+}
+
+void Kriging::SetDiscretisation()
+{
+    // A count below 1 would divide the block by nothing: it is taken as 1.
+    const int nx = AtLeastOne(m_settings.m_nDiscretizationX);
+    const int ny = AtLeastOne(m_settings.m_nDiscretizationY);
+    const int nz = AtLeastOne(m_settings.m_nDiscretizationZ);
+    const auto step = [](double dSize, int n) { return std::fabs(dSize) / n; };
+    m_dDiscStepX = step(m_settings.m_dBlockSizeX, nx);
+    m_dDiscStepY = step(m_settings.m_dBlockSizeY, ny);
+    m_dDiscStepZ = step(m_settings.m_dBlockSizeZ, nz);
+    m_dDiscStartX = -std::fabs(m_settings.m_dBlockSizeX) / 2.0 - m_dDiscStepX / 2.0;
+    m_dDiscStartY = -std::fabs(m_settings.m_dBlockSizeY) / 2.0 - m_dDiscStepY / 2.0;
+    m_dDiscStartZ = -std::fabs(m_settings.m_dBlockSizeZ) / 2.0 - m_dDiscStepZ / 2.0;
+    m_nDiscPoints = nx * ny * nz;
+
+    m_aDiscOffsets.clear();
+    m_aDiscOffsets.reserve(static_cast<std::size_t>(m_nDiscPoints));
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < ny; ++j)
+            for (int k = 0; k < nz; ++k)
+                m_aDiscOffsets.push_back({m_dDiscStartX + (i + 1) * m_dDiscStepX,
+                                          m_dDiscStartY + (j + 1) * m_dDiscStepY,
+                                          m_dDiscStartZ + (k + 1) * m_dDiscStepZ});
+}
+
+void Kriging::TakeModels()
+{
+    for (int m = 0; m < kNbModels; ++m)
+    {
+        m_aModels[m].clear();
+        m_anComponentCount[m] = 0;
+        if (m >= m_settings.m_aVariograms.GetSize())
+            continue;
+        // The inverse range is set on the settings' own components too, which keep it.
+        for (VariogramComponent& component : m_settings.m_aVariograms[m])
+        {
+            component.m_dInvRangeMax = component.m_dRangeMax != 0.0 ? 1.0 / component.m_dRangeMax : 0.0;
+            m_aModels[m].push_back(component);
+        }
+        m_anComponentCount[m] = static_cast<int>(m_aModels[m].size());
+    }
+}
+
+void Kriging::SetSearchValues()
+{
+    PrepareSearchEllipsoid(m_settings);
+    const Ellipsoid& ellipsoid = m_settings.m_searchEllipsoid;
+    const double r1Squared = ellipsoid.m_dMajorRange * ellipsoid.m_dMajorRange;
+    m_dSearchRadius2 = r1Squared;
+    m_dSearchRatioY = r1Squared / (ellipsoid.m_dIntermediateRange * ellipsoid.m_dIntermediateRange);
+    m_dSearchRatioZ = r1Squared / (ellipsoid.m_dMinorRange * ellipsoid.m_dMinorRange);
+}
+
+void Kriging::SetCovarianceConstants(bool bFarLagZFollowsBenchDirection)
+{
+    const Ellipsoid& ellipsoid = m_settings.m_searchEllipsoid;
+    const double dFarX = 2.0 * ellipsoid.m_dHalfExtentX;
+    const double dFarY = 2.0 * ellipsoid.m_dHalfExtentY;
+    double dFarZ = 2.0 * ellipsoid.m_dHalfExtentZ;
+    if (bFarLagZFollowsBenchDirection && m_settings.m_dBlockSizeZ < 0.0)
+        dFarZ = -dFarZ;
+    m_dSill1 = Gamma3(dFarX, dFarY, dFarZ, 0, 0);
+    m_dSill2 = 0.0;
+    m_dCrossSill = 0.0;
+    if (IsCokriging())
+    {
+        m_dSill2 = Gamma3(dFarX, dFarY, dFarZ, 1, 1);
+        m_dCrossSill = Gamma3(dFarX, dFarY, dFarZ, 0, kCrossModel);
+    }
+}
+
+double Kriging::ModelGamma(int nModel, double dx, double dy, double dz) const
+{
+    double dGamma = 0.0;
+    for (const VariogramComponent& component : m_aModels[nModel])
+        dGamma += component.Gamma(dx, dy, dz);
+    return dGamma;
+}
+
+void Kriging::ModelGammas(double dx, double dy, double dz, int nLastModel, double adGamma[kNbModels]) const
+{
+    for (int m = 0; m <= nLastModel; ++m)
+        adGamma[m] = ModelGamma(m, dx, dy, dz);
+}
+
+double Kriging::Gamma3(double dxx, double dyy, double dzz, LONG nStart, LONG nFinish) const
+{
+    if (dxx * dxx + dyy * dyy + dzz * dzz < kZeroLagSquared)
+        return 0.0;
+    if (nFinish == kCrossModel)
+    {
+        double adGamma[kNbModels];
+        ModelGammas(dxx, dyy, dzz, kCrossModel, adGamma);
+        return (adGamma[2] - adGamma[0] - adGamma[1]) / 2.0;
+    }
+    if (nFinish < 0 || nFinish >= kNbModels || nStart > nFinish)
+        return 0.0;
+    return ModelGamma(static_cast<int>(nFinish), dxx, dyy, dzz);
+}
+
+double Kriging::Covar(double dXS, double dYS, double dZS, LONG nVar) const
+{
+    const double dx = m_blockCentre.m_dX - dXS;
+    const double dy = m_blockCentre.m_dY - dYS;
+    const double dz = m_blockCentre.m_dZ - dZS;
+    const bool bLognormal = IsLognormal();
+    double dSum = 0.0;
+    for (const Offset& q : m_aDiscOffsets)
+    {
+        const double dGamma = Gamma3(dx + q.dX, dy + q.dY, dz + q.dZ, 0, nVar);
+        dSum += bLognormal ? std::exp(-dGamma) : dGamma;
+    }
+    const double dMean = dSum / static_cast<double>(m_aDiscOffsets.size());
+    return bLognormal ? -std::log(dMean) : dMean;
+}
+
+void Kriging::Block()
+{
+    m_dBlockGammaBar = 0.0;
+    if (m_nDiscPoints <= 1)
+        return;
+    m_blockCentre = DPoint3D(m_dDiscStepX, m_dDiscStepY, m_dDiscStepZ);
+    const double dShiftX = m_dDiscStepX * kSelfLagShift;
+    const double dShiftY = m_dDiscStepY * kSelfLagShift;
+    const double dShiftZ = m_dDiscStepZ * kSelfLagShift;
+    double dSum = 0.0;
+    for (const Offset& q : m_aDiscOffsets)
+        dSum += Covar(m_blockCentre.m_dX + q.dX + dShiftX, m_blockCentre.m_dY + q.dY + dShiftY,
+                      m_blockCentre.m_dZ + q.dZ + dShiftZ, 0);
+    m_dBlockGammaBar = dSum / m_nDiscPoints;
+}

@@ -1,0 +1,205 @@
+// The members of Direction that draw its experimental variogram on the graph.
+#include "data/Direction.h"
+
+#include "data/ProjectSettings.h"
+#include "platform/core/CDC.h"
+#include "platform/core/ScopedSelection.h"
+#include "platform/core/TraceScope.h"
+#include "statistics/GraphMapping.h"
+#include "statistics/GraphMarkers.h"
+#include "statistics/GraphWindow.h"
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
+namespace
+{
+constexpr int kLastVariogramKind = 3;
+constexpr LONG kLastLineType = 5; // "None": an invisible pen
+
+// Where the pair counts go, by the project's point-label choice.
+struct LabelPlacement
+{
+    LONG nEscapement; // tenths of a degree
+    UINT nAlign;
+    LONG dx;
+    LONG dy;
+};
+
+constexpr LabelPlacement kLabelPlacements[] = {
+    {450, TA_LEFT | TA_TOP, 50, -50},    // "Angled Upwards"
+    {3250, TA_LEFT | TA_BOTTOM, 50, 50}, // "Angled Downwards"
+    {0, TA_CENTER | TA_BOTTOM, 0, 75},   // "Centre Above Point"
+    {0, TA_CENTER | TA_TOP, 0, -75},     // "Centre Below Point"
+    {0, TA_LEFT | TA_BOTTOM, 50, 50},    // "Above & Right of Point"
+    {0, TA_RIGHT | TA_BOTTOM, -50, 50},  // "Above & Left of Point"
+    {0, TA_LEFT | TA_TOP, 50, -50},      // "Below & Right of Point"
+    {0, TA_RIGHT | TA_TOP, -50, -50},    // "Below & Left of Point", and any other choice
+};
+
+const LabelPlacement& LabelPlacementOf(int nPointLabels)
+{
+    const int nLast = static_cast<int>(std::size(kLabelPlacements)) - 1;
+    return kLabelPlacements[nPointLabels >= 0 && nPointLabels < nLast ? nPointLabels : nLast];
+}
+
+// The assay and kind the graph shows, and the direction's points of them.
+struct ShownVariogram
+{
+    int nAssay = 0;
+    int nKind = 0;
+    const Direction::PointList* pPoints = nullptr;
+};
+
+// The points the direction shows for the graph's assay and kind; none when it
+// is hidden for that assay, its points are not ready, or it has no such assay
+// or kind.
+ShownVariogram ShownVariogramOf(const Direction& d)
+{
+    ShownVariogram shown{g_projectSettings.m_nActiveItem, g_projectSettings.m_nVariogramType, nullptr};
+    const INT_PTR nDisplayed =
+        std::min({d.m_aColour.GetSize(), d.m_aMarkerType.GetSize(), d.m_aMarkerSize.GetSize(),
+                  d.m_aLineType.GetSize(), d.m_aVisible.GetSize(), d.m_aShowLabels.GetSize()});
+    const int a = shown.nAssay;
+    const int k = shown.nKind;
+    if (a < 0 || a >= nDisplayed || !d.m_aVisible[a] || !d.m_bGraphPointsReady)
+        return shown;
+    // A direction keeps graph points of every kind but the normal scores at least.
+    if (d.m_aGraphPoints.GetSize() < 3 || k < 0 || k > kLastVariogramKind || k >= d.m_aGraphPoints.GetSize())
+        return shown;
+    const CArray<Direction::PointList>& lists = d.m_aGraphPoints[k];
+    if (a >= lists.GetSize() || lists[a].IsEmpty())
+        return shown;
+    shown.pPoints = &lists[a];
+    return shown;
+}
+
+// The lags that have a point.
+INT_PTR LagsWithPoints(const Direction& d, const Direction::PointList& points)
+{
+    return std::clamp<INT_PTR>(d.m_nNbLags, 0, points.GetSize());
+}
+
+// Calls draw(lag, x, y) for each lag's point strictly inside the view: a point
+// on an edge gets neither marker nor label.
+template <class DrawPoint>
+void ForEachPointInside(const Direction& d, const Direction::PointList& points, const GraphWindow& window,
+                        DrawPoint draw)
+{
+    for (INT_PTR i = 0; i < LagsWithPoints(d, points); ++i)
+    {
+        if (window.Contains(points[i].m_dX, points[i].m_dY))
+            draw(i, points[i].m_dX, points[i].m_dY);
+    }
+}
+} // namespace
+
+int Direction::DrawLine(CDC* pDC, double dMinViewX, double dMinViewY, double dMaxViewX, double dMaxViewY,
+                        double dScaleX, double dScaleY, LONG nOriginX, LONG nOriginY) const
+{
+    TraceScope trace("Direction::DrawLine(CDC *pDC, double dMinViewX, double dMinViewY, double dMaxViewX, "
+                     "double dMaxViewY, double dScaleX, double dScaleY, long nOriginX, long nOriginY)");
+    const ShownVariogram shown = ShownVariogramOf(*this);
+    if (!pDC || !shown.pPoints)
+        return 0;
+    const LONG nLineType = m_aLineType[shown.nAssay];
+    if (nLineType < 0 || nLineType > kLastLineType)
+        return 0;
+    CPen pen(nLineType, 0, m_aColour[shown.nAssay]);
+    const ScopedSelection selection(*pDC);
+    pDC->SelectObject(&pen);
+
+    const GraphMapping mapping{dMinViewX, dMinViewY, dScaleX, dScaleY, nOriginX, nOriginY};
+    const GraphWindow window{dMinViewX, dMinViewY, dMaxViewX, dMaxViewY};
+    const PointList& points = *shown.pPoints;
+    // The line starts at the first point with a value, never at the origin; a
+    // lag without pairs (value 0) is bridged.
+    double x1 = 0.0;
+    double y1 = 0.0;
+    bool bFirst = true;
+    for (INT_PTR i = 0; i < LagsWithPoints(*this, points); ++i)
+    {
+        const double x2 = points[i].m_dX;
+        const double y2 = points[i].m_dY;
+        if (y2 <= 0.0)
+            continue;
+        double cx1 = x1, cy1 = y1, cx2 = x2, cy2 = y2;
+        if (window.Clip(cx1, cy1, cx2, cy2))
+        {
+            if (!bFirst)
+            {
+                pDC->MoveTo(mapping.X(cx1), mapping.Y(cy1));
+                pDC->LineTo(mapping.X(cx2), mapping.Y(cy2));
+            }
+            else
+                pDC->MoveTo(mapping.X(cx2), mapping.Y(cy2));
+        }
+        bFirst = false;
+        x1 = x2;
+        y1 = y2;
+    }
+    return 1;
+}
+
+int Direction::DrawMarkers(CDC* pDC, double dMinViewX, double dMinViewY, double dMaxViewX, double dMaxViewY,
+                           double dScaleX, double dScaleY, LONG nOriginX, LONG nOriginY) const
+{
+    TraceScope trace("Direction::DrawMarkers(CDC *pDC, double dMinViewX, double dMinViewY, double dMaxViewX, "
+                     "double dMaxViewY, double dScaleX, double dScaleY, long nOriginX, long nOriginY)");
+    const ShownVariogram shown = ShownVariogramOf(*this);
+    if (!pDC || !shown.pPoints)
+        return 0;
+    // The variogram graph numbers its markers from 1; 0 is none.
+    const std::optional<char> chMarker = MarkerCharacter(m_aMarkerType[shown.nAssay] - 1);
+    if (!chMarker)
+        return 0;
+    MarkerFont markers(*pDC, m_aMarkerSize[shown.nAssay]);
+    const ScopedSelection selection(*pDC);
+    markers.Select(m_aColour[shown.nAssay]);
+
+    const GraphMapping mapping{dMinViewX, dMinViewY, dScaleX, dScaleY, nOriginX, nOriginY};
+    const GraphWindow window{dMinViewX, dMinViewY, dMaxViewX, dMaxViewY};
+    ForEachPointInside(*this, *shown.pPoints, window,
+                       [&](INT_PTR, double x, double y)
+                       { markers.Write(mapping.X(x), nOriginY - (y - dMinViewY) / dScaleY, *chMarker); });
+    return 1;
+}
+
+int Direction::DrawLabels(CDC* pDC, double dMinViewX, double dMinViewY, double dMaxViewX, double dMaxViewY,
+                          double dScaleX, double dScaleY, LONG nOriginX, LONG nOriginY) const
+{
+    TraceScope trace("Direction::DrawLabels(CDC *pDC, double dMinViewX, double dMinViewY, double dMaxViewX, "
+                     "double dMaxViewY, double dScaleX, double dScaleY, long nOriginX, long nOriginY)");
+    const ShownVariogram shown = ShownVariogramOf(*this);
+    if (!pDC || !shown.pPoints || !m_aShowLabels[shown.nAssay])
+        return 0;
+    const LabelPlacement& placement = LabelPlacementOf(g_projectSettings.m_nPointLabels);
+    // The angle stays in the project's font, and is saved with it.
+    LOGFONT& lfLabels = g_projectSettings.m_lfPointLabels;
+    lfLabels.lfEscapement = placement.nEscapement;
+    lfLabels.lfOrientation = placement.nEscapement;
+    CFont font;
+    font.CreatePointFontIndirect(&lfLabels, pDC);
+    const ScopedSelection selection(*pDC);
+    pDC->SelectObject(&font);
+    pDC->SetTextColor(m_aColour[shown.nAssay]);
+    pDC->SetTextAlign(placement.nAlign);
+
+    const GraphWindow window{dMinViewX, dMinViewY, dMaxViewX, dMaxViewY};
+    const LongTable& pairs = Kind(shown.nKind).aNbPairs;
+    ForEachPointInside(*this, *shown.pPoints, window,
+                       [&](INT_PTR i, double x, double y)
+                       {
+                           if (i >= pairs.GetSize() || shown.nAssay >= pairs[i].GetSize())
+                               return;
+                           CString strLabel;
+                           strLabel.Format("%d", pairs[i][shown.nAssay]);
+                           // Labels are placed by truncation alone, without rounding.
+                           pDC->TextOut(
+                               TruncatedCoordinate(placement.dx + (x - dMinViewX) / dScaleX + nOriginX),
+                               TruncatedCoordinate(nOriginY - ((y - dMinViewY) / dScaleY - placement.dy)),
+                               strLabel);
+                       });
+    return 1;
+}

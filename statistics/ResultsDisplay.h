@@ -1,0 +1,19 @@
+#pragma once
+// What the graph shows after a histogram or scattergram run: the first item of
+// that kind of graph, with the view's lists refilled and its extents recomputed.
+
+#include "data/ProjectSettings.h"
+
+// Graph kinds of ProjectSettings::m_nGraphKind.
+inline constexpr int kGraphHistogram = 1;
+inline constexpr int kGraphScattergram = 2;
+
+inline void ShowNewResults(ProjectSettings& settings, int nGraphKind)
+{
+    settings.m_nGraphKind = nGraphKind;
+    settings.m_nActiveItem = 0;
+    settings.m_bRefillGraphTypeCombo = 1;
+    settings.m_bRefillAssayCombo = 1;
+    settings.m_bRefillVarioCombo = 1;
+    settings.m_bZoomExtentsValid = 0;
+}
