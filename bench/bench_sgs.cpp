@@ -10,6 +10,7 @@
 #include "simulation/CSimulationSettings.h"
 #include "simulation/CSimulationWrapper.h"
 #include "support/TempDir.h"
+#include "support/core/KrigingStructure.h"
 
 #include <chrono>
 #include <cmath>
@@ -29,19 +30,6 @@ constexpr double kSpacingXY = 10.0;
 constexpr double kSpacingZ = 5.0;
 constexpr int kComposites = 2000;
 constexpr LONG kRealizations = 10;
-
-VariogramComponent Structure(LONG nType, double dSill, double dRange)
-{
-    VariogramComponent component;
-    component.m_nType = nType;
-    component.m_dSill = dSill;
-    component.m_dRangeMax = dRange;
-    component.m_dRangeInt = dRange;
-    component.m_dRangeMin = dRange / 3.0;
-    component.UpdateAnisotropyRatios();
-    component.m_dInvRangeMax = 1.0 / dRange;
-    return component;
-}
 
 void DefineProject(const TempDir& dir)
 {
@@ -71,8 +59,8 @@ void DefineProject(const TempDir& dir)
 
     CSimulationSettings& s = *g_simulationWrapper.m_pSettings;
     s.m_aVariograms[0].RemoveAll();
-    s.m_aVariograms[0].Add(Structure(0, 0.1, 0.0));
-    s.m_aVariograms[0].Add(Structure(2, 0.9, 150.0));
+    s.m_aVariograms[0].Add(KrigingStructure(0, 0.1, 0.0));
+    s.m_aVariograms[0].Add(KrigingStructure(2, 0.9, 150.0, 150.0, 50.0));
     s.m_nNumVariogramComponents = 2;
     s.m_simulationGrid.setGridA(kSpacingXY, kSpacingXY, kSpacingZ, 0.0, 0.0, 0.0, 1, 1, 1, kNodesX, kNodesY,
                                 kNodesZ);

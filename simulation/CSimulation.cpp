@@ -69,7 +69,7 @@ double CSimulation::Acorni()
 
 double CSimulation::Gamma3(double dxx, double dyy, double dzz, LONG nStart, LONG nFinish) const
 {
-    if (dxx * dxx + dyy * dyy + dzz * dzz < 1e-6)
+    if (dxx * dxx + dyy * dyy + dzz * dzz < VariogramStructure::kZeroLagSquared)
         return 0.0;
     double g[CSimulationSettings::kNbModels] = {0.0, 0.0, 0.0};
     for (LONG model = nStart; model <= nFinish && model < CSimulationSettings::kNbModels; ++model)
@@ -90,7 +90,7 @@ double CSimulation::Covar(double dCX, double dCY, double dCZ, double dXS, double
     const double dx = dCX - dXS;
     const double dy = dCY - dYS;
     const double dz = dCZ - dZS;
-    const bool bZeroLag = dx * dx + dy * dy + dz * dz < 1e-6;
+    const bool bZeroLag = dx * dx + dy * dy + dz * dz < VariogramStructure::kZeroLagSquared;
     const VariogramComponent* pComponents = m_pSettings->m_aVariograms[0].GetData();
     const INT_PTR nComponents = m_pSettings->ComponentCount(0);
     double dMaximum = 0.0;

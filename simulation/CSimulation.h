@@ -5,10 +5,10 @@
 // of a node, the back transform and the run (SGS_Krige), which writes the
 // realizations and merges them into the output with their statistics.
 
+#include "kriging/KrigingMatrix.h"
 #include "platform/core/CArray.h"
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
-#include "simulation/NodeSystemSolver.h"
 
 #include <filesystem>
 #include <vector>
@@ -54,9 +54,11 @@ public:
     // the 1-based line of a bad pivot, 0 when the system was solved.
     void KrigeNode(LONG ix, LONG iy, LONG iz, double xx, double yy, double zz, LONG lktype, double& cmean,
                    double& cstdev, int& singular);
-    // Solves the kriging system of order in place (the solution replaces b);
-    // 0, or the 1-based line of the first bad pivot, also set in singular.
-    LONG GspLse(LONG order, NodeSystemMatrix& A, std::vector<double>& b, int& singular);
+    // Solves the kriging system of order in place (the solution replaces b) with
+    // the kriging engine's solver, so that a node and a block are solved, and
+    // refused as singular, by one rule; 0, or the 1-based line of the first bad
+    // pivot, also set in singular.
+    LONG GspLse(LONG order, KrigingMatrix& A, std::vector<double>& b, int& singular);
     // The data value of a normal score, through the distribution table and its tails.
     double BackTransform(double simval);
 
@@ -114,7 +116,7 @@ private:
     // The found-node lists and the work arrays of KrigeNode, sized once per run
     // (simulation/CSimulationNodeKriging.cpp).
     void SizeNodeKrigingWork();
-    NodeSystemMatrix m_system;
+    KrigingMatrix m_system;
     std::vector<double> m_adRhs;
     std::vector<double> m_adRhsCopy;
     std::vector<double> m_adDatumX;

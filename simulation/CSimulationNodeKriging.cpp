@@ -3,6 +3,7 @@
 #include "simulation/CSimulation.h"
 
 #include "data/NumericHelpers.h"
+#include "kriging/GspLse.h"
 #include "simulation/CSimulationGrid.h"
 #include "simulation/CSimulationSettings.h"
 #include "simulation/CSuperBlockGrid.h"
@@ -96,7 +97,7 @@ void CSimulation::KrigeNode(LONG ix, LONG iy, LONG iz, double xx, double yy, dou
         m_adDatumValue[nControlPoints + f] = m_adFoundNodeValue[f];
     }
 
-    NodeSystemMatrix& a = m_system;
+    KrigingMatrix& a = m_system;
     for (LONG d = 0; d < n; ++d)
     {
         for (LONG e = 0; e <= d; ++e)
@@ -162,9 +163,9 @@ void CSimulation::KrigeNode(LONG ix, LONG iy, LONG iz, double xx, double yy, dou
     cstdev = std::sqrt(std::max(dVariance, 0.0));
 }
 
-LONG CSimulation::GspLse(LONG order, NodeSystemMatrix& A, std::vector<double>& b, int& singular)
+LONG CSimulation::GspLse(LONG order, KrigingMatrix& A, std::vector<double>& b, int& singular)
 {
-    const LONG nLine = SolveNodeSystem(order, A, b);
+    const LONG nLine = ::GspLse(order, A, b);
     singular = static_cast<int>(nLine);
     return nLine;
 }

@@ -47,7 +47,7 @@ void Prepare(const std::vector<DPoint3D>& points, const std::vector<double>& val
 {
     CSimulationSettings& s = *g_simulationWrapper.m_pSettings;
     s.m_simulationGrid.setGridA(1.0, 1.0, 1.0, kOrigin, kOrigin, 0.0, 1, 1, 1, 12, 12, 2);
-    SetModel(s, {IsotropicStructure(0, 0.1, 0.0), IsotropicStructure(2, 0.9, kRange)});
+    SetModel(s, {KrigingStructure(0, 0.1, 0.0), KrigingStructure(2, 0.9, kRange)});
     SetSearch(s, 4.5, 20, 9);
     // Azimuth 90 leaves offsets unrotated, so that octants are those of the grid's axes.
     s.m_searchEllipsoid.m_dAzimuth = 90.0;
@@ -274,7 +274,7 @@ TEST(NodeKriging, TwoDataAtOnePlaceAreSingularAndADatumOnTheNodeHasNoVariance)
 
     // A node on its only datum: the variance is 0 up to rounding, never a NaN.
     Prepare({DPoint3D(104.25, 104.25, 0.0)}, {0.8});
-    SetModel(*g_simulationWrapper.m_pSettings, {IsotropicStructure(4, 1.0, 5.0)});
+    SetModel(*g_simulationWrapper.m_pSettings, {KrigingStructure(4, 1.0, 5.0)});
     g_simulationWrapper.m_pSettings->SetupCovarianceTable();
     std::fill(Grid().m_adNodeValues.begin(), Grid().m_adNodeValues.end(), -999999.0);
     g_simulationWrapper.m_pSuperBlockGrid->SearchControlPoints(104.25, 104.25, 0.0);

@@ -110,7 +110,7 @@ TEST(SimulationRun, UnconditionalRealizationsReproduceTheNormalScoresAndTheModel
     constexpr int kRealizations = 30;
     constexpr double kRange = 6.0;
     SetNodeGrid(s.m_simulationGrid, kSide, kSide, 1, 1.0);
-    SetModel(s, {IsotropicStructure(2, 1.0, kRange)});
+    SetModel(s, {KrigingStructure(2, 1.0, kRange)});
     SetSearch(s, kRange, 8, 16);
     s.m_nMinControlPoints = 0;
     s.m_nKrigingType = 1;
@@ -386,7 +386,7 @@ TEST(SimulationRun, RefusesBeforeWritingAnyFileWhatCannotRun)
         bool bOutputChosen;
     };
     const Case cases[] = {
-        {"linear structure", [](CSimulationSettings& s) { SetModel(s, {IsotropicStructure(1, 0.0, 0.1)}); },
+        {"linear structure", [](CSimulationSettings& s) { SetModel(s, {KrigingStructure(1, 0.0, 0.1)}); },
          "A linear model (variogram component) is not a legitimate\nmodel for a Gaussian phenomenon.", false},
         {"no structure", [](CSimulationSettings& s) { s.m_nNumVariogramComponents = 0; },
          "The variogram model has no structure: a simulation needs at least one.", false},

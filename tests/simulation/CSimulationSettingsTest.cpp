@@ -321,7 +321,7 @@ CSimulationSettings& BuildTable(LONG nx, LONG ny, LONG nz, double dSize, double 
 
 TEST(SimulationCovarianceTable, HalfWidthsFromTheEllipsoidBoxWithinTheGrid)
 {
-    SetModel(*g_simulationWrapper.m_pSettings, {IsotropicStructure(2, 1.0, 30.0)});
+    SetModel(*g_simulationWrapper.m_pSettings, {KrigingStructure(2, 1.0, 30.0)});
     struct Case
     {
         LONG nx, ny, nz;
@@ -344,13 +344,13 @@ TEST(SimulationCovarianceTable, HalfWidthsFromTheEllipsoidBoxWithinTheGrid)
 
 TEST(SimulationCovarianceTable, CellsAndSearchListAgainstEveryOffset)
 {
-    VariogramComponent structure = IsotropicStructure(2, 0.8, 40.0);
+    VariogramComponent structure = KrigingStructure(2, 0.8, 40.0);
     structure.m_dRangeInt = 20.0;
     structure.m_dRangeMin = 10.0;
     structure.UpdateAnisotropyRatios();
     structure.m_dAzimuth = 20.0;
     structure.UpdateRotation();
-    SetModel(*g_simulationWrapper.m_pSettings, {IsotropicStructure(0, 0.2, 0.0), structure});
+    SetModel(*g_simulationWrapper.m_pSettings, {KrigingStructure(0, 0.2, 0.0), structure});
     const CSimulationSettings& s = BuildTable(15, 12, 4, 5.0, 2.5, 30.0, 20.0, 8.0, 60.0, 10.0);
     const CSimulation& engine = *g_simulationWrapper.m_pSimulation;
     EXPECT_EQ(s.m_dCovarianceAtOrigin, 1.0);

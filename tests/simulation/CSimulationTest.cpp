@@ -95,7 +95,7 @@ TEST(SimulationCovariance, SemivariogramOfEachStructureTypeAndTheCovarianceFromI
 {
     // A rotated anisotropic spherical structure: azimuth 30 turns the lag, the
     // intermediate and shortest axes are scaled by 2 and 4.
-    VariogramComponent spherical = IsotropicStructure(2, 2.0, 20.0);
+    VariogramComponent spherical = KrigingStructure(2, 2.0, 20.0);
     spherical.m_bIsotropic = 0;
     spherical.m_dRangeInt = 10.0;
     spherical.m_dRangeMin = 5.0;
@@ -103,8 +103,8 @@ TEST(SimulationCovariance, SemivariogramOfEachStructureTypeAndTheCovarianceFromI
     spherical.m_dAzimuth = 30.0;
     spherical.UpdateRotation();
     ASSERT_EQ(spherical.m_bRotated, 1);
-    SetModel(Settings(), {IsotropicStructure(0, 0.5, 0.0), spherical, IsotropicStructure(3, 1.0, 8.0),
-                          IsotropicStructure(4, 0.25, 6.0)});
+    SetModel(Settings(), {KrigingStructure(0, 0.5, 0.0), spherical, KrigingStructure(3, 1.0, 8.0),
+                          KrigingStructure(4, 0.25, 6.0)});
 
     const double dx = 3.0, dy = 4.0, dz = 1.0;
     // The lag in the spherical structure's axes: azimuth 30 from north.
@@ -129,15 +129,15 @@ TEST(SimulationCovariance, SemivariogramOfEachStructureTypeAndTheCovarianceFromI
 
 TEST(SimulationCovariance, OnlyTheComponentsCountedAndTheCrossModelFromTheSum)
 {
-    SetModel(Settings(), {IsotropicStructure(0, 1.0, 0.0), IsotropicStructure(0, 7.0, 0.0)});
+    SetModel(Settings(), {KrigingStructure(0, 1.0, 0.0), KrigingStructure(0, 7.0, 0.0)});
     Settings().m_nNumVariogramComponents = 1;
-    Settings().m_aVariograms[1].Add(IsotropicStructure(0, 2.0, 0.0));
-    Settings().m_aVariograms[2].Add(IsotropicStructure(0, 5.0, 0.0));
+    Settings().m_aVariograms[1].Add(KrigingStructure(0, 2.0, 0.0));
+    Settings().m_aVariograms[2].Add(KrigingStructure(0, 5.0, 0.0));
     EXPECT_EQ(Engine().Gamma3(1.0, 0.0, 0.0, 0, 0), 1.0);
     EXPECT_EQ(Engine().Gamma3(1.0, 0.0, 0.0, 1, 1), 2.0);
     EXPECT_EQ(Engine().Gamma3(1.0, 0.0, 0.0, 0, 2), (5.0 - 1.0 - 2.0) / 2.0);
     // A linear structure counts 10000 at the origin.
-    SetModel(Settings(), {IsotropicStructure(1, 0.0, 0.5)});
+    SetModel(Settings(), {KrigingStructure(1, 0.0, 0.5)});
     EXPECT_NEAR(Engine().Covar(0.0, 0.0, 0.0, 4.0, 0.0, 0.0), 10000.0 - 2.0, 1e-9);
 }
 

@@ -37,7 +37,7 @@ void MakeDistinctPart()
     s.m_nSeed = 4242;
     s.m_dMaxValue = 12.0;
     s.m_strVariable = "Cu";
-    SetModel(s, {IsotropicStructure(3, 1.0, 40.0)});
+    SetModel(s, {KrigingStructure(3, 1.0, 40.0)});
     s.m_nLimitsType = 1;
     s.m_searchEllipsoid.m_dAzimuth = 45.0;
     s.m_nMaxSimulatedNodes = 33;

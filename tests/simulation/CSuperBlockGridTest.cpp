@@ -37,7 +37,7 @@ void Prepare(const std::vector<DPoint3D>& points, const Search& search, bool bOc
 {
     CSimulationSettings& s = *g_simulationWrapper.m_pSettings;
     s.m_simulationGrid.setGridA(2.5, 2.5, 1.5, 10.0, 20.0, 5.0, 1, 1, 1, 40, 30, 6);
-    SetModel(s, {IsotropicStructure(2, 1.0, 20.0)});
+    SetModel(s, {KrigingStructure(2, 1.0, 20.0)});
     Ellipsoid& e = s.m_searchEllipsoid;
     e.m_dAzimuth = search.azimuth;
     e.m_dDip = search.dip;

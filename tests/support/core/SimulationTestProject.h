@@ -12,6 +12,7 @@
 #include "support/TempDir.h"
 #include "support/base/ScriptedFlatFileDialogs.h"
 #include "support/core/CompositeProject.h"
+#include "support/core/KrigingStructure.h"
 #include "support/platform/ScriptedInteraction.h"
 
 #include <string>
@@ -25,18 +26,6 @@ inline void AddComposite(CompositeSet& set, double x, double y, double z, double
     set.m_aComposites.Add(composite);
     set.m_nNbComposites = static_cast<LONG>(set.m_aComposites.GetSize());
     set.m_nNbAssays = 1;
-}
-
-inline VariogramComponent IsotropicStructure(LONG nType, double dSill, double dRange)
-{
-    VariogramComponent component;
-    component.m_nType = nType;
-    component.m_dSill = dSill;
-    component.m_bIsotropic = 1;
-    component.m_dRangeMax = component.m_dRangeInt = component.m_dRangeMin = dRange;
-    component.UpdateAnisotropyRatios();
-    component.m_dInvRangeMax = dRange != 0.0 ? 1.0 / dRange : 0.0;
-    return component;
 }
 
 // Model 1 of the settings, with its component count.
@@ -107,7 +96,7 @@ public:
         UseProject(0, {{"Cu", -999.0}});
         g_projectSettings.m_strWorkingDirectory = m_dir.Path().string();
         CSimulationSettings& s = Settings();
-        SetModel(s, {IsotropicStructure(2, 1.0, 10.0)});
+        SetModel(s, {KrigingStructure(2, 1.0, 10.0)});
         SetNodeGrid(s.m_simulationGrid, 10, 10, 1, 1.0);
         SetSearch(s, 10.0, 8, 8);
         s.m_bSpecificSeed = 1;
