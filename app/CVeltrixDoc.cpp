@@ -128,7 +128,7 @@ BOOL CVeltrixDoc::OnOpenDocument(const char* pszPathName)
                           m_bFirstNewDocument = 0;
                           snapshot.emplace();
                           // Nothing of this project survives in what the file lacks.
-                          ResetProjectGlobals();
+                          ResetProjectGlobalsForLoading();
                           bResult = CDocument::OnOpenDocument(pszPathName);
                           if (bResult)
                               SetModifiedFlag(FALSE);

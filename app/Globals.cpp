@@ -8,6 +8,7 @@
 #include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
 #include "platform/core/ExceptionHandler.h"
+#include "simulation/CSimulationWrapper.h"
 #include "statistics/CorrelationSettings.h"
 #include "statistics/HistogramSettings.h"
 
@@ -27,4 +28,5 @@ CorrelationSettings g_correlationSettings;
 KrigeSettings g_krigeSettings;
 BlockModel g_blockModel;
 EnvelopeSet g_envelopeSet;
+CSimulationWrapper g_simulationWrapper(&g_compositeSet);
 CString g_strVersion;

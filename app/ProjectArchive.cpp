@@ -6,15 +6,12 @@
 #include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
 #include "platform/core/CArchive.h"
+#include "simulation/CSimulationWrapper.h"
 #include "statistics/CorrelationSettings.h"
 #include "statistics/HistogramSettings.h"
 
 namespace
 {
-// The simulation part. The simulation wrapper archives it; until the program
-// has one, the part is empty.
-void SerializeSimulationPart(CArchive& /*ar*/, LONG /*nVersion*/) {}
-
 // A project whose records disagree on its assays cannot be worked with, nor
 // stored as a document that loads again.
 void CheckLoadedProject(const CArchive& ar)
@@ -52,7 +49,7 @@ void SerializeProject(CArchive& ar)
     g_envelopeSet.Serialize(ar);
     g_krigeSettings.Serialize(ar, nVersion);
     if (nVersion >= kVersionSimulationPart)
-        SerializeSimulationPart(ar, nVersion);
+        g_simulationWrapper.Serialize(ar);
     if (ar.IsLoading())
     {
         CheckLoadedProject(ar);

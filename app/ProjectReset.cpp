@@ -5,6 +5,7 @@
 #include "data/EnvelopeSet.h"
 #include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
+#include "simulation/CSimulationWrapper.h"
 #include "statistics/CorrelationSettings.h"
 #include "statistics/HistogramSettings.h"
 
@@ -17,5 +18,11 @@ void ResetProjectGlobals()
     g_blockModel.ResetGrid();
     g_envelopeSet.ResetToDefault();
     g_krigeSettings.ResetToDefaults();
-    // The simulation settings are reset here once the program has the simulation wrapper.
+    g_simulationWrapper.ResetSettings();
+}
+
+void ResetProjectGlobalsForLoading()
+{
+    ResetProjectGlobals();
+    g_simulationWrapper.ResetProjectPart();
 }

@@ -17,7 +17,7 @@ ProjectSnapshot::ProjectSnapshot()
 
 void ProjectSnapshot::Restore() const
 {
-    ResetProjectGlobals();
+    ResetProjectGlobalsForLoading();
     CArchive ar(m_image.data(), m_image.size());
     SerializeProject(ar);
     g_projectSettings.m_nDocumentVersion = m_nDocumentVersion;

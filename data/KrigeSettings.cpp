@@ -11,12 +11,6 @@ namespace
 constexpr LONG kVersionBlockModelDefined = 1005;
 constexpr LONG kVersionConstantMean = 1012;
 
-constexpr size_t kIntBytes = 4;
-constexpr size_t kDoubleBytes = 8;
-// Type, sill, isotropy flag, nine ranges, factors and angles, rotation flag, matrix.
-constexpr size_t kComponentBytes =
-    kIntBytes + kDoubleBytes + kIntBytes + 9 * kDoubleBytes + kIntBytes + 9 * kDoubleBytes;
-
 const char* const kMessageOutputFile = "You must enter a valid Output Block Filename\n";
 const char* const kMessageBlockFile = "You must enter a valid Block filename to screen with a Block File\n";
 const char* const kMessageSimpleKrigingType =
@@ -169,12 +163,7 @@ void KrigeSettings::SerializeSearchAndModels(CArchive& ar)
     if (ar.IsLoading())
         m_aVariograms.SetSize(kNbModels);
     for (INT_PTR model = 0; model < kNbModels; ++model)
-    {
-        Model& components = m_aVariograms[model];
-        const INT_PTR nComponents = ar.ExchangeIntCount(components, kComponentBytes);
-        for (INT_PTR i = 0; i < nComponents; ++i)
-            components[i].Serialize(ar);
-    }
+        SerializeComponentList(ar, m_aVariograms[model]);
 }
 
 void KrigeSettings::AppendScreeningFileCheck(int nScreeningType, CString& szErrorText) const

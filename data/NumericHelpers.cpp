@@ -1,5 +1,6 @@
 #include "data/NumericHelpers.h"
 
+#include "data/GapShellSort.h"
 #include "data/NumericConstants.h"
 #include "platform/core/TraceScope.h"
 
@@ -18,29 +19,10 @@ BOOL SortDoubles(CArray<double, double>& array, LONG nStartIndex, LONG nFinishIn
 
     // The indices are checked above, so the passes work on the raw elements.
     double* const a = array.GetData() + nStartIndex;
-    const long n = static_cast<long>(nFinishIndex) - nStartIndex + 1;
-
-    long gap = 2;
-    while (gap <= n)
-        gap *= 2;
-    gap -= 1;
-
-    // Gaps 2^k - 1 down to 1, each pass an insertion sort of the elements gap apart.
-    for (gap /= 2; gap > 0; gap /= 2)
-    {
-        for (long i = 0; i < n - gap; ++i)
-        {
-            for (long d = i; d >= 0; d -= gap)
-            {
-                const double left = a[d];
-                const double right = a[d + gap];
-                const bool outOfOrder = bSortAscending ? (right < left) : (right > left);
-                if (!outOfOrder)
-                    break;
-                std::swap(a[d], a[d + gap]);
-            }
-        }
-    }
+    GapShellSort(
+        static_cast<INT_PTR>(nFinishIndex) - nStartIndex + 1,
+        [a, bSortAscending](INT_PTR c, INT_PTR d) { return bSortAscending ? (a[d] < a[c]) : (a[d] > a[c]); },
+        [a](INT_PTR c, INT_PTR d) { std::swap(a[c], a[d]); });
     return TRUE;
 }
 

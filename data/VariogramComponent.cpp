@@ -4,6 +4,9 @@
 
 namespace
 {
+// Type, sill, isotropy flag, nine ranges, factors and angles, rotation flag, matrix.
+constexpr size_t kFieldWiseBytes = 4 + 8 + 4 + 9 * 8 + 4 + 9 * 8;
+
 double RatioOrZero(double dNumerator, double dDivisor)
 {
     return dDivisor != 0.0 ? dNumerator / dDivisor : 0.0;
@@ -34,6 +37,13 @@ BOOL VariogramComponent::Serialize(CArchive& ar)
     ar.Exchange(m_bRotated);
     ExchangeMatrix(ar, m_dMatrix);
     return TRUE;
+}
+
+void SerializeComponentList(CArchive& ar, CArray<VariogramComponent>& components)
+{
+    const INT_PTR nComponents = ar.ExchangeIntCount(components, kFieldWiseBytes);
+    for (INT_PTR i = 0; i < nComponents; ++i)
+        components[i].Serialize(ar);
 }
 
 void VariogramComponent::SerializeImage(CArchive& ar)

@@ -5,6 +5,7 @@
 
 #include "data/NumericHelpers.h"
 #include "data/VariogramStructure.h"
+#include "platform/core/CArray.h"
 #include "platform/core/Types.h"
 
 class CArchive;
@@ -68,3 +69,7 @@ private:
     // The run of fields that both archive forms hold in the same order: ranges, factors and angles.
     void ExchangeRangesAndAngles(CArchive& ar);
 };
+
+// One model of the kriging or simulation settings: its component count as an
+// int, then each component in the field-wise form; loading sizes the model.
+void SerializeComponentList(CArchive& ar, CArray<VariogramComponent>& components);

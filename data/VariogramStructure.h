@@ -21,6 +21,10 @@ constexpr LONG Spherical = 2;
 constexpr LONG Exponential = 3;
 constexpr LONG Gaussian = 4;
 
+// A lag whose squared length is below this is no lag at all: a model gives 0
+// there, its nugget included.
+constexpr double kZeroLagSquared = 1e-6;
+
 // Distance of a lag already turned into the structure's axes, with the second and
 // third coordinates scaled by the anisotropy factors (a factor 0 drops its axis).
 inline double ReducedDistance(double x, double y, double z, double dRatioInt, double dRatioMin) noexcept

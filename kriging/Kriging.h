@@ -148,8 +148,7 @@ public:
     CompositeSet m_samples;
 
 private:
-    // A lag whose squared length is below this is no lag at all: no nugget.
-    static constexpr double kZeroLagSquared = 1e-6;
+    static constexpr double kZeroLagSquared = VariogramStructure::kZeroLagSquared;
 
     struct Offset
     {

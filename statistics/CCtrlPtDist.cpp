@@ -1,5 +1,6 @@
 #include "statistics/CCtrlPtDist.h"
 
+#include "data/GapShellSort.h"
 #include "data/NumericHelpers.h"
 #include "platform/core/CFileDialog.h"
 #include "platform/core/FileOpen.h"
@@ -61,34 +62,20 @@ int CCtrlPtDist::sort(CArray<double, double>* pKeyArray, bool bUseKey)
     return 1;
 }
 
-// Shell sort with the increments 2^k - 1, keyed by pKeys when given (the keys
-// move with their points), else by the points' values. Equal keys are never
-// exchanged within a walk, but the order of equal keys is not kept overall.
+// Keyed by pKeys when given (the keys move with their points), else by the
+// points' values.
 void CCtrlPtDist::ShellSort(double* pKeys, INT_PTR nbKeys)
 {
     CControlPt* pPoints = m_aCtrlPts.GetData();
     const auto key = [&](INT_PTR i) { return pKeys ? pKeys[i] : pPoints[i].m_dValue; };
-
-    INT_PTR gap = 2;
-    while (gap <= nbKeys)
-        gap *= 2;
-    gap -= 1;
-    while (gap / 2 > 0)
-    {
-        gap /= 2;
-        for (INT_PTR i = 0; i < nbKeys - gap; ++i)
+    GapShellSort(
+        nbKeys, [&](INT_PTR c, INT_PTR d) { return key(d) < key(c); },
+        [&](INT_PTR c, INT_PTR d)
         {
-            for (INT_PTR c = i; c >= 0; c -= gap)
-            {
-                const INT_PTR d = c + gap;
-                if (key(d) >= key(c))
-                    break;
-                std::swap(pPoints[c], pPoints[d]);
-                if (pKeys)
-                    std::swap(pKeys[c], pKeys[d]);
-            }
-        }
-    }
+            std::swap(pPoints[c], pPoints[d]);
+            if (pKeys)
+                std::swap(pKeys[c], pKeys[d]);
+        });
 }
 
 int CCtrlPtDist::ComputeCtrlPtsGaussianWeights()

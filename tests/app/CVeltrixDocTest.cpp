@@ -126,6 +126,27 @@ TEST(ProjectDocument, OpeningStartsFromAResetProject)
     EXPECT_EQ(started.m_bFirstNewDocument, 0);
 }
 
+TEST(ProjectDocument, AFileOfVersion1008LoadsEveryPartOfItsVersionAndNoSimulationPart)
+{
+    TempDir dir;
+    const std::vector<BYTE> image = ProjectImage();
+    const CString path = WriteBytes(dir, "old.vtd", DocumentOfVersion1008());
+    // The project open before has a simulation part of its own and a constant mean.
+    BuildRichProject();
+
+    CVeltrixDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_EQ(g_projectSettings.m_nDocumentVersion, 1008);
+    EXPECT_EQ(g_krigeSettings.m_bConstantMean, 0);
+    const CSimulationSettings fresh;
+    EXPECT_EQ(g_simulationWrapper.m_pSettings->m_nSeed, fresh.m_nSeed);
+    EXPECT_EQ(g_simulationWrapper.m_pSettings->m_strVariable, fresh.m_strVariable);
+    EXPECT_EQ(g_simulationWrapper.m_pDistributionComposites->m_nNbComposites, 0);
+    EXPECT_EQ(g_simulationWrapper.m_pOutputFile->getFullPath(), "");
+    // Saved again, it is a document of the current version.
+    EXPECT_EQ(ProjectImage(), image);
+}
+
 TEST(ProjectDocument, ClearProjectEmptiesDataAndResultsKeepsSettingsAndMarksModified)
 {
     BuildRichProject();

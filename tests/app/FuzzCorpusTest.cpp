@@ -18,17 +18,24 @@ namespace
 struct Seed
 {
     const char* pszFile;
-    std::function<void()> build;
+    std::function<std::vector<BYTE>()> image;
 };
 
 const Seed kSeeds[] = {
-    {"new-project.vtd", [] {}},
-    {"rich-project.vtd", [] { BuildRichProject(); }},
+    {"new-project.vtd", [] { return ProjectImage(); }},
+    {"new-project-1008.vtd", [] { return DocumentOfVersion1008(); }},
+    {"rich-project.vtd",
+     []
+     {
+         BuildRichProject();
+         return ProjectImage();
+     }},
     {"cleared-project.vtd",
      []
      {
          BuildRichProject();
          CVeltrixDoc().OnFileClearproject();
+         return ProjectImage();
      }},
 };
 
@@ -45,8 +52,7 @@ TEST(FuzzCorpus, EverySeedIsTheImageOfItsProject)
     {
         SCOPED_TRACE(seed.pszFile);
         ResetTestGlobals();
-        seed.build();
-        const std::vector<BYTE> image = ProjectImage();
+        const std::vector<BYTE> image = seed.image();
         if (bWrite)
             std::ofstream(CorpusFile(seed.pszFile), std::ios::binary)
                 .write(reinterpret_cast<const char*>(image.data()),

@@ -13,7 +13,7 @@ namespace
 {
 void LoadIntoResetProject(CArchive& ar)
 {
-    ResetProjectGlobals();
+    ResetProjectGlobalsForLoading();
     SerializeProject(ar);
 }
 } // namespace
@@ -84,7 +84,7 @@ TEST(ProjectSnapshot, RestoresTheProjectAndWhatTheDocumentDoesNotHold)
     const std::vector<BYTE> image = ProjectImage();
     const ProjectSnapshot snapshot;
 
-    ResetProjectGlobals();
+    ResetProjectGlobalsForLoading();
     g_projectSettings.m_nDocumentVersion = 1014;
     g_krigeSettings.m_bKrigingDone = 0;
     snapshot.Restore();

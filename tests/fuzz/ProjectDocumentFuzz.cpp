@@ -23,7 +23,7 @@ std::vector<BYTE> StoredProject()
 
 void LoadProject(const BYTE* pData, size_t nSize)
 {
-    ResetProjectGlobals();
+    ResetProjectGlobalsForLoading();
     CArchive ar(pData, nSize);
     SerializeProject(ar);
 }

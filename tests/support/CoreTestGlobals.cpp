@@ -7,6 +7,7 @@
 #include "data/ProjectSettings.h"
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/Globals.h"
+#include "simulation/CSimulationWrapper.h"
 #include "statistics/CorrelationSettings.h"
 #include "statistics/HistogramSettings.h"
 
@@ -21,3 +22,4 @@ CorrelationSettings g_correlationSettings;
 KrigeSettings g_krigeSettings;
 BlockModel g_blockModel;
 EnvelopeSet g_envelopeSet;
+CSimulationWrapper g_simulationWrapper(&g_compositeSet);

@@ -7,6 +7,7 @@
 #include "data/ProjectSettings.h"
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/Globals.h"
+#include "simulation/CSimulationWrapper.h"
 #include "statistics/CorrelationSettings.h"
 #include "statistics/HistogramSettings.h"
 #include "support/TestGlobals.h"
@@ -26,6 +27,8 @@ void ResetTestGlobals()
     RebuildTestGlobal(g_krigeSettings);
     RebuildTestGlobal(g_blockModel);
     RebuildTestGlobal(g_envelopeSet);
+    std::destroy_at(&g_simulationWrapper);
+    std::construct_at(&g_simulationWrapper, &g_compositeSet);
     ScriptedInteraction::Install();
     ScriptedFlatFileDialogs::Install();
     ScriptedRotationParamsDialog::Install();

@@ -11,12 +11,16 @@
 #include "data/EnvelopeSet.h"
 #include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
+#include "data/base_classes/VelUserFlatFile.h"
+#include "simulation/CSimulationSettings.h"
+#include "simulation/CSimulationWrapper.h"
 #include "statistics/CorrelationSettings.h"
 #include "statistics/HistogramSettings.h"
 #include "support/core/ArchiveTestHelpers.h"
 #include "support/core/ProjectSettingsTestRecords.h"
 #include "support/core/ScreeningTestProject.h"
 
+#include <algorithm>
 #include <vector>
 
 inline void BuildRichProject()
@@ -89,6 +93,23 @@ inline void BuildRichProject()
     spherical.m_dSill = 0.8;
     spherical.m_dRangeMax = 150.0;
     kriging.m_aVariograms[0].Add(spherical);
+
+    CSimulationWrapper& simulation = g_simulationWrapper;
+    simulation.m_pOutputFile->setMembers("/data/simulated.csv", kFlatFileDelimitedText, ';', true);
+    *simulation.m_pDistributionComposites = TestDistribution(2, 1.5);
+    CSimulationSettings& settings = *simulation.m_pSettings;
+    settings.m_nSeed = 4711;
+    settings.m_bSpecificSeed = 1;
+    settings.m_nNumSimulations = 25;
+    settings.m_strVariable = "Ag";
+    settings.m_nLimitsType = 2;
+    settings.m_strLimitsDigFile = "limits.dig";
+    settings.m_simulationGrid.setGridA(5.0, 5.0, 2.0, 1000.0, 2000.0, 300.0, 1, 1, 1, 40, 60, 10);
+    settings.m_bReblock = 1;
+    settings.m_searchEllipsoid.m_dMajorRange = 120.0;
+    settings.m_nMaxControlPoints = 16;
+    settings.m_aVariograms[0].Add(spherical);
+    settings.m_nNumVariogramComponents = 1;
 }
 
 // The document image of the project the globals hold.
@@ -97,5 +118,43 @@ inline std::vector<BYTE> ProjectImage()
     const int nVersion = g_projectSettings.m_nDocumentVersion;
     std::vector<BYTE> image = StoredBytes([](CArchive& ar) { SerializeProject(ar); });
     g_projectSettings.m_nDocumentVersion = nVersion;
+    return image;
+}
+
+// The document of the project the globals hold, as a program of document
+// version 1008 wrote it, for a project without assays: the current image
+// without what versions 1010 to 1014 added (the composites' file description,
+// the kriging settings' constant mean, the simulation part).
+inline std::vector<BYTE> DocumentOfVersion1008()
+{
+    EXPECT_EQ(g_projectSettings.m_nNbAssays, 0);
+    std::vector<BYTE> image = ProjectImage();
+    const auto stored = [](auto store) { return StoredBytes(store); };
+    const size_t nSimulation = stored([](CArchive& ar) { g_simulationWrapper.Serialize(ar); }).size();
+    image.resize(image.size() - nSimulation);
+
+    // The constant mean is where a copy that differs only there differs.
+    KrigeSettings kriging = g_krigeSettings;
+    const std::vector<BYTE> krigingImage = stored([&](CArchive& ar) { kriging.Serialize(ar, 1014); });
+    kriging.m_bConstantMean = 1 - kriging.m_bConstantMean;
+    const std::vector<BYTE> changed = stored([&](CArchive& ar) { kriging.Serialize(ar, 1014); });
+    const size_t nMeanAt =
+        static_cast<size_t>(std::mismatch(krigingImage.begin(), krigingImage.end(), changed.begin()).first -
+                            krigingImage.begin());
+    const size_t nKrigingStart = image.size() - krigingImage.size();
+    image.erase(image.begin() + static_cast<std::ptrdiff_t>(nKrigingStart + nMeanAt),
+                image.begin() + static_cast<std::ptrdiff_t>(nKrigingStart + nMeanAt + 4 + 8));
+
+    // The description follows the composites' four counts and six extents.
+    const size_t nCompositesStart = 4 + StoredSettings(g_projectSettings).size() +
+                                    stored([](CArchive& ar) { g_histogramSettings.Serialize(ar); }).size() +
+                                    stored([](CArchive& ar) { g_correlationSettings.Serialize(ar); }).size();
+    const std::vector<BYTE> description =
+        stored([](CArchive& ar) { g_compositeSet.m_pFlatFile->Serialize(ar); });
+    const auto descriptionAt = image.begin() + static_cast<std::ptrdiff_t>(nCompositesStart + 4 * 4 + 6 * 8);
+    EXPECT_TRUE(std::equal(description.begin(), description.end(), descriptionAt));
+    image.erase(descriptionAt, descriptionAt + static_cast<std::ptrdiff_t>(description.size()));
+
+    image[0] = 0xF0; // 1008
     return image;
 }

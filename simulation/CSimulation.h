@@ -1,0 +1,126 @@
+#pragma once
+// The sequential Gaussian simulation of one variable on the node grid of the
+// settings, conditioned by control points through their normal scores: the
+// random generator, the covariances, the search of simulated nodes, the kriging
+// of a node, the back transform and the run (SGS_Krige), which writes the
+// realizations and merges them into the output with their statistics.
+
+#include "kriging/KrigingMatrix.h"
+#include "platform/core/CArray.h"
+#include "platform/core/CString.h"
+#include "platform/core/Types.h"
+
+#include <filesystem>
+#include <vector>
+
+class CCtrlPtDist;
+class CSimulationGrid;
+class CSimulationSettings;
+class CSimulationWrapper;
+class CSuperBlockGrid;
+class CThreadedProgressBar;
+class VelGridValues;
+class VelUserFlatFile;
+
+class CSimulation
+{
+public:
+    CSimulation() = default;
+    CSimulation(const CSimulation&) = default;
+    CSimulation& operator=(const CSimulation&) = default;
+    virtual ~CSimulation() = default;
+
+    void SetLinks(CSimulationWrapper* pWrapper, CSimulationSettings* pSettings, CCtrlPtDist* pDistribution,
+                  CCtrlPtDist* pControlPoints, CSimulationGrid* pGrid, CSuperBlockGrid* pSuperBlockGrid);
+    CCtrlPtDist* GetControlPoints() const { return m_pControlPoints; }
+    CCtrlPtDist* GetDistribution() const { return m_pDistribution; }
+
+    // ACORN generator of order 12 on 2^30, seeded from the settings or the clock,
+    // with its first 1000 draws discarded.
+    void InitializeRandomNbGenerator();
+    // A uniform draw in [0, 1).
+    double Acorni();
+
+    // Covariance of model 1 between two points.
+    double Covar(double dCX, double dCY, double dCZ, double dXS, double dYS, double dZS) const;
+    // Semivariogram of the lag for model nFinish (nStart .. nFinish summed per
+    // model); with nFinish 2 the cross semivariogram from the model of the sum.
+    double Gamma3(double dxx, double dyy, double dzz, LONG nStart, LONG nFinish) const;
+
+    // The simulated nodes around node (ix, iy, iz), highest covariance first.
+    void SearchSimulatedNodes(LONG ix, LONG iy, LONG iz);
+    // Kriging mean and standard deviation of a node from the control points found
+    // and the simulated nodes found; lktype 0 ordinary, else simple. singular is
+    // the 1-based line of a bad pivot, 0 when the system was solved.
+    void KrigeNode(LONG ix, LONG iy, LONG iz, double xx, double yy, double zz, LONG lktype, double& cmean,
+                   double& cstdev, int& singular);
+    // Solves the kriging system of order in place (the solution replaces b) with
+    // the kriging engine's solver, so that a node and a block are solved, and
+    // refused as singular, by one rule; 0, or the 1-based line of the first bad
+    // pivot, also set in singular.
+    LONG GspLse(LONG order, KrigingMatrix& A, std::vector<double>& b, int& singular);
+    // The data value of a normal score, through the distribution table and its tails.
+    double BackTransform(double simval);
+
+    // Runs every realization and writes them, merged, to the open output, appending
+    // the run's statistics to statistics. True when the run completed; false when it
+    // was cancelled while nodes were computed or a temporary file failed (then with
+    // a message), with no row written to the output.
+    bool SGS_Krige(CString workDirectory, VelUserFlatFile* output, CString& statistics);
+    // What a run builds before its first realization: the node grid, the
+    // super-block index, the covariance table and both search lists, and the
+    // work arrays of the node kriging.
+    void InitializeRun();
+
+    CCtrlPtDist* m_pDistribution = nullptr;
+    CCtrlPtDist* m_pControlPoints = nullptr;
+    CSimulationGrid* m_pGrid = nullptr;
+    CSimulationSettings* m_pSettings = nullptr;
+    CSuperBlockGrid* m_pSuperBlockGrid = nullptr;
+    CSimulationWrapper* m_pWrapper = nullptr;
+    LONG m_nAcornOrder = 12;
+    LONG m_nAcornModulus = 1073741824;
+    CArray<LONG, LONG> m_anAcornState;
+    // Centres of the simulated nodes found (kept as they are, not rounded).
+    CArray<double, double> m_adFoundNodeX;
+    CArray<double, double> m_adFoundNodeY;
+    CArray<double, double> m_adFoundNodeZ;
+    CArray<double, double> m_adFoundNodeValue;
+    CArray<LONG, LONG> m_anFoundNodeSearchIndex;
+    LONG m_nFoundNodes = 0;
+
+private:
+    // Steps of SGS_Krige (simulation/CSimulationRun.cpp).
+    void PrepareNormalScores();
+    void DrawRandomPath(LONG nRealization, CThreadedProgressBar& progress);
+    // Each node that holds a control point gets the mark of such a node, or with
+    // bScores the point's normal score.
+    void MarkControlPointNodes(bool bScores);
+    bool ComputeNodes(LONG nRealization, CThreadedProgressBar& progress);
+    void SimulateNode(LONG nNode);
+    // The axis indices and centre of a node; false for a node outside the simulation limits.
+    bool LocateNodeInLimits(LONG nNode, LONG& ix, LONG& iy, LONG& iz, double& x, double& y, double& z) const;
+
+    // The writing and merging of the realizations (simulation/CSimulationOutput.cpp).
+    // Each gives false when a temporary file fails: the one that cannot be
+    // completely written, or the one that cannot be read back (unreadable).
+    bool WriteRealization(LONG nRealization, const std::filesystem::path& file, VelGridValues& nodeStore,
+                          VelGridValues& reblockStore, CThreadedProgressBar& progress);
+    bool MergeRealizations(const std::vector<std::filesystem::path>& files, VelGridValues& writtenStore,
+                           VelUserFlatFile& output, CString& statistics, CThreadedProgressBar& progress,
+                           std::filesystem::path& unreadable);
+    // Ends the run at a temporary file that failed: the window closed, then the message.
+    static bool StopAtFile(CThreadedProgressBar& progress, const char* pszFormat,
+                           const std::filesystem::path& file);
+
+    // The found-node lists and the work arrays of KrigeNode, sized once per run
+    // (simulation/CSimulationNodeKriging.cpp).
+    void SizeNodeKrigingWork();
+    KrigingMatrix m_system;
+    std::vector<double> m_adRhs;
+    std::vector<double> m_adRhsCopy;
+    std::vector<double> m_adDatumX;
+    std::vector<double> m_adDatumY;
+    std::vector<double> m_adDatumZ;
+    std::vector<double> m_adDatumValue;
+};

@@ -1,0 +1,306 @@
+#include "simulation/CSimulationWrapper.h"
+
+#include "data/ColumnLayout.h"
+#include "data/CompositeSet.h"
+#include "data/EnvelopeSet.h"
+#include "data/ProjectSettings.h"
+#include "data/base_classes/UserFlatFileDialogs.h"
+#include "data/base_classes/UserFlatFileFactory.h"
+#include "data/base_classes/VelUserFlatFile.h"
+#include "platform/core/CArchive.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/TraceScope.h"
+#include "simulation/CSimulation.h"
+#include "simulation/CSimulationGrid.h"
+#include "simulation/CSimulationSettings.h"
+#include "simulation/CSuperBlockGrid.h"
+#include "simulation/SimulationValues.h"
+#include "statistics/CCtrlPtDist.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr LONG kVersionOutputDescription = 1011;
+const char* const kDigFieldNames[3] = {"X Coordinate", "Y Coordinate", "Z Coordinate"};
+
+const char* const kMessageLinearModel =
+    "A linear model (variogram component) is not a legitimate\nmodel for a Gaussian phenomenon.";
+const char* const kMessageNoModel = "The variogram model has no structure: a simulation needs at least one.";
+const char* const kMessageZeroSize = "The node spacing and the search ellipsoid's ranges must not be 0.";
+const char* const kMessageRealizations = "The number of simulations must lie between 1 and %d.";
+const char* const kMessageNodeLimits =
+    "The minimum and maximum values for simulated nodes are not set.\nSet them in the Simulation Settings.";
+const char* const kMessageDistribution =
+    "The distribution of \"%s\" needs at least 2 composites with a value; %d found.";
+
+// Closes the output on every way out of the command, an exception's too.
+class OutputCloser
+{
+public:
+    explicit OutputCloser(VelUserFlatFile& output) : m_output(output) {}
+    OutputCloser(const OutputCloser&) = delete;
+    OutputCloser& operator=(const OutputCloser&) = delete;
+    ~OutputCloser() { m_output.close(); }
+
+private:
+    VelUserFlatFile& m_output;
+};
+
+std::unique_ptr<VelUserFlatFile> NewOutputDescription()
+{
+    const std::string names[] = {""};
+    const LONG types[] = {kFlatFilePlaceholder};
+    const double missing[] = {0.0};
+    return UserFlatFileFactory(names, types, missing, 1);
+}
+
+bool IsZero(double dValue)
+{
+    return dValue == 0.0;
+}
+} // namespace
+
+CSimulationWrapper::CSimulationWrapper(CompositeSet* loadedComposites)
+{
+    TraceScope trace("CSimulationWrapper::CSimulationWrapper( CompositeSet* loadedComposites )");
+    m_pOutputFile = NewOutputDescription();
+    m_pDistribution = std::make_unique<CCtrlPtDist>();
+    m_pControlPoints = std::make_unique<CCtrlPtDist>();
+    m_pGrid = std::make_unique<CSimulationGrid>();
+    m_pSuperBlockGrid = std::make_unique<CSuperBlockGrid>();
+    m_pSettings = std::make_unique<CSimulationSettings>();
+    m_pSimulation = std::make_unique<CSimulation>();
+    m_pDistributionComposites = std::make_unique<CompositeSet>();
+    m_pLoadedComposites = loadedComposites;
+    makeAllLinks();
+}
+
+CSimulationWrapper::~CSimulationWrapper() = default;
+
+void CSimulationWrapper::makeAllLinks()
+{
+    TraceScope trace("CSimulationWrapper::makeAllLinks()");
+    m_pSimulation->SetLinks(this, m_pSettings.get(), m_pDistribution.get(), m_pControlPoints.get(),
+                            m_pGrid.get(), m_pSuperBlockGrid.get());
+    m_pSettings->SetLinks(m_pSimulation.get(), m_pGrid.get(), m_pLoadedComposites,
+                          m_pDistributionComposites.get());
+    m_pSuperBlockGrid->SetLinks(m_pSimulation.get(), m_pSettings.get(), m_pGrid.get());
+    m_pGrid->SetSettings(m_pSettings.get());
+}
+
+void CSimulationWrapper::ResetSettings()
+{
+    m_pSettings->ResetToDefaults();
+}
+
+void CSimulationWrapper::ResetProjectPart()
+{
+    *m_pSettings = CSimulationSettings();
+    *m_pDistributionComposites = CompositeSet();
+    m_pOutputFile = NewOutputDescription();
+    makeAllLinks();
+}
+
+void CSimulationWrapper::startSimulation()
+{
+    TraceScope trace("CSimulationWrapper::startSimulation()");
+    const CString strWorkDirectory = g_projectSettings.m_strWorkingDirectory;
+    if (!CheckModelIsGaussian() || !CheckRunSettings())
+        return;
+    DescribeOutputColumns();
+    if (!UserFlatFileExport(m_pOutputFile, "Simulations File", ""))
+        return;
+    m_pSimulation->InitializeRandomNbGenerator();
+    if (!importComposites() || !CheckDistribution())
+        return;
+    if (!LoadEnvelopeOrAsk(LoadLimitsEnvelope(), "Unable to load the limits envelope\ncontinue anyway?",
+                           g_envelopeSet))
+        return;
+    // Opened only now, so that no refusal leaves a file behind.
+    if (!m_pOutputFile->openForWriting())
+        return;
+    RunAndPresent(strWorkDirectory);
+}
+
+bool CSimulationWrapper::CheckModelIsGaussian() const
+{
+    const CSimulationSettings& settings = *m_pSettings;
+    const CSimulationSettings::Model& model = settings.m_aVariograms[0];
+    for (INT_PTR c = 0; c < settings.ComponentCount(0); ++c)
+    {
+        if (model[c].m_nType == VariogramStructure::Linear)
+        {
+            AfxMessageBox(kMessageLinearModel, MB_OK | MB_ICONERROR);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CSimulationWrapper::CheckRunSettings() const
+{
+    const CSimulationSettings& settings = *m_pSettings;
+    const VelBlocksGrid& grid = settings.m_simulationGrid;
+    const Ellipsoid& ellipsoid = settings.m_searchEllipsoid;
+    CString strMessage;
+    if (settings.ComponentCount(0) == 0)
+        strMessage = kMessageNoModel;
+    else if (IsZero(grid.getXBlockSize()) || IsZero(grid.getYBlockSize()) || IsZero(grid.getZBlockSize()) ||
+             IsZero(ellipsoid.m_dMajorRange) || IsZero(ellipsoid.m_dIntermediateRange) ||
+             IsZero(ellipsoid.m_dMinorRange))
+        strMessage = kMessageZeroSize;
+    else if (settings.m_nNumSimulations < 1 || settings.m_nNumSimulations > kMaxRealizations)
+        strMessage.Format(kMessageRealizations, static_cast<int>(kMaxRealizations));
+    else if (settings.m_dMinValue == kNotSimulated && settings.m_dMaxValue == kNotSimulated)
+        strMessage = kMessageNodeLimits;
+    if (strMessage.IsEmpty())
+        return true;
+    AfxMessageBox(strMessage, MB_OK | MB_ICONERROR);
+    return false;
+}
+
+void CSimulationWrapper::DescribeOutputColumns()
+{
+    const LONG nRealizations = m_pSettings->m_nNumSimulations;
+    std::vector<std::string> names = {"Xi", "Yi", "Zi", "X", "Y", "Z"};
+    for (LONG r = 1; r <= nRealizations; ++r)
+        names.push_back("Simulation_" + std::to_string(r));
+    for (const char* pszName : {"MIN", "MAX", "AVRG", "STD_DEV", "COEF_DEV"})
+        names.push_back(pszName);
+    std::vector<LONG> types(names.size(), kFlatFileDouble);
+    std::fill(types.begin(), types.begin() + 3, kFlatFileLong);
+    const std::vector<double> missing(names.size(), kOutputMissingValue);
+    m_pOutputFile = UserFlatFileFactoryEx(std::move(m_pOutputFile), names.data(), types.data(),
+                                          missing.data(), static_cast<LONG>(names.size()));
+}
+
+bool CSimulationWrapper::CheckDistribution() const
+{
+    const auto nPoints = static_cast<int>(m_pDistribution->m_aCtrlPts.GetSize());
+    if (nPoints >= 2)
+        return true;
+    CString strMessage;
+    strMessage.Format(kMessageDistribution, m_strVariableName.GetString(), nPoints);
+    AfxMessageBox(strMessage, MB_OK | MB_ICONERROR);
+    return false;
+}
+
+bool CSimulationWrapper::LoadEnvelopeOrAsk(bool bLoaded, const char* pszQuestion, EnvelopeSet& envelopes)
+{
+    if (bLoaded)
+        return true;
+    if (AfxMessageBox(pszQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return false;
+    // What a failed load left (the blocks a node file did give) goes: the run
+    // goes on over the whole node grid.
+    envelopes.ResetToDefault();
+    envelopes.CreateDefaultL3D(&m_pSettings->m_simulationGrid);
+    return true;
+}
+
+void CSimulationWrapper::RunAndPresent(const CString& strWorkDirectory)
+{
+    VelUserFlatFile& output = *m_pOutputFile;
+    bool bCompleted = false;
+    {
+        OutputCloser closer(output);
+        m_bSimulationDone = false;
+        bCompleted = m_pSimulation->SGS_Krige(strWorkDirectory, &output, m_strStatistics);
+    }
+    // A run whose rows did not all reach the file is no completed run.
+    if (bCompleted && output.writeFailed())
+    {
+        CString strMessage;
+        strMessage.Format("Error Writing File %s", output.getFullPath().c_str());
+        AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
+        bCompleted = false;
+    }
+    m_bSimulationDone = bCompleted;
+    if (bCompleted)
+        output.edit();
+}
+
+bool CSimulationWrapper::LoadScreeningEnvelope()
+{
+    const CSimulationSettings& s = *m_pSettings;
+    return LoadEnvelope(g_envelopeSet, s.m_nScreeningType, s.m_strScreeningL3DFile, s.m_strScreeningDigFile,
+                        s.m_strScreeningNodeFile, s.m_anScreeningDigColumns.data());
+}
+
+bool CSimulationWrapper::LoadLimitsEnvelope()
+{
+    const CSimulationSettings& s = *m_pSettings;
+    return LoadEnvelope(g_envelopeSet, s.m_nLimitsType, s.m_strLimitsL3DFile, s.m_strLimitsDigFile,
+                        s.m_strLimitsNodeFile, s.m_anLimitsDigColumns.data());
+}
+
+bool CSimulationWrapper::LoadEnvelope(EnvelopeSet& envelopes, LONG nSourceType, const CString& strL3DFile,
+                                      const CString& strDigFile, const CString& strNodeFile,
+                                      const LONG anDigColumns[6])
+{
+    const VelBlocksGrid& grid = m_pSettings->m_simulationGrid;
+    envelopes.ResetToDefault();
+    switch (nSourceType)
+    {
+    case CSimulationSettings::SourceNone:
+        envelopes.CreateDefaultL3D(&grid);
+        return true;
+    case CSimulationSettings::SourceL3DFile:
+        return envelopes.LoadEnvelopeL3D(strL3DFile, &grid) != FALSE;
+    case CSimulationSettings::SourceDigFile:
+    {
+        ColumnLayout digLayout;
+        for (int axis = 0; axis < 3; ++axis)
+            digLayout.Add(kDigFieldNames[axis], anDigColumns[axis], anDigColumns[axis + 3], 0);
+        if (!envelopes.LoadEnvelopeDIG(strDigFile, digLayout))
+            return false;
+        envelopes.CalculateL3D(&grid);
+        return true;
+    }
+    case CSimulationSettings::SourceNodeFile:
+    {
+        m_blockModel.setStream(grid.getStream());
+        if (m_blockModel.LoadBlocks(strNodeFile, true, 1) != 0)
+            return false;
+        envelopes.CalculateL3D(&grid);
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+bool CSimulationWrapper::IsNodeOutsideLimits(double x, double y, double z) const
+{
+    if (m_pSettings->m_nLimitsType == CSimulationSettings::SourceNone)
+        return false;
+    return g_envelopeSet.CalculateCompositeEnvelopeNumber(x, y, z, &m_pSettings->m_simulationGrid) != 0;
+}
+
+void CSimulationWrapper::Serialize(CArchive& ar)
+{
+    TraceScope trace("CSimulationWrapper::Serialize(CArchive& ar)");
+    const LONG nVersion = g_projectSettings.m_nDocumentVersion;
+    const LONG nProjectAssays = g_projectSettings.m_nNbAssays;
+    if (ar.IsStoring())
+    {
+        m_pOutputFile->Serialize(ar);
+        m_pDistributionComposites->Serialize(ar, nVersion, nProjectAssays);
+        m_pSettings->Serialize(ar, nVersion);
+        return;
+    }
+    auto outputFile = std::make_unique<VelUserFlatFile>(*m_pOutputFile);
+    if (nVersion >= kVersionOutputDescription)
+        outputFile->Serialize(ar);
+    CompositeSet distributionComposites;
+    distributionComposites.Serialize(ar, nVersion, nProjectAssays);
+    CSimulationSettings settings(*m_pSettings);
+    settings.Serialize(ar, nVersion);
+
+    m_pOutputFile = std::move(outputFile);
+    *m_pDistributionComposites = std::move(distributionComposites);
+    *m_pSettings = settings;
+}

@@ -1,0 +1,29 @@
+#include "simulation/RealizationFolder.h"
+
+#include <stdlib.h>
+#include <string>
+#include <system_error>
+
+RealizationFolder::RealizationFolder(const CString& strWorkDirectory)
+    : m_requested(std::filesystem::path(strWorkDirectory.GetString()) / "Simulation_XXXXXX")
+{
+    std::string pattern = m_requested.string();
+    if (::mkdtemp(pattern.data()) != nullptr)
+        m_path = pattern;
+}
+
+RealizationFolder::~RealizationFolder()
+{
+    if (IsMade() && !m_bKeep)
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+}
+
+std::filesystem::path RealizationFolder::RealizationFile(LONG nRealization) const
+{
+    CString strName;
+    strName.Format("Simulation_%d.csv", static_cast<int>(nRealization));
+    return m_path / strName.GetString();
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The private folder of a run's temporary realization files, made in the working
+// directory under a name no other folder has, so that no file of the user's is
+// ever written over or removed. The folder goes with everything in it when the
+// object ends, unless the run keeps it (a run cancelled while nodes were computed
+// leaves its finished realizations in place).
+
+#include "platform/core/CString.h"
+#include "platform/core/Types.h"
+
+#include <filesystem>
+
+class RealizationFolder
+{
+public:
+    explicit RealizationFolder(const CString& strWorkDirectory);
+    RealizationFolder(const RealizationFolder&) = delete;
+    RealizationFolder& operator=(const RealizationFolder&) = delete;
+    ~RealizationFolder();
+
+    // False when the folder could not be made.
+    bool IsMade() const { return !m_path.empty(); }
+    // The folder, or where it was to be made.
+    const std::filesystem::path& Path() const { return m_path.empty() ? m_requested : m_path; }
+    // The temporary file of realization nRealization (1-based).
+    std::filesystem::path RealizationFile(LONG nRealization) const;
+    void Keep() { m_bKeep = true; }
+
+private:
+    std::filesystem::path m_requested;
+    std::filesystem::path m_path;
+    bool m_bKeep = false;
+};

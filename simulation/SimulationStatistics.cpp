@@ -1,0 +1,110 @@
+#include "simulation/SimulationStatistics.h"
+
+#include "simulation/SimulationValues.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// Mean, standard deviation and coefficient of one realization.
+struct RealizationSummary
+{
+    double dMean = 0.0;
+    double dStdDev = 0.0;
+    double dCoefficient = kOutputMissingValue;
+};
+
+RealizationSummary Summarise(const RealizationTally& tally, LONG nBlocks)
+{
+    RealizationSummary summary;
+    const LONG nSimulated = nBlocks - tally.nNotSimulated;
+    if (nSimulated <= 0)
+        return summary;
+    summary.dMean = tally.values.dSum / nSimulated;
+    summary.dStdDev = std::sqrt(VarianceOfSums(tally.values.dSum, tally.values.dSumOfSquares, nSimulated));
+    summary.dCoefficient = CoefficientOfVariation(summary.dStdDev, summary.dMean);
+    return summary;
+}
+
+// One line "Minimum", "Mean ... ± ... or ...%", "Maximum" group over the
+// realizations; values equal to the missing value (a coefficient without a
+// mean) are left out, and a group without any value shows the missing value.
+void AppendSpread(CString& text, const char* pszName, const std::vector<double>& values,
+                  const char* pszLastEnd)
+{
+    ValueTally tally;
+    LONG nCount = 0;
+    for (double dValue : values)
+    {
+        if (dValue == kOutputMissingValue)
+            continue;
+        tally.Add(dValue);
+        ++nCount;
+    }
+    double dMean = kOutputMissingValue;
+    double dStdDev = kOutputMissingValue;
+    double dPercent = kOutputMissingValue;
+    if (nCount > 0)
+    {
+        dMean = tally.dSum / nCount;
+        dStdDev = std::sqrt(VarianceOfSums(tally.dSum, tally.dSumOfSquares, nCount));
+        const double dCoefficient = CoefficientOfVariation(dStdDev, dMean);
+        dPercent = dCoefficient == kOutputMissingValue ? kOutputMissingValue : 100.0 * dCoefficient;
+    }
+    else
+    {
+        tally.dSmallest = tally.dLargest = kOutputMissingValue;
+    }
+    text.AppendFormat(" Minimum %s \t\t%6.4f \n", pszName, tally.dSmallest);
+    text.AppendFormat(" Mean %s \t\t%6.4f \xC2\xB1 %6.4f or %4.2f%% (one std. dev.)\n", pszName, dMean,
+                      dStdDev, dPercent);
+    text.AppendFormat(" Maximum %s \t\t%6.4f \n%s", pszName, tally.dLargest, pszLastEnd);
+}
+} // namespace
+
+double VarianceOfSums(double dSum, double dSumOfSquares, LONG nCount)
+{
+    const double dVariance = (dSumOfSquares - dSum * dSum / nCount) / std::max<LONG>(nCount - 1, 1);
+    return std::max(dVariance, 0.0);
+}
+
+double CoefficientOfVariation(double dStdDev, double dMean)
+{
+    return dMean != 0.0 ? dStdDev / dMean : kOutputMissingValue;
+}
+
+void AppendRunStatistics(CString& text, LONG nGridNodes, LONG nBlocks,
+                         const std::vector<RealizationTally>& tallies)
+{
+    const LONG nUnestimated = tallies.empty() ? 0 : tallies.front().nNotSimulated;
+    text.AppendFormat(" #Blocks in Grid  \t\t%d \n", static_cast<int>(nGridNodes));
+    text.AppendFormat(" #Blocks in Limits \t\t%d \n", static_cast<int>(nBlocks));
+    text.AppendFormat(" #Estimated Blocks \t\t%d \n", static_cast<int>(nBlocks - nUnestimated));
+    text.AppendFormat(" #Unestimated Blocks \t%d \n\n", static_cast<int>(nUnestimated));
+
+    std::vector<RealizationSummary> summaries;
+    std::vector<double> means, stdDevs, coefficients;
+    for (const RealizationTally& tally : tallies)
+    {
+        summaries.push_back(Summarise(tally, nBlocks));
+        means.push_back(summaries.back().dMean);
+        stdDevs.push_back(summaries.back().dStdDev);
+        coefficients.push_back(summaries.back().dCoefficient);
+    }
+    AppendSpread(text, "Average", means, "\n");
+    AppendSpread(text, "Std. Dev.", stdDevs, "\n");
+    AppendSpread(text, "Coef. Dev.", coefficients, "");
+
+    for (size_t r = 0; r < tallies.size(); ++r)
+    {
+        text.AppendFormat("\n===============================================\n STATISTICS FOR SIMULATION "
+                          "%d\n===============================================\n\n",
+                          static_cast<int>(r + 1));
+        text.AppendFormat(" Minimum Value \t\t%6.4f \n", tallies[r].values.dSmallest);
+        text.AppendFormat(" Maximum Value \t\t%6.4f \n", tallies[r].values.dLargest);
+        text.AppendFormat(" Average \t\t\t%6.4f \n", summaries[r].dMean);
+        text.AppendFormat(" Std. Dev. \t\t\t%6.4f \n", summaries[r].dStdDev);
+        text.AppendFormat(" Coef. Dev. \t\t\t%6.4f \n", summaries[r].dCoefficient);
+    }
+}

@@ -1,0 +1,620 @@
+// Simulation > Simulate end to end: the realizations' statistics against the
+// model, the data honoured, the output file and the statistics text checked
+// against the values it holds, cancellation, and what a run refuses.
+#include "data/NumericHelpers.h"
+#include "simulation/CSimulationWrapper.h"
+#include "statistics/CCtrlPtDist.h"
+#include "support/TestGlobals.h"
+#include "support/core/SimulationTestProject.h"
+#include "support/platform/ScriptedInteraction.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <map>
+
+namespace
+{
+const std::vector<std::string> kFixedColumns = {"Xi", "Yi", "Zi", "X", "Y", "Z"};
+const std::vector<std::string> kStatisticsColumns = {"MIN", "MAX", "AVRG", "STD_DEV", "COEF_DEV"};
+
+// The distribution composites whose values are their own normal scores, so that
+// the back transform gives the simulated normal scores back unchanged.
+void UseNormalScoreDistribution(int nPoints)
+{
+    for (int i = 0; i < nPoints; ++i)
+    {
+        bool bInRange = true;
+        AddComposite(*g_simulationWrapper.m_pDistributionComposites, 0.0, 0.0, 0.0,
+                     InverseNormalCDF((i + 0.5) / nPoints, &bInRange));
+    }
+    SimulationTestProject::Settings().m_bDistributionFromLoadedData = 0;
+}
+
+// Two composites on nodes of the project's 10 x 10 grid.
+void AddTwoComposites()
+{
+    AddComposite(g_compositeSet, 2.0, 3.0, 0.0, 1.5);
+    AddComposite(g_compositeSet, 7.0, 7.0, 0.0, 4.0);
+}
+
+double Spherical(double h, double dRange)
+{
+    const double r = std::min(h / dRange, 1.0);
+    return 1.5 * r - 0.5 * r * r * r;
+}
+
+// The simulated values of the output: [realization][row].
+std::vector<std::vector<double>> Realizations(const SimulationOutput& output, int nRealizations)
+{
+    std::vector<std::vector<double>> values(nRealizations);
+    for (int r = 0; r < nRealizations; ++r)
+        for (const std::vector<double>& row : output.rows)
+            values[r].push_back(row[6 + r]);
+    return values;
+}
+
+// A scripted interaction that, after every pump, hands the title of the latest
+// progress window to the test, once per step of the run at the most.
+class WatchedInteraction : public ScriptedInteraction
+{
+public:
+    using Watch = std::function<bool(const std::string& strTitle, WatchedInteraction& self)>;
+    explicit WatchedInteraction(Watch watch) : m_watch(std::move(watch)) {}
+    void PumpEvents() override
+    {
+        ScriptedInteraction::PumpEvents();
+        if (!m_bDone && ProgressWindowCount() > 0)
+            m_bDone = m_watch(ProgressWindowRecord(ProgressWindowCount() - 1).strTitle.str(), *this);
+    }
+
+private:
+    Watch m_watch;
+    bool m_bDone = false;
+};
+
+// Installs a watched interaction whose watch acts (and returns true) at the first
+// title that starts with strStep.
+WatchedInteraction& WatchStep(const std::string& strStep, std::function<void(WatchedInteraction&)> act)
+{
+    auto interaction = std::make_unique<WatchedInteraction>(
+        [strStep, act](const std::string& strTitle, WatchedInteraction& self)
+        {
+            if (!strTitle.starts_with(strStep))
+                return false;
+            act(self);
+            return true;
+        });
+    WatchedInteraction& watched = *interaction;
+    InstallUserInteraction(std::move(interaction));
+    return watched;
+}
+
+// The temporary realization files of the run in progress.
+std::filesystem::path RealizationFile(const SimulationTestProject& project, int nRealization)
+{
+    for (const auto& folder : std::filesystem::directory_iterator(project.Dir().Path()))
+        if (folder.is_directory())
+            return folder.path() / ("Simulation_" + std::to_string(nRealization) + ".csv");
+    return {};
+}
+} // namespace
+
+TEST(SimulationRun, UnconditionalRealizationsReproduceTheNormalScoresAndTheModel)
+{
+    SimulationTestProject project;
+    CSimulationSettings& s = project.Settings();
+    constexpr LONG kSide = 40;
+    constexpr int kRealizations = 30;
+    constexpr double kRange = 6.0;
+    SetNodeGrid(s.m_simulationGrid, kSide, kSide, 1, 1.0);
+    SetModel(s, {KrigingStructure(2, 1.0, kRange)});
+    SetSearch(s, kRange, 8, 16);
+    s.m_nMinControlPoints = 0;
+    s.m_nKrigingType = 1;
+    s.m_nNumSimulations = kRealizations;
+    UseNormalScoreDistribution(2001);
+    project.Run();
+    ASSERT_TRUE(g_simulationWrapper.isSimulationDone());
+
+    const SimulationOutput output = ReadSimulationOutput(project.OutputPath());
+    ASSERT_EQ(output.rows.size(), static_cast<size_t>(kSide * kSide));
+    const auto values = Realizations(output, kRealizations);
+    double dSum = 0.0, dSquares = 0.0;
+    int anBelow[3] = {0, 0, 0};
+    for (const auto& realization : values)
+        for (double v : realization)
+        {
+            dSum += v;
+            dSquares += v * v;
+            for (int q = 0; q < 3; ++q)
+                anBelow[q] += v < q - 1.0 ? 1 : 0;
+        }
+    const double n = static_cast<double>(kRealizations) * kSide * kSide;
+    EXPECT_NEAR(dSum / n, 0.0, 0.08);
+    EXPECT_NEAR(dSquares / n - (dSum / n) * (dSum / n), 1.0, 0.1);
+    // The standard normal histogram: below -1, 0 and 1.
+    for (int q = 0; q < 3; ++q)
+        EXPECT_NEAR(anBelow[q] / n, NormalCDF(q - 1.0), 0.03) << "below " << q - 1;
+
+    // Experimental semivariogram along X and Y against the model, on a domain
+    // several ranges wide.
+    for (int lag : {1, 3, 6, 10})
+    {
+        double dHalfSquares = 0.0;
+        int nPairs = 0;
+        for (const auto& realization : values)
+            for (LONG j = 0; j < kSide; ++j)
+                for (LONG i = 0; i + lag < kSide; ++i)
+                {
+                    const double dx = realization[j * kSide + i + lag] - realization[j * kSide + i];
+                    const double dy = realization[(i + lag) * kSide + j] - realization[i * kSide + j];
+                    dHalfSquares += 0.5 * (dx * dx + dy * dy);
+                    nPairs += 2;
+                }
+        EXPECT_NEAR(dHalfSquares / nPairs, Spherical(lag, kRange), 0.08) << "lag " << lag;
+    }
+}
+
+TEST(SimulationRun, EveryRealizationHonoursTheDataAtTheirNodes)
+{
+    SimulationTestProject project;
+    project.Settings().m_nNumSimulations = 5;
+    const double data[][3] = {
+        {2.0, 3.0, 1.5}, {7.0, 7.0, 4.0}, {5.0, 1.0, 2.25}, {0.0, 9.0, 0.5}, {9.0, 0.0, 3.0}};
+    for (const auto& d : data)
+        AddComposite(g_compositeSet, d[0], d[1], 0.0, d[2]);
+    project.Run();
+    ASSERT_TRUE(g_simulationWrapper.isSimulationDone());
+    const SimulationOutput output = ReadSimulationOutput(project.OutputPath());
+    ASSERT_EQ(output.rows.size(), 100u);
+    for (const auto& d : data)
+    {
+        const std::vector<double>& row = output.rows[static_cast<size_t>(d[1] * 10 + d[0])];
+        ASSERT_EQ(row[3], d[0]);
+        ASSERT_EQ(row[4], d[1]);
+        for (int r = 0; r < 5; ++r)
+            EXPECT_NEAR(row[6 + r], d[2], 1e-9) << "realization " << r + 1;
+    }
+}
+
+TEST(SimulationRun, OutputColumnsRowsAndStatisticsTextFromTheValues)
+{
+    SimulationTestProject project;
+    constexpr int N = 3;
+    project.Settings().m_nNumSimulations = N;
+    SetNodeGrid(project.Settings().m_simulationGrid, 6, 5, 2, 2.0, 1.5);
+    AddComposite(g_compositeSet, 1.0, 2.0, 0.0, 1.0);
+    AddComposite(g_compositeSet, 6.0, 6.0, 1.5, 3.0);
+    AddComposite(g_compositeSet, 9.0, 1.0, 0.7, 6.0);
+    project.Run();
+    ASSERT_TRUE(g_simulationWrapper.isSimulationDone());
+
+    const SimulationOutput output = ReadSimulationOutput(project.OutputPath());
+    std::vector<std::string> header = kFixedColumns;
+    for (int r = 1; r <= N; ++r)
+        header.push_back("Simulation_" + std::to_string(r));
+    header.insert(header.end(), kStatisticsColumns.begin(), kStatisticsColumns.end());
+    EXPECT_EQ(output.header, header);
+    ASSERT_EQ(output.rows.size(), 60u);
+
+    for (size_t b = 0; b < output.rows.size(); ++b)
+    {
+        const std::vector<double>& row = output.rows[b];
+        // One row per block, X fastest, with 1-based indices and the block's centre.
+        const LONG i = static_cast<LONG>(b % 6), j = static_cast<LONG>(b / 6 % 5),
+                   k = static_cast<LONG>(b / 30);
+        EXPECT_EQ(row[0], i + 1);
+        EXPECT_EQ(row[1], j + 1);
+        EXPECT_EQ(row[2], k + 1);
+        EXPECT_EQ(row[3], 2.0 * i);
+        EXPECT_EQ(row[4], 2.0 * j);
+        EXPECT_EQ(row[5], 1.5 * k);
+        double dMin = HUGE_VAL, dMax = -HUGE_VAL, dSum = 0.0;
+        for (int r = 0; r < N; ++r)
+        {
+            dMin = std::min(dMin, row[6 + r]);
+            dMax = std::max(dMax, row[6 + r]);
+            dSum += row[6 + r];
+        }
+        const double dMean = dSum / N;
+        double dDeviations = 0.0;
+        for (int r = 0; r < N; ++r)
+            dDeviations += (row[6 + r] - dMean) * (row[6 + r] - dMean);
+        const double dStdDev = std::sqrt(dDeviations / (N - 1));
+        EXPECT_EQ(row[6 + N], dMin);
+        EXPECT_EQ(row[7 + N], dMax);
+        EXPECT_NEAR(row[8 + N], dMean, 1e-12);
+        EXPECT_NEAR(row[9 + N], dStdDev, 1e-9);
+        EXPECT_NEAR(row[10 + N], dStdDev / dMean, 1e-9);
+    }
+
+    // The statistics text, composed here from the values of the output.
+    CString expected;
+    expected.Format("===============================================\n STATISTICS FOR  Cu\n"
+                    "===============================================\n\n"
+                    " #Control Points without Value \t0 \n #Distribution Points without Value \t0 \n\n"
+                    " #Blocks in Grid  \t\t60 \n #Blocks in Limits \t\t60 \n #Estimated Blocks \t\t60 \n"
+                    " #Unestimated Blocks \t0 \n\n");
+    const auto values = Realizations(output, N);
+    std::vector<double> means, stdDevs, coefficients;
+    for (const auto& realization : values)
+    {
+        double dSum = 0.0;
+        for (double v : realization)
+            dSum += v;
+        const double dMean = dSum / realization.size();
+        double dDeviations = 0.0;
+        for (double v : realization)
+            dDeviations += (v - dMean) * (v - dMean);
+        means.push_back(dMean);
+        stdDevs.push_back(std::sqrt(dDeviations / (realization.size() - 1)));
+        coefficients.push_back(stdDevs.back() / dMean);
+    }
+    const auto spread = [&](const char* pszName, const std::vector<double>& v, const char* pszEnd)
+    {
+        const double dMean = (v[0] + v[1] + v[2]) / 3.0;
+        const double dStd = std::sqrt(((v[0] - dMean) * (v[0] - dMean) + (v[1] - dMean) * (v[1] - dMean) +
+                                       (v[2] - dMean) * (v[2] - dMean)) /
+                                      2.0);
+        expected.AppendFormat(" Minimum %s \t\t%6.4lf \n", pszName, std::min({v[0], v[1], v[2]}));
+        expected.AppendFormat(" Mean %s \t\t%6.4lf \xC2\xB1 %6.4lf or %4.2lf%% (one std. dev.)\n", pszName,
+                              dMean, dStd, 100.0 * dStd / dMean);
+        expected.AppendFormat(" Maximum %s \t\t%6.4lf \n%s", pszName, std::max({v[0], v[1], v[2]}), pszEnd);
+    };
+    spread("Average", means, "\n");
+    spread("Std. Dev.", stdDevs, "\n");
+    spread("Coef. Dev.", coefficients, "");
+    for (int r = 0; r < N; ++r)
+    {
+        expected.AppendFormat(
+            "\n===============================================\n STATISTICS FOR SIMULATION %d\n"
+            "===============================================\n\n",
+            r + 1);
+        expected.AppendFormat(" Minimum Value \t\t%6.4lf \n Maximum Value \t\t%6.4lf \n",
+                              *std::min_element(values[r].begin(), values[r].end()),
+                              *std::max_element(values[r].begin(), values[r].end()));
+        expected.AppendFormat(" Average \t\t\t%6.4lf \n Std. Dev. \t\t\t%6.4lf \n Coef. Dev. \t\t\t%6.4lf \n",
+                              means[r], stdDevs[r], coefficients[r]);
+    }
+    EXPECT_EQ(g_simulationWrapper.getStatisticsText().str(), expected.str());
+    // The written output is shown to the user; no temporary file stays.
+    EXPECT_EQ(ScriptedInteraction::Installed().ShellOpens(), std::vector<CString>{project.OutputPath()});
+    EXPECT_EQ(project.LeftFolders(), 0);
+}
+
+TEST(SimulationRun, TheSameSeedGivesTheSameRealizationsAnotherSeedOthers)
+{
+    SimulationTestProject project;
+    project.Settings().m_nNumSimulations = 2;
+    AddTwoComposites();
+    project.Run();
+    const std::string first = TempDir::Read(project.OutputPath());
+    project.Run();
+    EXPECT_EQ(TempDir::Read(project.OutputPath()), first);
+    project.Settings().m_nSeed = 69070;
+    project.Run();
+    EXPECT_NE(TempDir::Read(project.OutputPath()), first);
+}
+
+TEST(SimulationRun, CancelWhileComputingLeavesNoRowsAndTheFinishedRealizations)
+{
+    SimulationTestProject project;
+    project.Settings().m_nNumSimulations = 3;
+    AddTwoComposites();
+    WatchedInteraction& script =
+        WatchStep("Simulation 2/3 - computing", [](WatchedInteraction& self) { self.PressEscape(); });
+    project.Run();
+
+    EXPECT_FALSE(g_simulationWrapper.isSimulationDone());
+    const SimulationOutput output = ReadSimulationOutput(project.OutputPath());
+    EXPECT_EQ(output.header.size(), 6u + 3u + 5u);
+    EXPECT_TRUE(output.rows.empty());
+    EXPECT_TRUE(script.ShellOpens().empty());
+    // Realization 1 was written in the run's own folder; nothing else was.
+    std::vector<std::string> left;
+    for (const auto& folder : std::filesystem::directory_iterator(project.Dir().Path()))
+        if (folder.is_directory())
+            for (const auto& file : std::filesystem::directory_iterator(folder.path()))
+                left.push_back(file.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"Simulation_1.csv"});
+}
+
+TEST(SimulationRun, CancelWhileMergingWritesTheRowsWithoutTheRunStatistics)
+{
+    SimulationTestProject project;
+    project.Settings().m_nNumSimulations = 2;
+    AddTwoComposites();
+    WatchStep("Computing Statistics", [](WatchedInteraction& self) { self.PressEscape(); });
+    project.Run();
+    EXPECT_TRUE(g_simulationWrapper.isSimulationDone());
+    EXPECT_EQ(ReadSimulationOutput(project.OutputPath()).rows.size(), 100u);
+    EXPECT_EQ(g_simulationWrapper.getStatisticsText().str().find("#Blocks in Grid"), std::string::npos);
+    EXPECT_EQ(project.LeftFolders(), 0);
+}
+
+TEST(SimulationRun, ARealizationThatCannotBeReadBackStopsTheRunWithoutRows)
+{
+    struct Case
+    {
+        const char* pszName;
+        std::function<void(const std::filesystem::path&)> damage;
+    };
+    const Case cases[] = {
+        {"removed", [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
+        // Rows are matched by their block: a row of another block is no row of this one.
+        {"rows of other blocks",
+         [](const std::filesystem::path& file)
+         {
+             std::string text = TempDir::Read(file.string());
+             text.replace(text.find("\n0,0,0,"), 7, "\n1,0,0,");
+             std::ofstream(file, std::ios::binary) << text;
+         }},
+        {"cut short", [](const std::filesystem::path& file)
+         { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        ResetTestGlobals();
+        SimulationTestProject project;
+        project.Settings().m_nNumSimulations = 2;
+        AddTwoComposites();
+        WatchedInteraction& script = WatchStep("Computing Statistics", [&](WatchedInteraction&)
+                                               { c.damage(RealizationFile(project, 2)); });
+        project.Run();
+        EXPECT_FALSE(g_simulationWrapper.isSimulationDone());
+        ASSERT_EQ(script.Messages().size(), 1u);
+        EXPECT_TRUE(script.Messages()[0].strText.str().starts_with("Error Reading File "))
+            << script.Messages()[0].strText.str();
+        EXPECT_TRUE(ReadSimulationOutput(project.OutputPath()).rows.empty());
+        EXPECT_EQ(ReadSimulationOutput(project.OutputPath()).header.size(), 6u + 2u + 5u);
+        EXPECT_TRUE(script.ShellOpens().empty());
+        EXPECT_EQ(project.LeftFolders(), 0);
+    }
+}
+
+TEST(SimulationRun, RefusesBeforeWritingAnyFileWhatCannotRun)
+{
+    struct Case
+    {
+        const char* pszName;
+        std::function<void(CSimulationSettings&)> change;
+        const char* pszMessage;
+        bool bOutputChosen;
+    };
+    const Case cases[] = {
+        {"linear structure", [](CSimulationSettings& s) { SetModel(s, {KrigingStructure(1, 0.0, 0.1)}); },
+         "A linear model (variogram component) is not a legitimate\nmodel for a Gaussian phenomenon.", false},
+        {"no structure", [](CSimulationSettings& s) { s.m_nNumVariogramComponents = 0; },
+         "The variogram model has no structure: a simulation needs at least one.", false},
+        {"node spacing 0", [](CSimulationSettings& s) { s.m_simulationGrid.m_dBlockSizeY = 0.0; },
+         "The node spacing and the search ellipsoid's ranges must not be 0.", false},
+        {"range 0", [](CSimulationSettings& s) { s.m_searchEllipsoid.m_dMinorRange = 0.0; },
+         "The node spacing and the search ellipsoid's ranges must not be 0.", false},
+        {"1001 realizations", [](CSimulationSettings& s) { s.m_nNumSimulations = 1001; },
+         "The number of simulations must lie between 1 and 1000.", false},
+        {"no realization", [](CSimulationSettings& s) { s.m_nNumSimulations = 0; },
+         "The number of simulations must lie between 1 and 1000.", false},
+        {"node limits unset",
+         [](CSimulationSettings& s)
+         {
+             s.m_dMinValue = -999999.0;
+             s.m_dMaxValue = -999999.0;
+         },
+         "The minimum and maximum values for simulated nodes are not set.\nSet them in the Simulation "
+         "Settings.",
+         false},
+        {"one distribution point", [](CSimulationSettings&) { g_compositeSet.m_nNbComposites = 1; },
+         "The distribution of \"Cu\" needs at least 2 composites with a value; 1 found.", true},
+        {"variable removed", [](CSimulationSettings& s) { s.m_strVariable = "Zn"; },
+         "The variable \"Zn\" does not exist any more in this project.", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        ResetTestGlobals();
+        SimulationTestProject project;
+        AddTwoComposites();
+        c.change(project.Settings());
+        ScriptedFlatFileDialogs& dialogs = ScriptedFlatFileDialogs::Installed();
+        dialogs.ChooseFile(project.OutputPath().str());
+        g_simulationWrapper.startSimulation();
+        const auto& messages = ScriptedInteraction::Installed().Messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].strText.str(), c.pszMessage);
+        EXPECT_EQ(dialogs.Requests().size(), c.bOutputChosen ? 1u : 0u);
+        EXPECT_FALSE(std::filesystem::exists(project.OutputPath().str()));
+        EXPECT_EQ(project.LeftFolders(), 0);
+        EXPECT_FALSE(g_simulationWrapper.isSimulationDone());
+    }
+}
+
+TEST(SimulationRun, CompositesWithoutValueAreLeftOutAndCounted)
+{
+    SimulationTestProject project;
+    AddComposite(g_compositeSet, 2.0, 3.0, 0.0, 1.5);
+    AddComposite(g_compositeSet, 4.0, 4.0, 0.0, -999.0);
+    AddComposite(g_compositeSet, 7.0, 7.0, 0.0, 4.0);
+    AddComposite(g_compositeSet, 8.0, 1.0, 0.0, -999.0);
+    project.Run();
+    ASSERT_TRUE(g_simulationWrapper.isSimulationDone());
+    EXPECT_EQ(g_simulationWrapper.m_pControlPoints->m_aCtrlPts.GetSize(), 2);
+    EXPECT_EQ(g_simulationWrapper.m_pDistribution->m_aCtrlPts.GetSize(), 2);
+    const std::string text = g_simulationWrapper.getStatisticsText().str();
+    EXPECT_NE(text.find(" #Control Points without Value \t2 \n #Distribution Points without Value \t2 \n"),
+              std::string::npos);
+    for (const std::vector<double>& row : ReadSimulationOutput(project.OutputPath()).rows)
+        EXPECT_GE(row[6], -5.0);
+}
+
+TEST(SimulationRun, BlocksNotSimulatedAreLeftOutOrGivenTheDefault)
+{
+    for (bool bAssignDefault : {false, true})
+    {
+        SCOPED_TRACE(bAssignDefault);
+        ResetTestGlobals();
+        SimulationTestProject project;
+        CSimulationSettings& s = project.Settings();
+        s.m_nNumSimulations = 2;
+        // Only nodes within 2.5 of a composite find one.
+        SetSearch(s, 2.5, 8, 8);
+        s.m_bAssignDefault = bAssignDefault ? 1 : 0;
+        s.m_dDefaultValue = -77.0;
+        AddComposite(g_compositeSet, 1.0, 1.0, 0.0, 1.5);
+        AddComposite(g_compositeSet, 2.0, 1.0, 0.0, 4.0);
+        project.Run();
+        ASSERT_TRUE(g_simulationWrapper.isSimulationDone());
+
+        std::map<std::pair<int, int>, std::vector<double>> rows;
+        for (const std::vector<double>& row : ReadSimulationOutput(project.OutputPath()).rows)
+            rows[{static_cast<int>(row[0]) - 1, static_cast<int>(row[1]) - 1}] = row;
+        LONG nReached = 0;
+        for (int i = 0; i < 10; ++i)
+            for (int j = 0; j < 10; ++j)
+            {
+                const double d1 = std::hypot(i - 1.0, j - 1.0), d2 = std::hypot(i - 2.0, j - 1.0);
+                const bool bReached = std::min(d1, d2) <= 2.5;
+                nReached += bReached ? 1 : 0;
+                const auto found = rows.find({i, j});
+                if (bReached)
+                {
+                    ASSERT_NE(found, rows.end());
+                    EXPECT_NE(found->second[6], -77.0);
+                }
+                else if (!bAssignDefault)
+                {
+                    EXPECT_EQ(found, rows.end());
+                }
+                else
+                {
+                    ASSERT_NE(found, rows.end());
+                    EXPECT_EQ(std::vector<double>(found->second.begin() + 6, found->second.end()),
+                              (std::vector<double>{-77.0, -77.0, -77.0, -77.0, -77.0, 0.0, 0.0}));
+                }
+            }
+        CString counts;
+        counts.Format(" #Blocks in Limits \t\t100 \n #Estimated Blocks \t\t%d \n #Unestimated Blocks \t%d \n",
+                      static_cast<int>(nReached), static_cast<int>(100 - nReached));
+        EXPECT_NE(g_simulationWrapper.getStatisticsText().str().find(counts.str()), std::string::npos);
+    }
+}
+
+TEST(SimulationRun, NodesOutsideTheLimitsAreNeitherSimulatedNorWritten)
+{
+    SimulationTestProject project;
+    CSimulationSettings& s = project.Settings();
+    // Columns 3 to 6 of rows 2 to 9, 1-based.
+    std::string l3d;
+    for (int row = 2; row <= 9; ++row)
+    {
+        char line[32];
+        std::snprintf(line, sizeof line, "  %3d%3d%3d%3d\n", 1, row, 3, 6);
+        l3d += line;
+    }
+    s.m_nLimitsType = 1;
+    s.m_strLimitsL3DFile = project.Dir().Write("limits.L3D", l3d);
+    AddComposite(g_compositeSet, 3.0, 3.0, 0.0, 1.5);
+    AddComposite(g_compositeSet, 4.0, 5.0, 0.0, 4.0);
+    project.Run();
+    ASSERT_TRUE(g_simulationWrapper.isSimulationDone());
+    const SimulationOutput output = ReadSimulationOutput(project.OutputPath());
+    ASSERT_EQ(output.rows.size(), 32u);
+    for (const std::vector<double>& row : output.rows)
+    {
+        EXPECT_TRUE(row[0] >= 3 && row[0] <= 6 && row[1] >= 2 && row[1] <= 9) << row[0] << " " << row[1];
+        EXPECT_GT(row[6], -5.0);
+    }
+    EXPECT_NE(g_simulationWrapper.getStatisticsText().str().find(
+                  " #Blocks in Grid  \t\t100 \n #Blocks in Limits \t\t32 \n"),
+              std::string::npos);
+}
+
+TEST(SimulationRun, NodesAreTheBlocksOfAGridThatStartsPastItsOrigin)
+{
+    SimulationTestProject project;
+    // Blocks 4 to 7 along X and 3 to 5 along Y (1-based) of spacing 10 from 100.
+    project.Settings().m_simulationGrid.setGridA(10.0, 10.0, 1.0, 100.0, 200.0, 0.0, 4, 3, 1, 7, 5, 1);
+    SetSearch(project.Settings(), 60.0, 8, 8);
+    AddComposite(g_compositeSet, 140.0, 230.0, 0.0, 1.5);
+    AddComposite(g_compositeSet, 160.0, 240.0, 0.0, 4.0);
+    project.Run();
+    ASSERT_TRUE(g_simulationWrapper.isSimulationDone());
+    const SimulationOutput output = ReadSimulationOutput(project.OutputPath());
+    ASSERT_EQ(output.rows.size(), 12u);
+    EXPECT_EQ(std::vector<double>(output.rows[0].begin(), output.rows[0].begin() + 6),
+              (std::vector<double>{4, 3, 1, 130.0, 220.0, 0.0}));
+    EXPECT_EQ(std::vector<double>(output.rows[11].begin(), output.rows[11].begin() + 6),
+              (std::vector<double>{7, 5, 1, 160.0, 240.0, 0.0}));
+    // The composites lie on nodes, and those nodes keep their values.
+    EXPECT_NEAR(output.rows[5][6], 1.5, 1e-9);
+    EXPECT_NEAR(output.rows[11][6], 4.0, 1e-9);
+}
+
+TEST(SimulationRun, AOneNodeGridRuns)
+{
+    SimulationTestProject project;
+    SetNodeGrid(project.Settings().m_simulationGrid, 1, 1, 1, 1.0);
+    AddComposite(g_compositeSet, 0.3, 0.0, 0.0, 1.5);
+    AddComposite(g_compositeSet, 0.0, 0.6, 0.0, 4.0);
+    project.Run();
+    ASSERT_TRUE(g_simulationWrapper.isSimulationDone());
+    EXPECT_EQ(ReadSimulationOutput(project.OutputPath()).rows.size(), 1u);
+}
+
+TEST(SimulationRun, ReblockedValuesAreTheMeansOfTheirNodes)
+{
+    SimulationTestProject project;
+    project.Settings().m_nNumSimulations = 2;
+    AddTwoComposites();
+    project.Run();
+    const SimulationOutput nodes = ReadSimulationOutput(project.OutputPath());
+
+    // Blocks of 2 x 2 nodes: block (i, j) holds nodes 2i - 1 .. 2i of each axis (1-based block centres at 2i
+    // - 1.5).
+    CSimulationSettings& s = project.Settings();
+    s.m_reblockGrid.setGridA(2.0, 2.0, 1.0, -1.5, -1.5, 0.0, 1, 1, 1, 6, 6, 1);
+    s.m_bReblock = 1;
+    s.m_nMinReblockValues = 1;
+    project.Run();
+    ASSERT_TRUE(g_simulationWrapper.isSimulationDone());
+    const SimulationOutput blocks = ReadSimulationOutput(project.OutputPath());
+    ASSERT_EQ(blocks.rows.size(), 25u);
+    for (const std::vector<double>& block : blocks.rows)
+    {
+        for (int r = 0; r < 2; ++r)
+        {
+            double dSum = 0.0;
+            int nNodes = 0;
+            for (const std::vector<double>& node : nodes.rows)
+                if (std::fabs(node[3] - block[3]) < 1.0 && std::fabs(node[4] - block[4]) < 1.0)
+                {
+                    dSum += node[6 + r];
+                    ++nNodes;
+                }
+            ASSERT_EQ(nNodes, 4);
+            EXPECT_NEAR(block[6 + r], dSum / nNodes, 1e-9) << block[0] << " " << block[1];
+        }
+    }
+}
+
+TEST(SimulationRun, NoFileOfTheUsersIsTouchedAndAFolderThatCannotBeMadeStopsTheRun)
+{
+    SimulationTestProject project;
+    AddTwoComposites();
+    const CString strUsers = project.Dir().Write("Simulation_1.csv", "the user's own file\n");
+    project.Run();
+    ASSERT_TRUE(g_simulationWrapper.isSimulationDone());
+    EXPECT_EQ(TempDir::Read(strUsers), "the user's own file\n");
+    EXPECT_EQ(project.LeftFolders(), 0);
+
+    g_projectSettings.m_strWorkingDirectory = project.Dir().File("no such folder");
+    project.Run();
+    EXPECT_FALSE(g_simulationWrapper.isSimulationDone());
+    const auto& messages = ScriptedInteraction::Installed().Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].strText.str().starts_with("Error Creating Folder ")) << messages[0].strText.str();
+    EXPECT_TRUE(ReadSimulationOutput(project.OutputPath()).rows.empty());
+}

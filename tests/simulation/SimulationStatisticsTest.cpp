@@ -1,0 +1,69 @@
+#include "simulation/SimulationStatistics.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+TEST(SimulationStatistics, VarianceNeverBelowZeroAndOneValueDividesByOne)
+{
+    // 1, 2, 3, 6: mean 3, squares of the deviations 4 + 1 + 0 + 9 = 14, divisor 3.
+    EXPECT_NEAR(VarianceOfSums(12.0, 50.0, 4), 14.0 / 3.0, 1e-12);
+    EXPECT_EQ(VarianceOfSums(2.5, 6.25, 1), 0.0);
+    // Five values of 0.7: summed in turn, their variance would come out just below 0.
+    double dSum = 0.0, dSquares = 0.0;
+    for (int i = 0; i < 5; ++i)
+    {
+        dSum += 0.7;
+        dSquares += 0.7 * 0.7;
+    }
+    ASSERT_LT(dSquares - dSum * dSum / 5, 0.0);
+    EXPECT_EQ(VarianceOfSums(dSum, dSquares, 5), 0.0);
+    EXPECT_EQ(CoefficientOfVariation(2.0, 4.0), 0.5);
+    EXPECT_EQ(CoefficientOfVariation(2.0, 0.0), -999999999.0);
+}
+
+TEST(SimulationStatistics, RealizationMeansDivideByTheirSimulatedBlocks)
+{
+    // Four blocks; realization 1 simulated three of them (2, 4, 6), realization 2
+    // all four, centred on 0 (-1, 1, -3, 3), realization 3 none.
+    std::vector<RealizationTally> tallies(3);
+    for (double v : {2.0, 4.0, 6.0})
+        tallies[0].values.Add(v);
+    tallies[0].nNotSimulated = 1;
+    for (double v : {-1.0, 1.0, -3.0, 3.0})
+        tallies[1].values.Add(v);
+    tallies[2].nNotSimulated = 4;
+    CString text;
+    AppendRunStatistics(text, 9, 4, tallies);
+    const std::string s = text.str();
+
+    EXPECT_EQ(s.substr(0, s.find(" Minimum Average")),
+              " #Blocks in Grid  \t\t9 \n #Blocks in Limits \t\t4 \n"
+              " #Estimated Blocks \t\t3 \n #Unestimated Blocks \t1 \n\n");
+    // Means 4, 0 and 0 (nothing simulated); standard deviations 2, sqrt(20 / 3) and 0.
+    const double sd2 = std::sqrt(20.0 / 3.0);
+    char expected[512];
+    std::snprintf(
+        expected, sizeof expected,
+        " Minimum Average \t\t%6.4f \n Mean Average \t\t%6.4f \xC2\xB1 %6.4f or %4.2f%% (one std. dev.)\n"
+        " Maximum Average \t\t%6.4f \n\n",
+        0.0, 4.0 / 3.0, std::sqrt(16.0 / 3.0), 100.0 * std::sqrt(16.0 / 3.0) / (4.0 / 3.0), 4.0);
+    EXPECT_NE(s.find(expected), std::string::npos) << s;
+    const double meanSd = (2.0 + sd2) / 3.0;
+    std::snprintf(expected, sizeof expected, " Mean Std. Dev. \t\t%6.4f \xC2\xB1", meanSd);
+    EXPECT_NE(s.find(expected), std::string::npos) << s;
+    // Only realization 1 has a coefficient: realizations of mean 0 have none.
+    std::snprintf(expected, sizeof expected,
+                  " Minimum Coef. Dev. \t\t%6.4f \n Mean Coef. Dev. \t\t%6.4f \xC2\xB1 %6.4f or %4.2f%% (one "
+                  "std. dev.)\n"
+                  " Maximum Coef. Dev. \t\t%6.4f \n",
+                  0.5, 0.5, 0.0, 0.0, 0.5);
+    EXPECT_NE(s.find(expected), std::string::npos) << s;
+    std::snprintf(expected, sizeof expected,
+                  " STATISTICS FOR SIMULATION 2\n===============================================\n\n"
+                  " Minimum Value \t\t%6.4f \n Maximum Value \t\t%6.4f \n Average \t\t\t%6.4f \n"
+                  " Std. Dev. \t\t\t%6.4f \n Coef. Dev. \t\t\t%6.4f \n",
+                  -3.0, 3.0, 0.0, sd2, -999999999.0);
+    EXPECT_NE(s.find(expected), std::string::npos) << s;
+}
