@@ -1,8 +1,8 @@
 #include "dialogs/estimation/CRotationParamsWindow.h"
 #include "platform/core/MessageBox.h"
-#include "support/platform/ScriptedInteraction.h"
 #include "platform/qt/DialogControls.h"
 #include "support/ModalDriver.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/MessageBox.h"
-#include "support/platform/ScriptedInteraction.h"
 #include "platform/core/TraceScope.h"
 #include "platform/core/UserAction.h"
 #include "support/TempDir.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 

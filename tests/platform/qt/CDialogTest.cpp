@@ -1,9 +1,9 @@
 #include "platform/qt/CDialog.h"
 #include "platform/core/MessageBox.h"
-#include "support/platform/ScriptedInteraction.h"
 #include "platform/qt/CDataExchange.h"
 #include "platform/qt/DialogControls.h"
 #include "support/ModalDriver.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 

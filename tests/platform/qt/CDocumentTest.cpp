@@ -1,8 +1,8 @@
 #include "platform/qt/CDocument.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/MessageBox.h"
-#include "support/platform/ScriptedInteraction.h"
 #include "support/TempDir.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 

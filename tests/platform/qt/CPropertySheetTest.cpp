@@ -1,10 +1,10 @@
 #include "platform/qt/CPropertySheet.h"
 #include "platform/core/MessageBox.h"
-#include "support/platform/ScriptedInteraction.h"
 #include "platform/qt/CDataExchange.h"
 #include "platform/qt/CPropertyPage.h"
 #include "platform/qt/DialogControls.h"
 #include "support/ModalDriver.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 
