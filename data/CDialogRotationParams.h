@@ -6,6 +6,8 @@
 
 #include "platform/core/Types.h"
 
+class CParamsRotation;
+
 class CDialogRotationParams
 {
 public:
@@ -25,3 +27,7 @@ public:
     double m_dPsi = 0.0;   // "Psi (around rotated X)"
     double m_dTheta = 0.0; // "Theta (around Z)"
 };
+
+// Shows the dialog filled from the rotation and, on OK, stores its inverse flag,
+// angles and centre back into it; the dialog's result.
+INT_PTR EditRotation(CParamsRotation& rotation);

@@ -315,23 +315,8 @@ int CompositeSet::LoadComposites(int flag, bool rotate_data, FlatFileReader& drv
 bool CompositeSet::AjustRotationParams(int flag, bool rotate)
 {
     TraceScope trace("CompositeSet::AjustRotationParams(int flag, bool rotate)");
-    if (rotate)
-    {
-        CDialogRotationParams dialog;
-        const DPoint3D centre = m_importRotation.GetCentre();
-        dialog.m_bInverse = m_importRotation.GetInverse();
-        dialog.m_dTheta = m_importRotation.GetTheta();
-        dialog.m_dPhi = m_importRotation.GetPhi();
-        dialog.m_dPsi = m_importRotation.GetPsi();
-        dialog.m_dCentreX = centre.m_dX;
-        dialog.m_dCentreY = centre.m_dY;
-        dialog.m_dCentreZ = centre.m_dZ;
-        if (dialog.DoModal() == IDCANCEL)
-            return false;
-        m_importRotation.SetInverse(dialog.m_bInverse);
-        m_importRotation.SetAngles(dialog.m_dTheta, dialog.m_dPhi, dialog.m_dPsi);
-        m_importRotation.SetCentre(DPoint3D(dialog.m_dCentreX, dialog.m_dCentreY, dialog.m_dCentreZ));
-    }
+    if (rotate && EditRotation(m_importRotation) == IDCANCEL)
+        return false;
     if (flag == kReplaceComposites)
     {
         const CWaitCursor wait;

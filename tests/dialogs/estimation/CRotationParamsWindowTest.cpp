@@ -1,7 +1,14 @@
 #include "dialogs/estimation/CRotationParamsWindow.h"
+
+#include "data/CompositeSet.h"
+#include "data/InputDataType.h"
+#include "data/RotationParamsDialogHandler.h"
 #include "platform/core/MessageBox.h"
 #include "platform/qt/DialogControls.h"
 #include "support/ModalDriver.h"
+#include "support/TempDir.h"
+#include "support/base/ScriptedFlatFileDialogs.h"
+#include "support/core/CompositeProject.h"
 #include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +16,10 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
 
 namespace
 {
@@ -123,4 +134,41 @@ TEST(RotationParamsWindow, CancelAfterChangingEveryValueLeavesTheRotationAsItWas
         });
     EXPECT_EQ(handler.RunRotationParamsDialog(params), IDCANCEL);
     EXPECT_TRUE(Same(params, before));
+}
+
+TEST(RotationParamsWindow, ImportAnsweredYesRotatesTheCompositesAsTheDialogSays)
+{
+    UseProject(kInputData3D, {{"Cu", -999.0}});
+    TempDir dir;
+    const CString file =
+        dir.Write("holes.csv", "Name,X,Y,Z,Cu\nA,110,200,5,1\nB,100,230,-7,2\nC,97,196,0,3\n");
+    ScriptedFlatFileDialogs::Install().ChooseFile(file.str());
+    ScriptedInteraction::Installed().QueueAnswer(IDYES);
+    InstallRotationParamsDialogHandler(std::make_unique<CRotationParamsWindowHandler>());
+    ModalDriver driver;
+    driver.Then<CRotationParamsWindow>(
+        [](CRotationParamsWindow& window)
+        {
+            Edit(window, IDC_THETA).setText("30");
+            Edit(window, IDC_CENTRE_X).setText("100");
+            Edit(window, IDC_CENTRE_Y).setText("200");
+            Edit(window, IDC_CENTRE_Z).setText("-1");
+            Press(window, IDOK);
+        });
+    ASSERT_EQ(g_compositeSet.AnalyzeCompositeDatasetText(CompositeSet::kReplaceComposites), 1);
+    EXPECT_TRUE(driver.AllStepsRan());
+
+    // Coordinates in the frame turned 30 degrees about Z, relative to the centre.
+    const double c = std::cos(std::numbers::pi / 6.0), s = std::sin(std::numbers::pi / 6.0);
+    const double input[3][3] = {{110, 200, 5}, {100, 230, -7}, {97, 196, 0}};
+    ASSERT_EQ(g_compositeSet.m_aComposites.GetSize(), 3);
+    for (INT_PTR i = 0; i < 3; ++i)
+    {
+        const double dx = input[i][0] - 100.0, dy = input[i][1] - 200.0, dz = input[i][2] + 1.0;
+        const DPoint3D& pos = g_compositeSet.m_aComposites[i].m_pos;
+        EXPECT_NEAR(pos.m_dX, c * dx + s * dy, 1e-9) << i;
+        EXPECT_NEAR(pos.m_dY, -s * dx + c * dy, 1e-9) << i;
+        EXPECT_NEAR(pos.m_dZ, dz, 1e-9) << i;
+    }
+    EXPECT_EQ(g_compositeSet.m_importRotation.GetTheta(), 30.0);
 }
