@@ -64,7 +64,7 @@ BOOL SampleScreening::BuildEnvelope() const
         bLoaded = envelopes.LoadEnvelopeL3D(m_criteria.m_strL3DFile, &blockModel) != FALSE;
         break;
     case kScreeningDigFile:
-        bLoaded = envelopes.LoadEnvelopeDIG(m_criteria.m_strDigFile, krigeSettings.m_digLayout) != FALSE;
+        bLoaded = envelopes.LoadEnvelopeDIG(m_criteria.m_strDigFile, m_criteria.m_digLayout) != FALSE;
         if (bLoaded)
             envelopes.CalculateL3D(&blockModel);
         break;

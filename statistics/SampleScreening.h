@@ -15,7 +15,7 @@ class EnvelopeSet;
 class KrigeSettings;
 
 // What a screening reads and builds besides its criteria: the kriging settings
-// (the block model's flag, the ".dig" layout, the block file's variables), the
+// (the block model's flag, the block file's variables), the
 // block grid, and the envelopes whose content the screening envelope replaces.
 struct ScreeningRecords
 {

@@ -10,7 +10,8 @@ namespace
 {
 // The histogram and scattergram records name their screening fields alike.
 template <class AnalysisSettings>
-ScreeningCriteria FromAnalysisSettings(ScreeningAnalysis analysis, const AnalysisSettings& settings)
+ScreeningCriteria FromAnalysisSettings(ScreeningAnalysis analysis, const AnalysisSettings& settings,
+                                       const ColumnLayout& digLayout)
 {
     ScreeningCriteria criteria;
     criteria.m_analysis = analysis;
@@ -18,6 +19,7 @@ ScreeningCriteria FromAnalysisSettings(ScreeningAnalysis analysis, const Analysi
     criteria.m_strL3DFile = settings.m_strL3DFile;
     criteria.m_strDigFile = settings.m_strEnvelopeFile;
     criteria.m_strBlockFile = settings.m_strBlockFile;
+    criteria.m_digLayout = digLayout;
     criteria.m_dMinX = settings.m_dMinX;
     criteria.m_dMinY = settings.m_dMinY;
     criteria.m_dMinZ = settings.m_dMinZ;
@@ -36,6 +38,7 @@ ScreeningCriteria ScreeningCriteria::ForVariograms(const ProjectSettings& settin
     criteria.m_strL3DFile = settings.m_strScreeningL3DFile;
     criteria.m_strDigFile = settings.m_strScreeningDigFile;
     criteria.m_strBlockFile = settings.m_strScreeningBlockFile;
+    criteria.m_digLayout = settings.m_screeningDigLayout;
     criteria.m_dMinX = settings.m_dVarioMinX;
     criteria.m_dMinY = settings.m_dVarioMinY;
     criteria.m_dMinZ = settings.m_dVarioMinZ;
@@ -47,12 +50,12 @@ ScreeningCriteria ScreeningCriteria::ForVariograms(const ProjectSettings& settin
 
 ScreeningCriteria ScreeningCriteria::ForHistograms(const HistogramSettings& settings)
 {
-    return FromAnalysisSettings(ScreeningAnalysis::Histograms, settings);
+    return FromAnalysisSettings(ScreeningAnalysis::Histograms, settings, settings.m_digColumnLayout);
 }
 
 ScreeningCriteria ScreeningCriteria::ForScattergrams(const CorrelationSettings& settings)
 {
-    return FromAnalysisSettings(ScreeningAnalysis::Scattergrams, settings);
+    return FromAnalysisSettings(ScreeningAnalysis::Scattergrams, settings, settings.m_digLayout);
 }
 
 const CString* ScreeningCriteria::ScreeningFile() const

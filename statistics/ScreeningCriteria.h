@@ -4,6 +4,7 @@
 // apply. The variogram, histogram and scattergram runs each build one from
 // their own settings record and share every test made with it.
 
+#include "data/ColumnLayout.h"
 #include "data/NumericConstants.h"
 #include "platform/core/CString.h"
 
@@ -57,6 +58,8 @@ struct ScreeningCriteria
     CString m_strL3DFile;
     CString m_strDigFile;
     CString m_strBlockFile;
+    // The ".dig" layout of the record whose screening page edits it.
+    ColumnLayout m_digLayout = ColumnLayout::DefaultDigFile();
     double m_dMinX = kUnsetLow;
     double m_dMinY = kUnsetLow;
     double m_dMinZ = kUnsetLow;

@@ -130,6 +130,27 @@ TEST(SampleScreeningEnvelope, EachMethodBuildsOneEnvelopeAndOnlyItsBlocksAreInsi
     EXPECT_TRUE(ScriptedInteraction::Installed().Messages().empty());
 }
 
+TEST(SampleScreeningEnvelope, DigFileIsReadByTheLayoutOfTheCriteria)
+{
+    // The square of columns 2 and 3, rows 2 and 3, its coordinates from column
+    // 32 on; the default layout would read the far corner in columns 2 to 31.
+    TempDir dir;
+    std::string text = "1 square\n";
+    for (const char* pszVertex : {"     1.500     1.500     0.000", "     3.500     1.500     0.000",
+                                  "     3.500     3.500     0.000", "     1.500     3.500     0.000"})
+        text += std::string("2") + "  9999.000  9999.000     0.000" + pszVertex + "\n";
+    ScreeningCriteria criteria = Criteria(kScreeningDigFile, dir.Write("shifted.dig", text));
+    criteria.m_digLayout.m_anPositions[0] = 32;
+    criteria.m_digLayout.m_anPositions[1] = 42;
+    criteria.m_digLayout.m_anPositions[2] = 52;
+    SetUpScreeningGrid();
+    g_krigeSettings.m_digLayout = ColumnLayout::DefaultDigFile();
+    const SampleScreening screening(criteria, ProgramScreeningRecords());
+    ASSERT_TRUE(screening.BuildEnvelope());
+    Composite inside = At(3.0, 3.0, 0.0);
+    EXPECT_TRUE(screening.PassesEnvelope(inside));
+}
+
 TEST(SampleScreeningEnvelope, ReadsAndBuildsInTheRecordsItIsGivenOnly)
 {
     // The program's records say no block model and hold a grid of one block

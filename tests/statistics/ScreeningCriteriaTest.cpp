@@ -131,3 +131,16 @@ TEST(ScreeningCriteria, DataLimitsAreTheAnalysisOwnAndInclusive)
         EXPECT_FALSE(criteria.WithinAssayLimits(assay, c.dMax + 1e-9));
     }
 }
+
+TEST(ScreeningCriteria, EachAnalysisReadsTheDigLayoutOfItsOwnRecord)
+{
+    ProjectSettings project;
+    project.m_screeningDigLayout.m_anPositions[0] = 31;
+    HistogramSettings histogram;
+    histogram.m_digColumnLayout.m_anPositions[0] = 32;
+    CorrelationSettings correlation;
+    correlation.m_digLayout.m_anPositions[0] = 33;
+    EXPECT_EQ(ScreeningCriteria::ForVariograms(project).m_digLayout, project.m_screeningDigLayout);
+    EXPECT_EQ(ScreeningCriteria::ForHistograms(histogram).m_digLayout, histogram.m_digColumnLayout);
+    EXPECT_EQ(ScreeningCriteria::ForScattergrams(correlation).m_digLayout, correlation.m_digLayout);
+}
