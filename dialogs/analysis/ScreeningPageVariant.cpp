@@ -29,3 +29,25 @@ ScreeningPageVariant ScreeningPageVariant::CompositeExport()
     variant.pszCaption = "Composite Export";
     return variant;
 }
+
+ScreeningPageVariant ScreeningPageVariant::KrigingLimits()
+{
+    ScreeningPageVariant variant;
+    variant.nIDTemplate = 177;
+    variant.pszCaption = "Kriging Limits";
+    variant.pszGroupTitle = "Kriging Limits Defined By";
+    variant.bShowNote = false;
+    variant.formatRule = FormatRule::Name;
+    return variant;
+}
+
+ScreeningPageVariant ScreeningPageVariant::SimulationLimits()
+{
+    ScreeningPageVariant variant;
+    variant.nIDTemplate = 259;
+    variant.pszCaption = "Simulation Limits";
+    variant.pszGroupTitle = "Simulation Limits Defined By";
+    variant.pszBlockRadio = "Node File";
+    variant.bShowNote = false;
+    return variant;
+}

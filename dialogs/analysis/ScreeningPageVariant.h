@@ -35,6 +35,11 @@ struct ScreeningPageVariant
     static ScreeningPageVariant Histogram();
     static ScreeningPageVariant Scattergram();
     static ScreeningPageVariant CompositeExport();
+    // The kriging sheet's "Kriging Limits" page.
+    static ScreeningPageVariant KrigingLimits();
+    // The simulation sheet's "Simulation Limits" page, whose block file is a node
+    // file; its sheet binds no rotation.
+    static ScreeningPageVariant SimulationLimits();
 
     UINT nIDTemplate = 186;
     const char* pszCaption = "Sample Screening";

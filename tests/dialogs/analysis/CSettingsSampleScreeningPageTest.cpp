@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -347,5 +348,68 @@ TEST(SampleScreeningPage, StoredMethodOutsideTheRangeIsShownAsEachVariantSays)
         EXPECT_EQ(afterDigRadio,
                   OnlyEnabled({IDC_DIG_FILENAME_EDIT, IDC_DIG_BROWSE_BUTTON, IDC_FORMATDIG_BUTTON}));
         EXPECT_EQ(afterNamelessDigRadio, OnlyEnabled({IDC_DIG_FILENAME_EDIT, IDC_DIG_BROWSE_BUTTON}));
+    }
+}
+
+TEST(SampleScreeningPage, KrigingLimitsFormatFollowsTheNamesAndTheNodeFileVariantOffersNoRotation)
+{
+    TempDir dir;
+    ProjectSettings settings;
+    settings.m_nScreeningMethod = 1;
+    settings.m_strScreeningBlockFile = dir.Write("nodes.blk", "  1  1  1\n");
+    settings.m_strScreeningDigFile = "";
+    CParamsRotation rotation;
+    {
+        CPropertySheet sheet("Kriging Settings");
+        Page page(ScreeningPageVariant::KrigingLimits());
+        page.AddTo(sheet, VariogramScreeningFields(settings, rotation));
+        std::map<int, bool> onOpen, afterDigRadio;
+        QString group;
+        ModalDriver driver;
+        driver.Then<CPropertySheet>(
+            [&](CPropertySheet& shown)
+            {
+                onOpen = Enabled(page);
+                group = page.findChild<QGroupBox*>()->title();
+                Click(page, IDC_DIG_RADIO);
+                afterDigRadio = Enabled(page);
+                PressSheetButton(shown, IDCANCEL);
+            });
+        ASSERT_EQ(sheet.DoModal(), IDCANCEL);
+        EXPECT_EQ(group, "Kriging Limits Defined By");
+        // Shown on the ".L3D" method, the block "Format..." follows its name.
+        EXPECT_EQ(onOpen,
+                  OnlyEnabled({IDC_L3D_FILENAME_EDIT, IDC_L3D_BROWSE_BUTTON, IDC_FORMATBLOCK_BUTTON}));
+        EXPECT_EQ(afterDigRadio, OnlyEnabled({IDC_DIG_FILENAME_EDIT, IDC_DIG_BROWSE_BUTTON}));
+    }
+    {
+        settings.m_nScreeningMethod = 3;
+        CPropertySheet sheet("Simulation Settings");
+        Page page(ScreeningPageVariant::SimulationLimits());
+        ScreeningFields fields = VariogramScreeningFields(settings, rotation);
+        fields.pDigRotation = nullptr;
+        page.AddTo(sheet, fields);
+        QString nodeRadio;
+        bool bRotateShown = true;
+        ModalDriver driver;
+        driver
+            .Then<CPropertySheet>(
+                [&](CPropertySheet&)
+                {
+                    nodeRadio = Find<QRadioButton>(page, IDC_BLOCK_RADIO).text();
+                    Find<QLineEdit>(page, IDC_DIG_FILENAME_EDIT).setText("/some/zone.dig");
+                    settings.m_strScreeningDigFile = dir.Write("zone.dig", kDigText);
+                    ClickAfterStep(page, IDC_FORMATDIG_BUTTON);
+                })
+            .Then<CFormatInputDialog>(
+                [&](CFormatInputDialog& layout)
+                {
+                    bRotateShown = !Find(layout, CFormatInputDialog::IDC_ROTATE_CHECK).isHidden();
+                    Click(layout, IDCANCEL);
+                })
+            .Then<CPropertySheet>([&](CPropertySheet& shown) { PressSheetButton(shown, IDCANCEL); });
+        ASSERT_EQ(sheet.DoModal(), IDCANCEL);
+        EXPECT_EQ(nodeRadio, "Node File");
+        EXPECT_FALSE(bRotateShown);
     }
 }
