@@ -37,6 +37,9 @@ public:
     void OnSettingsCorrelogram();
     void OnCorrelogramsCalculate();
     void OnKrigeSettings();
+    void OnSimulationSettings();
+    void OnSimulationRun();
+    void OnViewOpenlog();
 
     // The stored graph windows after a calculation of the kind (0 variograms,
     // 1 histograms, 2 scattergrams).

@@ -6,7 +6,9 @@
 #include "data/ProjectSettings.h"
 #include "platform/core/CWaitCursor.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/ShellExecute.h"
 #include "platform/core/UserAction.h"
+#include "simulation/CSimulationWrapper.h"
 
 namespace
 {
@@ -27,6 +29,9 @@ void CVeltrixDoc::MapProjectCommands()
     MapCommand(ID_SETTINGS_CORRELOGRAM, [this] { OnSettingsCorrelogram(); });
     MapCommand(ID_CORRELOGRAMS_CALCULATE, [this] { OnCorrelogramsCalculate(); });
     MapCommand(ID_KRIGE_SETTINGS, [this] { OnKrigeSettings(); });
+    MapCommand(ID_SIMULATION_SETTINGS, [this] { OnSimulationSettings(); });
+    MapCommand(ID_SIMULATION_RUN, [this] { OnSimulationRun(); });
+    MapCommand(ID_VIEW_OPENLOG, [this] { OnViewOpenlog(); });
 }
 
 void CVeltrixDoc::OnImportComposites()
@@ -136,4 +141,32 @@ void CVeltrixDoc::OnKrigeSettings()
     // The kriging sheet marks the project modified itself, after OK only.
     RunUserAction("CVeltrixDoc::OnKrigeSettings()", "called by KRIGING / KRIGING SETTINGS",
                   [] { RunKrigingSettingsSheet(); });
+}
+
+void CVeltrixDoc::OnSimulationSettings()
+{
+    RunUserAction("CVeltrixDoc::OnSimulationSettings()", "called by SIMULATION / SETTINGS",
+                  [this] { RunSettingsSheet(&RunSimulationSettingsSheet); });
+}
+
+void CVeltrixDoc::OnSimulationRun()
+{
+    RunUserAction("CVeltrixDoc::OnSimulationRun()", "called by SIMULATION / SIMULATE",
+                  [] { g_simulationWrapper.startSimulation(); });
+}
+
+void CVeltrixDoc::OnViewOpenlog()
+{
+    RunUserAction("CVeltrixDoc::OnViewOpenlog()", "called by OPTIONS / OPEN LOG FILE",
+                  []
+                  {
+                      const CString& strLogFile = g_projectSettings.m_strLogFile;
+                      if (ShellExecuteOpen(strLogFile) == ShellOpenResult::NoAssociation)
+                      {
+                          CString strMessage;
+                          strMessage.Format("There is no applications associated with the file %s",
+                                            strLogFile.GetString());
+                          AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
+                      }
+                  });
 }

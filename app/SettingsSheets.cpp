@@ -19,3 +19,8 @@ bool RunKrigingSettingsSheet()
 {
     return false;
 }
+
+bool RunSimulationSettingsSheet()
+{
+    return false;
+}

@@ -8,3 +8,4 @@ bool RunVariogramSettingsSheet();
 bool RunHistogramSettingsSheet();
 bool RunScattergramSettingsSheet();
 bool RunKrigingSettingsSheet();
+bool RunSimulationSettingsSheet();
