@@ -144,17 +144,23 @@ void CVeltrixView::DrawVariogramData(CDC* pDC)
         direction.DrawLabels(pDC, m_dMinViewX, m_dMinViewY, m_dMaxViewX, m_dMaxViewY, m_dScaleX, m_dScaleY,
                              m_nOriginX, m_nOriginY);
     }
-    // A model list shorter than the graph's kind or item has no model to draw.
-    Variogram* pModel = nullptr;
-    const int nType = s.m_nVariogramType;
-    const int nItem = s.m_nActiveItem;
-    if (nType >= 0 && nType < s.m_aModelVariograms.GetSize() && nItem >= 0 &&
-        nItem < s.m_aModelVariograms[nType].GetSize())
-        pModel = &s.m_aModelVariograms[nType][nItem];
+    Variogram* pModel = ActiveModel();
     if (pModel && s.m_aDirections.GetSize() > 0)
         pModel->DrawLine(pDC, m_dMinViewX, m_dMinViewY, m_dMaxViewX, m_dMaxViewY, m_dMaxZoomOutX, m_dScaleX,
                          m_dScaleY, m_nOriginX, m_nOriginY);
     m_dFit = pModel && s.m_bVariogramsCalculated ? pModel->CalculateVariogramFit() : 100.0;
+}
+
+Variogram* CVeltrixView::ActiveModel() const
+{
+    // A model list shorter than the graph's kind or item has no model to draw.
+    ProjectSettings& s = g_projectSettings;
+    const int nType = s.m_nVariogramType;
+    const int nItem = s.m_nActiveItem;
+    if (nType >= 0 && nType < s.m_aModelVariograms.GetSize() && nItem >= 0 &&
+        nItem < s.m_aModelVariograms[nType].GetSize())
+        return &s.m_aModelVariograms[nType][nItem];
+    return nullptr;
 }
 
 void CVeltrixView::SetZoomOutExt()

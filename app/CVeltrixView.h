@@ -9,6 +9,7 @@
 
 class CDC;
 class CVeltrixDoc;
+class Variogram;
 
 class CVeltrixView : public CView
 {
@@ -54,6 +55,10 @@ private:
     void DrawFrequencyGraphAxes(CDC* pDC);
     void DrawCorrelogramGraphAxes(CDC* pDC);
     void DrawVariogramData(CDC* pDC);
+    // The header box below the variogram graph (app/CVeltrixViewHeader.cpp).
+    void DrawVariogramHeader(CDC* pDC, const Variogram* pModel);
+    // The model of the graph shown; null when the lists hold none for it.
+    Variogram* ActiveModel() const;
 
     // The client size of the draw in progress, for the label counts.
     int m_nClientWidth = 0;

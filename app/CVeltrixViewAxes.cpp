@@ -254,6 +254,8 @@ void CVeltrixView::DrawVariogramGraphAxes(CDC* pDC)
                strKind + AssayName(s.m_nActiveItem));
     style.Text(29800, m_nOriginY - 80, TA_RIGHT | TA_BOTTOM, s.m_strXAxisTitle);
     DrawTitle(style, s.m_crTitle, s.m_strGraphTitle);
+    if (s.m_bLegend == 1)
+        DrawVariogramHeader(pDC, ActiveModel());
 }
 
 void CVeltrixView::DrawHistogramGraphAxes(CDC* pDC)

@@ -7,6 +7,7 @@
 #include "data/CompositeSet.h"
 #include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
+#include "data/VariogramStructure.h"
 #include "platform/core/CDC.h"
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/MessageBox.h"
@@ -209,6 +210,40 @@ TEST_F(MainWindow, MainRoadFromANewProjectToEveryGraph)
     EXPECT_EQ(g_projectSettings.m_nGraphKind, 0);
     EXPECT_EQ(g_projectSettings.m_nActiveItem, 1);
     EXPECT_TRUE(Contains(TextsOf(Draw()), "ABS,Au"));
+}
+
+TEST_F(MainWindow, HeaderBoxListsTheDirectionsAndAtMostSixModelTerms)
+{
+    NewProject();
+    ImportComposites();
+    g_projectSettings.m_bSettingsDefined = 1;
+    OpenDataLimits(g_projectSettings);
+    ShowWithMarkers(AddTestDirection(g_projectSettings, "EastWest", 8, 90.0, 0.0, 22.5, 10.0));
+    ASSERT_TRUE(Command(ID_VARIOGRAMS_CREATEPAIRS));
+    g_projectSettings.m_bLegend = 1;
+    Variogram& model = g_projectSettings.m_aModelVariograms[0][0];
+    model.m_aComponents.RemoveAll();
+    VariogramComponent nugget;
+    nugget.m_dSill = 0.5;
+    model.m_aComponents.Add(nugget);
+    VariogramComponent spherical;
+    spherical.m_nType = VariogramStructure::Spherical;
+    spherical.m_dSill = 1.0;
+    spherical.m_dRangeMax = 100.0;
+    spherical.m_dRangeInt = 50.0;
+    spherical.m_dRangeMin = 25.0;
+    spherical.m_dAzimuth = 30.0;
+    for (int i = 0; i < 6; ++i)
+        model.m_aComponents.Add(spherical);
+
+    const std::vector<std::string> texts = TextsOf(Draw());
+    const std::string sphericalTerm = "S(1.0000, 100.0/50.0/25.0, 30.0/0.0/0.0) ";
+    EXPECT_TRUE(Contains(texts, "Gamma = N(0.5000) + " + sphericalTerm + "+ " + sphericalTerm));
+    EXPECT_TRUE(Contains(texts, "      " + sphericalTerm + "+ " + sphericalTerm + "+ " + sphericalTerm));
+    EXPECT_TRUE(Contains(texts, "EastWest"));
+    EXPECT_TRUE(Contains(texts, "   90.00"));
+    EXPECT_TRUE(Contains(texts, "Lag Dist  :"));
+    EXPECT_EQ(View().m_nOriginY, 21000);
 }
 
 TEST_F(MainWindow, TinyWindowsAndItemsOutsideTheListsDrawSafely)
