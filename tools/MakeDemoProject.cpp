@@ -5,6 +5,7 @@
 // Cu-Au scattergram calculated, and the Cu model fitted to the stated one.
 // Usage: veltrix_make_demo <composites.csv> <project.vtd>
 #include "app/CVeltrixDoc.h"
+#include "app/ProjectReset.h"
 #include "data/CompositeSet.h"
 #include "data/InputDataType.h"
 #include "data/ProjectSettings.h"
@@ -129,6 +130,8 @@ int main(int argc, char** argv)
     InstallUserInteraction(std::make_unique<NoToQuestions>());
     InstallFlatFileDialogHandler(std::make_unique<ChosenFile>(argv[1]));
 
+    // As File > New leaves the records.
+    ResetProjectGlobals();
     ProjectSettings& settings = g_projectSettings;
     CArray<CString, const CString&> names;
     CArray<double, double> values;

@@ -221,6 +221,7 @@ TEST_F(MainWindow, HeaderBoxListsTheDirectionsAndAtMostSixModelTerms)
     ShowWithMarkers(AddTestDirection(g_projectSettings, "EastWest", 8, 90.0, 0.0, 22.5, 10.0));
     ASSERT_TRUE(Command(ID_VARIOGRAMS_CREATEPAIRS));
     g_projectSettings.m_bLegend = 1;
+    g_projectSettings.m_strGraphTitle = "Deposit";
     Variogram& model = g_projectSettings.m_aModelVariograms[0][0];
     model.m_aComponents.RemoveAll();
     VariogramComponent nugget;
@@ -241,6 +242,7 @@ TEST_F(MainWindow, HeaderBoxListsTheDirectionsAndAtMostSixModelTerms)
     EXPECT_TRUE(Contains(texts, "Gamma = N(0.5000) + " + sphericalTerm + "+ " + sphericalTerm));
     EXPECT_TRUE(Contains(texts, "      " + sphericalTerm + "+ " + sphericalTerm + "+ " + sphericalTerm));
     EXPECT_TRUE(Contains(texts, "EastWest"));
+    EXPECT_TRUE(Contains(texts, "Deposit"));
     EXPECT_TRUE(Contains(texts, "   90.00"));
     EXPECT_TRUE(Contains(texts, "Lag Dist  :"));
     EXPECT_EQ(View().m_nOriginY, 21000);
