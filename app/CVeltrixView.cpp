@@ -1,6 +1,7 @@
 #include "app/CVeltrixView.h"
 
 #include "app/CVeltrixDoc.h"
+#include "app/StoredGraphWindow.h"
 #include "data/NumericHelpers.h"
 #include "data/ProjectSettings.h"
 #include "platform/core/CDC.h"
@@ -201,15 +202,11 @@ void CVeltrixView::SetZoomOutExt()
 void CVeltrixView::SetZoomLevel()
 {
     TraceScope trace("CVeltrixView::SetZoomLevel()");
-    // The frame's combos keep the stored window of the active item in the zoom
-    // extents; the view takes it from there.
-    const ProjectSettings& s = g_projectSettings;
-    if (s.m_nGraphKind >= 0 && s.m_nGraphKind <= 2)
-    {
-        m_dMinViewX = s.m_dZoomMinX;
-        m_dMaxViewX = s.m_dZoomMaxX;
-        m_dMinViewY = s.m_dZoomMinY;
-        m_dMaxViewY = s.m_dZoomMaxY;
-    }
+    GraphWindowLimits limits{m_dMinViewX, m_dMinViewY, m_dMaxViewX, m_dMaxViewY};
+    ReadStoredGraphWindow(limits);
+    m_dMinViewX = limits.dMinX;
+    m_dMinViewY = limits.dMinY;
+    m_dMaxViewX = limits.dMaxX;
+    m_dMaxViewY = limits.dMaxY;
     RecomputeScales();
 }

@@ -1,7 +1,7 @@
 // The view tool bar's combos: the graph kind, the item and the display variant.
 #include "app/CMainFrame.h"
 #include "app/CVeltrixView.h"
-#include "data/NumericHelpers.h"
+#include "app/StoredGraphWindow.h"
 #include "data/ProjectSettings.h"
 #include "platform/core/TraceScope.h"
 #include "platform/qt/QtText.h"
@@ -13,9 +13,6 @@
 
 namespace
 {
-// Slot of the stored window of each variogram kind (absolute, logarithmic,
-// relative, normalized), the slots being absolute, relative, logarithmic, normalized.
-constexpr int kVariogramSlot[4] = {0, 2, 1, 3};
 constexpr double kMinimumWidth = 1e-6;
 const char* const kVariogramTypeNames[4] = {"Absolute", "Logarithmic", "Relative", "Normalized"};
 
@@ -194,55 +191,12 @@ void CMainFrame::UpdateGraphVarioCombo()
 void CMainFrame::RestoreStoredWindow()
 {
     ProjectSettings& s = g_projectSettings;
-    const int nItem = s.m_nActiveItem;
-    if (nItem < 0)
-        return;
-    if (s.m_nGraphKind == 0)
-    {
-        const AssayInfo* pAssay = ActiveAssay(nItem);
-        if (!pAssay || s.m_nVariogramType < 0 || s.m_nVariogramType > 3)
-            return;
-        const int slot = kVariogramSlot[s.m_nVariogramType];
-        s.m_dZoomMinX = pAssay->m_dVarioGraphMinX[slot];
-        s.m_dZoomMinY = pAssay->m_dVarioGraphMinY[slot];
-        s.m_dZoomMaxX = pAssay->m_dVarioGraphMaxX[slot];
-        s.m_dZoomMaxY = pAssay->m_dVarioGraphMaxY[slot];
-    }
-    else if (s.m_nGraphKind == 1)
-    {
-        const AssayInfo* pAssay = ActiveAssay(nItem / 2);
-        const int c = s.m_nHistogramScale;
-        if (!pAssay || c < 0 || c > 1)
-            return;
-        if (nItem % 2 == 0)
-        {
-            s.m_dZoomMinX = pAssay->m_dHistGraphMinX[c];
-            s.m_dZoomMinY = pAssay->m_dHistGraphMinY[c];
-            s.m_dZoomMaxX = pAssay->m_dHistGraphMaxX[c];
-            s.m_dZoomMaxY = pAssay->m_dHistGraphMaxY[c];
-        }
-        else
-        {
-            ProbabilityToNormalDeviate(0.01 * pAssay->m_dCumGraphMinX[c], &s.m_dZoomMinX);
-            ProbabilityToNormalDeviate(0.01 * pAssay->m_dCumGraphMaxX[c], &s.m_dZoomMaxX);
-            s.m_dZoomMinY = pAssay->m_dCumGraphMinY[c];
-            s.m_dZoomMaxY = pAssay->m_dCumGraphMaxY[c];
-        }
-    }
-    else if (s.m_nGraphKind == 2)
-    {
-        const INT_PTR nScattergram = nItem / 4;
-        if (nScattergram >= g_correlationSettings.m_aCorrelations.GetSize())
-            return;
-        const double* e = g_correlationSettings.m_aCorrelations[nScattergram].m_dExtents;
-        const int v = nItem % 4;
-        const int nX = v >= 2 ? 4 : 0;
-        const int nY = v % 2 == 1 ? 4 : 0;
-        s.m_dZoomMaxX = e[nX];
-        s.m_dZoomMinX = e[nX + 2];
-        s.m_dZoomMaxY = e[nY + 1];
-        s.m_dZoomMinY = e[nY + 3];
-    }
+    GraphWindowLimits limits{s.m_dZoomMinX, s.m_dZoomMinY, s.m_dZoomMaxX, s.m_dZoomMaxY};
+    ReadStoredGraphWindow(limits);
+    s.m_dZoomMinX = limits.dMinX;
+    s.m_dZoomMinY = limits.dMinY;
+    s.m_dZoomMaxX = limits.dMaxX;
+    s.m_dZoomMaxY = limits.dMaxY;
 }
 
 void CMainFrame::FixWindowAndRedraw()

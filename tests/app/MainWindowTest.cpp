@@ -264,11 +264,44 @@ TEST_F(MainWindow, TinyWindowsAndItemsOutsideTheListsDrawSafely)
     // A stored window without width falls back to the zoomed-out window.
     g_projectSettings.m_nGraphKind = 1;
     g_projectSettings.m_nActiveItem = 0;
-    g_projectSettings.m_dZoomMinX = g_projectSettings.m_dZoomMaxX = 3.0;
+    g_projectSettings.m_nHistogramScale = 0;
+    AssayInfo& cu = g_projectSettings.m_aAssays[0];
+    cu.m_dHistGraphMinX[0] = cu.m_dHistGraphMaxX[0] = 3.0;
     g_projectSettings.m_bUpdateZoomLevel = 1;
     Draw();
     EXPECT_GT(View().m_dMaxViewX - View().m_dMinViewX, 0.0);
     EXPECT_TRUE(std::isfinite(View().m_dScaleX));
+    EXPECT_TRUE(std::isfinite(View().m_dScaleY));
+}
+
+TEST_F(MainWindow, ChosenItemGetsItsStoredWindowAtLeastOneMillionthWide)
+{
+    NewProject();
+    ImportComposites();
+    g_histogramSettings.m_bSettingsDefined = 1;
+    ASSERT_TRUE(Command(ID_HISTOGRAMS_CALCULATE));
+    Frame().OnIdleUpdate();
+    const struct
+    {
+        double dStoredMin, dStoredMax, dShownMin, dShownMax;
+    } cases[] = {
+        {1.0, 5.0, 1.0, 5.0},
+        {3.0, 3.0, 3.0, 3.0 + 1e-6},
+        {4.0, 2.0, 2.0 + 1e-6, 2.0 + 2e-6},
+    };
+    for (const auto& c : cases)
+    {
+        AssayInfo& au = g_projectSettings.m_aAssays[1];
+        au.m_dHistGraphMinX[0] = c.dStoredMin;
+        au.m_dHistGraphMaxX[0] = c.dStoredMax;
+        Frame().m_pAssayCombo->setCurrentIndex(2);
+        Frame().OnSelchangeAssayCombo();
+        EXPECT_EQ(g_projectSettings.m_nActiveItem, 2);
+        EXPECT_DOUBLE_EQ(g_projectSettings.m_dZoomMinX, c.dShownMin) << c.dStoredMin << " " << c.dStoredMax;
+        EXPECT_DOUBLE_EQ(g_projectSettings.m_dZoomMaxX, c.dShownMax) << c.dStoredMin << " " << c.dStoredMax;
+        EXPECT_EQ(g_projectSettings.m_bZoomExtentsValid, 0);
+        EXPECT_EQ(g_projectSettings.m_bUpdateZoomLevel, 1);
+    }
 }
 
 TEST_F(MainWindow, EnablingFollowsTheProjectState)
