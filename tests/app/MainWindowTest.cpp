@@ -30,6 +30,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSettings>
+#include <QToolBar>
 
 #include <algorithm>
 #include <cmath>
@@ -302,6 +303,42 @@ TEST_F(MainWindow, ChosenItemGetsItsStoredWindowAtLeastOneMillionthWide)
         EXPECT_EQ(g_projectSettings.m_bZoomExtentsValid, 0);
         EXPECT_EQ(g_projectSettings.m_bUpdateZoomLevel, 1);
     }
+}
+
+TEST_F(MainWindow, ImportAsksOnlyOverLoadedCompositesAndACancelChangesNothing)
+{
+    NewProject();
+    ScriptedInteraction& ui = ScriptedInteraction::Installed();
+    const size_t nBefore = ui.Messages().size();
+    ScriptedFlatFileDialogs::Install().Cancel();
+    ASSERT_TRUE(Command(ID_IMPORT_COMPOSITES));
+    EXPECT_EQ(ui.Messages().size(), nBefore);
+    EXPECT_EQ(g_compositeSet.m_nNbComposites, 0);
+
+    ImportComposites();
+    ui.QueueAnswer(IDNO);
+    ASSERT_TRUE(Command(ID_IMPORT_COMPOSITES));
+    EXPECT_EQ(ui.Messages().back().strText,
+              "This will remove all existing Composites and Statistical Data. Continue?");
+    EXPECT_EQ(g_compositeSet.m_nNbComposites, 144);
+}
+
+TEST_F(MainWindow, CalculationBringsBackTheHiddenViewToolbar)
+{
+    NewProject();
+    ImportComposites();
+    Frame().OnIdleUpdate();
+    ASSERT_TRUE(Frame().m_pViewToolBar->isVisible());
+    ASSERT_TRUE(Command(ID_VIEW_VIEW_TOOLBAR));
+    EXPECT_FALSE(Frame().m_pViewToolBar->isVisible());
+    EXPECT_EQ(g_projectSettings.m_bViewToolbarVisible, 0);
+    Frame().OnIdleUpdate();
+    EXPECT_FALSE(Frame().m_pViewToolBar->isVisible());
+
+    g_histogramSettings.m_bSettingsDefined = 1;
+    ASSERT_TRUE(Command(ID_HISTOGRAMS_CALCULATE));
+    Frame().OnIdleUpdate();
+    EXPECT_TRUE(Frame().m_pViewToolBar->isVisible());
 }
 
 TEST_F(MainWindow, EnablingFollowsTheProjectState)
