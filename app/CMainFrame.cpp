@@ -320,17 +320,10 @@ BOOL CMainFrame::CreateViewToolBar()
     addLabel(ID_GRAPH_VARIO_LABEL, "Displayed: ");
     m_pDisplayCombo =
         addCombo(ID_GRAPH_VARIO_COMBO, metrics.horizontalAdvance(QStringLiteral("Logarithmic  ")) + 24);
-    connect(m_pGraphCombo, &QComboBox::activated, this,
-            [this]
-            { RunUserAction("CMainFrame::OnSelchangeTypeCombo()", "", [this] { OnSelchangeTypeCombo(); }); });
-    connect(m_pAssayCombo, &QComboBox::activated, this,
-            [this] {
-                RunUserAction("CMainFrame::OnSelchangeAssayCombo()", "", [this] { OnSelchangeAssayCombo(); });
-            });
-    connect(m_pDisplayCombo, &QComboBox::activated, this,
-            [this] {
-                RunUserAction("CMainFrame::OnSelchangeVarioCombo()", "", [this] { OnSelchangeVarioCombo(); });
-            });
+    // A failure in a handler goes on to the application's last catch, as the framework's would.
+    connect(m_pGraphCombo, &QComboBox::activated, this, [this] { OnSelchangeTypeCombo(); });
+    connect(m_pAssayCombo, &QComboBox::activated, this, [this] { OnSelchangeAssayCombo(); });
+    connect(m_pDisplayCombo, &QComboBox::activated, this, [this] { OnSelchangeVarioCombo(); });
     m_pViewToolBar->hide();
     return TRUE;
 }
@@ -459,16 +452,12 @@ CVeltrixView* CMainFrame::GetGraphView() const
 
 void CMainFrame::OnIdleUpdate()
 {
-    RunUserAction("CMainFrame::OnIdleUpdate()", "",
-                  [this]
-                  {
-                      UpdateCommandActions();
-                      OnUpdateGraphTypeCombo();
-                      OnUpdateGraphAssayCombo();
-                      OnUpdateGraphVarioCombo();
-                      OnUpdateGraphFitEdit();
-                      OnUpdateCoord();
-                  });
+    UpdateCommandActions();
+    OnUpdateGraphTypeCombo();
+    OnUpdateGraphAssayCombo();
+    OnUpdateGraphVarioCombo();
+    OnUpdateGraphFitEdit();
+    OnUpdateCoord();
 }
 
 void CMainFrame::OnUpdateGraphFitEdit()
