@@ -71,7 +71,17 @@ void CVeltrixView::OnDraw(CDC* pDC, int nWidth, int nHeight)
     TraceScope trace("CVeltrixView::OnDraw(CDC* pDC)");
     ProjectSettings& s = g_projectSettings;
     if (!s.m_bVariogramsCalculated && !s.m_bHistogramsCalculated && !s.m_bScattergramsCalculated)
+    {
+        // New variogram graphs start from the font the device context holds.
+        CFont axisFont;
+        axisFont.CreatePointFontIndirect(&g_histogramSettings.m_lfAxis, pDC);
+        if (CFont* pFormer = pDC->SelectObject(&axisFont))
+        {
+            pFormer->GetLogFont(&g_defaultLogFont);
+            pDC->SelectObject(pFormer);
+        }
         return;
+    }
     if (nWidth <= 1 || nHeight <= 1)
         return;
     m_nClientWidth = nWidth;

@@ -145,8 +145,16 @@ TEST_F(MainWindow, MainRoadFromANewProjectToEveryGraph)
     EXPECT_EQ(g_compositeSet.m_nNbComposites, 144);
     EXPECT_TRUE(Enabled(ID_EXPORT_COMPOSITES));
     EXPECT_TRUE(Enabled(ID_SETTINGS_PROJECT));
-    // Nothing calculated: the view draws nothing at all.
+    // Nothing calculated: the view draws nothing at all and keeps the context's font.
+    g_defaultLogFont.lfHeight = 12345;
     EXPECT_TRUE(Draw().Ops().empty());
+    {
+        RecordingBackend backend;
+        const CDC dc(backend);
+        ASSERT_NE(dc.GetCurrentFont(), nullptr);
+        EXPECT_EQ(g_defaultLogFont.lfHeight, dc.GetCurrentFont()->GetLogFont().lfHeight);
+        EXPECT_STREQ(g_defaultLogFont.lfFaceName, dc.GetCurrentFont()->GetLogFont().lfFaceName);
+    }
 
     // The settings sheet would define the settings and directions.
     EXPECT_FALSE(Enabled(ID_VARIOGRAMS_CREATEPAIRS));
