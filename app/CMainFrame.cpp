@@ -1,6 +1,7 @@
 #include "app/CMainFrame.h"
 
 #include "app/CVeltrixView.h"
+#include "app/FrameResources.h"
 #include "app/Resource.h"
 #include "data/CompositeSet.h"
 #include "data/KrigeSettings.h"
@@ -17,10 +18,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
@@ -33,25 +32,12 @@ constexpr int kIdleUpdateMilliseconds = 200;
 
 const char* const kSettingsSection = "Settings";
 
-// The status-bar prompt and the tool tip of the program's own commands.
-struct CommandText
-{
-    UINT nID;
-    const char* pszText;
-    const char* pszPrompt;
-    const char* pszToolTip;
-};
-
-QAction* AddCommand(CMainFrame& frame, QMenu& menu, const CommandText& command,
-                    const QKeySequence& shortcut = QKeySequence())
-{
-    QAction* pAction = frame.CommandAction(command.nID, QString::fromUtf8(command.pszText), shortcut);
-    pAction->setStatusTip(QString::fromUtf8(command.pszPrompt));
-    if (command.pszToolTip)
-        pAction->setToolTip(QString::fromUtf8(command.pszToolTip));
-    menu.addAction(pAction);
-    return pAction;
-}
+// Tool-bar resources.
+constexpr int kStandardToolBar = 128;
+constexpr int kGraphToolBar = 145;
+constexpr int kViewToolBar = 165;
+// The standard bar's window id, the framework's first tool bar.
+constexpr int kStandardToolBarId = 0xE800;
 
 bool ZoomValid()
 {
@@ -83,7 +69,7 @@ int CMainFrame::OnCreate()
     ReadProgramVersion();
     BuildMenu();
     BuildToolBars();
-    if (!CreateGraphToolBar() || !CreateViewToolBar())
+    if (!m_pToolBar || !CreateGraphToolBar() || !CreateViewToolBar())
         return -1;
     BuildStatusBar();
     const QSettings store;
@@ -113,183 +99,39 @@ void CMainFrame::ReadProgramVersion()
 
 void CMainFrame::BuildMenu()
 {
-    QMenu* pFile = AddMenu(QStringLiteral("&File"));
-    pFile->addAction(CommandAction(ID_FILE_NEW, QStringLiteral("&New"), QKeySequence::New));
-    pFile->addAction(CommandAction(ID_FILE_OPEN, QStringLiteral("&Open..."), QKeySequence::Open));
-    pFile->addAction(CommandAction(ID_FILE_SAVE, QStringLiteral("&Save"), QKeySequence::Save));
-    pFile->addAction(CommandAction(ID_FILE_SAVE_AS, QStringLiteral("Save &As..."), QKeySequence()));
-    pFile->addSeparator();
-    AddCommand(*this, *pFile,
-               {ID_FILE_CLEARPROJECT, "&Clear Project",
-                "Clear the Composites set and Calculated data from the project, keeping the Current Settings",
-                "Clear all the data"});
-    pFile->addSeparator();
-    pFile->addAction(CommandAction(ID_FILE_PRINT, QStringLiteral("&Print..."), QKeySequence::Print));
-    pFile->addAction(CommandAction(ID_FILE_PRINT_PREVIEW, QStringLiteral("Print Pre&view"), QKeySequence()));
-    pFile->addAction(CommandAction(ID_FILE_PRINT_SETUP, QStringLiteral("P&rint Setup..."), QKeySequence()));
-    pFile->addSeparator();
-    QAction* pRecentEnd = pFile->addSeparator();
-    pFile->addAction(CommandAction(ID_APP_EXIT, QStringLiteral("E&xit"), QKeySequence()));
-    SetRecentFileMenu(pFile, pRecentEnd);
+    LoadMainMenu(*this);
+}
 
-    QMenu* pEdit = AddMenu(QStringLiteral("&Edit"));
-    QAction* pCopy =
-        AddCommand(*this, *pEdit,
-                   {ID_EDIT_COPY, "&Copy to Clipboard",
-                    "Copy the current graphic and put it on the Clipboard", "Copy the current graphic"});
-    pCopy->setShortcuts({QKeySequence(QStringLiteral("Ctrl+C")), QKeySequence(QStringLiteral("Ctrl+Ins"))});
-    AddCommand(*this, *pEdit,
-               {ID_EDIT_SAVE_METAFILE, "Save as &MetaFile", "Save the current graphic as a Windows MetaFile",
-                "Save the current graphic"});
-
-    QMenu* pView = AddMenu(QStringLiteral("&View"));
-    AddCommand(*this, *pView,
-               {ID_VIEW_EXTENTS, "Graph &Extents Dialog", "Open the graph extents dialog", "Extents Dialog"});
-    AddCommand(
-        *this, *pView,
-        {ID_VIEW_MODELLING, "&Modelling Dialog", "Opens the Variogram Modelling Dialog", "Modelling Dialog"});
-    AddCommand(*this, *pView,
-               {ID_VIEW_DIRECTIONS, "&Directions Dialog", "Opens the Directions Properties Dialog",
-                "Directions Dialog"});
-    AddCommand(*this, *pView,
-               {ID_VIEW_GRAPH_PROPERTIES, "Graph &Properties", "Opens the Graph Properties Dialog",
-                "Graph Properties"});
-    AddCommand(*this, *pView,
-               {ID_VIEW_REFRESH, "&Refresh", "Refreshes the contents of the current view", nullptr},
-               QKeySequence(Qt::Key_F5));
-    pView->addSeparator();
-    AddCommand(
-        *this, *pView,
-        {ID_VIEW_GRAPH_TOOLBAR, "&Graph Toolbar", "Show or hide the graph toolbar", "Toggle Graph Toolbar"});
-    AddCommand(
-        *this, *pView,
-        {ID_VIEW_VIEW_TOOLBAR, "&View Toolbar", "Show or hide the view toolbar", "Toggle View Toolbar"});
-
-    QMenu* pComposites = AddMenu(QStringLiteral("&Composites"));
-    AddCommand(
-        *this, *pComposites,
-        {ID_IMPORT_COMPOSITES, "&Import...", "Import the composites from a file", "Import Composites"});
-    AddCommand(*this, *pComposites,
-               {ID_EXPORT_COMPOSITES, "&Export...", "Export the composites to a file", "Export Composites"});
-    AddCommand(*this, *pComposites,
-               {ID_VIEW_EDIT_COMPOSITES, "&View/Edit", "View and edit the composites as a table",
-                "View/Edit Composites"});
-
-    QMenu* pVariograms = AddMenu(QStringLiteral("&Variograms"));
-    AddCommand(*this, *pVariograms,
-               {ID_SETTINGS_PROJECT, "Variogram &Settings...", "Open the Variogram Settings Dialog",
-                "Variogram Settings"});
-    AddCommand(*this, *pVariograms,
-               {ID_VARIOGRAMS_CREATEPAIRS, "&Calculate Variograms",
-                "Screen the Composites, Create Pairs, and Calculate Variograms", "Calculate Variograms"});
-    pVariograms->addSeparator();
-    AddCommand(*this, *pVariograms,
-               {ID_VARIOGRAMS_SAVE_EXPERIMENTAL, "Sa&ve Experimental Variograms",
-                "Save Experimental Variograms", nullptr});
-    AddCommand(*this, *pVariograms,
-               {ID_VARIOGRAMS_LOAD_EXPERIMENTAL, "&Load Experimental Variograms",
-                "Load Experimental Variograms", nullptr});
-    AddCommand(*this, *pVariograms,
-               {ID_VARIOGRAMS_REPORT_MODELLED, "&Report Modelled Variograms", "Report Modelled Variograms",
-                nullptr});
-    AddCommand(*this, *pVariograms,
-               {ID_VARIOGRAMS_EXPORTMOD, "&Export Variogram .MOD File",
-                "Export the experimental variogram in .MOD file format", "Export .MOD File"});
-
-    QMenu* pHistograms = AddMenu(QStringLiteral("&Histograms"));
-    AddCommand(*this, *pHistograms,
-               {ID_SETTINGS_HISTOGRAM, "Histogram &Settings...", "Open the Histogram Settings Dialog",
-                "Open Histogram Settings"});
-    AddCommand(*this, *pHistograms,
-               {ID_HISTOGRAMS_CALCULATE, "&Calculate Histograms",
-                "Screen the Composites and Calculate Histograms", "Calculate Histograms"});
-
-    QMenu* pScattergrams = AddMenu(QStringLiteral("&Scattergrams"));
-    AddCommand(*this, *pScattergrams,
-               {ID_SETTINGS_CORRELOGRAM, "Scattergram &Settings", "Open the Scattergram Settings Dialog",
-                "Open Scattergram Settings"});
-    AddCommand(*this, *pScattergrams,
-               {ID_CORRELOGRAMS_CALCULATE, "&Calculate  Scattergrams",
-                "Screen the Composites and Calculate Scattergrams", "Calculate Scattergrams"});
-
-    QMenu* pKriging = AddMenu(QStringLiteral("&Kriging"));
-    AddCommand(
-        *this, *pKriging,
-        {ID_KRIGE_SETTINGS, "Kriging &Settings", "Open the Kriging Settings Dialog", "Kriging Settings"});
-    AddCommand(*this, *pKriging, {ID_KRIGE_RUN, "&Krige", "Krige the blocks", "Run Krige"});
-
-    QMenu* pSimulation = AddMenu(QStringLiteral("S&imulation"));
-    AddCommand(*this, *pSimulation,
-               {ID_SIMULATION_SETTINGS, "Simulation &Settings", "Open the Simulation Settings Dialog",
-                "Simulation Settings"});
-    AddCommand(*this, *pSimulation,
-               {ID_SIMULATION_RUN, "Si&mulate", "Simulate the blocks", "Run Simulation"});
-
-    QMenu* pOptions = AddMenu(QStringLiteral("&Options"));
-    AddCommand(
-        *this, *pOptions,
-        {ID_OPTIONS_DEBUGLOGGING, "&Data Logging...", "Debugging mode for advanced users", "Debugging Mode"});
-    AddCommand(*this, *pOptions,
-               {ID_VIEW_OPENLOG, "&Open Log File", "Opens the Debug Log in the associated viewer",
-                "Open Debug Log"});
-    AddCommand(*this, *pOptions,
-               {ID_INFORMATION_DIALOG, "&Statistics Dialog...", "Open the calculation statistics dialog",
-                "Statistics Dialog"});
-    AddCommand(
-        *this, *pOptions,
-        {ID_OPTIONS_EDITVARIABLES, "&Edit Variables...", "Open the Edit Variables Dialog", "Edit Variables"});
-
-    QMenu* pHelp = AddMenu(QStringLiteral("&Help"));
-    pHelp->addAction(CommandAction(ID_APP_ABOUT, QStringLiteral("&About Veltrix+..."), QKeySequence()));
+QToolBar* CMainFrame::CreateToolBar(int nResource)
+{
+    const ToolBarResource resource = LoadToolBarResource(nResource);
+    if (resource.aButtons.empty())
+        return nullptr;
+    QToolBar* pBar = addToolBar(resource.title);
+    pBar->setObjectName(ControlName(nResource == kStandardToolBar ? kStandardToolBarId : nResource));
+    for (const UINT nID : resource.aButtons)
+    {
+        if (nID == 0)
+            pBar->addSeparator();
+        else if (QWidget* pControl = MakeToolBarControl(*pBar, nID))
+            pBar->addWidget(pControl);
+        else if (nID != ID_VIEW_SPACER)
+            pBar->addAction(LoadCommandAction(*this, nID));
+    }
+    return pBar;
 }
 
 void CMainFrame::BuildToolBars()
 {
-    m_pToolBar = addToolBar(QStringLiteral("Standard"));
-    m_pToolBar->setObjectName(ControlName(0xE800));
-    for (const UINT nID : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0u, ID_EDIT_COPY, 0u, ID_FILE_PRINT})
-    {
-        if (nID == 0)
-            m_pToolBar->addSeparator();
-        else
-            m_pToolBar->addAction(FindCommandAction(nID));
-    }
+    m_pToolBar = CreateToolBar(kStandardToolBar);
 }
 
 BOOL CMainFrame::CreateGraphToolBar()
 {
     TraceScope trace("CMainFrame::CreateGraphToolBar()");
-    m_pGraphToolBar = addToolBar(QStringLiteral("Graph"));
-    m_pGraphToolBar->setObjectName(ControlName(145));
-    const CommandText tools[] = {
-        {ID_ZOOM_DIALOG, "Zoom Dialog", "Set the Zoom Level for the current graph", "Zoom Dialog"},
-        {ID_ZOOM_WINDOW, "Zoom Window", "Zoom in on the graph", "Zoom Window"},
-        {ID_ZOOM_ALL, "Zoom All", "Zoom out to display the entire graph", "Zoom All"},
-        {ID_PAN_VIEW, "Pan View", "Pan the current view", "Pan View"},
-    };
-    m_pGraphToolBar->addAction(FindCommandAction(ID_VIEW_MODELLING));
-    m_pGraphToolBar->addAction(FindCommandAction(ID_VIEW_DIRECTIONS));
-    for (const CommandText& tool : tools)
-    {
-        QAction* pAction = CommandAction(tool.nID, QString::fromUtf8(tool.pszText), QKeySequence());
-        pAction->setStatusTip(QString::fromUtf8(tool.pszPrompt));
-        pAction->setToolTip(QString::fromUtf8(tool.pszToolTip));
-        if (tool.nID == ID_ZOOM_WINDOW)
-        {
-            m_pGraphToolBar->addAction(FindCommandAction(ID_VIEW_GRAPH_PROPERTIES));
-            m_pGraphToolBar->addSeparator();
-        }
-        m_pGraphToolBar->addAction(pAction);
-    }
-    m_pGraphToolBar->addSeparator();
-    m_pFitLabel = MakeStatic(m_pGraphToolBar, static_cast<int>(ID_GRAPH_FIT_LABEL), "Fit: ");
-    m_pFitLabel->setAlignment(Qt::AlignCenter);
-    m_pGraphToolBar->addWidget(m_pFitLabel);
-    m_pFitEdit = MakeEdit(m_pGraphToolBar, static_cast<int>(ID_GRAPH_FIT_EDIT));
-    m_pFitEdit->setAlignment(Qt::AlignCenter);
-    m_pFitEdit->setReadOnly(true);
-    m_pFitEdit->setFixedWidth(60);
-    m_pGraphToolBar->addWidget(m_pFitEdit);
+    m_pGraphToolBar = CreateToolBar(kGraphToolBar);
+    if (!m_pGraphToolBar || !m_pFitLabel || !m_pFitEdit)
+        return FALSE;
     // Shown by the View toggle or by the restored bar state.
     m_pGraphToolBar->hide();
     return TRUE;
@@ -298,34 +140,59 @@ BOOL CMainFrame::CreateGraphToolBar()
 BOOL CMainFrame::CreateViewToolBar()
 {
     TraceScope trace("CMainFrame::CreateViewToolBar()");
-    m_pViewToolBar = addToolBar(QStringLiteral("View"));
-    m_pViewToolBar->setObjectName(ControlName(165));
-    const QFontMetrics metrics(font());
-    const auto addLabel = [this](UINT nID, const char* pszText)
-    { m_pViewToolBar->addWidget(MakeStatic(m_pViewToolBar, static_cast<int>(nID), pszText)); };
-    const auto addCombo = [this](UINT nID, int nWidth)
-    {
-        QComboBox* pCombo = MakeComboBox(m_pViewToolBar, static_cast<int>(nID));
-        pCombo->setFixedWidth(nWidth);
-        m_pViewToolBar->addWidget(pCombo);
-        return pCombo;
-    };
-    addLabel(ID_GRAPH_TYPE_LABEL, "Graph: ");
-    m_pGraphCombo =
-        addCombo(ID_GRAPH_TYPE_COMBO, metrics.horizontalAdvance(QStringLiteral("Scattergram  ")) + 24);
-    m_pViewToolBar->addSeparator();
-    addLabel(ID_GRAPH_ASSAY_LABEL, "Assay: ");
-    m_pAssayCombo = addCombo(ID_GRAPH_ASSAY_COMBO, 160);
-    m_pViewToolBar->addSeparator();
-    addLabel(ID_GRAPH_VARIO_LABEL, "Displayed: ");
-    m_pDisplayCombo =
-        addCombo(ID_GRAPH_VARIO_COMBO, metrics.horizontalAdvance(QStringLiteral("Logarithmic  ")) + 24);
+    m_pViewToolBar = CreateToolBar(kViewToolBar);
+    if (!m_pViewToolBar || !m_pGraphCombo || !m_pAssayCombo || !m_pDisplayCombo)
+        return FALSE;
     // A failure in a handler goes on to the application's last catch, as the framework's would.
     connect(m_pGraphCombo, &QComboBox::activated, this, [this] { OnSelchangeTypeCombo(); });
     connect(m_pAssayCombo, &QComboBox::activated, this, [this] { OnSelchangeAssayCombo(); });
     connect(m_pDisplayCombo, &QComboBox::activated, this, [this] { OnSelchangeVarioCombo(); });
     m_pViewToolBar->hide();
     return TRUE;
+}
+
+QWidget* CMainFrame::MakeToolBarControl(QToolBar& bar, UINT nID)
+{
+    const QFontMetrics metrics(font());
+    const auto label = [&bar, nID](const char* pszText)
+    {
+        QLabel* pLabel = MakeStatic(&bar, static_cast<int>(nID), pszText);
+        pLabel->setAlignment(Qt::AlignCenter);
+        return pLabel;
+    };
+    const auto combo = [&bar, nID](int nWidth)
+    {
+        QComboBox* pCombo = MakeComboBox(&bar, static_cast<int>(nID));
+        pCombo->setFixedWidth(nWidth);
+        return pCombo;
+    };
+    // The drop-down arrow beside the text the combo must show.
+    const int nArrow = 24;
+    switch (nID)
+    {
+    case ID_GRAPH_FIT_LABEL:
+        return m_pFitLabel = label("Fit: ");
+    case ID_GRAPH_FIT_EDIT:
+        m_pFitEdit = MakeEdit(&bar, static_cast<int>(nID));
+        m_pFitEdit->setAlignment(Qt::AlignCenter);
+        m_pFitEdit->setReadOnly(true);
+        m_pFitEdit->setFixedWidth(60);
+        return m_pFitEdit;
+    case ID_GRAPH_TYPE_LABEL:
+        return label("Graph: ");
+    case ID_GRAPH_TYPE_COMBO:
+        return m_pGraphCombo = combo(metrics.horizontalAdvance(QStringLiteral("Scattergram  ")) + nArrow);
+    case ID_GRAPH_ASSAY_LABEL:
+        return label("Assay: ");
+    case ID_GRAPH_ASSAY_COMBO:
+        return m_pAssayCombo = combo(160);
+    case ID_GRAPH_VARIO_LABEL:
+        return label("Displayed: ");
+    case ID_GRAPH_VARIO_COMBO:
+        return m_pDisplayCombo = combo(metrics.horizontalAdvance(QStringLiteral("Logarithmic  ")) + nArrow);
+    default:
+        return nullptr;
+    }
 }
 
 void CMainFrame::BuildStatusBar()

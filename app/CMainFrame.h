@@ -59,6 +59,9 @@ private:
     void ReadProgramVersion();
     void BuildMenu();
     void BuildToolBars();
+    // The bar of that resource, its placeholders turned into controls; null when the resource lacks it.
+    QToolBar* CreateToolBar(int nResource);
+    QWidget* MakeToolBarControl(QToolBar& bar, UINT nID);
     BOOL CreateGraphToolBar();
     BOOL CreateViewToolBar();
     void BuildStatusBar();

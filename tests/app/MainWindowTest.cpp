@@ -28,7 +28,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QSettings>
 #include <QToolBar>
 
@@ -347,6 +349,25 @@ TEST_F(MainWindow, CalculationBringsBackTheHiddenViewToolbar)
     ASSERT_TRUE(Command(ID_HISTOGRAMS_CALCULATE));
     Frame().OnIdleUpdate();
     EXPECT_TRUE(Frame().m_pViewToolBar->isVisible());
+}
+
+TEST_F(MainWindow, MenuAndBarsComeFromTheResources)
+{
+    QStringList menus;
+    for (const QAction* pMenu : Frame().menuBar()->actions())
+        menus << pMenu->text();
+    EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&View", "&Composites", "&Variograms", "&Histograms",
+                                  "&Scattergrams", "&Kriging", "S&imulation", "&Options", "&Help"}));
+    const QAction* pCalculate = Frame().FindCommandAction(ID_CORRELOGRAMS_CALCULATE);
+    ASSERT_NE(pCalculate, nullptr);
+    EXPECT_EQ(pCalculate->text(), "&Calculate  Scattergrams");
+    EXPECT_EQ(pCalculate->statusTip(), "Screen the Composites and Calculate Scattergrams");
+    const QAction* pZoomAll = Frame().FindCommandAction(ID_ZOOM_ALL);
+    ASSERT_NE(pZoomAll, nullptr);
+    EXPECT_EQ(pZoomAll->toolTip(), "Zoom All");
+    EXPECT_TRUE(Frame().m_pGraphToolBar->actions().contains(pZoomAll));
+    EXPECT_EQ(Frame().FindCommandAction(ID_VIEW_REFRESH)->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(Frame().m_pFitLabel->text(), "Fit: ");
 }
 
 TEST_F(MainWindow, EnablingFollowsTheProjectState)
