@@ -6,8 +6,10 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# The project `make run` opens.
+FILE ?= examples/demo.vtd
 
-.PHONY: all deps build run test sanitize tsan fuzz fuzz-corpus screenshot bench clean format
+.PHONY: all deps build run test sanitize tsan fuzz fuzz-corpus screenshot graphs example bench clean format
 
 all: build
 
@@ -56,6 +58,16 @@ fuzz-corpus: build
 # A picture of the main window under Xvfb, in $(BUILD_DIR)/main-window.png.
 screenshot: build
 	bash tools/screenshot.sh $(BUILD_DIR)/main-window.png $(FILE)
+
+# Pictures of the four graphs of the demo project, in $(BUILD_DIR)/graph-*.png.
+graphs: build
+	for g in variogram histogram cumulative scattergram; do \
+	    VELTRIX_GRAPH=$$g bash tools/screenshot.sh $(BUILD_DIR)/graph-$$g.png examples/demo.vtd || exit 1; done
+
+# Makes the demo composites and project of examples/ again.
+example: build
+	python3 tools/make-example-composites.py
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/veltrix_make_demo examples/composites.csv examples/demo.vtd
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done

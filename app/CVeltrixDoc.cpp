@@ -29,6 +29,7 @@ constexpr LONG kAssayColumnDecimals = 2;
 CVeltrixDoc::CVeltrixDoc()
 {
     MapCommand(ID_FILE_CLEARPROJECT, [this] { OnFileClearproject(); });
+    MapProjectCommands();
 }
 
 BOOL CVeltrixDoc::OnNewDocument()

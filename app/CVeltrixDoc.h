@@ -8,6 +8,8 @@
 #include "platform/core/CString.h"
 #include "platform/qt/CDocument.h"
 
+class CompositeSet;
+
 class CVeltrixDoc : public CDocument
 {
 public:
@@ -24,6 +26,21 @@ public:
 
     // File > Clear Project: the composites and every result go, the settings stay.
     void OnFileClearproject();
+    // The project commands of the main menu (app/CVeltrixDocCommands.cpp).
+    void OnImportComposites();
+    void OnExportComposites();
+    void OnViewEditComposites();
+    void OnSettingsProject();
+    void OnVariogramsCreatepairs();
+    void OnSettingsHistogram();
+    void OnHistogramsCalculate();
+    void OnSettingsCorrelogram();
+    void OnCorrelogramsCalculate();
+    void OnKrigeSettings();
+    void OnSimulationSettings();
+    void OnSimulationRun();
+    void OnViewOpenlog();
+
     // The stored graph windows after a calculation of the kind (0 variograms,
     // 1 histograms, 2 scattergrams).
     void SetGraphDefaults(int nGraphKind);
@@ -31,6 +48,12 @@ public:
     int m_bFirstNewDocument = 1;
 
 private:
+    void MapProjectCommands();
+    // Screening run, then the graph of its kind shown from its first item.
+    void CalculateAnalysis(int (CompositeSet::*pScreening)(), int nGraphKind);
+    // After composites were loaded: the results go and the count is shown.
+    void CompositesLoaded();
+    void RunSettingsSheet(bool (*pSheet)());
     BOOL NewProject();
     void RunProjectWizard();
     void DefineProject(const CArray<CString>& astrAssayNames, int nInputType);

@@ -1,12 +1,38 @@
 #include "app/CVeltrixView.h"
 
 #include "app/CVeltrixDoc.h"
+#include "app/StoredGraphWindow.h"
+#include "data/NumericHelpers.h"
+#include "data/ProjectSettings.h"
+#include "platform/core/CDC.h"
+#include "platform/core/TraceScope.h"
+#include "platform/qt/QPainterBackend.h"
+#include "statistics/CorrelationSettings.h"
+#include "statistics/HistogramSettings.h"
 
 #include <QPainter>
+
+namespace
+{
+constexpr int kLogicalExtent = 32000;
+constexpr int kFrameLeft = 4000;
+constexpr int kFrameTop = 2000;
+constexpr double kFrameWidth = 26000.0;
+constexpr int kNiceIntervals = 10;
+
+// Nice limits of a data range over ten intervals.
+void NiceLimits(double dMin, double dMax, double& dStart, double& dEnd)
+{
+    double dStep = 0.0;
+    NiceScale(dMin, dMax, kNiceIntervals, &dStart, &dStep);
+    dEnd = dStart + kNiceIntervals * dStep;
+}
+} // namespace
 
 CVeltrixView::CVeltrixView(QWidget* pParent) : CView(pParent)
 {
     setObjectName(QStringLiteral("CVeltrixView"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 CVeltrixDoc* CVeltrixView::GetDocument() const
@@ -20,8 +46,177 @@ void CVeltrixView::ShowProjectGraphDialogs()
     // flag was loaded set.
 }
 
+void CVeltrixView::OnUpdate(CView*, INT_PTR, void*)
+{
+    update();
+}
+
 void CVeltrixView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
+    QPainterBackend backend(painter);
+    CDC dc(backend);
+    OnDraw(&dc, width(), height());
+}
+
+void CVeltrixView::RecomputeScales()
+{
+    m_dScaleX = (m_dMaxViewX - m_dMinViewX) / kFrameWidth;
+    m_dScaleY = (m_dMaxViewY - m_dMinViewY) / (m_nOriginY - kFrameTop);
+}
+
+void CVeltrixView::OnDraw(CDC* pDC, int nWidth, int nHeight)
+{
+    TraceScope trace("CVeltrixView::OnDraw(CDC* pDC)");
+    ProjectSettings& s = g_projectSettings;
+    if (!s.m_bVariogramsCalculated && !s.m_bHistogramsCalculated && !s.m_bScattergramsCalculated)
+    {
+        // New variogram graphs start from the font the device context holds.
+        CFont axisFont;
+        axisFont.CreatePointFontIndirect(&g_histogramSettings.m_lfAxis, pDC);
+        if (CFont* pFormer = pDC->SelectObject(&axisFont))
+        {
+            pFormer->GetLogFont(&g_defaultLogFont);
+            pDC->SelectObject(pFormer);
+        }
+        return;
+    }
+    if (nWidth <= 1 || nHeight <= 1)
+        return;
+    m_nClientWidth = nWidth;
+    m_nClientHeight = nHeight;
+    m_nOriginX = kFrameLeft;
+    m_nOriginY = s.m_nGraphKind == 0 && s.m_bLegend ? 21000 : 28000;
+    // A window of no width or height, or not yet valid, starts over from the data.
+    if (!(m_dMaxViewX - m_dMinViewX > 0) || !(m_dMaxViewY - m_dMinViewY > 0) || !s.m_bZoomExtentsValid)
+        SetZoomOutExt();
+    if (s.m_bUpdateZoomLevel == 1)
+    {
+        SetZoomLevel();
+        s.m_bUpdateZoomLevel = 0;
+        if (!(m_dMaxViewX - m_dMinViewX > 0) || !(m_dMaxViewY - m_dMinViewY > 0))
+            SetZoomOutExt();
+    }
+    RecomputeScales();
+
+    const bool bScattergrams = g_correlationSettings.m_aCorrelations.GetSize() > 0;
+    COLORREF crBackground = RGB(255, 255, 255);
+    if (s.m_nGraphKind == 0)
+        crBackground = s.m_crBackground;
+    else if (s.m_nGraphKind == 1)
+        crBackground = g_histogramSettings.m_crBackground;
+    else if (s.m_nGraphKind == 2 && bScattergrams)
+        crBackground = g_correlationSettings.m_crBackground;
+
+    pDC->SetMapMode(MM_ANISOTROPIC);
+    pDC->SetWindowOrg(0, 0);
+    pDC->SetWindowExt(kLogicalExtent, kLogicalExtent);
+    pDC->SetViewportOrg(0, 0);
+    pDC->SetViewportExt(nWidth, nHeight);
+    const RECT all{0, 0, kLogicalExtent, kLogicalExtent};
+    CBrush brush(crBackground);
+    pDC->FillRect(&all, &brush);
+    pDC->SetBkColor(crBackground);
+    pDC->SetBkMode(TRANSPARENT);
+
+    if (s.m_nGraphKind == 0)
+        DrawVariogramData(pDC);
+    else if (s.m_nGraphKind == 1 && s.m_nActiveItem % 2 == 1)
+    {
+        DrawFrequencyGraphAxes(pDC);
+        g_histogramSettings.DrawActiveFrequencyDiagram(pDC, m_dMinViewY, m_dMaxViewY, m_dScaleY, m_nOriginX,
+                                                       m_nOriginY);
+    }
+    else if (s.m_nGraphKind == 1)
+    {
+        DrawHistogramGraphAxes(pDC);
+        g_histogramSettings.DrawActiveHistogram(pDC, m_dMinViewX, m_dMinViewY, m_dMaxViewX, m_dMaxViewY,
+                                                m_dScaleX, m_dScaleY, m_nOriginX, m_nOriginY);
+    }
+    else if (s.m_nGraphKind == 2 && bScattergrams)
+    {
+        DrawCorrelogramGraphAxes(pDC);
+        g_correlationSettings.DrawActiveCorrelation(pDC, m_dMinViewX, m_dMinViewY, m_dMaxViewX, m_dMaxViewY,
+                                                    m_dScaleX, m_dScaleY, m_nOriginX, m_nOriginY);
+    }
+}
+
+void CVeltrixView::DrawVariogramData(CDC* pDC)
+{
+    ProjectSettings& s = g_projectSettings;
+    DrawVariogramGraphAxes(pDC);
+    for (const Direction& direction : s.m_aDirections)
+    {
+        direction.DrawLine(pDC, m_dMinViewX, m_dMinViewY, m_dMaxViewX, m_dMaxViewY, m_dScaleX, m_dScaleY,
+                           m_nOriginX, m_nOriginY);
+        direction.DrawMarkers(pDC, m_dMinViewX, m_dMinViewY, m_dMaxViewX, m_dMaxViewY, m_dScaleX, m_dScaleY,
+                              m_nOriginX, m_nOriginY);
+        direction.DrawLabels(pDC, m_dMinViewX, m_dMinViewY, m_dMaxViewX, m_dMaxViewY, m_dScaleX, m_dScaleY,
+                             m_nOriginX, m_nOriginY);
+    }
+    Variogram* pModel = ActiveModel();
+    if (pModel && s.m_aDirections.GetSize() > 0)
+        pModel->DrawLine(pDC, m_dMinViewX, m_dMinViewY, m_dMaxViewX, m_dMaxViewY, m_dMaxZoomOutX, m_dScaleX,
+                         m_dScaleY, m_nOriginX, m_nOriginY);
+    m_dFit = pModel && s.m_bVariogramsCalculated ? pModel->CalculateVariogramFit() : 100.0;
+}
+
+Variogram* CVeltrixView::ActiveModel() const
+{
+    // A model list shorter than the graph's kind or item has no model to draw.
+    ProjectSettings& s = g_projectSettings;
+    const int nType = s.m_nVariogramType;
+    const int nItem = s.m_nActiveItem;
+    if (nType >= 0 && nType < s.m_aModelVariograms.GetSize() && nItem >= 0 &&
+        nItem < s.m_aModelVariograms[nType].GetSize())
+        return &s.m_aModelVariograms[nType][nItem];
+    return nullptr;
+}
+
+void CVeltrixView::SetZoomOutExt()
+{
+    TraceScope trace("CVeltrixView::SetZoomOutExt()");
+    ProjectSettings& s = g_projectSettings;
+    if (s.m_bHistogramsCalculated == 1 && s.m_nGraphKind == 1 && s.m_nActiveItem % 2 == 1)
+    {
+        NiceLimits(s.m_dZoomMinY, s.m_dZoomMaxY, m_dMinViewY, m_dMaxViewY);
+        m_dMinViewX = s.m_dZoomMinX;
+        m_dMaxViewX = s.m_dZoomMaxX;
+        m_dMaxZoomOutX = m_dMaxViewX - m_dMinViewX;
+    }
+    else if (s.m_bVariogramsCalculated == 1 || s.m_bHistogramsCalculated == 1 ||
+             s.m_bScattergramsCalculated == 1)
+    {
+        NiceLimits(s.m_dZoomMinX, s.m_dZoomMaxX, m_dMinViewX, m_dMaxViewX);
+        NiceLimits(s.m_dZoomMinY, s.m_dZoomMaxY, m_dMinViewY, m_dMaxViewY);
+        m_dMaxZoomOutX = m_dMaxViewX;
+    }
+    else
+    {
+        m_dMinViewX = m_dMinViewY = 0.0;
+        m_dMaxViewX = m_dMaxViewY = 100.0;
+        m_dMaxZoomOutX = 100.0;
+    }
+    // A data range without width gives no window: the default one stands in.
+    if (!(m_dMaxViewX - m_dMinViewX > 0) || !(m_dMaxViewY - m_dMinViewY > 0))
+    {
+        m_dMinViewX = m_dMinViewY = 0.0;
+        m_dMaxViewX = m_dMaxViewY = 100.0;
+        m_dMaxZoomOutX = 100.0;
+    }
+    s.m_bZoomExtentsValid = 1;
+    RecomputeScales();
+}
+
+void CVeltrixView::SetZoomLevel()
+{
+    TraceScope trace("CVeltrixView::SetZoomLevel()");
+    GraphWindowLimits limits{m_dMinViewX, m_dMinViewY, m_dMaxViewX, m_dMaxViewY};
+    ReadStoredGraphWindow(limits);
+    m_dMinViewX = limits.dMinX;
+    m_dMinViewY = limits.dMinY;
+    m_dMaxViewX = limits.dMaxX;
+    m_dMaxViewY = limits.dMaxY;
+    RecomputeScales();
 }

@@ -1,9 +1,15 @@
 #pragma once
-// The view of the project: the window in which the current graph is drawn.
+// The view of the project: draws the current graph (variogram, histogram,
+// cumulative frequency or scattergram) from the project's results in the fixed
+// logical space of 32000 x 32000 units, scaled to the window
+// (app/CVeltrixViewAxes.cpp paints the axes).
 
+#include "platform/core/Types.h"
 #include "platform/qt/CView.h"
 
+class CDC;
 class CVeltrixDoc;
+class Variogram;
 
 class CVeltrixView : public CView
 {
@@ -18,6 +24,43 @@ public:
     // open when it was saved.
     void ShowProjectGraphDialogs();
 
+    // Draws the current graph on a context whose viewport is nWidth x nHeight pixels.
+    void OnDraw(CDC* pDC, int nWidth, int nHeight);
+    // Nice extents of the graph's data range.
+    void SetZoomOutExt();
+    // The window stored for the current item.
+    void SetZoomLevel();
+
+    void OnUpdate(CView* pSender, INT_PTR lHint, void* pHint) override;
+
+    BOOL m_bDragging = FALSE;
+    int m_nOriginX = 4000;
+    int m_nOriginY = 28000;
+    double m_dMinViewX = 0.0;
+    double m_dMinViewY = 0.0;
+    double m_dMaxViewX = 0.0;
+    double m_dMaxViewY = 0.0;
+    double m_dScaleX = 1.0;
+    double m_dScaleY = 1.0;
+    double m_dFit = 100.0;
+    double m_dMaxZoomOutX = 0.0;
+
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
+
+private:
+    void RecomputeScales();
+    void DrawVariogramGraphAxes(CDC* pDC);
+    void DrawHistogramGraphAxes(CDC* pDC);
+    void DrawFrequencyGraphAxes(CDC* pDC);
+    void DrawCorrelogramGraphAxes(CDC* pDC);
+    void DrawVariogramData(CDC* pDC);
+    // The header box below the variogram graph (app/CVeltrixViewHeader.cpp).
+    void DrawVariogramHeader(CDC* pDC, const Variogram* pModel);
+    // The model of the graph shown; null when the lists hold none for it.
+    Variogram* ActiveModel() const;
+
+    // The client size of the draw in progress, for the label counts.
+    int m_nClientWidth = 0;
+    int m_nClientHeight = 0;
 };

@@ -2,8 +2,11 @@
 // display (Xvfb under tools/screenshot.sh), and saves a picture of the screen
 // once the main window shows.
 // Usage: veltrix_screenshot <picture.png> [project.vtd]
+// With VELTRIX_GRAPH set to variogram, histogram, cumulative or scattergram,
+// the view tool bar shows that graph of the first item.
 #include "app/CVeltrixApp.h"
 #include "app/WindowedHandlers.h"
+#include "data/ProjectSettings.h"
 #include "platform/qt/QtApplication.h"
 
 #include <QPixmap>
@@ -17,6 +20,25 @@ namespace
 {
 // Long enough for the window to be mapped and painted.
 constexpr int kSettleMilliseconds = 1500;
+
+// The graph of VELTRIX_GRAPH, chosen as the graph-kind combo would choose it.
+void ChooseGraph()
+{
+    const QString graph = qEnvironmentVariable("VELTRIX_GRAPH");
+    ProjectSettings& settings = g_projectSettings;
+    if (graph == QStringLiteral("variogram"))
+        settings.m_nGraphKind = 0;
+    else if (graph == QStringLiteral("histogram") || graph == QStringLiteral("cumulative"))
+    {
+        settings.m_nGraphKind = 1;
+        settings.m_nLastHistogram = graph == QStringLiteral("cumulative") ? 1 : 0;
+    }
+    else if (graph == QStringLiteral("scattergram"))
+        settings.m_nGraphKind = 2;
+    else
+        return;
+    settings.m_bRefillGraphTypeCombo = 1;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -38,6 +60,7 @@ int main(int argc, char** argv)
         theApp.ExitInstance();
         return 1;
     }
+    ChooseGraph();
     const QString picture = QString::fromLocal8Bit(argv[1]);
     int nResult = 0;
     QTimer::singleShot(kSettleMilliseconds,

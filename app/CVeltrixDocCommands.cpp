@@ -1,0 +1,172 @@
+// The project commands of the document: composites, analyses and settings.
+#include "app/CVeltrixDoc.h"
+#include "app/Resource.h"
+#include "app/SettingsSheets.h"
+#include "data/CompositeSet.h"
+#include "data/ProjectSettings.h"
+#include "platform/core/CWaitCursor.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/ShellExecute.h"
+#include "platform/core/UserAction.h"
+#include "simulation/CSimulationWrapper.h"
+
+namespace
+{
+// The import mode of the Composites > Import command.
+constexpr int kImportFromMenu = 3;
+} // namespace
+
+void CVeltrixDoc::MapProjectCommands()
+{
+    MapCommand(ID_IMPORT_COMPOSITES, [this] { OnImportComposites(); });
+    MapCommand(ID_EXPORT_COMPOSITES, [this] { OnExportComposites(); });
+    MapCommand(ID_VIEW_EDIT_COMPOSITES, [this] { OnViewEditComposites(); });
+    MapCommand(ID_SETTINGS_PROJECT, [this] { OnSettingsProject(); });
+    MapCommand(ID_VARIOGRAMS_CREATEPAIRS, [this] { OnVariogramsCreatepairs(); });
+    MapCommand(ID_VARIOGRAMS_IMPORTMOD, [] {});
+    MapCommand(ID_SETTINGS_HISTOGRAM, [this] { OnSettingsHistogram(); });
+    MapCommand(ID_HISTOGRAMS_CALCULATE, [this] { OnHistogramsCalculate(); });
+    MapCommand(ID_SETTINGS_CORRELOGRAM, [this] { OnSettingsCorrelogram(); });
+    MapCommand(ID_CORRELOGRAMS_CALCULATE, [this] { OnCorrelogramsCalculate(); });
+    MapCommand(ID_KRIGE_SETTINGS, [this] { OnKrigeSettings(); });
+    MapCommand(ID_SIMULATION_SETTINGS, [this] { OnSimulationSettings(); });
+    MapCommand(ID_SIMULATION_RUN, [this] { OnSimulationRun(); });
+    MapCommand(ID_VIEW_OPENLOG, [this] { OnViewOpenlog(); });
+}
+
+void CVeltrixDoc::OnImportComposites()
+{
+    RunUserAction(
+        "CVeltrixDoc::OnImportComposites()", "called by COMPOSITES / IMPORT",
+        [this]
+        {
+            CompositeSet& composites = g_compositeSet;
+            if (composites.m_nNbComposites > 0 &&
+                AfxMessageBox("This will remove all existing Composites and Statistical Data. Continue?",
+                              MB_YESNO | MB_ICONQUESTION) == IDNO)
+                return;
+            if (composites.AnalyzeCompositeDatasetText(kImportFromMenu) != 1)
+                return;
+            CompositesLoaded();
+        });
+}
+
+void CVeltrixDoc::OnExportComposites()
+{
+    RunUserAction("CVeltrixDoc::OnExportComposites()", "called by COMPOSITES / EXPORT",
+                  [] { g_compositeSet.ExportComposites(); });
+}
+
+void CVeltrixDoc::OnViewEditComposites()
+{
+    RunUserAction("CVeltrixDoc::OnViewEditComposites()", "called by COMPOSITES / VIEW",
+                  [this]
+                  {
+                      if (g_compositeSet.ViewComposites())
+                          CompositesLoaded();
+                  });
+}
+
+void CVeltrixDoc::CompositesLoaded()
+{
+    CWaitCursor wait;
+    CompositeSet& composites = g_compositeSet;
+    composites.clearStatisticalData();
+    CString strMessage;
+    strMessage.Format("%d Composites Loaded", static_cast<int>(composites.m_nNbComposites));
+    AfxMessageBox(strMessage, MB_OK | MB_ICONINFORMATION);
+    SetModifiedFlag(TRUE);
+    UpdateAllViews(nullptr);
+}
+
+void CVeltrixDoc::CalculateAnalysis(int (CompositeSet::*pScreening)(), int nGraphKind)
+{
+    (g_compositeSet.*pScreening)();
+    ProjectSettings& settings = g_projectSettings;
+    settings.m_nActiveItem = 0;
+    SetGraphDefaults(nGraphKind);
+    if (settings.m_bViewToolbarVisible == 0)
+        settings.m_bViewToolbarVisible = 1;
+    UpdateAllViews(nullptr);
+    SetModifiedFlag(TRUE);
+}
+
+void CVeltrixDoc::OnVariogramsCreatepairs()
+{
+    RunUserAction("CVeltrixDoc::OnVariogramsCreatepairs()", "called by VARIOGRAMS / CALCULATE VARIOGRAMS",
+                  [this] { CalculateAnalysis(&CompositeSet::ScreenCompositesForVariograms, 0); });
+}
+
+void CVeltrixDoc::OnHistogramsCalculate()
+{
+    RunUserAction("CVeltrixDoc::OnHistogramsCalculate()", "called by HISTOGRAMS / CALCULATE HISTOGRAMS",
+                  [this] { CalculateAnalysis(&CompositeSet::ScreenCompositesForHistograms, 1); });
+}
+
+void CVeltrixDoc::OnCorrelogramsCalculate()
+{
+    RunUserAction("CVeltrixDoc::OnCorrelogramsCalculate()", "called by SCATTERGRAMS / CALCULATE SCATTERGRAMS",
+                  [this] { CalculateAnalysis(&CompositeSet::ScreenCompositesForCorrelograms, 2); });
+}
+
+void CVeltrixDoc::RunSettingsSheet(bool (*pSheet)())
+{
+    if (pSheet())
+    {
+        SetModifiedFlag(TRUE);
+        UpdateAllViews(nullptr);
+    }
+}
+
+void CVeltrixDoc::OnSettingsProject()
+{
+    RunUserAction("CVeltrixDoc::OnSettingsProject()", "called by VARIOGRAMS / VARIOGRAM SETTINGS",
+                  [this] { RunSettingsSheet(&RunVariogramSettingsSheet); });
+}
+
+void CVeltrixDoc::OnSettingsHistogram()
+{
+    RunUserAction("CVeltrixDoc::OnSettingsHistogram()", "called by HISTOGRAMS / HISTOGRAM SETTINGS",
+                  [this] { RunSettingsSheet(&RunHistogramSettingsSheet); });
+}
+
+void CVeltrixDoc::OnSettingsCorrelogram()
+{
+    RunUserAction("CVeltrixDoc::OnSettingsCorrelogram()", "called by SCATTERGRAMS / SCATTERGRAM SETTINGS",
+                  [this] { RunSettingsSheet(&RunScattergramSettingsSheet); });
+}
+
+void CVeltrixDoc::OnKrigeSettings()
+{
+    // The kriging sheet marks the project modified itself, after OK only.
+    RunUserAction("CVeltrixDoc::OnKrigeSettings()", "called by KRIGING / KRIGING SETTINGS",
+                  [] { RunKrigingSettingsSheet(); });
+}
+
+void CVeltrixDoc::OnSimulationSettings()
+{
+    RunUserAction("CVeltrixDoc::OnSimulationSettings()", "called by SIMULATION / SETTINGS",
+                  [this] { RunSettingsSheet(&RunSimulationSettingsSheet); });
+}
+
+void CVeltrixDoc::OnSimulationRun()
+{
+    RunUserAction("CVeltrixDoc::OnSimulationRun()", "called by SIMULATION / SIMULATE",
+                  [] { g_simulationWrapper.startSimulation(); });
+}
+
+void CVeltrixDoc::OnViewOpenlog()
+{
+    RunUserAction("CVeltrixDoc::OnViewOpenlog()", "called by OPTIONS / OPEN LOG FILE",
+                  []
+                  {
+                      const CString& strLogFile = g_projectSettings.m_strLogFile;
+                      if (ShellExecuteOpen(strLogFile) == ShellOpenResult::NoAssociation)
+                      {
+                          CString strMessage;
+                          strMessage.Format("There is no applications associated with the file %s",
+                                            strLogFile.GetString());
+                          AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
+                      }
+                  });
+}

@@ -1,0 +1,381 @@
+// The axes of every graph kind: frame, ticks, grid, tick labels and titles.
+#include "app/CVeltrixView.h"
+#include "data/NumericHelpers.h"
+#include "data/ProjectSettings.h"
+#include "platform/core/CDC.h"
+#include "platform/core/TraceScope.h"
+#include "statistics/CorrelationSettings.h"
+#include "statistics/HistogramSettings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace
+{
+constexpr int kFrameRight = 30000;
+constexpr int kFrameTop = 2000;
+constexpr int kFrameWidth = 26000;
+
+// Appearance of one painter, its pens and fonts made for one painting.
+struct AxisStyle
+{
+    AxisStyle(CDC& dc, COLORREF crAxes, COLORREF crText, const LOGFONT& lfAxis, const LOGFONT& lfTitle)
+        : dc(dc), solid(PS_SOLID, 0, crAxes), dashed(PS_DASH, 0, crAxes), crText(crText)
+    {
+        axisFont.CreatePointFontIndirect(&lfAxis, &dc);
+        titleFont.CreatePointFontIndirect(&lfTitle, &dc);
+        pOldPen = dc.SelectObject(&solid);
+        pOldFont = dc.SelectObject(&axisFont);
+        dc.SetTextColor(crText);
+    }
+    ~AxisStyle()
+    {
+        dc.SelectObject(pOldPen);
+        dc.SelectObject(pOldFont);
+    }
+    void Line(int x1, int y1, int x2, int y2)
+    {
+        dc.MoveTo(x1, y1);
+        dc.LineTo(x2, y2);
+    }
+    void Text(int x, int y, UINT nAlign, const CString& str)
+    {
+        dc.SetTextAlign(nAlign);
+        dc.TextOut(x, y, str);
+    }
+    int TextHeight() const { return dc.GetTextExtent(CString("test")).cy; }
+
+    CDC& dc;
+    CPen solid;
+    CPen dashed;
+    CFont axisFont;
+    CFont titleFont;
+    COLORREF crText;
+    CPen* pOldPen = nullptr;
+    CFont* pOldFont = nullptr;
+};
+
+int LabelCount(int nPixels, int nFirst, int nSecond, int nThird)
+{
+    if (nPixels < nFirst)
+        return 0;
+    if (nPixels < nSecond)
+        return 3;
+    if (nPixels < nThird)
+        return 6;
+    return 11;
+}
+
+CString Formatted(const char* pszFormat, double dValue)
+{
+    CString str;
+    str.Format(pszFormat, dValue);
+    return str;
+}
+
+void DrawFrame(AxisStyle& style, int nOriginX, int nOriginY)
+{
+    style.dc.SelectObject(&style.solid);
+    style.Line(nOriginX, kFrameTop, kFrameRight, kFrameTop);
+    style.Line(kFrameRight, kFrameTop, kFrameRight, nOriginY);
+    style.Line(kFrameRight, nOriginY, nOriginX, nOriginY);
+    style.Line(nOriginX, nOriginY, nOriginX, kFrameTop);
+    style.Line(nOriginX, kFrameTop, nOriginX - 400, kFrameTop);
+    style.Line(kFrameRight, nOriginY, kFrameRight, nOriginY + 400);
+    style.Line(nOriginX, nOriginY + 400, nOriginX, nOriginY);
+    style.Line(nOriginX, nOriginY, nOriginX - 400, nOriginY);
+}
+
+void DrawInnerTicks(AxisStyle& style, int nOriginX, int nOriginY, bool bGrid)
+{
+    for (int k = 1; k <= 9; ++k)
+    {
+        const int x = 4000 + k * 2600;
+        const int y = nOriginY - k * ((nOriginY - kFrameTop) / 10);
+        style.Line(nOriginX - 400, y, nOriginX, y);
+        style.Line(x, nOriginY, x, nOriginY + 400);
+        if (bGrid)
+        {
+            style.Line(nOriginX, y, kFrameRight, y);
+            style.Line(x, nOriginY, x, kFrameTop);
+        }
+    }
+}
+
+void DrawTitle(AxisStyle& style, COLORREF crTitle, const CString& strTitle)
+{
+    style.dc.SetBkMode(OPAQUE);
+    style.dc.SelectObject(&style.titleFont);
+    style.dc.SetTextColor(crTitle);
+    style.Text(16000, 1950, TA_CENTER | TA_BOTTOM, strTitle);
+    style.dc.SetBkMode(TRANSPARENT);
+    style.dc.SetTextColor(style.crText);
+    style.dc.SelectObject(&style.axisFont);
+}
+
+// Linear labels along X, evenly from the window's minimum to its maximum.
+void DrawLinearXLabels(AxisStyle& style, int nCount, int nOriginX, int nOriginY, double dMin, double dMax,
+                       const char* pszFormat, bool bExponential = false)
+{
+    if (nCount < 2)
+        return;
+    const double dStep = (dMax - dMin) / (nCount - 1);
+    const int nSpacing = kFrameWidth / (nCount - 1);
+    for (int i = 0; i < nCount; ++i)
+    {
+        const double dValue = dMin + i * dStep;
+        style.Text(nOriginX + i * nSpacing, nOriginY + 500, TA_CENTER | TA_TOP,
+                   Formatted(pszFormat, bExponential ? std::exp(dValue) : dValue));
+    }
+}
+
+void DrawLinearYLabels(AxisStyle& style, int nCount, int nOriginX, int nOriginY, double dMin, double dMax,
+                       const char* pszFormat)
+{
+    if (nCount < 2)
+        return;
+    const int h = style.TextHeight();
+    const double dStep = (dMax - dMin) / (nCount - 1);
+    const int nSpacing = (nOriginY - kFrameTop) / (nCount - 1);
+    for (int i = 0; i < nCount; ++i)
+        style.Text(nOriginX - 500, nOriginY - i * nSpacing - h / 2, TA_RIGHT | TA_TOP,
+                   Formatted(pszFormat, dMin + i * dStep));
+}
+
+// The decade ticks of a logarithmic axis over the zoom extents, raised to at
+// least 0.001 and 0.01 so that no logarithm of 0 or less is taken: gives each
+// tick's offset along an axis of nLength units, its value and its place k in
+// the decade (1 to 10).
+template <class Tick> void ForEachDecadeTick(double dZoomMin, double dZoomMax, int nLength, Tick&& tick)
+{
+    const double dMax = std::max(dZoomMax, 0.01);
+    const double dMin = std::max(dZoomMin, 0.001);
+    const int e1 = static_cast<int>(std::floor(std::log10(dMin)));
+    const int e2 = static_cast<int>(std::floor(std::log10(dMax)));
+    const int nDecades = std::abs(e2 - e1) + 1;
+    const double dFactor = nLength / (std::log10(dMax) - std::log10(dMin));
+    for (int d = 0; d < nDecades; ++d)
+        for (int k = 1; k <= 10; ++k)
+        {
+            const double dValue = std::pow(10.0, e1 + d) * k;
+            tick(static_cast<int>((std::log10(dValue) - std::log10(dMin)) * dFactor), dValue, k);
+        }
+}
+
+// Linear value labels up the Y axis, each with its tick and grid line.
+void DrawLinearYAxis(AxisStyle& style, int nCount, int nOriginX, int nOriginY, double dMin, double dMax,
+                     int nSpacing, const char* pszFormat, bool bGrid)
+{
+    if (nCount < 2)
+        return;
+    const int h = style.TextHeight();
+    for (int i = 0; i < nCount; ++i)
+    {
+        const int y = nOriginY - h / 2 - i * nSpacing;
+        style.Line(nOriginX, y + h / 2, nOriginX - 400, y + h / 2);
+        if (bGrid)
+            style.Line(nOriginX, y + h / 2, kFrameRight, y + h / 2);
+        style.Text(nOriginX - 400, y, TA_RIGHT | TA_TOP,
+                   Formatted(pszFormat, dMin + i * (dMax - dMin) / (nCount - 1)));
+    }
+}
+
+const AssayInfo* AssayAt(int nIndex)
+{
+    const ProjectSettings& s = g_projectSettings;
+    return nIndex >= 0 && nIndex < s.m_aAssays.GetSize() ? &s.m_aAssays[nIndex] : nullptr;
+}
+
+CString AssayName(int nIndex)
+{
+    const AssayInfo* pAssay = AssayAt(nIndex);
+    return pAssay ? pAssay->m_strName : CString();
+}
+
+double SillOf(const AssayInfo& assay, int nType)
+{
+    if (assay.m_nCalculationMethod == 2)
+        return 1.0;
+    const bool bPower = assay.m_dPower > 0 && assay.m_dPower < 2;
+    switch (nType)
+    {
+    case 1:
+        return bPower ? assay.m_dVarioLogPowerVariance : assay.m_dVarioLogVariance;
+    case 2:
+        return bPower ? assay.m_dVarioPowerVariance : assay.m_dVarioRelVariance;
+    case 3:
+        return bPower ? assay.m_dVarioNormPowerVariance : assay.m_dVarioNormVariance;
+    default:
+        return bPower ? assay.m_dVarioPowerVariance : assay.m_dVarioVariance;
+    }
+}
+} // namespace
+
+void CVeltrixView::DrawVariogramGraphAxes(CDC* pDC)
+{
+    TraceScope trace("CVeltrixView::DrawVariogramGraphAxes(CDC *pDC)");
+    const ProjectSettings& s = g_projectSettings;
+    AxisStyle style(*pDC, s.m_crAxes, s.m_crAxisText, s.m_lfAxis, s.m_lfTitle);
+    DrawFrame(style, m_nOriginX, m_nOriginY);
+    DrawInnerTicks(style, m_nOriginX, m_nOriginY, s.m_bGridLines == 1);
+    if (const AssayInfo* pAssay = AssayAt(s.m_nActiveItem))
+    {
+        const double dSill = SillOf(*pAssay, s.m_nVariogramType);
+        double x1 = m_dMinViewX, y1 = dSill, x2 = m_dMaxViewX, y2 = dSill;
+        int nStatus = 0;
+        ClipLine(x1, y1, x2, y2, m_dMinViewX, m_dMaxViewX, m_dMinViewY, m_dMaxViewY, &nStatus);
+        if (nStatus != 0)
+        {
+            const int y = static_cast<int>(m_nOriginY - (dSill - m_dMinViewY) / m_dScaleY);
+            pDC->SelectObject(&style.dashed);
+            style.Line(m_nOriginX, y, kFrameRight, y);
+            pDC->SelectObject(&style.solid);
+            style.Text(m_nOriginX + 200, y + 100, TA_LEFT | TA_BOTTOM, CString("SILL"));
+        }
+    }
+    DrawLinearXLabels(style, LabelCount(m_nClientWidth, 100, 300, 600), m_nOriginX, m_nOriginY, m_dMinViewX,
+                      m_dMaxViewX, "%.1f");
+    DrawLinearYLabels(style, LabelCount(m_nClientHeight, 50, 200, 400), m_nOriginX, m_nOriginY, m_dMinViewY,
+                      m_dMaxViewY, "%.3f");
+    LOGFONT lfGamma = s.m_lfAxis;
+    lfGamma.lfHeight = std::abs(lfGamma.lfHeight) + 50;
+    std::snprintf(lfGamma.lfFaceName, sizeof lfGamma.lfFaceName, "%s", "Symbol");
+    CFont gammaFont;
+    gammaFont.CreatePointFontIndirect(&lfGamma, pDC);
+    pDC->SelectObject(&gammaFont);
+    const CSize gamma = pDC->GetTextExtent(CString("g"));
+    style.Text(m_nOriginX + 150, 2200, TA_LEFT | TA_TOP, CString("g"));
+    pDC->SelectObject(&style.axisFont);
+    const char* const kKinds[] = {"ABS,", "LOG,", "REL,", "NOR,"};
+    const int nType = s.m_nVariogramType;
+    const CString strKind = nType >= 0 && nType < 4 ? kKinds[nType] : "";
+    style.Text(m_nOriginX + gamma.cx + 200, 2200 + gamma.cy / 2, TA_LEFT | TA_TOP,
+               strKind + AssayName(s.m_nActiveItem));
+    style.Text(29800, m_nOriginY - 80, TA_RIGHT | TA_BOTTOM, s.m_strXAxisTitle);
+    DrawTitle(style, s.m_crTitle, s.m_strGraphTitle);
+    if (s.m_bLegend == 1)
+        DrawVariogramHeader(pDC, ActiveModel());
+}
+
+void CVeltrixView::DrawHistogramGraphAxes(CDC* pDC)
+{
+    TraceScope trace("CVeltrixView::DrawHistogramGraphAxes(CDC *pDC)");
+    const HistogramSettings& h = g_histogramSettings;
+    AxisStyle style(*pDC, h.m_crAxes, h.m_crAxisText, h.m_lfAxis, h.m_lfTitle);
+    DrawFrame(style, m_nOriginX, m_nOriginY);
+    DrawInnerTicks(style, m_nOriginX, m_nOriginY, h.m_bGridLines == 1);
+    DrawLinearXLabels(style, LabelCount(m_nClientWidth, 100, 300, 600), m_nOriginX, m_nOriginY, m_dMinViewX,
+                      m_dMaxViewX, "%#03.3f", g_projectSettings.m_nHistogramScale != 0);
+    DrawLinearYLabels(style, LabelCount(m_nClientHeight, 50, 200, 400), m_nOriginX, m_nOriginY, m_dMinViewY,
+                      m_dMaxViewY, "%.2f");
+    style.Text(m_nOriginX + 150, 2200, TA_LEFT | TA_TOP, CString("Relative Freq"));
+    style.Text(29800, m_nOriginY - 80, TA_RIGHT | TA_BOTTOM, AssayName(g_projectSettings.m_nActiveItem / 2));
+    DrawTitle(style, h.m_crTitle, h.m_strTitle);
+}
+
+void CVeltrixView::DrawFrequencyGraphAxes(CDC* pDC)
+{
+    TraceScope trace("CVeltrixView::DrawFrequencyGraphAxes(CDC *pDC)");
+    const HistogramSettings& h = g_histogramSettings;
+    const ProjectSettings& s = g_projectSettings;
+    AxisStyle style(*pDC, h.m_crAxes, h.m_crAxisText, h.m_lfAxis, h.m_lfTitle);
+    DrawFrame(style, m_nOriginX, m_nOriginY);
+    const double dPercentages[] = {0.01, 0.2, 1, 2, 5, 10, 20, 30, 50};
+    const auto placeProbability = [&](double p)
+    {
+        double dOffset = 0.0;
+        if (!HistogramSettings::ProbabilityAxisOffset(p, s.m_dZoomMinX, s.m_dZoomMaxX, dOffset) ||
+            dOffset < 0 || dOffset > kFrameWidth)
+            return;
+        const int x = m_nOriginX + static_cast<int>(dOffset);
+        style.Line(x, m_nOriginY + 400, x, m_nOriginY);
+        if (h.m_bGridLines)
+            style.Line(x, kFrameTop, x, m_nOriginY);
+        style.Text(x, m_nOriginY + 500, TA_CENTER | TA_TOP, Formatted("%.4g", 100.0 * p));
+    };
+    for (const double dPercent : dPercentages)
+        placeProbability(dPercent / 100.0);
+    if (s.m_dZoomMaxX > 0)
+        for (const double dPercent : dPercentages)
+            placeProbability(1.0 - dPercent / 100.0);
+    const int nCount = LabelCount(m_nClientHeight, 50, 200, 400);
+    if (nCount >= 2)
+        DrawLinearYAxis(style, nCount, m_nOriginX, m_nOriginY, m_dMinViewY, m_dMaxViewY,
+                        kFrameWidth / (nCount - 1), "%.2f", h.m_bGridLines != 0);
+    style.Text(m_nOriginX + 150, 2200, TA_LEFT | TA_TOP, AssayName(s.m_nActiveItem / 2));
+    style.Text(29800, m_nOriginY - 80, TA_RIGHT | TA_BOTTOM, CString("Cumulative Freq [%]"));
+    DrawTitle(style, h.m_crTitle, h.m_strTitle);
+}
+
+void CVeltrixView::DrawCorrelogramGraphAxes(CDC* pDC)
+{
+    TraceScope trace("CVeltrixView::DrawCorrelogramGraphAxes(CDC *pDC)");
+    const CorrelationSettings& c = g_correlationSettings;
+    const ProjectSettings& s = g_projectSettings;
+    AxisStyle style(*pDC, c.m_crAxes, c.m_crAxisText, c.m_lfAxis, c.m_lfTitle);
+    DrawFrame(style, m_nOriginX, m_nOriginY);
+    const int v = s.m_nActiveItem % 4;
+    const int hText = style.TextHeight();
+    if (v < 2)
+    {
+        const int nCount = LabelCount(m_nClientWidth, 100, 300, 600);
+        for (int i = 0; nCount >= 2 && i < nCount; ++i)
+        {
+            const int x = m_nOriginX + i * (kFrameWidth / (nCount - 1));
+            style.Line(x, m_nOriginY + 400, x, m_nOriginY);
+            if (c.m_bGridLines)
+                style.Line(x, m_nOriginY + 500, x, kFrameTop);
+            style.Text(x, m_nOriginY + 500, TA_CENTER | TA_TOP,
+                       Formatted("%#03.3g", m_dMinViewX + i * (m_dMaxViewX - m_dMinViewX) / (nCount - 1)));
+        }
+    }
+    else
+        ForEachDecadeTick(s.m_dZoomMinX, s.m_dZoomMaxX, kFrameWidth,
+                          [&](int nOffset, double dValue, int k)
+                          {
+                              const int x = m_nOriginX + nOffset;
+                              if (x < m_nOriginX || x > kFrameRight)
+                                  return;
+                              style.Line(x, m_nOriginY + 400, x, m_nOriginY);
+                              if (c.m_bGridLines)
+                                  style.Line(x, kFrameTop, x, m_nOriginY);
+                              if (k == 1)
+                              {
+                                  style.Line(x, m_nOriginY + 400, x, m_nOriginY + 700);
+                                  style.Text(x, m_nOriginY + 800, TA_CENTER | TA_TOP,
+                                             Formatted("%.4g", dValue));
+                              }
+                          });
+    const int nCount = LabelCount(m_nClientHeight, 50, 200, 400);
+    if (v % 2 == 0)
+    {
+        if (nCount >= 2)
+            DrawLinearYAxis(style, nCount, m_nOriginX, m_nOriginY, m_dMinViewY, m_dMaxViewY,
+                            (m_nOriginY - kFrameTop) / (nCount - 1), "%#03.3g", c.m_bGridLines != 0);
+    }
+    else
+        ForEachDecadeTick(s.m_dZoomMinY, s.m_dZoomMaxY, m_nOriginY - kFrameTop,
+                          [&](int nOffset, double dValue, int k)
+                          {
+                              const int y = m_nOriginY - nOffset;
+                              if (y < kFrameTop || y > m_nOriginY)
+                                  return;
+                              style.Line(m_nOriginX - 400, y, m_nOriginX, y);
+                              if (c.m_bGridLines)
+                                  style.Line(m_nOriginX, y, kFrameRight, y);
+                              if (k == 1)
+                              {
+                                  style.Line(m_nOriginX - 400, y, m_nOriginX - 700, y);
+                                  style.Text(m_nOriginX - 800, y - hText / 2, TA_RIGHT | TA_TOP,
+                                             Formatted("%.4g", dValue));
+                              }
+                          });
+    const INT_PTR n = s.m_nActiveItem / 4;
+    if (n >= 0 && n < c.m_aCorrelations.GetSize())
+    {
+        style.Text(m_nOriginX + 150, 2200, TA_LEFT | TA_TOP, AssayName(c.m_aCorrelations[n].m_nAssayY));
+        style.Text(29800, m_nOriginY - 80, TA_RIGHT | TA_BOTTOM, AssayName(c.m_aCorrelations[n].m_nAssayX));
+    }
+    DrawTitle(style, c.m_crTitle, c.m_strTitle);
+}

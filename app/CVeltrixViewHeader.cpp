@@ -1,0 +1,134 @@
+// The header box below the variogram graph: the variable, the variogram kind,
+// the file, the model and a legend column per direction shown.
+#include "app/CVeltrixDoc.h"
+#include "app/CVeltrixView.h"
+#include "data/ProjectSettings.h"
+#include "data/VariogramStructure.h"
+#include "platform/core/CDC.h"
+#include "platform/core/ScopedSelection.h"
+#include "platform/core/TraceScope.h"
+#include "statistics/GraphMarkers.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace
+{
+constexpr int kRowGap = 50;
+constexpr INT_PTR kMaxModelTerms = 6;
+constexpr INT_PTR kTermsPerLine = 3;
+
+CString TodayText()
+{
+    const std::time_t now = std::time(nullptr);
+    char szDate[16] = {};
+    std::strftime(szDate, sizeof szDate, "%d-%m-%Y", std::localtime(&now));
+    return CString(szDate);
+}
+
+CString ModelTerm(const VariogramComponent& component)
+{
+    CString strTerm;
+    if (component.m_nType == VariogramStructure::Nugget)
+    {
+        strTerm.Format("N(%.4lf) ", component.m_dSill);
+        return strTerm;
+    }
+    const char* const kLetters = "?LSEG";
+    const LONG nType = component.m_nType;
+    const char chLetter = nType >= 1 && nType <= 4 ? kLetters[nType] : '?';
+    strTerm.Format("%c(%.4lf, %.1lf/%.1lf/%.1lf, %.1lf/%.1lf/%.1lf) ", chLetter, component.m_dSill,
+                   component.m_dRangeMax, component.m_dRangeInt, component.m_dRangeMin, component.m_dAzimuth,
+                   component.m_dDip, component.m_dPlunge);
+    return strTerm;
+}
+} // namespace
+
+void CVeltrixView::DrawVariogramHeader(CDC* pDC, const Variogram* pModel)
+{
+    const ProjectSettings& s = g_projectSettings;
+    CFont legendFont;
+    legendFont.CreatePointFontIndirect(&s.m_lfLegend, pDC);
+    CPen pen(PS_SOLID, 0, s.m_crLegend);
+    const ScopedSelection selection(*pDC);
+    pDC->SelectObject(&legendFont);
+    pDC->SelectObject(&pen);
+    pDC->SetTextColor(s.m_crLegend);
+    pDC->SetTextAlign(TA_LEFT | TA_TOP);
+    const int F = pDC->GetTextExtent(CString("180.0  ")).cy;
+    const INT_PTR nComponents = pModel ? pModel->m_aComponents.GetSize() : 0;
+    const int nTop = m_nOriginY + F + 1000;
+    const int nBottom = std::min(m_nOriginY + 10950, m_nOriginY + static_cast<int>(nComponents / 3 + 10) * F +
+                                                         9 * kRowGap + 1700);
+    const POINT box[] = {{1000, nTop}, {31000, nTop}, {31000, nBottom}, {1000, nBottom}, {1000, nTop}};
+    pDC->Polyline(box, 5);
+
+    const int nAssay = s.m_nActiveItem;
+    const CString strAssay =
+        nAssay >= 0 && nAssay < s.m_aAssays.GetSize() ? s.m_aAssays[nAssay].m_strName : "";
+    const int x = m_nOriginX - 2000;
+    CString strLine;
+    strLine.Format("Variable  : %-24.24s", strAssay.GetString());
+    pDC->TextOut(x, m_nOriginY + F + 1200, strLine + "     Date     : " + TodayText());
+    const char* const kKinds[] = {"Absolute", "Logarithmic", "Relative", "Normalized"};
+    const int nType = s.m_nVariogramType;
+    const CVeltrixDoc* pDocument = GetDocument();
+    strLine.Format("Variogram : %-24.24s     File     : %s", nType >= 0 && nType < 4 ? kKinds[nType] : "",
+                   pDocument ? pDocument->GetPathName().GetString() : "");
+    pDC->TextOut(x, static_cast<int>(m_nOriginY + 1200 + 2.1 * F), strLine);
+    const char* const kRows[] = {"Direction :", "Azimuth   :", "Dip       :", "Tolerance :", "Lag Dist  :"};
+    const auto rowY = [this, F](int r) { return m_nOriginY + (r + 3) * F + (r + 2) * kRowGap + 1700; };
+    for (int r = 0; r < 5; ++r)
+        pDC->TextOut(x, rowY(r), CString(kRows[r]));
+
+    if (nComponents > 0)
+    {
+        CString strFirst = "Gamma = ";
+        CString strSecond = "      ";
+        for (INT_PTR i = 0; i < std::min(nComponents, kMaxModelTerms); ++i)
+        {
+            CString& strModelLine = i < kTermsPerLine ? strFirst : strSecond;
+            if (i != 0 && i != kTermsPerLine)
+                strModelLine += "+ ";
+            strModelLine += ModelTerm(pModel->m_aComponents[i]);
+        }
+        pDC->TextOut(x, m_nOriginY + 9 * F + 7 * kRowGap + 1700, strFirst);
+        pDC->TextOut(x, m_nOriginY + 10 * F + 8 * kRowGap + 1700, strSecond);
+    }
+
+    const int C = pDC->GetTextExtent(CString("Direction :  ")).cx;
+    const int D = pDC->GetTextExtent(CString("XXXXXXXX ")).cx;
+    int c = 0;
+    for (const Direction& direction : s.m_aDirections)
+    {
+        if (nAssay < 0 || nAssay >= direction.m_aVisible.GetSize() || !direction.m_aVisible[nAssay])
+            continue;
+        ++c;
+        const int nLeft = m_nOriginX + c * C;
+        {
+            CPen linePen(direction.m_aLineType[nAssay], 0, direction.m_aColour[nAssay]);
+            const ScopedSelection lineSelection(*pDC);
+            pDC->SelectObject(&linePen);
+            pDC->MoveTo(nLeft - 1899, m_nOriginY + 3 * F + 1600);
+            pDC->LineTo(nLeft - 1899 + static_cast<int>(0.8 * D), m_nOriginY + 3 * F + 1600);
+        }
+        if (const std::optional<char> chMarker = MarkerCharacter(direction.m_aMarkerType[nAssay] - 1))
+        {
+            MarkerFont markers(*pDC, direction.m_aMarkerSize[nAssay]);
+            const ScopedSelection markerSelection(*pDC);
+            markers.Select(direction.m_aColour[nAssay]);
+            markers.Write(nLeft - 1900 + static_cast<int>(0.4 * D), m_nOriginY + 3 * F + 1600, *chMarker);
+        }
+        pDC->SetTextColor(s.m_crLegend);
+        pDC->SetTextAlign(TA_LEFT | TA_TOP);
+        const double adValues[] = {direction.m_dAzimuth, direction.m_dDip, direction.m_dTolerance,
+                                   direction.m_dLag};
+        strLine.Format("%8.8s", direction.m_strName.GetString());
+        pDC->TextOut(nLeft - 2000, rowY(0), strLine);
+        for (int r = 1; r < 5; ++r)
+        {
+            strLine.Format("%8.2f", adValues[r - 1]);
+            pDC->TextOut(nLeft - 2000, rowY(r), strLine);
+        }
+    }
+}

@@ -1,0 +1,88 @@
+#include "data/CompositeSet.h"
+#include "data/ProjectSettings.h"
+#include "platform/core/Globals.h"
+#include "platform/qt/QtUserInteraction.h"
+#include "support/TestGlobals.h"
+#include "support/core/ScreeningTestProject.h"
+#include "support/core/VariogramTestProject.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTest>
+#include <QTimer>
+
+#include <random>
+
+namespace
+{
+// Counts the paint events of whatever modal window it watches.
+class PaintCounter : public QObject
+{
+public:
+    int m_nPaints = 0;
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Paint)
+            ++m_nPaints;
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+};
+} // namespace
+
+// 20,000 composites give some 2e8 pairs: seconds of work, during which the
+// progress window must go on repainting and Escape must stop the run at once.
+TEST(VariogramRunWindow, LongRunRepaintsItsProgressWindowAndStopsSoonAfterEscape)
+{
+    InstallQtUserInteraction();
+    AddTestAssays(g_projectSettings, 1);
+    OpenDataLimits(g_projectSettings);
+    std::mt19937 generator(20000);
+    std::uniform_real_distribution<double> place(0.0, 1000.0);
+    std::lognormal_distribution<double> grade(0.0, 0.5);
+    for (int i = 0; i < 20000; ++i)
+        AddTestComposite(g_compositeSet, "C", place(generator), place(generator), place(generator) / 10.0,
+                         {grade(generator)});
+    AddTestDirection(g_projectSettings, "D", 20, 30.0, 0.0, 45.0, 25.0);
+
+    PaintCounter counter;
+    QElapsedTimer sinceEscape;
+    QDialog* pProgress = nullptr;
+    int nPaintsBeforeEscape = 0;
+    QTimer watch;
+    watch.setInterval(50);
+    QObject::connect(&watch, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* pModal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                         if (!pProgress && pModal)
+                         {
+                             pProgress = pModal;
+                             pProgress->installEventFilter(&counter);
+                         }
+                     });
+    watch.start();
+    QTimer::singleShot(700,
+                       [&]
+                       {
+                           if (!pProgress)
+                               return;
+                           nPaintsBeforeEscape = counter.m_nPaints;
+                           sinceEscape.start();
+                           QTest::keyClick(pProgress, Qt::Key_Escape);
+                       });
+
+    g_compositeSet.ScreenCompositesForVariograms();
+    const qint64 nAfterEscape = sinceEscape.isValid() ? sinceEscape.elapsed() : -1;
+
+    ASSERT_NE(pProgress, nullptr) << "no progress window showed";
+    ASSERT_GE(nAfterEscape, 0) << "the run ended before Escape";
+    EXPECT_LT(nAfterEscape, 1000);
+    EXPECT_GE(nPaintsBeforeEscape, 2);
+    EXPECT_EQ(g_bCancelRequested, 1);
+}
