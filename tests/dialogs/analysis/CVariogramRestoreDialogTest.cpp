@@ -5,6 +5,7 @@
 #include "platform/qt/DialogControls.h"
 #include "platform/qt/QtText.h"
 #include "support/ModalDriver.h"
+#include "support/PressLater.h"
 #include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 
 namespace
 {
@@ -55,13 +55,6 @@ void Select(Dialog& dialog, std::initializer_list<int> rows)
 void Press(QDialog& dialog, int nID)
 {
     qobject_cast<QPushButton*>(FindControl(dialog, nID))->click();
-}
-
-// A press that opens another modal window is left to the event loop, so that
-// the driver's step ends and its next step can act in that window.
-void PressLater(QDialog& dialog, int nID)
-{
-    QTimer::singleShot(0, &dialog, [&dialog, nID] { Press(dialog, nID); });
 }
 
 std::vector<CString> LibraryNames()
