@@ -12,6 +12,13 @@ void OrderRanges(double& dLongest, double& dIntermediate, double& dShortest)
         std::swap(dIntermediate, dShortest);
 }
 
+void UpdateDerivedFields(VariogramComponent& component)
+{
+    component.UpdateAnisotropyRatios();
+    component.m_dInvRangeMax = component.m_dRangeMax != 0.0 ? 1.0 / component.m_dRangeMax : 0.0;
+    component.UpdateRotation();
+}
+
 VariogramComponent BuildVariogramComponent(const VariogramComponentFields& fields)
 {
     VariogramComponent component;
@@ -20,11 +27,9 @@ VariogramComponent BuildVariogramComponent(const VariogramComponentFields& field
     component.m_dRangeMax = fields.dLongestRange;
     component.m_dRangeInt = fields.dIntermediateRange;
     component.m_dRangeMin = fields.dShortestRange;
-    component.UpdateAnisotropyRatios();
-    component.m_dInvRangeMax = fields.dLongestRange != 0.0 ? 1.0 / fields.dLongestRange : 0.0;
     component.m_dAzimuth = fields.dAzimuth;
     component.m_dDip = fields.dDip;
     component.m_dPlunge = fields.dSpin;
-    component.UpdateRotation();
+    UpdateDerivedFields(component);
     return component;
 }

@@ -2,6 +2,7 @@
 
 #include "data/NumericHelpers.h"
 #include "data/ProjectSettings.h"
+#include "data/VariogramComponentBuilder.h"
 #include "data/VariogramSill.h"
 #include "dialogs/analysis/CVariogramRestoreDialog.h"
 #include "platform/core/MessageBox.h"
@@ -356,6 +357,7 @@ void CGraphModellingDialog::OnNumericEdit(QLineEdit& edit, Field field)
         m_dMedianLength = m_dMinorLength = m_dMajorLength;
         pComponent->m_dRangeInt = pComponent->m_dRangeMin = m_dMajorLength;
     }
+    UpdateDerivedFields(*pComponent);
     MarkAndRedraw();
 }
 
@@ -367,6 +369,7 @@ void CGraphModellingDialog::OnSelchangeComponentTypeCombo()
     if (!pComponent)
         return;
     pComponent->m_nType = m_nComponentType;
+    UpdateDerivedFields(*pComponent);
     EnableControls();
     MarkAndRedraw();
 }
@@ -384,6 +387,7 @@ void CGraphModellingDialog::OnIsotropicCheck()
     m_dMajorLength = pComponent->m_dRangeMax;
     pComponent->m_dRangeInt = pComponent->m_dRangeMin = m_dMajorLength;
     m_dMedianLength = m_dMinorLength = m_dMajorLength;
+    UpdateDerivedFields(*pComponent);
     UpdateData(FALSE);
     EnableControls();
 }

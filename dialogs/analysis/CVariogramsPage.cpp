@@ -393,6 +393,9 @@ void CVariogramsPage::OnLoadButton()
     {
         m_pList->setRowCount(0);
         ShownModel() = library[dialog.m_nSelected].m_aComponents;
+        // A stored structure may predate the rule that keeps its factors in step with its ranges.
+        for (VariogramComponent& component : ShownModel())
+            UpdateDerivedFields(component);
         FillVariogramLists();
     }
     SetStaticVariogramName();
