@@ -186,7 +186,7 @@ void CGraphModellingDialog::LoadComponent()
     m_strComponent.Format("Component %d", m_nComponent + 1);
     const VariogramComponent* pComponent = CurrentComponent();
     if (!pComponent)
-        return;
+        return EnableControls();
     m_bIsotropic = pComponent->m_bIsotropic;
     m_dAngle1 = pComponent->m_dAzimuth;
     m_dAngle2 = pComponent->m_dDip;
@@ -223,6 +223,7 @@ void CGraphModellingDialog::EnableControls()
         {IDC_ISOTROPIC, bHasComponent},
         {IDC_REMOVE, bHasComponent},
         {IDC_AUTO, bHasComponent},
+        {IDC_SAVE, bHasComponent},
         {IDC_COMPONENT_SPIN, bHasComponent},
     };
     for (const auto& [nID, bEnable] : enabling)
@@ -348,7 +349,7 @@ void CGraphModellingDialog::OnNumericEdit(QLineEdit& edit, Field field)
     UpdateData(TRUE);
     VariogramComponent* pComponent = CurrentComponent();
     if (!pComponent)
-        return;
+        return EnableControls();
     StoreField(*pComponent, field);
     if (field == Field::MaxRange && m_bIsotropic == 1)
     {
@@ -367,7 +368,7 @@ void CGraphModellingDialog::OnSelchangeComponentTypeCombo()
     UpdateData(TRUE);
     VariogramComponent* pComponent = CurrentComponent();
     if (!pComponent)
-        return;
+        return EnableControls();
     pComponent->m_nType = m_nComponentType;
     UpdateDerivedFields(*pComponent);
     EnableControls();
@@ -380,7 +381,7 @@ void CGraphModellingDialog::OnIsotropicCheck()
     UpdateData(TRUE);
     VariogramComponent* pComponent = CurrentComponent();
     if (!pComponent)
-        return;
+        return EnableControls();
     pComponent->m_bIsotropic = m_bIsotropic;
     pComponent->m_dAzimuth = pComponent->m_dDip = pComponent->m_dPlunge = 0.0;
     m_dAngle1 = m_dAngle2 = m_dAngle3 = 0.0;
@@ -410,7 +411,7 @@ void CGraphModellingDialog::OnRemoveButton()
     UpdateData(TRUE);
     Variogram* pModel = ActiveModel();
     if (!pModel || !CurrentComponent())
-        return;
+        return EnableControls();
     if (pModel->m_aComponents.GetSize() == 1)
     {
         AfxMessageBox(
@@ -431,7 +432,7 @@ void CGraphModellingDialog::OnDeltaposComponentSpin(int nDelta)
     TraceScope trace("void CGraphModellingDialog::OnDeltaposComponentSpin(NMHDR* pNMHDR, LRESULT* pResult)");
     const Variogram* pModel = ActiveModel();
     if (!pModel || pModel->m_aComponents.IsEmpty())
-        return;
+        return EnableControls();
     const int nCount = static_cast<int>(pModel->m_aComponents.GetSize());
     m_nComponent += nDelta;
     if (m_nComponent < 0)
@@ -496,7 +497,7 @@ void CGraphModellingDialog::OnAutosillButton()
     VariogramComponent* pComponent = CurrentComponent();
     const int nItem = g_projectSettings.m_nActiveItem;
     if (!pModel || !pComponent || nItem < 0 || nItem >= g_projectSettings.m_aAssays.GetSize())
-        return;
+        return EnableControls();
     double dOthers = 0.0;
     for (INT_PTR i = 0; i < pModel->m_aComponents.GetSize(); ++i)
         if (i != m_nComponent)

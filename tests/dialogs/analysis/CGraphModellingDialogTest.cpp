@@ -282,3 +282,33 @@ TEST_F(ModellingDialog, LoadReplacesTheModelAndCancelStillShowsComponent1AndMark
     ASSERT_EQ(Model().GetSize(), 1);
     EXPECT_EQ(Model()[0].m_dSill, 0.0);
 }
+
+TEST_F(ModellingDialog, AVariableChangeToAnEmptyModelIsNeverIndexedAndOffersOnlyAdd)
+{
+    Open({Structure(0, 0.1), Structure(2, 0.2, 10), Structure(3, 0.3, 20)}, 2);
+    g_projectSettings.m_aModelVariograms[1][0].m_aComponents.Add(Structure(2, 0.6, 30));
+    g_projectSettings.m_nVariogramType = 1; // the kind shown changes while the window stays open
+    Edit(Dialog::IDC_SILL).setText("0.5");
+    EXPECT_EQ(g_projectSettings.m_aModelVariograms[1][0].m_aComponents[0].m_dSill, 0.5);
+    Spin(1);
+    EXPECT_EQ(Label(), "Component 1");
+
+    g_projectSettings.m_nVariogramType = 2; // a kind without structures
+    Edit(Dialog::IDC_SILL).setText("0.7");
+    Spin(1);
+    Press(Dialog::IDC_REMOVE);
+    Press(Dialog::IDC_AUTO);
+    CArray<VariogramComponent>& empty = g_projectSettings.m_aModelVariograms[2][0].m_aComponents;
+    EXPECT_TRUE(empty.IsEmpty());
+    EXPECT_TRUE(ScriptedInteraction::Installed().Messages().empty());
+    Press(Dialog::IDC_ADD);
+    ASSERT_EQ(empty.GetSize(), 1);
+    EXPECT_EQ(Label(), "Component 1");
+
+    empty.RemoveAll();
+    Press(Dialog::IDC_REMOVE);
+    for (int nID : {Dialog::IDC_SILL, Dialog::IDC_MAX_RANGE, Dialog::IDC_TYPE, Dialog::IDC_ISOTROPIC,
+                    Dialog::IDC_REMOVE, Dialog::IDC_AUTO, Dialog::IDC_SAVE, Dialog::IDC_COMPONENT_SPIN})
+        EXPECT_FALSE(m_pDialog->GetDlgItem(nID)->isEnabled()) << nID;
+    EXPECT_TRUE(m_pDialog->GetDlgItem(Dialog::IDC_ADD)->isEnabled());
+}
