@@ -42,6 +42,7 @@ CGraphModellingDialog::CGraphModellingDialog() : CDialog(IDD, nullptr)
 {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::WindowStaysOnTopHint);
+    move(100, 100);
 }
 
 CGraphModellingDialog::~CGraphModellingDialog()
@@ -143,6 +144,9 @@ void CGraphModellingDialog::CreateControls()
     connect(pSave, &QPushButton::clicked, this, [this] { OnSaveButton(); });
     connect(pLoad, &QPushButton::clicked, this, [this] { OnRestoreButton(); });
     pLayout->addWidget(pStored, nRow, 0, 1, 2);
+    // The window has no default button: Enter while typing a value presses nothing.
+    for (QPushButton* pButton : findChildren<QPushButton*>())
+        pButton->setAutoDefault(false);
 }
 
 void CGraphModellingDialog::DoDataExchange(CDataExchange* pDX)
@@ -284,10 +288,10 @@ void CGraphModellingDialog::hideEvent(QHideEvent* pEvent)
     OnShowWindow(FALSE);
 }
 
-void CGraphModellingDialog::closeEvent(QCloseEvent* pEvent)
+void CGraphModellingDialog::OnCancel()
 {
     OnClose();
-    CDialog::closeEvent(pEvent);
+    CDialog::OnCancel();
 }
 
 void CGraphModellingDialog::OnClose()

@@ -82,7 +82,9 @@ protected:
     BOOL OnInitDialog() override;
     void showEvent(QShowEvent* pEvent) override;
     void hideEvent(QHideEvent* pEvent) override;
-    void closeEvent(QCloseEvent* pEvent) override;
+    // The close box and Escape hide the window through OnClose; Enter in an edit leaves it open.
+    void OnCancel() override;
+    void OnOK() override {}
 
 private:
     enum class Field

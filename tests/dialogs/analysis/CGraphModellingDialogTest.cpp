@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTest>
 
 #include <cmath>
 #include <memory>
@@ -311,4 +312,20 @@ TEST_F(ModellingDialog, AVariableChangeToAnEmptyModelIsNeverIndexedAndOffersOnly
                     Dialog::IDC_REMOVE, Dialog::IDC_AUTO, Dialog::IDC_SAVE, Dialog::IDC_COMPONENT_SPIN})
         EXPECT_FALSE(m_pDialog->GetDlgItem(nID)->isEnabled()) << nID;
     EXPECT_TRUE(m_pDialog->GetDlgItem(Dialog::IDC_ADD)->isEnabled());
+}
+
+TEST_F(ModellingDialog, ClosingHidesClearsTheOpenFlagAndKeepsTheComponentShown)
+{
+    g_projectSettings.m_bModellingDialogOpen = 1;
+    Open({Structure(0, 0.1), Structure(2, 0.2, 10)}, 1);
+    QTest::keyClick(&Edit(Dialog::IDC_SILL), Qt::Key_Return);
+    EXPECT_TRUE(m_pDialog->isVisible());
+    m_pDialog->close();
+    EXPECT_FALSE(m_pDialog->isVisible());
+    EXPECT_EQ(g_projectSettings.m_bModellingDialogOpen, 0);
+    EXPECT_EQ(g_projectSettings.m_nModellingComponent, 1);
+    EXPECT_EQ(m_pDialog->m_pView, nullptr);
+    Edit(Dialog::IDC_SILL).setText("0.3");
+    EXPECT_EQ(m_nRedraws, 0);
+    EXPECT_EQ(Model()[1].m_dSill, 0.3);
 }
