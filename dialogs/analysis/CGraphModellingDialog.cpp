@@ -491,6 +491,8 @@ void CGraphModellingDialog::OnRestoreButton()
     LoadComponent();
     MarkAndRedraw();
     UpdateData(FALSE);
+    // The loaded structure may be of another type than the one shown before.
+    EnableControls();
 }
 
 void CGraphModellingDialog::OnAutosillButton()

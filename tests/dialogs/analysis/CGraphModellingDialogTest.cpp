@@ -277,6 +277,7 @@ TEST_F(ModellingDialog, LoadReplacesTheModelAndCancelStillShowsComponent1AndMark
     load(0);
     ASSERT_EQ(Model().GetSize(), 1);
     EXPECT_EQ(Model()[0].m_dSill, 0.4);
+    EXPECT_FALSE(Edit(Dialog::IDC_MAX_RANGE).isEnabled()); // the loaded nugget has no range
     EXPECT_EQ(g_projectSettings.m_aModelVariograms[0][0].m_strName, "Stored");
 
     load(1); // a stored model without structures gets a nugget to edit
