@@ -2,6 +2,7 @@
 
 #include "data/NumericConstants.h"
 #include "support/core/KrigingTestSetup.h"
+#include "support/core/RotatedSpherical.h"
 
 #include <gtest/gtest.h>
 
@@ -24,24 +25,6 @@ std::vector<DPoint3D> DiscretisationPoints(const DPoint3D& centre, const double 
                                     centre.m_dY - size[1] / 2 + (j + 0.5) * size[1] / n[1],
                                     centre.m_dZ - size[2] / 2 + (k + 0.5) * size[2] / n[2]);
     return points;
-}
-
-// A spherical structure of ranges 20, 10 and 5 whose longest axis has
-// azimuth 30 and dip 20, written with its axes worked out by hand.
-double RotatedSpherical(double dx, double dy, double dz)
-{
-    const double az = 30.0 * kDegreesToRadians;
-    const double dip = 20.0 * kDegreesToRadians;
-    const double u1[3] = {std::sin(az) * std::cos(dip), std::cos(az) * std::cos(dip), std::sin(dip)};
-    const double u2[3] = {-std::cos(az), std::sin(az), 0.0};
-    const double u3[3] = {-std::sin(dip) * std::sin(az), -std::sin(dip) * std::cos(az), std::cos(dip)};
-    const auto along = [&](const double u[3]) { return u[0] * dx + u[1] * dy + u[2] * dz; };
-    const double h =
-        std::sqrt(std::pow(along(u1), 2) + std::pow(2.0 * along(u2), 2) + std::pow(4.0 * along(u3), 2));
-    if (dx * dx + dy * dy + dz * dz < 1e-6)
-        return 0.0;
-    const double r = std::min(h / 20.0, 1.0);
-    return 1.5 * (1.5 * r - 0.5 * r * r * r);
 }
 
 class KrigingCovariance : public testing::Test

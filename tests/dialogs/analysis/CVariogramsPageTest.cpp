@@ -1,0 +1,242 @@
+#include "dialogs/analysis/CVariogramsPage.h"
+#include "data/ProjectSettings.h"
+#include "dialogs/analysis/CInfoEntryDialog.h"
+#include "dialogs/analysis/CVariogramRestoreDialog.h"
+#include "platform/core/MessageBox.h"
+#include "platform/qt/CPropertySheet.h"
+#include "platform/qt/DialogControls.h"
+#include "platform/qt/QtText.h"
+#include "support/ModalDriver.h"
+#include "support/PressLater.h"
+#include "support/platform/ScriptedInteraction.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace
+{
+using Page = CVariogramsPage;
+using Models = CArray<Page::Model>;
+
+// A sheet holding the page alone, as the kriging and simulation sheets hold it.
+class HostSheet
+{
+public:
+    HostSheet(int nKrigingType, Models& models) : m_sheet("Kriging Settings")
+    {
+        m_page.SetModels(nKrigingType, models);
+        m_sheet.AddPage(&m_page);
+    }
+    // Runs the sheet: the steps act on the page, then OK is pressed.
+    INT_PTR Run(std::function<void(Page&)> steps)
+    {
+        ModalDriver driver;
+        driver.Then<CPropertySheet>(
+            [this, steps](CPropertySheet& sheet)
+            {
+                steps(m_page);
+                qobject_cast<QPushButton*>(FindControl(sheet, IDOK))->click();
+            });
+        return m_sheet.DoModal();
+    }
+    Page m_page;
+    CPropertySheet m_sheet;
+};
+
+void Type(Page& page, int nID, const char* pszText)
+{
+    SetControlText(*page.GetDlgItem(nID), pszText);
+}
+
+void Press(Page& page, int nID)
+{
+    qobject_cast<QPushButton*>(page.GetDlgItem(nID))->click();
+}
+
+void Enter(Page& page, int nType, const char* pszSill, const char* pszLongest, const char* pszIntermediate,
+           const char* pszShortest, const char* pszAzimuth = "90", const char* pszDip = "0")
+{
+    qobject_cast<QComboBox*>(page.GetDlgItem(Page::IDC_TYPE))->setCurrentIndex(nType);
+    Type(page, Page::IDC_SILL, pszSill);
+    Type(page, Page::IDC_LONGEST, pszLongest);
+    Type(page, Page::IDC_INTERMEDIATE, pszIntermediate);
+    Type(page, Page::IDC_SHORTEST, pszShortest);
+    Type(page, Page::IDC_AZIMUTH, pszAzimuth);
+    Type(page, Page::IDC_DIP, pszDip);
+    Type(page, Page::IDC_SPIN, "0");
+}
+
+QTableWidget& List(Page& page)
+{
+    return *qobject_cast<QTableWidget*>(page.GetDlgItem(Page::IDC_COMPONENT_LIST));
+}
+
+QStringList Row(Page& page, int nRow)
+{
+    QStringList texts;
+    for (int i = 0; i < List(page).columnCount(); ++i)
+        texts << List(page).item(nRow, i)->text();
+    return texts;
+}
+
+void ClickRow(Page& page, int nRow)
+{
+    List(page).selectRow(nRow);
+    emit List(page).cellClicked(nRow, 0);
+}
+} // namespace
+
+TEST(VariogramsPage, AddOrdersTheRangesBuildsTheStructureAndListsEachType)
+{
+    Models models;
+    HostSheet host(0, models);
+    QStringList spherical, nugget, linear;
+    QString strShownLongest, strShownShortest;
+    EXPECT_EQ(host.Run(
+                  [&](Page& page)
+                  {
+                      Enter(page, 2, "0.9", "10", "50", "30");
+                      Press(page, Page::IDC_ADD);
+                      strShownLongest = GetControlText(*page.GetDlgItem(Page::IDC_LONGEST)).GetString();
+                      strShownShortest = GetControlText(*page.GetDlgItem(Page::IDC_SHORTEST)).GetString();
+                      Enter(page, 0, "0.1", "0", "0", "0");
+                      Press(page, Page::IDC_ADD);
+                      Enter(page, 1, "0", "100", "50", "0", "90", "10");
+                      Press(page, Page::IDC_ADD);
+                      spherical = Row(page, 0);
+                      nugget = Row(page, 1);
+                      linear = Row(page, 2);
+                  }),
+              IDOK);
+    EXPECT_EQ(strShownLongest, "50");
+    EXPECT_EQ(strShownShortest, "10");
+    EXPECT_EQ(spherical, QStringList({"Spherical", " 0.900", " 50.00", " 30.00", " 10.00", " 90.00", "  0.00",
+                                      "  0.00"}));
+    EXPECT_EQ(nugget, QStringList({"Nugget", " 0.100", "N/A", "N/A", "N/A", "N/A", "N/A", "N/A"}));
+    EXPECT_EQ(linear[0], "Linear");
+    EXPECT_EQ(linear[1], "N/A");
+
+    ASSERT_EQ(models.GetSize(), 3);
+    ASSERT_EQ(models[0].GetSize(), 3);
+    const VariogramComponent& s = models[0][0];
+    EXPECT_EQ(s.m_dRangeMax, 50.0);
+    EXPECT_EQ(s.m_dRangeInt, 30.0);
+    EXPECT_EQ(s.m_dRangeMin, 10.0);
+    EXPECT_DOUBLE_EQ(s.m_dRatioInt, 50.0 / 30.0);
+    EXPECT_DOUBLE_EQ(s.m_dRatioMin, 5.0);
+    EXPECT_DOUBLE_EQ(s.m_dInvRangeMax, 0.02);
+    EXPECT_EQ(s.m_bRotated, 0);
+    const VariogramComponent& l = models[0][2];
+    EXPECT_DOUBLE_EQ(l.m_dRatioInt, 0.5);
+    EXPECT_EQ(l.m_dRatioMin, 0.0);
+    EXPECT_EQ(l.m_bRotated, 1);
+    EXPECT_TRUE(models[1].IsEmpty());
+}
+
+TEST(VariogramsPage, UpdateAndRemoveActOnTheSelectedRowAndNothingWithoutOne)
+{
+    Models models;
+    models.SetSize(3);
+    HostSheet host(0, models);
+    host.Run(
+        [&](Page& page)
+        {
+            Enter(page, 0, "0.1", "0", "0", "0");
+            Press(page, Page::IDC_ADD);
+            Enter(page, 3, "0.5", "80", "80", "80");
+            Press(page, Page::IDC_ADD);
+            List(page).clearSelection();
+            Press(page, Page::IDC_REMOVE); // no row: nothing
+            ClickRow(page, 0);
+            EXPECT_EQ(GetControlText(*page.GetDlgItem(Page::IDC_SILL)), "0.1");
+            Type(page, Page::IDC_SILL, "0.25");
+            Press(page, Page::IDC_UPDATE);
+            ClickRow(page, 1);
+            Press(page, Page::IDC_REMOVE);
+        });
+    ASSERT_EQ(models[0].GetSize(), 1);
+    EXPECT_EQ(models[0][0].m_dSill, 0.25);
+}
+
+TEST(VariogramsPage, SimulationShowsModel1OnlyAndCokrigingEditsTheChosenModel)
+{
+    Models models;
+    models.SetSize(3);
+    HostSheet simulation(Page::kSimulation, models);
+    bool bButtonShown = true;
+    simulation.Run(
+        [&](Page& page)
+        {
+            bButtonShown = page.GetDlgItem(Page::IDC_VARIOGRAM_2)->isVisibleTo(&page);
+            Enter(page, 0, "0.3", "0", "0", "0");
+            Press(page, Page::IDC_ADD);
+        });
+    EXPECT_FALSE(bButtonShown);
+    EXPECT_EQ(models[0].GetSize(), 1);
+
+    HostSheet cokriging(Page::kCokriging, models);
+    cokriging.Run(
+        [&](Page& page)
+        {
+            bButtonShown = page.GetDlgItem(Page::IDC_VARIOGRAM_2)->isVisibleTo(&page);
+            Press(page, Page::IDC_VARIOGRAM_12);
+            Enter(page, 0, "0.7", "0", "0", "0");
+            Press(page, Page::IDC_ADD);
+            Press(page, Page::IDC_VARIOGRAM_1);
+            EXPECT_EQ(List(page).rowCount(), 1);
+        });
+    EXPECT_TRUE(bButtonShown);
+    EXPECT_EQ(models[0].GetSize(), 1);
+    ASSERT_EQ(models[2].GetSize(), 1);
+    EXPECT_EQ(models[2][0].m_dSill, 0.7);
+}
+
+TEST(VariogramsPage, SavedModelIsNamedOnReturnAndLoadWithoutSelectionKeepsTheModel)
+{
+    Models models;
+    models.SetSize(3);
+    models[0].Add(VariogramComponent());
+    models[0][0].m_dSill = 0.4;
+    Page page;
+    page.SetModels(0, models);
+    CPropertySheet sheet("Simulation Settings");
+    sheet.AddPage(&page);
+    QString strNameLine;
+    int nRowsAfterLoad = -1;
+    ModalDriver driver;
+    driver.Then<CPropertySheet>([&](CPropertySheet&) { PressLater(page, Page::IDC_SAVE); })
+        .Then<CVariogramRestoreDialog>([](CVariogramRestoreDialog& restore)
+                                       { PressLater(restore, CVariogramRestoreDialog::IDC_LOADSAVE); })
+        .Then<CInfoEntryDialog>(
+            [](CInfoEntryDialog& entry)
+            {
+                SetControlText(*entry.GetDlgItem(CInfoEntryDialog::IDC_VALUE), "Ore body");
+                qobject_cast<QPushButton*>(FindControl(entry, IDOK))->click();
+            })
+        .Then<CPropertySheet>([&](CPropertySheet&) { PressLater(page, Page::IDC_LOAD); })
+        .Then<CVariogramRestoreDialog>(
+            [](CVariogramRestoreDialog& restore) {
+                qobject_cast<QPushButton*>(FindControl(restore, CVariogramRestoreDialog::IDC_LOADSAVE))
+                    ->click();
+            })
+        .Then<CPropertySheet>(
+            [&](CPropertySheet& host)
+            {
+                nRowsAfterLoad = List(page).rowCount();
+                page.OnSetActive();
+                strNameLine = ToQString(GetControlText(*page.GetDlgItem(Page::IDC_NAME_LINE)));
+                qobject_cast<QPushButton*>(FindControl(host, IDOK))->click();
+            });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_TRUE(driver.AllStepsRan());
+    ASSERT_EQ(g_projectSettings.m_aSavedVariograms.GetSize(), 1);
+    EXPECT_EQ(g_projectSettings.m_aSavedVariograms[0].m_strName, "Ore body");
+    EXPECT_EQ(g_projectSettings.m_aSavedVariograms[0].m_dFit, -1.0);
+    EXPECT_EQ(nRowsAfterLoad, 1);
+    EXPECT_EQ(strNameLine, "Variogram Loaded = Ore body");
+    EXPECT_EQ(models[0].GetSize(), 1);
+}
