@@ -84,12 +84,11 @@ BOOL CAssayListPage::OnSetActive()
     for (int i = 0; i < AssayCount(); ++i)
         m_wndAssayCombo->addItem(ToQString(Assay(i).m_strName));
     UpdateListCtrl();
-    m_nAssay = AssayCount() > 0 ? 0 : -1;
-    if (m_nAssay == 0)
-        LoadFields(Assay(0));
-    UpdateData(FALSE);
-    if (m_nAssay == 0)
-        OnSelchangeAssayCombo();
+    // Nothing was typed yet, so nothing is read back: a stored value out of
+    // range is refused when the user leaves it, not when the page opens.
+    ShowAssay(0);
+    if (m_nAssay < 0)
+        UpdateData(FALSE);
     return CPropertyPage::OnSetActive();
 }
 

@@ -84,11 +84,14 @@ void CHistogramAssayPage::OnAssayShown()
 void CHistogramAssayPage::OnCalculateCheck()
 {
     TraceScope trace("CHistogramAssayPage::OnCalculateCheck()");
-    UpdateData(TRUE);
+    // Only the two boxes are read, so that a click never reports a half-typed number.
+    auto* pHistogram = qobject_cast<QCheckBox*>(GetDlgItem(IDC_CALC_HISTOGRAM_CHECK));
+    auto* pCumulative = qobject_cast<QCheckBox*>(GetDlgItem(IDC_CALC_CUMULATIVE_CHECK));
+    m_bCalcHistogram = pHistogram->isChecked() ? 1 : 0;
     if (!m_bCalcHistogram)
-        m_bCalcCumulative = 0;
-    GetDlgItem(IDC_CALC_CUMULATIVE_CHECK)->setEnabled(m_bCalcHistogram != 0);
-    UpdateData(FALSE);
+        pCumulative->setChecked(false);
+    m_bCalcCumulative = pCumulative->isChecked() ? 1 : 0;
+    pCumulative->setEnabled(m_bCalcHistogram != 0);
 }
 
 BOOL CHistogramAssayPage::OnKillActive()

@@ -138,18 +138,18 @@ TEST(HistogramSheet, EditsStayWithTheirAssayAndOkWritesThemAndTheExtents)
     EXPECT_EQ(g_histogramSettings.m_dMaxZ, 250.5);
 }
 
-TEST(HistogramSheet, AssayPageRefusesZeroClassesAndEqualLimitsOfAnAssayNotShown)
+TEST(HistogramSheet, AssayPageRefusesAStoredZeroClassesAndEqualLimitsOfAnAssayNotShown)
 {
     SetUpProject();
     g_projectSettings.m_aAssays[2].m_dHistMinValue = 4.0;
     g_projectSettings.m_aAssays[2].m_dHistMaxValue = 4.0;
+    g_projectSettings.m_aAssays[0].m_nNbClasses = 0;
     ScriptedInteraction& ui = ScriptedInteraction::Installed();
     bool bOpenAfterZero = false, bOpenAfterEqual = false;
     ModalDriver driver;
     driver.Then<CHistogramPropertySheet>(
         [&](CHistogramPropertySheet& shown)
         {
-            Type(shown.m_assayPage, Assays::IDC_CLASSES_EDIT, "0");
             PressSheetButton(shown, IDOK);
             bOpenAfterZero = shown.isVisible();
             Type(shown.m_assayPage, Assays::IDC_CLASSES_EDIT, "250");
@@ -161,8 +161,7 @@ TEST(HistogramSheet, AssayPageRefusesZeroClassesAndEqualLimitsOfAnAssayNotShown)
     EXPECT_TRUE(bOpenAfterZero);
     EXPECT_TRUE(bOpenAfterEqual);
     ASSERT_EQ(ui.Messages().size(), 2u);
-    EXPECT_NE(ui.Messages()[0].strText.Find("1"), -1);
-    EXPECT_NE(ui.Messages()[0].strText.Find("250"), -1);
+    EXPECT_EQ(ui.Messages()[0].strText, "Please enter an integer between 1 and 250.");
     EXPECT_EQ(ui.Messages()[1].strText,
               "The Minimum and Maximum Values for Assay cut-offs can not be the same.");
     EXPECT_EQ(ui.Messages()[1].nType, static_cast<UINT>(MB_ICONINFORMATION));
