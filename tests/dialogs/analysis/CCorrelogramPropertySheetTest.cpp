@@ -180,7 +180,7 @@ TEST(ScattergramSheet, OkWithoutChangeClearsTheStatisticsKeepingThePairsAndCance
 TEST(ScattergramSheet, AssayLimitsStayWithTheirAssayAndExtentsAreWritten)
 {
     SetUpProject({});
-    QString shownMin;
+    QString shownMin, shownMaxAfterCombo;
     ModalDriver driver;
     driver.Then<CCorrelogramPropertySheet>(
         [&](CCorrelogramPropertySheet& shown)
@@ -195,6 +195,9 @@ TEST(ScattergramSheet, AssayLimitsStayWithTheirAssayAndExtentsAreWritten)
             QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                               list.visualItemRect(list.topLevelItem(2)).center());
             shownMin = Find<QLineEdit>(page, CAssayListPage::IDC_MIN_EDIT).text();
+            Find<QLineEdit>(page, CAssayListPage::IDC_MAX_EDIT).setText("75");
+            QTest::keyClick(&Find<QComboBox>(page, CAssayListPage::IDC_ASSAY_COMBO), Qt::Key_Up);
+            shownMaxAfterCombo = Find<QLineEdit>(page, CAssayListPage::IDC_MAX_EDIT).text();
             shown.SetActivePage(2);
             Find<QLineEdit>(shown.m_extentsPage, CCompositeExtentsPage::IDC_MAXY_EDIT).setText("900");
             PressSheetButton(shown, IDOK);
@@ -203,6 +206,8 @@ TEST(ScattergramSheet, AssayLimitsStayWithTheirAssayAndExtentsAreWritten)
     EXPECT_EQ(shownMin, "2");
     EXPECT_EQ(g_projectSettings.m_aAssays[0].m_dScatMinValue, -1.5);
     EXPECT_EQ(g_projectSettings.m_aAssays[0].m_dScatMaxValue, -1.5);
+    EXPECT_EQ(shownMaxAfterCombo, "51");
     EXPECT_EQ(g_projectSettings.m_aAssays[2].m_dScatMinValue, 2.0);
+    EXPECT_EQ(g_projectSettings.m_aAssays[2].m_dScatMaxValue, 75.0);
     EXPECT_EQ(g_correlationSettings.m_dMaxY, 900.0);
 }
