@@ -1,5 +1,23 @@
 #include "app/SettingsSheets.h"
 
+#include "dialogs/analysis/CCorrelogramPropertySheet.h"
+#include "dialogs/analysis/CHistogramPropertySheet.h"
+#include "platform/core/MessageBox.h"
+
+namespace
+{
+// A sheet whose pages edit working copies of the project's records.
+template <class Sheet> bool RunOnWorkingCopies()
+{
+    Sheet sheet;
+    sheet.LoadFromGlobals();
+    if (sheet.DoModal() != IDOK)
+        return false;
+    sheet.ApplyToGlobals();
+    return true;
+}
+} // namespace
+
 bool RunVariogramSettingsSheet()
 {
     return false;
@@ -7,12 +25,12 @@ bool RunVariogramSettingsSheet()
 
 bool RunHistogramSettingsSheet()
 {
-    return false;
+    return RunOnWorkingCopies<CHistogramPropertySheet>();
 }
 
 bool RunScattergramSettingsSheet()
 {
-    return false;
+    return RunOnWorkingCopies<CCorrelogramPropertySheet>();
 }
 
 bool RunKrigingSettingsSheet()
