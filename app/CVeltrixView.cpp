@@ -1,11 +1,13 @@
 #include "app/CVeltrixView.h"
 
 #include "app/CVeltrixDoc.h"
+#include "app/Resource.h"
 #include "app/StoredGraphWindow.h"
 #include "data/NumericHelpers.h"
 #include "data/ProjectSettings.h"
 #include "platform/core/CDC.h"
 #include "platform/core/TraceScope.h"
+#include "platform/core/UserAction.h"
 #include "platform/qt/QPainterBackend.h"
 #include "statistics/CorrelationSettings.h"
 #include "statistics/HistogramSettings.h"
@@ -33,6 +35,15 @@ CVeltrixView::CVeltrixView(QWidget* pParent) : CView(pParent)
 {
     setObjectName(QStringLiteral("CVeltrixView"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    g_projectSettings.m_pView = this;
+    m_dlgModelling.Create(this);
+    MapCommand(ID_VIEW_MODELLING, [this] { OnViewGraphModelling(); });
+}
+
+CVeltrixView::~CVeltrixView()
+{
+    if (g_projectSettings.m_pView == static_cast<ViewHandle*>(this))
+        g_projectSettings.m_pView = nullptr;
 }
 
 CVeltrixDoc* CVeltrixView::GetDocument() const
@@ -42,8 +53,38 @@ CVeltrixDoc* CVeltrixView::GetDocument() const
 
 void CVeltrixView::ShowProjectGraphDialogs()
 {
-    // The view has no graph tool windows yet; each is shown here when its
-    // flag was loaded set.
+    if (g_projectSettings.m_bModellingDialogOpen)
+        ShowModellingDialog();
+}
+
+void CVeltrixView::OnViewGraphModelling()
+{
+    RunUserAction("CVeltrixView::OnViewGraphModelling()", "called by VIEW / GRAPH MODELLING DIALOG",
+                  [this]
+                  {
+                      ProjectSettings& s = g_projectSettings;
+                      if (s.m_bModellingDialogOpen)
+                      {
+                          s.m_bModellingDialogOpen = 0;
+                          m_dlgModelling.hide();
+                          return;
+                      }
+                      s.m_bModellingDialogOpen = 1;
+                      ShowModellingDialog();
+                  });
+}
+
+void CVeltrixView::ShowModellingDialog()
+{
+    m_dlgModelling.m_pView = this;
+    m_dlgModelling.m_fnMarkAndRedraw = [this]
+    {
+        if (CVeltrixDoc* pDoc = GetDocument())
+            pDoc->SetModifiedFlag(TRUE);
+        update();
+    };
+    m_dlgModelling.show();
+    m_dlgModelling.raise();
 }
 
 void CVeltrixView::OnUpdate(CView*, INT_PTR, void*)

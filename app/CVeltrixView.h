@@ -2,8 +2,11 @@
 // The view of the project: draws the current graph (variogram, histogram,
 // cumulative frequency or scattergram) from the project's results in the fixed
 // logical space of 32000 x 32000 units, scaled to the window
-// (app/CVeltrixViewAxes.cpp paints the axes).
+// (app/CVeltrixViewAxes.cpp paints the axes). It owns the modeless graph tool
+// windows and is the project's view handle while it exists.
 
+#include "data/ViewHandle.h"
+#include "dialogs/analysis/CGraphModellingDialog.h"
 #include "platform/core/Types.h"
 #include "platform/qt/CView.h"
 
@@ -11,12 +14,13 @@ class CDC;
 class CVeltrixDoc;
 class Variogram;
 
-class CVeltrixView : public CView
+class CVeltrixView : public CView, public ViewHandle
 {
     Q_OBJECT
 
 public:
     explicit CVeltrixView(QWidget* pParent = nullptr);
+    ~CVeltrixView() override;
 
     CVeltrixDoc* GetDocument() const;
 
@@ -33,6 +37,10 @@ public:
 
     void OnUpdate(CView* pSender, INT_PTR lHint, void* pHint) override;
 
+    // View > Modelling Dialog: hides the modelling window when it is open,
+    // shows it otherwise.
+    void OnViewGraphModelling();
+
     BOOL m_bDragging = FALSE;
     int m_nOriginX = 4000;
     int m_nOriginY = 28000;
@@ -44,6 +52,9 @@ public:
     double m_dScaleY = 1.0;
     double m_dFit = 100.0;
     double m_dMaxZoomOutX = 0.0;
+
+    // Created hidden with the view; shown by its command or a loaded project.
+    CGraphModellingDialog m_dlgModelling;
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
@@ -59,6 +70,8 @@ private:
     void DrawVariogramHeader(CDC* pDC, const Variogram* pModel);
     // The model of the graph shown; null when the lists hold none for it.
     Variogram* ActiveModel() const;
+    // Gives the modelling window this view and shows it on top.
+    void ShowModellingDialog();
 
     // The client size of the draw in progress, for the label counts.
     int m_nClientWidth = 0;

@@ -2,6 +2,7 @@
 #include "app/CVeltrixView.h"
 #include "data/NumericHelpers.h"
 #include "data/ProjectSettings.h"
+#include "data/VariogramSill.h"
 #include "platform/core/CDC.h"
 #include "platform/core/TraceScope.h"
 #include "statistics/CorrelationSettings.h"
@@ -192,24 +193,6 @@ CString AssayName(int nIndex)
     const AssayInfo* pAssay = AssayAt(nIndex);
     return pAssay ? pAssay->m_strName : CString();
 }
-
-double SillOf(const AssayInfo& assay, int nType)
-{
-    if (assay.m_nCalculationMethod == 2)
-        return 1.0;
-    const bool bPower = assay.m_dPower > 0 && assay.m_dPower < 2;
-    switch (nType)
-    {
-    case 1:
-        return bPower ? assay.m_dVarioLogPowerVariance : assay.m_dVarioLogVariance;
-    case 2:
-        return bPower ? assay.m_dVarioPowerVariance : assay.m_dVarioRelVariance;
-    case 3:
-        return bPower ? assay.m_dVarioNormPowerVariance : assay.m_dVarioNormVariance;
-    default:
-        return bPower ? assay.m_dVarioPowerVariance : assay.m_dVarioVariance;
-    }
-}
 } // namespace
 
 void CVeltrixView::DrawVariogramGraphAxes(CDC* pDC)
@@ -221,7 +204,7 @@ void CVeltrixView::DrawVariogramGraphAxes(CDC* pDC)
     DrawInnerTicks(style, m_nOriginX, m_nOriginY, s.m_bGridLines == 1);
     if (const AssayInfo* pAssay = AssayAt(s.m_nActiveItem))
     {
-        const double dSill = SillOf(*pAssay, s.m_nVariogramType);
+        const double dSill = VariogramKindSill(*pAssay, s.m_nVariogramType);
         double x1 = m_dMinViewX, y1 = dSill, x2 = m_dMaxViewX, y2 = dSill;
         int nStatus = 0;
         ClipLine(x1, y1, x2, y2, m_dMinViewX, m_dMaxViewX, m_dMinViewY, m_dMaxViewY, &nStatus);

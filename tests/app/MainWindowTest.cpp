@@ -19,7 +19,7 @@
 #include "support/ModalDriver.h"
 #include "support/TempDir.h"
 #include "support/TestGlobals.h"
-#include "support/app/WizardUser.h"
+#include "support/app/RunningMainWindow.h"
 #include "support/base/ScriptedFlatFileDialogs.h"
 #include "support/core/ScattergramTestProject.h"
 #include "support/core/VariogramTestProject.h"
@@ -86,33 +86,10 @@ void ShowWithMarkers(Direction& direction)
     }
 }
 
-class MainWindow : public testing::Test
+class MainWindow : public RunningMainWindow
 {
 protected:
-    void SetUp() override
-    {
-        QSettings().remove(QStringLiteral("Settings"));
-        theApp.SetCommandLine({QStringLiteral("veltrix")});
-        ASSERT_TRUE(theApp.InitInstance());
-        g_exceptionHandler.SetReportFolder(m_dir.Path().string());
-    }
-    void TearDown() override { theApp.ExitInstance(); }
-
-    CMainFrame& Frame() const { return *static_cast<CMainFrame*>(theApp.m_pMainWnd); }
-    CVeltrixView& View() const { return *static_cast<CVeltrixView*>(Frame().GetActiveView()); }
-    bool Enabled(UINT nID) const { return Frame().QueryCommandState(nID).m_bEnabled; }
-    BOOL Command(UINT nID) const { return Frame().RouteCommand(nID); }
-
-    void NewProject() const
-    {
-        ModalDriver driver;
-        driver.Then<CNewProjectPropertySheet>(
-            [](CNewProjectPropertySheet& wizard) {
-                WizardUser(wizard).Define({"Cu", "Au"}, IDC_INPUT_3D);
-            });
-        ASSERT_TRUE(Command(ID_FILE_NEW));
-        ASSERT_TRUE(driver.AllStepsRan());
-    }
+    void NewProject() const { RunningMainWindow::NewProject({"Cu", "Au"}); }
     void ImportComposites() const
     {
         ScriptedFlatFileDialogs::Install().ChooseFile(
@@ -120,16 +97,6 @@ protected:
         ScriptedInteraction::Installed().QueueAnswer(IDNO);
         ASSERT_TRUE(Command(ID_IMPORT_COMPOSITES));
     }
-    // What the view draws in a window of that size.
-    RecordingBackend Draw(int nWidth = 800, int nHeight = 600) const
-    {
-        RecordingBackend backend;
-        CDC dc(backend);
-        View().OnDraw(&dc, nWidth, nHeight);
-        return backend;
-    }
-
-    TempDir m_dir;
 };
 } // namespace
 
