@@ -1,8 +1,13 @@
 #include "app/SettingsSheets.h"
 
+#include "dialogs/analysis/CSettingsPropertySheet.h"
+
+// The document counts as changed whatever the sheet ended with.
 bool RunVariogramSettingsSheet()
 {
-    return false;
+    CSettingsPropertySheet sheet("Variogram Settings");
+    sheet.RunVariogramSettings();
+    return true;
 }
 
 bool RunHistogramSettingsSheet()

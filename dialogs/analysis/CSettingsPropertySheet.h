@@ -1,0 +1,31 @@
+#pragma once
+// The "Variogram Settings" sheet: its pages edit a working copy of the
+// project settings and of the ".dig" rotation, and only OK writes them back,
+// sizing what the variogram calculation needs for the new settings.
+
+#include "data/CParamsRotation.h"
+#include "data/ProjectSettings.h"
+#include "platform/qt/CPropertySheet.h"
+
+class CSettingsDirectionPage;
+class CSettingsSampleScreeningPage;
+
+class CSettingsPropertySheet : public CPropertySheet
+{
+public:
+    explicit CSettingsPropertySheet(const char* pszCaption, QWidget* pParentWnd = nullptr,
+                                    UINT iSelectPage = 0);
+    ~CSettingsPropertySheet() override;
+
+    // Runs the sheet on copies of the global records; OK applies them.
+    void RunVariogramSettings();
+
+    ProjectSettings m_settings;
+    CParamsRotation m_digRotation;
+    CParamsRotation m_exportRotation;
+    CSettingsDirectionPage* m_pDirectionPage = nullptr;
+    CSettingsSampleScreeningPage* m_pScreeningPage = nullptr;
+
+private:
+    void ApplyToProject();
+};
