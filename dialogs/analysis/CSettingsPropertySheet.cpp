@@ -2,6 +2,7 @@
 
 #include "data/CompositeSet.h"
 #include "data/EnvelopeSet.h"
+#include "dialogs/analysis/CSettingsBoundingPage.h"
 #include "dialogs/analysis/CSettingsDirectionPage.h"
 #include "dialogs/analysis/CSettingsSampleScreeningPage.h"
 #include "dialogs/analysis/ScreeningFieldsOf.h"
@@ -27,10 +28,13 @@ void CSettingsPropertySheet::RunVariogramSettings()
     // The pages go before the wait cursor ends, also when an exception leaves.
     CWaitCursor wait;
     auto pDirectionPage = std::make_unique<CSettingsDirectionPage>();
+    auto pBoundingPage = std::make_unique<CSettingsBoundingPage>();
     auto pScreeningPage = std::make_unique<CSettingsSampleScreeningPage>();
     m_pDirectionPage = pDirectionPage.get();
+    m_pBoundingPage = pBoundingPage.get();
     m_pScreeningPage = pScreeningPage.get();
     m_pDirectionPage->m_pSheet = this;
+    m_pBoundingPage->m_pSheet = this;
 
     m_settings.CopySettingsData(g_projectSettings);
     m_digRotation = g_envelopeSet.m_digRotation;
@@ -40,6 +44,7 @@ void CSettingsPropertySheet::RunVariogramSettings()
               std::begin(m_settings.m_acrDirectionColours));
 
     AddPage(m_pDirectionPage);
+    AddPage(m_pBoundingPage);
     m_pScreeningPage->AddTo(*this, VariogramScreeningFields(m_settings, m_digRotation));
 
     if (DoModal() == IDOK)
@@ -48,6 +53,7 @@ void CSettingsPropertySheet::RunVariogramSettings()
     while (GetPageCount() > 0)
         RemovePage(0);
     m_pDirectionPage = nullptr;
+    m_pBoundingPage = nullptr;
     m_pScreeningPage = nullptr;
 }
 

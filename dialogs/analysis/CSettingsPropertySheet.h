@@ -7,6 +7,7 @@
 #include "data/ProjectSettings.h"
 #include "platform/qt/CPropertySheet.h"
 
+class CSettingsBoundingPage;
 class CSettingsDirectionPage;
 class CSettingsSampleScreeningPage;
 
@@ -23,6 +24,7 @@ public:
     ProjectSettings m_settings;
     CParamsRotation m_digRotation;
     CParamsRotation m_exportRotation;
+    CSettingsBoundingPage* m_pBoundingPage = nullptr;
     CSettingsDirectionPage* m_pDirectionPage = nullptr;
     CSettingsSampleScreeningPage* m_pScreeningPage = nullptr;
 

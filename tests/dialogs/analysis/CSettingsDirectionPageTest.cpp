@@ -32,15 +32,6 @@ void EnterDirection(const VariogramSheetUser& user, const char* pszName, const c
     user.TypeInCombo(IDC_NAME_COMBO, pszName);
 }
 
-void RunSheet(const std::function<void(CSettingsPropertySheet&)>& step)
-{
-    ModalDriver driver;
-    driver.Then<CSettingsPropertySheet>(step);
-    CSettingsPropertySheet sheet("Variogram Settings");
-    sheet.RunVariogramSettings();
-    EXPECT_TRUE(driver.AllStepsRan());
-}
-
 std::vector<CString> Names(const ProjectSettings& settings)
 {
     std::vector<CString> names;
@@ -54,7 +45,7 @@ TEST(DirectionsPage, NamesAreTrimmedMatchedCaseSensitivelyAndOKStoresTheDirectio
 {
     ResetProject(0);
     QStringList listed;
-    RunSheet(
+    RunVariogramSheet(
         [&](CSettingsPropertySheet& sheet)
         {
             VariogramSheetUser user(sheet);
@@ -92,7 +83,7 @@ TEST(DirectionsPage, TheEighthDirectionTakesTheFirstColourAgain)
 {
     ResetProject(0);
     g_projectSettings.m_acrDirectionColours[0] = RGB(1, 2, 3);
-    RunSheet(
+    RunVariogramSheet(
         [&](CSettingsPropertySheet& sheet)
         {
             VariogramSheetUser user(sheet);
@@ -129,7 +120,7 @@ TEST(DirectionsPage, OutOfRangeValuesNoLagOrNoStepsAreRefusedAndStoreNothing)
         ScriptedInteraction& ui = ScriptedInteraction::Installed();
         const size_t nMessages = ui.Messages().size();
         bool bStillOnPage = false;
-        RunSheet(
+        RunVariogramSheet(
             [&](CSettingsPropertySheet& sheet)
             {
                 VariogramSheetUser user(sheet);
@@ -156,7 +147,7 @@ TEST(DirectionsPage, RemoveTakesTheSelectedRowOrComboEntryAndNothingWithoutEithe
         direction.m_strName = pszName;
         g_projectSettings.m_aDirections.Add(direction);
     }
-    RunSheet(
+    RunVariogramSheet(
         [&](CSettingsPropertySheet& sheet)
         {
             VariogramSheetUser user(sheet);
@@ -175,7 +166,7 @@ TEST(DirectionsPage, CancelLeavesTheProjectAsItWas)
     Direction kept(2);
     kept.m_strName = "Kept";
     g_projectSettings.m_aDirections.Add(kept);
-    RunSheet(
+    RunVariogramSheet(
         [&](CSettingsPropertySheet& sheet)
         {
             VariogramSheetUser user(sheet);
@@ -206,7 +197,7 @@ TEST(DirectionsPage, FewerLagsKeepTheirPrefixAndMoreLagsAddZeros)
         g_projectSettings.m_aDirections.Add(direction);
     }
     g_projectSettings.m_nNbDirections = 2;
-    RunSheet(
+    RunVariogramSheet(
         [&](CSettingsPropertySheet& sheet)
         {
             VariogramSheetUser user(sheet);
@@ -239,7 +230,7 @@ TEST(DirectionsPage, ATwoDimensionalProjectHasNoDipColumnAndNoDip)
     ResetProject(1);
     bool bDipEnabled = true, bDipLabelEnabled = true;
     int nColumns = 0;
-    RunSheet(
+    RunVariogramSheet(
         [&](CSettingsPropertySheet& sheet)
         {
             VariogramSheetUser user(sheet);

@@ -5,6 +5,7 @@
 #include "dialogs/analysis/CSettingsPropertySheet.h"
 #include "platform/core/MessageBox.h"
 #include "platform/qt/DialogControls.h"
+#include "support/ModalDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+
+#include <functional>
 
 class VariogramSheetUser
 {
@@ -41,3 +44,13 @@ public:
 private:
     CSettingsPropertySheet& m_sheet;
 };
+
+// Runs the sheet as the command does, the step acting on it once it is open.
+inline void RunVariogramSheet(const std::function<void(CSettingsPropertySheet&)>& step)
+{
+    ModalDriver driver;
+    driver.Then<CSettingsPropertySheet>(step);
+    CSettingsPropertySheet sheet("Variogram Settings");
+    sheet.RunVariogramSettings();
+    EXPECT_TRUE(driver.AllStepsRan());
+}
