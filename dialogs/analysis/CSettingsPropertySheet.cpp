@@ -2,9 +2,11 @@
 
 #include "data/CompositeSet.h"
 #include "data/EnvelopeSet.h"
+#include "dialogs/analysis/CSettingsAssayPage.h"
 #include "dialogs/analysis/CSettingsBoundingPage.h"
 #include "dialogs/analysis/CSettingsDirectionPage.h"
 #include "dialogs/analysis/CSettingsSampleScreeningPage.h"
+#include "dialogs/analysis/CSettingsVariogramPage.h"
 #include "dialogs/analysis/ScreeningFieldsOf.h"
 #include "platform/core/CWaitCursor.h"
 #include "platform/core/MessageBox.h"
@@ -27,14 +29,20 @@ void CSettingsPropertySheet::RunVariogramSettings()
     TraceScope trace("CSettingsPropertySheet::RunVariogramSettings()");
     // The pages go before the wait cursor ends, also when an exception leaves.
     CWaitCursor wait;
-    auto pDirectionPage = std::make_unique<CSettingsDirectionPage>();
+    auto pAssayPage = std::make_unique<CSettingsAssayPage>();
     auto pBoundingPage = std::make_unique<CSettingsBoundingPage>();
+    auto pDirectionPage = std::make_unique<CSettingsDirectionPage>();
+    auto pVariogramPage = std::make_unique<CSettingsVariogramPage>();
     auto pScreeningPage = std::make_unique<CSettingsSampleScreeningPage>();
-    m_pDirectionPage = pDirectionPage.get();
+    m_pAssayPage = pAssayPage.get();
     m_pBoundingPage = pBoundingPage.get();
+    m_pDirectionPage = pDirectionPage.get();
+    m_pVariogramPage = pVariogramPage.get();
     m_pScreeningPage = pScreeningPage.get();
-    m_pDirectionPage->m_pSheet = this;
+    m_pAssayPage->m_pSheet = this;
     m_pBoundingPage->m_pSheet = this;
+    m_pDirectionPage->m_pSheet = this;
+    m_pVariogramPage->m_pSheet = this;
 
     m_settings.CopySettingsData(g_projectSettings);
     m_digRotation = g_envelopeSet.m_digRotation;
@@ -43,18 +51,33 @@ void CSettingsPropertySheet::RunVariogramSettings()
               std::end(g_projectSettings.m_acrDirectionColours),
               std::begin(m_settings.m_acrDirectionColours));
 
+    AddPage(m_pAssayPage);
     AddPage(m_pDirectionPage);
     AddPage(m_pBoundingPage);
     m_pScreeningPage->AddTo(*this, VariogramScreeningFields(m_settings, m_digRotation));
+
+    const CArray<AssayInfo>& assays = m_settings.m_aAssays;
+    ShowAdvancedPage(assays.GetSize() > 0 &&
+                     (assays[0].m_bRelativeVariogram || assays[0].m_bNormalizedVariogram));
 
     if (DoModal() == IDOK)
         ApplyToProject();
 
     while (GetPageCount() > 0)
         RemovePage(0);
-    m_pDirectionPage = nullptr;
+    m_pAssayPage = nullptr;
     m_pBoundingPage = nullptr;
+    m_pDirectionPage = nullptr;
+    m_pVariogramPage = nullptr;
     m_pScreeningPage = nullptr;
+}
+
+void CSettingsPropertySheet::ShowAdvancedPage(bool bShow)
+{
+    if (bShow && GetPageCount() == 4)
+        AddPage(m_pVariogramPage);
+    else if (!bShow && GetPageCount() == 5)
+        RemovePage(m_pVariogramPage);
 }
 
 void CSettingsPropertySheet::ApplyToProject()

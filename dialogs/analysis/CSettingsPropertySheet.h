@@ -7,9 +7,11 @@
 #include "data/ProjectSettings.h"
 #include "platform/qt/CPropertySheet.h"
 
+class CSettingsAssayPage;
 class CSettingsBoundingPage;
 class CSettingsDirectionPage;
 class CSettingsSampleScreeningPage;
+class CSettingsVariogramPage;
 
 class CSettingsPropertySheet : public CPropertySheet
 {
@@ -24,9 +26,14 @@ public:
     ProjectSettings m_settings;
     CParamsRotation m_digRotation;
     CParamsRotation m_exportRotation;
+    // The Advanced Parameters page is part of the sheet only while shown.
+    void ShowAdvancedPage(bool bShow);
+
+    CSettingsAssayPage* m_pAssayPage = nullptr;
     CSettingsBoundingPage* m_pBoundingPage = nullptr;
     CSettingsDirectionPage* m_pDirectionPage = nullptr;
     CSettingsSampleScreeningPage* m_pScreeningPage = nullptr;
+    CSettingsVariogramPage* m_pVariogramPage = nullptr;
 
 private:
     void ApplyToProject();

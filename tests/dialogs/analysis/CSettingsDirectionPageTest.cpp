@@ -49,6 +49,7 @@ TEST(DirectionsPage, NamesAreTrimmedMatchedCaseSensitivelyAndOKStoresTheDirectio
         [&](CSettingsPropertySheet& sheet)
         {
             VariogramSheetUser user(sheet);
+            user.ShowPage("Directions");
             EnterDirection(user, "  N45  ", "25", "8");
             user.Click(IDC_ADD_BUTTON);
             EnterDirection(user, "n45", "30", "4");
@@ -87,6 +88,7 @@ TEST(DirectionsPage, TheEighthDirectionTakesTheFirstColourAgain)
         [&](CSettingsPropertySheet& sheet)
         {
             VariogramSheetUser user(sheet);
+            user.ShowPage("Directions");
             for (const char* pszName : {"D0", "D1", "D2", "D3", "D4", "D5", "D6", "D7"})
             {
                 EnterDirection(user, pszName, "10", "5");
@@ -124,6 +126,7 @@ TEST(DirectionsPage, OutOfRangeValuesNoLagOrNoStepsAreRefusedAndStoreNothing)
             [&](CSettingsPropertySheet& sheet)
             {
                 VariogramSheetUser user(sheet);
+                user.ShowPage("Directions");
                 EnterDirection(user, "EW", "10", "5");
                 user.Type(c.nID, c.pszText);
                 user.Click(IDC_ADD_BUTTON);
@@ -151,6 +154,7 @@ TEST(DirectionsPage, RemoveTakesTheSelectedRowOrComboEntryAndNothingWithoutEithe
         [&](CSettingsPropertySheet& sheet)
         {
             VariogramSheetUser user(sheet);
+            user.ShowPage("Directions");
             user.Click(IDC_REMOVE_BUTTON);
             auto& list = user.Find<QTreeWidget>(IDC_DIRECTION_LIST);
             list.setCurrentItem(list.topLevelItem(1));
@@ -170,6 +174,7 @@ TEST(DirectionsPage, CancelLeavesTheProjectAsItWas)
         [&](CSettingsPropertySheet& sheet)
         {
             VariogramSheetUser user(sheet);
+            user.ShowPage("Directions");
             EnterDirection(user, "Kept", "99", "3");
             user.Click(IDC_ADD_BUTTON);
             EnterDirection(user, "New", "10", "3");
@@ -201,6 +206,7 @@ TEST(DirectionsPage, FewerLagsKeepTheirPrefixAndMoreLagsAddZeros)
         [&](CSettingsPropertySheet& sheet)
         {
             VariogramSheetUser user(sheet);
+            user.ShowPage("Directions");
             auto& combo = user.Find<QComboBox>(IDC_NAME_COMBO);
             for (auto [nEntry, pszSteps] : {std::pair{0, "5"}, std::pair{1, "12"}})
             {
@@ -234,6 +240,7 @@ TEST(DirectionsPage, ATwoDimensionalProjectHasNoDipColumnAndNoDip)
         [&](CSettingsPropertySheet& sheet)
         {
             VariogramSheetUser user(sheet);
+            user.ShowPage("Directions");
             bDipEnabled = user.Find(IDC_DIP_EDIT).isEnabled();
             bDipLabelEnabled = user.Find(IDC_DIP_LABEL).isEnabled();
             nColumns = user.Find<QTreeWidget>(IDC_DIRECTION_LIST).columnCount();
