@@ -4,6 +4,7 @@
 
 #include "dialogs/analysis/CSettingsPropertySheet.h"
 #include "platform/core/MessageBox.h"
+#include "platform/qt/CPropertyPage.h"
 #include "platform/qt/DialogControls.h"
 #include "support/ModalDriver.h"
 
