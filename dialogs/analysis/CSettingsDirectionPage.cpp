@@ -52,6 +52,14 @@ void CSettingsDirectionPage::CreateControls()
     connect(pRemove, &QPushButton::clicked, this, [this] { OnRemoveButton(); });
     connect(m_wndList, &QTreeWidget::itemClicked, this, [this] { OnClickDirectionList(); });
     connect(m_wndNameCombo, &QComboBox::activated, this, [this] { OnSelchangeComboName(); });
+    // Choosing an entry replaces the field's text before the handler runs, so
+    // the name the user typed is kept as it is typed.
+    connect(m_wndNameCombo->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& text)
+            {
+                m_strTypedName = FromQString(text);
+                m_bNameTyped = true;
+            });
 
     auto* pLayout = new QGridLayout(this);
     pLayout->addWidget(m_wndList, 0, 0, 1, 4);
@@ -73,6 +81,8 @@ void CSettingsDirectionPage::CreateControls()
 
 void CSettingsDirectionPage::DoDataExchange(CDataExchange* pDX)
 {
+    if (!pDX->m_bSaveAndValidate)
+        m_bNameTyped = false;
     // Exact, so that an empty name shows an empty field, not the first direction.
     DDX_CBStringExact(pDX, IDC_NAME_COMBO, m_strName);
     DDX_Text(pDX, IDC_AZIMUTH_EDIT, m_dAzimuth);
@@ -207,7 +217,7 @@ void CSettingsDirectionPage::OnSelchangeComboName()
     const CString strChosen = nChosen >= 0 ? FromQString(m_wndNameCombo->itemText(nChosen)) : CString();
     // Reading the controls takes the chosen entry's text as the name; the
     // direction shown before is the one to keep.
-    const CString strShown = m_strName;
+    const CString strShown = m_bNameTyped ? m_strTypedName : m_strName;
     if (UpdateData(TRUE))
     {
         m_strName = strShown;

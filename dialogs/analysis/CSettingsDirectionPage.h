@@ -62,4 +62,6 @@ private:
 
     QTreeWidget* m_wndList = nullptr;
     QComboBox* m_wndNameCombo = nullptr;
+    CString m_strTypedName;
+    bool m_bNameTyped = false;
 };

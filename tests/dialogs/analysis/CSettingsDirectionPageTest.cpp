@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QTreeWidget>
 
 namespace
@@ -141,15 +142,17 @@ TEST(DirectionsPage, OutOfRangeValuesNoLagOrNoStepsAreRefusedAndStoreNothing)
     }
 }
 
-TEST(DirectionsPage, RemoveTakesTheSelectedRowOrComboEntryAndNothingWithoutEither)
+TEST(DirectionsPage, RemoveTakesTheSelectedRowAndChoosingANameKeepsTheTypedOne)
 {
     ResetProject(0);
     for (const char* pszName : {"A", "B", "C"})
     {
         Direction direction(2);
         direction.m_strName = pszName;
+        direction.m_dLag = 10.0;
         g_projectSettings.m_aDirections.Add(direction);
     }
+    QString chosen;
     RunVariogramSheet(
         [&](CSettingsPropertySheet& sheet)
         {
@@ -159,9 +162,18 @@ TEST(DirectionsPage, RemoveTakesTheSelectedRowOrComboEntryAndNothingWithoutEithe
             auto& list = user.Find<QTreeWidget>(IDC_DIRECTION_LIST);
             list.setCurrentItem(list.topLevelItem(1));
             user.Click(IDC_REMOVE_BUTTON);
+            // A name typed before choosing another entry is stored first.
+            auto& combo = user.Find<QComboBox>(IDC_NAME_COMBO);
+            user.Type(IDC_LAG_EDIT, "5");
+            user.Type(IDC_NBLAGS_EDIT, "3");
+            QTest::keyClicks(combo.lineEdit(), "Typed");
+            combo.setCurrentIndex(1);
+            emit combo.activated(1);
+            chosen = combo.currentText();
             user.Press(IDOK);
         });
-    EXPECT_EQ(Names(g_projectSettings), (std::vector<CString>{"A", "C"}));
+    EXPECT_EQ(chosen, "C");
+    EXPECT_EQ(Names(g_projectSettings), (std::vector<CString>{"A", "C", "Typed"}));
 }
 
 TEST(DirectionsPage, CancelLeavesTheProjectAsItWas)
