@@ -2,6 +2,7 @@
 
 #include "dialogs/analysis/CCorrelogramPropertySheet.h"
 #include "dialogs/analysis/CHistogramPropertySheet.h"
+#include "dialogs/analysis/CSettingsPropertySheet.h"
 #include "platform/core/MessageBox.h"
 
 namespace
@@ -18,9 +19,12 @@ template <class Sheet> bool RunOnWorkingCopies()
 }
 } // namespace
 
+// The document counts as changed whatever the sheet ended with.
 bool RunVariogramSettingsSheet()
 {
-    return false;
+    CSettingsPropertySheet sheet("Variogram Settings");
+    sheet.RunVariogramSettings();
+    return true;
 }
 
 bool RunHistogramSettingsSheet()

@@ -1,0 +1,33 @@
+#include "dialogs/analysis/AssayControlStates.h"
+
+#include <gtest/gtest.h>
+
+TEST(AssayControlStates, TruthTableOfMethodAndIndicator)
+{
+    struct Row
+    {
+        int nMethod;
+        bool bIndicator;
+        AssayControlStates expected;
+    };
+    // power, indicator cut-off, relative, logarithmic enabled; relative, logarithmic cleared
+    const Row rows[] = {
+        {0, false, {true, false, true, true, false, false}},
+        {0, true, {true, true, false, false, true, true}},
+        {1, false, {false, false, false, true, true, false}},
+        {1, true, {false, true, false, false, true, true}},
+        {2, false, {false, false, false, true, true, false}},
+        {2, true, {false, true, false, false, true, true}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(testing::Message() << row.nMethod << " " << row.bIndicator);
+        const AssayControlStates states = AssayControlStatesFor(row.nMethod, row.bIndicator);
+        EXPECT_EQ(states.bPowerEnabled, row.expected.bPowerEnabled);
+        EXPECT_EQ(states.bIndicatorCutoffEnabled, row.expected.bIndicatorCutoffEnabled);
+        EXPECT_EQ(states.bRelativeEnabled, row.expected.bRelativeEnabled);
+        EXPECT_EQ(states.bLogEnabled, row.expected.bLogEnabled);
+        EXPECT_EQ(states.bClearRelative, row.expected.bClearRelative);
+        EXPECT_EQ(states.bClearLog, row.expected.bClearLog);
+    }
+}

@@ -1,0 +1,130 @@
+#include "dialogs/analysis/CSettingsAssayPage.h"
+
+#include "VariogramSheetUser.h"
+#include "data/AssayInfo.h"
+#include "data/ProjectSettings.h"
+#include "support/platform/ScriptedInteraction.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QTreeWidget>
+
+namespace
+{
+using enum CSettingsAssayPage::ControlID;
+
+void ResetProjectWithAssays()
+{
+    g_projectSettings = ProjectSettings();
+    for (const char* pszName : {"Cu", "Au"})
+    {
+        AssayInfo assay;
+        assay.m_strName = pszName;
+        g_projectSettings.m_aAssays.Add(assay);
+    }
+    g_projectSettings.m_aAssays[1].m_dVarioMaxValue = 50.0;
+    g_projectSettings.m_nNbAssays = 2;
+}
+
+QStringList Row(const VariogramSheetUser& user, int nRow)
+{
+    const QTreeWidgetItem* pItem = user.Find<QTreeWidget>(IDC_ASSAY_LIST).topLevelItem(nRow);
+    QStringList cells;
+    for (int i = 0; i < pItem->columnCount(); ++i)
+        cells << pItem->text(i);
+    return cells;
+}
+
+void ClickRow(const VariogramSheetUser& user, int nRow)
+{
+    auto& list = user.Find<QTreeWidget>(IDC_ASSAY_LIST);
+    list.setCurrentItem(list.topLevelItem(nRow));
+    emit list.itemClicked(list.topLevelItem(nRow), 0);
+}
+} // namespace
+
+TEST(AssaysPage, EachAssayKeepsItsOwnEditsAndOKStoresThem)
+{
+    ResetProjectWithAssays();
+    QStringList firstRow;
+    QString shownMax;
+    RunVariogramSheet(
+        [&](CSettingsPropertySheet& sheet)
+        {
+            VariogramSheetUser user(sheet);
+            firstRow = Row(user, 0);
+            user.Type(IDC_MIN_EDIT, "0.5");
+            user.Type(IDC_POWER_EDIT, "1.5");
+            ClickRow(user, 1);
+            shownMax = user.Find<QLineEdit>(IDC_MAX_EDIT).text();
+            user.Click(IDC_CORRELOGRAM_RADIO);
+            user.Press(IDOK);
+        });
+    EXPECT_EQ(firstRow,
+              (QStringList{"Cu", "0.0000", "100.0000", "Power - 2.00", "N/A", "YES", "YES", "YES", "NO"}));
+    EXPECT_EQ(shownMax, "50");
+    const AssayInfo& cu = g_projectSettings.m_aAssays[0];
+    const AssayInfo& au = g_projectSettings.m_aAssays[1];
+    EXPECT_DOUBLE_EQ(cu.m_dVarioMinValue, 0.5);
+    EXPECT_DOUBLE_EQ(cu.m_dPower, 1.5);
+    EXPECT_EQ(cu.m_nCalculationMethod, 0);
+    EXPECT_DOUBLE_EQ(au.m_dVarioMinValue, 0.0);
+    EXPECT_EQ(au.m_nCalculationMethod, 2);
+    EXPECT_EQ(au.m_bRelativeVariogram, 0);
+    EXPECT_EQ(au.m_bLogVariogram, 1);
+}
+
+TEST(AssaysPage, IndicatorClearsRelativeAndLogAndTheAdvancedTabFollowsRelativeAndNormalized)
+{
+    ResetProjectWithAssays();
+    int nPagesAtOpen = 0, nPagesAfterIndicator = 0, nPagesAfterNormalized = 0;
+    bool bRelativeEnabled = true, bLogEnabled = true;
+    RunVariogramSheet(
+        [&](CSettingsPropertySheet& sheet)
+        {
+            VariogramSheetUser user(sheet);
+            nPagesAtOpen = sheet.GetPageCount();
+            user.Click(IDC_INDICATOR_CHECK);
+            nPagesAfterIndicator = sheet.GetPageCount();
+            bRelativeEnabled = user.Find(IDC_RELATIVE_CHECK).isEnabled();
+            bLogEnabled = user.Find(IDC_LOG_CHECK).isEnabled();
+            user.Click(IDC_NORMALIZED_CHECK);
+            nPagesAfterNormalized = sheet.GetPageCount();
+            user.Press(IDOK);
+        });
+    EXPECT_EQ(nPagesAtOpen, 5);
+    EXPECT_EQ(nPagesAfterIndicator, 4);
+    EXPECT_EQ(nPagesAfterNormalized, 5);
+    EXPECT_FALSE(bRelativeEnabled);
+    EXPECT_FALSE(bLogEnabled);
+    const AssayInfo& cu = g_projectSettings.m_aAssays[0];
+    EXPECT_EQ(cu.m_bUseIndicator, 1);
+    EXPECT_EQ(cu.m_bRelativeVariogram, 0);
+    EXPECT_EQ(cu.m_bLogVariogram, 0);
+    EXPECT_EQ(cu.m_bNormalizedVariogram, 1);
+}
+
+TEST(AssaysPage, CovarianceDisablesThePowerAndAPowerAboveTwoIsRefused)
+{
+    ResetProjectWithAssays();
+    bool bPowerEnabled = true, bLogEnabled = false, bStayed = false;
+    RunVariogramSheet(
+        [&](CSettingsPropertySheet& sheet)
+        {
+            VariogramSheetUser user(sheet);
+            user.Type(IDC_POWER_EDIT, "2.5");
+            user.Press(IDOK);
+            bStayed = sheet.isVisible() && sheet.GetActivePage() == sheet.m_pAssayPage;
+            user.Type(IDC_POWER_EDIT, "2");
+            user.Click(IDC_COVARIANCE_RADIO);
+            bPowerEnabled = user.Find(IDC_POWER_EDIT).isEnabled();
+            bLogEnabled = user.Find(IDC_LOG_CHECK).isEnabled();
+            user.Press(IDOK);
+        });
+    EXPECT_TRUE(bStayed);
+    EXPECT_FALSE(bPowerEnabled);
+    EXPECT_TRUE(bLogEnabled);
+    EXPECT_EQ(g_projectSettings.m_aAssays[0].m_nCalculationMethod, 1);
+    EXPECT_EQ(g_projectSettings.m_aAssays[0].m_bRelativeVariogram, 0);
+}
