@@ -39,11 +39,13 @@ bool UsesLocalMean(const KrigeSettings& settings)
 }
 
 // Every field the run reads has a place, the local mean among the variables.
+// A field of no width would read every line as index 0, or every value as 0.
 bool CheckInputLayout(const KrigeSettings& settings)
 {
+    const ColumnLayout& layout = settings.m_inputLayout;
     for (int row = 0; row < BlockModel::LAYOUT_FIRST_VARIABLE + BlockFileVariables(settings); ++row)
     {
-        if (!settings.m_inputLayout.HasField(row))
+        if (!layout.HasField(row) || layout.m_anPositions[row] < 1 || layout.m_anLengths[row] < 1)
         {
             AfxMessageBox(kMessageInputLayout, MB_OK | MB_ICONEXCLAMATION);
             return false;

@@ -2,7 +2,9 @@
 #include "data/BlockModel.h"
 #include "data/EnvelopeSet.h"
 #include "data/KrigeSettings.h"
+#include "platform/core/FileOpen.h"
 #include "platform/core/Globals.h"
+#include "platform/core/MessageBox.h"
 #include "support/TempDir.h"
 #include "support/TestGlobals.h"
 #include "support/core/BlockRunProject.h"
@@ -11,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numeric>
 #include <random>
 #include <set>
@@ -48,22 +52,12 @@ std::set<BlockIndices> BlocksInLimits()
 class GridRun : public testing::Test
 {
 protected:
-    // The hand-computed project: a pure nugget of 1, so that each block's
-    // estimate is the mean of the samples within 6 of its centre (at most 4,
-    // the nearest) and its error sqrt(1 + 1/n); blocks without a sample get -1.
+    // The nugget project with the block limits of nugget-limits.L3D.
     void UseNuggetProject()
     {
-        UseKrigingGrid(5, 4, 2, m_dir);
-        KrigeSettings& s = g_krigeSettings;
-        s.m_aVariograms[0].Add(KrigingStructure(0, 1.0, 0.0));
-        SetWideSearch(s, 6.0);
-        s.m_nMinSamples = 1;
-        s.m_nMaxSamples = 4;
-        s.m_bWriteDefaultValues = 1;
-        s.m_dDefaultValue1 = -1.0;
-        s.m_nBlockLimitsType = KrigeSettings::ScreenL3DFile;
-        s.m_strL3DFile = BlockRunFixture("nugget-limits.L3D");
-        LoadTestComposites(BlockRunFixture("nugget-composites.txt"));
+        ::UseNuggetProject(m_dir);
+        g_krigeSettings.m_nBlockLimitsType = KrigeSettings::ScreenL3DFile;
+        g_krigeSettings.m_strL3DFile = BlockRunFixture("nugget-limits.L3D");
     }
 
     TempDir m_dir;
@@ -279,4 +273,297 @@ TEST_F(GridRun, LimitsFromAnL3DOrADigFileKrigeExactlyTheBlocksWhoseCentresTheyHo
         EXPECT_EQ(writtenSet, BlocksInLimits()) << c.nLimitsType;
         EXPECT_EQ(s.m_nTotalBlocks, static_cast<int>(c.expected.size())) << c.nLimitsType;
     }
+}
+
+namespace
+{
+// What a grid run leaves: its result, output file, log and record.
+struct GridRunResult
+{
+    BOOL bResult = FALSE;
+    std::string strOutput;
+    std::string strLog;
+    std::string strRecord;
+    std::vector<ScriptedInteraction::MessageRecord> messages;
+};
+
+class GridRunOnThreads : public RandomGridRun
+{
+protected:
+    // The random project, limits whose pairs overlap on two rows, and two
+    // composites at one place, which make the systems holding both singular.
+    void UseProject(int nKrigingType)
+    {
+        UseRandomProject(11);
+        Composite twin = g_compositeSet.m_aComposites[0];
+        twin.m_strName = "TWIN";
+        twin.m_pos = DPoint3D(55.0, 45.0, 5.0);
+        g_compositeSet.m_aComposites.Add(twin);
+        g_compositeSet.m_aComposites.Add(twin);
+        KrigeSettings& s = g_krigeSettings;
+        s.m_nKrigingType = nKrigingType;
+        s.m_bAutomaticCutoffs = 1;
+        s.m_bOctantSearch = 1;
+        s.m_bLimitSamplesPerHole = 1;
+        s.m_nBlockPrinting = 1;
+        s.m_nSamplePrintingLevel = 1;
+        s.m_nBlockLimitsType = KrigeSettings::ScreenL3DFile;
+        s.m_strL3DFile =
+            m_dir.Write("limits.L3D", "    1  4  1  8  3 12\n    1  5  1 12\n    2  5  2  9  4  6\n"
+                                      "    3  6  1 12\n    4  7  1 12\n");
+    }
+
+    GridRunResult Run()
+    {
+        std::filesystem::remove(g_krigeSettings.m_strLogFile.GetString());
+        GridRunResult result;
+        result.bResult = g_blockModel.EstimateBlocks();
+        result.strOutput = TempDir::Read(g_krigeSettings.m_strOutputBlockFile);
+        result.strLog = TempDir::Read(g_krigeSettings.m_strLogFile);
+        result.strRecord = RunRecordText(g_krigeSettings);
+        result.messages = ScriptedInteraction::Installed().Messages();
+        return result;
+    }
+
+    static void ExpectSameRun(const GridRunResult& one, const GridRunResult& many, const char* pszWhat)
+    {
+        EXPECT_EQ(many.bResult, one.bResult) << pszWhat;
+        EXPECT_EQ(many.strOutput, one.strOutput) << pszWhat;
+        EXPECT_EQ(many.strLog, one.strLog) << pszWhat;
+        EXPECT_EQ(many.strRecord, one.strRecord) << pszWhat;
+        ASSERT_EQ(many.messages.size(), one.messages.size()) << pszWhat;
+        for (std::size_t m = 0; m < one.messages.size(); ++m)
+            EXPECT_EQ(many.messages[m].strText, one.messages[m].strText) << pszWhat;
+    }
+};
+} // namespace
+
+TEST_F(GridRunOnThreads, WriteTheOutputLogAndRecordOfTheOneThreadRun)
+{
+    for (int nType :
+         {KrigeSettings::Ordinary, KrigeSettings::Lognormal, KrigeSettings::NestedMedianIndicator})
+    {
+        GridRunResult one;
+        {
+            ResetTestGlobals();
+            KrigingThreadsForTest threads(1);
+            UseProject(nType);
+            one = Run();
+        }
+        ResetTestGlobals();
+        KrigingThreadsForTest threads(5);
+        UseProject(nType);
+        const GridRunResult many = Run();
+        ExpectSameRun(one, many, std::to_string(nType).c_str());
+        EXPECT_EQ(one.bResult, TRUE) << nType;
+        // Every line is in the log too, with the overlapped blocks twice.
+        EXPECT_EQ(std::count(one.strOutput.begin(), one.strOutput.end(), '\n'),
+                  g_krigeSettings.m_nKrigedBlocks + g_krigeSettings.m_nDefaultBlocks)
+            << nType;
+        EXPECT_EQ(g_krigeSettings.m_nTotalBlocks, 8 + 10 + 12 + 8 + 3 + 12 + 12) << nType;
+    }
+    // The twin composites made some systems singular.
+    EXPECT_GT(g_krigeSettings.m_nEquationErrors, 0);
+}
+
+TEST_F(GridRunOnThreads, CancelEndsTheRunBeforeTheNextRowOnOneThreadAndOnMany)
+{
+    KrigeSettings& s = g_krigeSettings;
+    // A whole run counts the pumps of its progress calls: a cancel late in it lands in its last benches.
+    int nPumps = 0;
+    {
+        KrigingThreadsForTest threads(1);
+        UseProject(KrigeSettings::Ordinary);
+        const int nBefore = ScriptedInteraction::Installed().PumpCount();
+        ASSERT_EQ(Run().bResult, TRUE);
+        nPumps = ScriptedInteraction::Installed().PumpCount() - nBefore;
+    }
+    const std::string strWhole = TempDir::Read(s.m_strOutputBlockFile);
+
+    GridRunResult one;
+    for (unsigned nThreads : {1u, 3u})
+    {
+        ResetTestGlobals();
+        KrigingThreadsForTest threads(nThreads);
+        UseProject(KrigeSettings::Ordinary);
+        ScriptedInteraction::Installed().PressEscapeAtPump(nPumps - 7);
+        const GridRunResult result = Run();
+        if (nThreads == 1)
+            one = result;
+        else
+            ExpectSameRun(one, result, "cancelled on three threads");
+    }
+    EXPECT_EQ(one.bResult, FALSE);
+    ASSERT_EQ(one.messages.size(), 1u);
+    EXPECT_EQ(one.messages[0].strText, "The Kriging run was cancelled.");
+    EXPECT_EQ(g_bCancelRequested, 1);
+    // The lines written before the cancel, closed in the file; the statistics over them alone.
+    ASSERT_LT(one.strOutput.size(), strWhole.size());
+    EXPECT_EQ(strWhole.substr(0, one.strOutput.size()), one.strOutput);
+    const std::vector<std::string> lines = ReadTextLines(s.m_strOutputBlockFile);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(static_cast<int>(lines.size()), s.m_nKrigedBlocks + s.m_nDefaultBlocks);
+    double dSum = 0.0;
+    for (const std::string& line : lines)
+        dSum += std::stod(line.substr(12, 10));
+    EXPECT_NEAR(s.m_dMeanBlockValue, dSum / static_cast<double>(lines.size()), 1e-4);
+    // No summary: the run writes none, and the caller writes none after FALSE.
+    EXPECT_EQ(one.strLog.find("KRIGING SUMMARY"), std::string::npos);
+}
+
+TEST_F(GridRun, IsRefusedWithItsMessageBeforeAnythingHappens)
+{
+    struct Case
+    {
+        const char* pszName;
+        void (*change)(KrigeSettings&);
+        const char* pszMessage;
+        UINT nIcon;
+    };
+    const Case cases[] = {
+        {"screening by envelopes without a block model",
+         [](KrigeSettings& s)
+         {
+             s.m_bBlockModelDefined = 0;
+             s.m_nSampleScreeningType = KrigeSettings::ScreenDigFile;
+         },
+         "The block model has not been set up.  This is needed for screening with Envelopes\n\nThe Block "
+         "Model "
+         "can be set through the Kriging Settings dialog.",
+         MB_ICONSTOP},
+        {"simple kriging with a local mean from a file",
+         [](KrigeSettings& s)
+         {
+             s.m_bSimpleKriging = 1;
+             s.m_bConstantMean = 0;
+         },
+         "Simple Kriging with local mean from file requires the use of a block limit file, refer to the "
+         "Kriging "
+         "Limits tab to set it up.",
+         MB_ICONEXCLAMATION},
+        {"an output field beyond the longest line",
+         [](KrigeSettings& s) { s.m_outputLayout.m_anPositions[5] = 4090; },
+         "The Output Block File layout places a field beyond column 4096.\nThe Kriging run will be aborted.",
+         MB_ICONEXCLAMATION},
+    };
+    for (const Case& c : cases)
+    {
+        ResetTestGlobals();
+        UseNuggetProject();
+        KrigeSettings& s = g_krigeSettings;
+        c.change(s);
+        s.m_nTotalBlocks = 77;
+        EXPECT_EQ(g_blockModel.EstimateBlocks(), FALSE) << c.pszName;
+        const auto& messages = ScriptedInteraction::Installed().Messages();
+        ASSERT_EQ(messages.size(), 1u) << c.pszName;
+        EXPECT_EQ(messages[0].strText, c.pszMessage) << c.pszName;
+        EXPECT_EQ(messages[0].nType & MB_ICONMASK, c.nIcon) << c.pszName;
+        EXPECT_EQ(ScriptedInteraction::Installed().ProgressWindowCount(), 0u) << c.pszName;
+        EXPECT_FALSE(IsRegularFile(s.m_strOutputBlockFile)) << c.pszName;
+        EXPECT_FALSE(IsRegularFile(s.m_strLogFile)) << c.pszName;
+        EXPECT_EQ(s.m_nTotalBlocks, 77) << c.pszName;
+    }
+}
+
+TEST_F(GridRun, WithoutTwoCompositesStopsAfterTheSelectionLeavingTheOutputFileAlone)
+{
+    UseNuggetProject();
+    KrigeSettings& s = g_krigeSettings;
+    // I1 alone has its grade within the cut-offs.
+    s.m_dMinCutoff1 = 1.4;
+    s.m_dMaxCutoff1 = 1.6;
+    s.m_nDiscretizationX = 2;
+    s.m_nTotalBlocks = 77;
+    m_dir.Write("out.blk", "an earlier run\n");
+    EXPECT_EQ(g_blockModel.EstimateBlocks(), FALSE);
+    const auto& messages = ScriptedInteraction::Installed().Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].strText,
+              "Fewer than two composites are left after screening.\nThe Kriging run will be "
+              "aborted.");
+    EXPECT_EQ(TempDir::Read(s.m_strOutputBlockFile), "an earlier run\n");
+    EXPECT_EQ(s.m_nSamplesRead, 20);
+    EXPECT_EQ(s.m_nSamplesUsed, 1);
+    EXPECT_EQ(s.m_nTotalBlocks, 0);
+    // Two points 5 apart along X, pure nugget: the block's own variance is the nugget.
+    EXPECT_EQ(s.m_dPointBlockVariance, 1.0);
+    EXPECT_EQ(ScriptedInteraction::Installed().ProgressWindowRecord(0).bOpen, false);
+}
+
+TEST_F(GridRun, AnOutputFileThatDoesNotOpenAsksWhetherToGoOn)
+{
+    UseNuggetProject();
+    // A folder is no file to write.
+    g_krigeSettings.m_strOutputBlockFile = CString(m_dir.Path().string());
+    ScriptedInteraction::Installed().QueueAnswer(IDNO);
+    EXPECT_EQ(g_blockModel.EstimateBlocks(), FALSE);
+    EXPECT_EQ(g_krigeSettings.m_nTotalBlocks, 0);
+
+    const std::string strRecordWithFile = [this]
+    {
+        ResetTestGlobals();
+        UseNuggetProject();
+        g_blockModel.EstimateBlocks();
+        return RunRecordText(g_krigeSettings);
+    }();
+    ResetTestGlobals();
+    UseNuggetProject();
+    g_krigeSettings.m_strOutputBlockFile = CString(m_dir.Path().string());
+    ScriptedInteraction::Installed().QueueAnswer(IDYES);
+    EXPECT_EQ(g_blockModel.EstimateBlocks(), TRUE);
+    const auto& messages = ScriptedInteraction::Installed().Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].strText,
+              "Unable to open the Output Block File.\nDo you want to continue the Kriging Procedure anway?");
+    EXPECT_EQ(messages[0].nType, UINT(MB_YESNO | MB_ICONEXCLAMATION));
+    EXPECT_EQ(RunRecordText(g_krigeSettings), strRecordWithFile);
+}
+
+TEST_F(GridRun, StatisticsOfGradesThatAreAllEqualOrOfNoBlockAtAll)
+{
+    // Every block defaulted to 0.7: the sums of eleven grades of 0.7 leave the
+    // difference of the variance's sums a rounding below 0 (-1.6e-16).
+    UseNuggetProject();
+    KrigeSettings& s = g_krigeSettings;
+    s.m_nMinSamples = 100;
+    s.m_dDefaultValue1 = 0.7;
+    ASSERT_EQ(g_blockModel.EstimateBlocks(), TRUE);
+    EXPECT_EQ(s.m_nDefaultBlocks, 11);
+    EXPECT_NEAR(s.m_dMeanBlockValue, 0.7, 1e-15);
+    EXPECT_EQ(s.m_dBlockVariance, 0.0);
+    EXPECT_EQ(s.m_dBlockStdDev, 0.0);
+    EXPECT_EQ(s.m_dCoefVariation, 0.0);
+
+    // Grades of 0: no coefficient of variation to divide.
+    ResetTestGlobals();
+    UseNuggetProject();
+    g_krigeSettings.m_nMinSamples = 100;
+    g_krigeSettings.m_dDefaultValue1 = 0.0;
+    ASSERT_EQ(g_blockModel.EstimateBlocks(), TRUE);
+    EXPECT_EQ(g_krigeSettings.m_dCoefVariation, 0.0);
+
+    // Nothing written: the output file is created empty, every statistic is 0.
+    ResetTestGlobals();
+    UseNuggetProject();
+    g_krigeSettings.m_nMinSamples = 100;
+    g_krigeSettings.m_bWriteDefaultValues = 0;
+    ASSERT_EQ(g_blockModel.EstimateBlocks(), TRUE);
+    EXPECT_TRUE(IsRegularFile(g_krigeSettings.m_strOutputBlockFile));
+    EXPECT_EQ(TempDir::Read(g_krigeSettings.m_strOutputBlockFile), "");
+    EXPECT_EQ(g_krigeSettings.m_nTotalBlocks, 11);
+    for (double d : {g_krigeSettings.m_dMinBlockValue, g_krigeSettings.m_dMaxBlockValue,
+                     g_krigeSettings.m_dMeanBlockValue, g_krigeSettings.m_dBlockVariance,
+                     g_krigeSettings.m_dBlockStdDev, g_krigeSettings.m_dCoefVariation})
+        EXPECT_EQ(d, 0.0);
+}
+
+TEST_F(GridRun, BlockLimitsThatDoNotLoadStopTheRun)
+{
+    UseNuggetProject();
+    g_krigeSettings.m_strL3DFile = m_dir.File("missing.L3D");
+    EXPECT_EQ(g_blockModel.EstimateBlocks(), FALSE);
+    const auto& messages = ScriptedInteraction::Installed().Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].strText, "Unable to load the Block Limits File.\nThe Kriging run will be aborted.");
+    EXPECT_FALSE(IsRegularFile(g_krigeSettings.m_strOutputBlockFile));
 }

@@ -9,6 +9,7 @@
 #include "data/ProjectSettings.h"
 #include "kriging/KrigingThreads.h"
 #include "support/TempDir.h"
+#include "support/core/KrigingTestSetup.h"
 
 #include <fstream>
 #include <sstream>
@@ -74,6 +75,23 @@ inline void UseKrigingGrid(int nx, int ny, int nz, const TempDir& dir)
     s.m_strOutputBlockFile = dir.File("out.blk");
     s.m_strLogFile = dir.File("kriging.log");
     g_blockModel.setGridA(10.0, 10.0, 10.0, 0.0, 0.0, 0.0, 1, 1, 1, nx, ny, nz);
+}
+
+// The hand-computed project (tests/fixtures/blockruns/nugget-*): 5 x 4 x 2
+// blocks, a pure nugget of 1, so that each block's ordinary estimate is the
+// mean of the samples within 6 of its centre (the nearest 4 at most) and its
+// error sqrt(1 + 1/n); blocks without a sample get the default grade -1.
+inline void UseNuggetProject(const TempDir& dir)
+{
+    UseKrigingGrid(5, 4, 2, dir);
+    KrigeSettings& s = g_krigeSettings;
+    s.m_aVariograms[0].Add(KrigingStructure(0, 1.0, 0.0));
+    SetWideSearch(s, 6.0);
+    s.m_nMinSamples = 1;
+    s.m_nMaxSamples = 4;
+    s.m_bWriteDefaultValues = 1;
+    s.m_dDefaultValue1 = -1.0;
+    LoadTestComposites(BlockRunFixture("nugget-composites.txt"));
 }
 
 inline std::vector<std::string> ReadTextLines(const CString& strPath)
