@@ -232,6 +232,11 @@ TEST_F(RandomGridRun, EveryBlockOfTheLimitsIsTheEnginesOwnEstimateOverEverySampl
 
 TEST_F(GridRun, LimitsFromAnL3DOrADigFileKrigeExactlyTheBlocksWhoseCentresTheyHold)
 {
+    std::set<BlockIndices> everyBlock;
+    for (int iz = 1; iz <= 2; ++iz)
+        for (int iy = 1; iy <= 4; ++iy)
+            for (int ix = 1; ix <= 5; ++ix)
+                everyBlock.emplace(ix, iy, iz);
     const std::string strDig = "1 square\n"
                                "2     5.000     5.000     0.000\n"
                                "2    35.000     5.000     0.000\n"
@@ -240,10 +245,12 @@ TEST_F(GridRun, LimitsFromAnL3DOrADigFileKrigeExactlyTheBlocksWhoseCentresTheyHo
     struct Case
     {
         int nLimitsType;
+        int nScreeningType;
         std::set<BlockIndices> expected;
     };
     const Case cases[] = {
         {KrigeSettings::ScreenL3DFile,
+         KrigeSettings::ScreenNone,
          {{1, 1, 1},
           {2, 1, 1},
           {3, 1, 1},
@@ -256,7 +263,11 @@ TEST_F(GridRun, LimitsFromAnL3DOrADigFileKrigeExactlyTheBlocksWhoseCentresTheyHo
           {2, 3, 2},
           {4, 3, 2}}},
         // Columns 1 to 3 and rows 1 to 2 (from 0) have their centres inside the square, on the bench at Z 0.
-        {KrigeSettings::ScreenDigFile, {{2, 2, 1}, {3, 2, 1}, {4, 2, 1}, {2, 3, 1}, {3, 3, 1}, {4, 3, 1}}},
+        {KrigeSettings::ScreenDigFile,
+         KrigeSettings::ScreenNone,
+         {{2, 2, 1}, {3, 2, 1}, {4, 2, 1}, {2, 3, 1}, {3, 3, 1}, {4, 3, 1}}},
+        // Without block limits every block is visited, whatever screens the samples.
+        {KrigeSettings::ScreenNone, KrigeSettings::ScreenL3DFile, everyBlock},
     };
     for (const Case& c : cases)
     {
@@ -264,6 +275,7 @@ TEST_F(GridRun, LimitsFromAnL3DOrADigFileKrigeExactlyTheBlocksWhoseCentresTheyHo
         UseNuggetProject();
         KrigeSettings& s = g_krigeSettings;
         s.m_nBlockLimitsType = c.nLimitsType;
+        s.m_nSampleScreeningType = c.nScreeningType;
         s.m_strDIGFile = m_dir.Write("square.dig", strDig);
         ASSERT_EQ(g_blockModel.EstimateBlocks(), TRUE) << c.nLimitsType;
         const std::vector<BlockIndices> written = WrittenBlocks(s.m_strOutputBlockFile);
@@ -566,4 +578,28 @@ TEST_F(GridRun, BlockLimitsThatDoNotLoadStopTheRun)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].strText, "Unable to load the Block Limits File.\nThe Kriging run will be aborted.");
     EXPECT_FALSE(IsRegularFile(g_krigeSettings.m_strOutputBlockFile));
+}
+
+TEST_F(GridRun, ShowsEachBenchInItsProgressWindowAndLogsTheBenchWindowsFromDebugLevelOne)
+{
+    UseNuggetProject();
+    g_krigeSettings.m_nDebugLevel = 1;
+    ASSERT_EQ(g_blockModel.EstimateBlocks(), TRUE);
+    std::vector<CString> titles;
+    for (const CString& entry : ScriptedInteraction::Installed().ProgressWindowRecord(0).aLog)
+        if (entry.Left(6) == "title ")
+            titles.push_back(entry.Mid(6));
+    // Started before its first text; the percentage is the share of the benches
+    // before this one in all the benches from 0.
+    EXPECT_EQ(titles, (std::vector<CString>{" (0%)", "Estimating Blocks - loading and sorting (0%)",
+                                            "Estimating Bench 1/2 (0%)", "Estimating Bench 2/2 (0%)",
+                                            "Estimating Bench 2/2 (50%)"}));
+    // The 18 composites kept, by Z: C3 at -4, nine at 0, B1, C2, D3 and D5, E1 at
+    // 5.5, H1 and H2 at 10, G1 at 13. Bench 1 reaches from -6 to 6, and its window
+    // ends at the first composite above; bench 2 from 4 to 16.
+    const std::string strLog = TempDir::Read(g_krigeSettings.m_strLogFile);
+    EXPECT_NE(strLog.find("\n\nVariance of a Point in a Block   0.000000\n\nSamples Used By Level\n"
+                          "level:    1 => min:      1   max:     16   total:     16\n"
+                          "level:    2 => min:     15   max:     18   total:      4\n"),
+              std::string::npos);
 }

@@ -8,6 +8,7 @@
 #include "support/TestGlobals.h"
 #include "support/core/BlockRunProject.h"
 #include "support/core/KrigingTestSetup.h"
+#include "support/core/ProgressTexts.h"
 #include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,9 @@ TEST_F(FileRun, KrigesEveryListedBlockOfTheAreaInTheFilesOrderWithItsVariables)
             ScriptedInteraction::Installed().ProgressWindowCount() - 1);
     EXPECT_EQ(progress.nIDTemplate, 145u);
     EXPECT_EQ(progress.strTitle, "Estimating Blocks");
+    EXPECT_EQ(
+        ProgressTexts(progress),
+        (std::vector<CString>{"Loading and Sorting Composites (May Take A Long Time)", "Kriged #0 Blocks"}));
     EXPECT_FALSE(progress.bOpen);
 }
 
