@@ -9,7 +9,6 @@
 #include "kriging/KrigingThreads.h"
 #include "platform/core/CThreadedProgressBar.h"
 #include "platform/core/MessageBox.h"
-#include "platform/core/TraceScope.h"
 
 namespace
 {
@@ -34,7 +33,6 @@ bool BuildBlockLimits(KrigingRun& run)
 
 BOOL BlockModel::EstimateBlocks()
 {
-    TraceScope trace("BlockModel::EstimateBlocks()");
     KrigeSettings& settings = g_krigeSettings;
     KrigingRun run(settings, *this, g_envelopeSet, g_compositeSet, g_projectSettings.m_nNbAssays);
     if (!run.CheckBlockModelAndLayout())
@@ -75,7 +73,7 @@ BOOL BlockModel::EstimateBlocks()
         return FALSE;
     }
 
-    GridBlockWalk walk(settings, *this, run.Engine(), g_envelopeSet.m_aEnvelopes[0], progress);
+    GridBlockWalk walk(settings, *this, run.Engine(), run.Envelopes().m_aEnvelopes[0], progress);
     const bool bCompleted = walk.Run(KrigingThreadCount());
     progress.Finish();
     return run.Finish(bCompleted);

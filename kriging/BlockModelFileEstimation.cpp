@@ -12,7 +12,6 @@
 #include "platform/core/CProgressTextDlg.h"
 #include "platform/core/Globals.h"
 #include "platform/core/MessageBox.h"
-#include "platform/core/TraceScope.h"
 #include "platform/core/UserInteraction.h"
 
 #include <algorithm>
@@ -151,7 +150,6 @@ bool KrigeListedBlocks(KrigingRun& run, std::FILE* pInput, CProgressTextDlg& pro
 
 BOOL BlockModel::EstimateBlocksFromFile()
 {
-    TraceScope trace("BlockModel::EstimateBlocksFromFile()");
     KrigeSettings& settings = g_krigeSettings;
     KrigingRun run(settings, *this, g_envelopeSet, g_compositeSet, g_projectSettings.m_nNbAssays);
     if (!run.CheckBlockModelAndLayout() || !CheckInputLayout(settings))
