@@ -64,7 +64,7 @@ GridBlockWalk::GridBlockWalk(KrigeSettings& settings, BlockModel& blockModel, Kr
 bool GridBlockWalk::Run(unsigned nThreads)
 {
     // The engine's log lines come block by block between the block lines: a
-    // run that writes them krige on this thread alone.
+    // run that writes them kriges on this thread alone.
     if (nThreads > 1 && m_settings.m_nDebugLevel <= 0)
         return RunOnThreads(nThreads);
     return RunOnThisThread();
