@@ -128,6 +128,14 @@ TEST_F(BlockOutput, ANumberTooWideForItsFieldIsStarredAndCountedNotCut)
     EXPECT_EQ(TempDir::Read(s.m_strLogFile), "\nBlock 1000/3/1 - Number Too Wide for Output Field 1");
     // The grade is in the statistics as it is, whatever the line shows.
     EXPECT_EQ(s.m_dMaxBlockValue, 123456.7);
+    // The summary lists the count with the other errors.
+    s.LogSummary();
+    EXPECT_NE(
+        TempDir::Read(s.m_strLogFile)
+            .find("\n\n  ***** ERROR SUMMARY *****\n  Equation Solving Errors     0\n  Negative Grade Errors"
+                  "       0\n  Negative Variance Errors    0\n  Output Field Errors         1\n"
+                  "========================================="),
+        std::string::npos);
 }
 
 TEST_F(BlockOutput, FieldsBeyondColumn254MakeLongerLines)
