@@ -34,11 +34,14 @@ sanitize: deps
 	cmake --build $(SAN_DIR) -j $(JOBS)
 	cd $(SAN_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
-# The framework stand-in's tests, where the progress thread lives, under ThreadSanitizer.
+# Under ThreadSanitizer: the framework stand-in's tests, where the progress
+# thread lives, and the kriging runs over the grid, whose rows are kriged on
+# several threads.
 tsan: deps
 	cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELTRIX_TSAN=ON -DVELTRIX_WITH_UI=OFF
-	cmake --build $(TSAN_DIR) --target test_platform -j $(JOBS)
+	cmake --build $(TSAN_DIR) --target test_platform test_core -j $(JOBS)
 	TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/tests/test_platform
+	TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/tests/test_core --gtest_filter='GridRun*:RandomGridRun*:GridRunOnThreads*'
 
 # The project document loader under libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer for FUZZ_SECONDS, from the saved projects of

@@ -9,109 +9,22 @@
 // the memory allocations made while kriging the blocks (after the first few
 // blocks have grown the search arrays, there should be none).
 
+#include "CountingAllocator.h"
 #include "data/BlockModel.h"
 #include "data/CompositeSet.h"
 #include "data/KrigeSettings.h"
 #include "kriging/Kriging.h"
-#include "support/core/KrigingStructure.h"
+#include "support/core/GeneratedDeposit.h"
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
-#include <random>
-
-namespace
-{
-std::atomic<long> g_nAllocations{0};
-}
-
-// Counting replacements of the global allocation functions; kept out of line
-// so that the compiler does not pair an inlined free with a new.
-[[gnu::noinline]] void* operator new(std::size_t nBytes)
-{
-    ++g_nAllocations;
-    if (void* p = std::malloc(nBytes > 0 ? nBytes : 1))
-        return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace
 {
 constexpr int kHoles = 500;
-constexpr int kCompositesPerHole = 40;
-constexpr double kBlockSize = 10.0;
 constexpr int kBlocksXY = 100;
-constexpr int kBenches = 20;
 constexpr int kFirstBench = 5;
 constexpr int kLastBench = 14;
-
-void SetUpSettings()
-{
-    KrigeSettings& s = g_krigeSettings;
-    s.m_nKrigingType = KrigeSettings::Ordinary;
-    s.m_dOriginX = s.m_dOriginY = s.m_dOriginZ = kBlockSize / 2;
-    s.m_dBlockSizeX = s.m_dBlockSizeY = s.m_dBlockSizeZ = kBlockSize;
-    s.m_dMinX = s.m_dMinY = s.m_dMinZ = 0.0;
-    s.m_dMaxX = s.m_dMaxY = kBlocksXY * kBlockSize;
-    s.m_dMaxZ = kBenches * kBlockSize;
-    s.m_nMinIX = s.m_nMinIY = s.m_nMinIZ = 0;
-    s.m_nMaxIX = s.m_nMaxIY = kBlocksXY - 1;
-    s.m_nMaxIZ = kBenches - 1;
-    s.m_dMinCutoff1 = 0.0;
-    s.m_dMaxCutoff1 = 1e30;
-    s.m_nMinSamples = 8;
-    s.m_nMaxSamples = 24;
-    s.m_nMaxSamplesPerOctant = 6;
-    Ellipsoid& e = s.m_searchEllipsoid;
-    e.m_dMajorRange = 80.0;
-    e.m_dIntermediateRange = 50.0;
-    e.m_dMinorRange = 25.0;
-    e.m_dAzimuth = 30.0;
-    s.m_aVariograms[0].RemoveAll();
-    s.m_aVariograms[0].Add(KrigingStructure(0, 0.1, 0.0));
-    s.m_aVariograms[0].Add(KrigingStructure(2, 0.9, 120.0, 80.0, 40.0, 30.0));
-    g_blockModel.setGridA(kBlockSize, kBlockSize, kBlockSize, kBlockSize / 2, kBlockSize / 2, kBlockSize / 2,
-                          1, 1, 1, kBlocksXY, kBlocksXY, kBenches);
-}
-
-// The working copy as a run makes it: composites and the assay's extremes.
-void FillSamples(CompositeSet& set)
-{
-    std::mt19937 random(12345);
-    std::uniform_real_distribution<double> collar(0.0, kBlocksXY * kBlockSize);
-    std::lognormal_distribution<double> grade(0.0, 1.0);
-    set.m_nNbAssays = 1;
-    set.m_aComposites.SetSize(kHoles * kCompositesPerHole);
-    INT_PTR n = 0;
-    for (int h = 0; h < kHoles; ++h)
-    {
-        const double x = collar(random);
-        const double y = collar(random);
-        for (int k = 0; k < kCompositesPerHole; ++k)
-        {
-            Composite& c = set.m_aComposites[n++];
-            c = Composite(1);
-            c.m_strName.Format("DH%03d", h);
-            c.m_pos = DPoint3D(x, y, 2.5 + 5.0 * k);
-            c.m_aValues[0] = grade(random);
-        }
-    }
-    set.m_nNbComposites = static_cast<LONG>(set.m_aComposites.GetSize());
-    set.m_aAssayMax.SetSize(1);
-    set.m_aAssayMin.SetSize(1);
-    set.m_aAssayMax[0] = set.CalcAssayMaximum(0);
-    set.m_aAssayMin[0] = set.CalcAssayMinimum(0);
-}
 
 struct Rate
 {
@@ -174,10 +87,10 @@ Rate KrigeBenches(Kriging& krige)
 
 int main()
 {
-    SetUpSettings();
+    UseDepositKriging(g_krigeSettings, g_blockModel, kBlocksXY);
     std::printf("Kriging engine: %d composites in %d holes, %d x %d x %d blocks of %.0f\n",
-                kHoles * kCompositesPerHole, kHoles, kBlocksXY, kBlocksXY, kLastBench - kFirstBench + 1,
-                kBlockSize);
+                kHoles * kDepositCompositesPerHole, kHoles, kBlocksXY, kBlocksXY,
+                kLastBench - kFirstBench + 1, kDepositBlockSize);
     std::printf("%-34s %10s %10s %12s %12s %10s\n", "case", "blocks", "kriged", "samples/sys", "allocations",
                 "blocks/s");
     struct Case
@@ -199,7 +112,7 @@ int main()
         s.m_bOctantSearch = c.bOctant;
         Kriging krige(s, g_blockModel);
         krige.SetRunValues(true);
-        FillSamples(krige.m_samples);
+        FillDepositComposites(krige.m_samples, kHoles, kBlocksXY);
         krige.m_samples.ScreenCompositesForKriging();
         krige.m_samples.CalcCompositeRangeForBenches();
         const Rate rate = KrigeBenches(krige);

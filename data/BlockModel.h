@@ -10,12 +10,16 @@
 #include "platform/core/FileOpen.h"
 #include "platform/core/Types.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 class Block;
 class CArchive;
 class DPoint3D;
 class EnvelopeSet;
+class KrigeSettings;
+class Kriging;
 
 class BlockModel : public VelBlocksGrid
 {
@@ -72,6 +76,35 @@ public:
     // entries than the model's variables throws CInvalidArgException.
     BOOL ExportBlock(const Block& block);
 
+    // The kriging runs on g_krigeSettings, g_compositeSet and g_envelopeSet
+    // (kriging/BlockModelEstimation.cpp, kriging/BlockModelFileEstimation.cpp).
+    // Every block of the kriging area inside the block limits, bench by bench,
+    // or every block listed in the input block file, in the file's order, each
+    // written as a line of the output block file. TRUE when the run went
+    // through to its end; FALSE, after its message, when it was refused,
+    // stopped before its blocks or cancelled: its record then is not a
+    // summary of the kriging area.
+    BOOL EstimateBlocks();
+    BOOL EstimateBlocksFromFile();
+
+    // The output block file of a run (kriging/BlockModelOutput.cpp). Builds
+    // the block's line in the output layout of g_krigeSettings, the estimate
+    // and errors of krige or, with bWriteDefaultValues, the default grade;
+    // takes its grade into the run's statistics; writes it. 1 when written, 0
+    // when the run has no output file. The grid run's indices count from 1;
+    // the file run's come from the block (from 0) with its variables.
+    int WriteBlock(LONG ix, LONG iy, LONG iz, Kriging& krige, BOOL bWriteDefaultValues);
+    int WriteBlock(Block& aBlock, Kriging& krige, BOOL bWriteDefaultValues);
+    // Raises m_nMaxLineLength to the last column of every output row the run
+    // writes; returns it.
+    int DefineMaxOutputBlockLength();
+    // What WriteBlock does with a line once built, also for lines built on
+    // the kriging threads: the field error of nOverflowRow (-1 for none), the
+    // grade into the statistics, the line to the output file and, as the log
+    // levels ask, to the kriging log. Indices from 1; 1 written, 0 no file.
+    int WriteOutputLine(KrigeSettings& settings, LONG ix, LONG iy, LONG iz, double dGrade, int nOverflowRow,
+                        std::string_view line);
+
     void Serialize(CArchive& ar);
 
     int m_nMaxLineLength = 0;
@@ -82,6 +115,10 @@ public:
     double m_dSumValues = 0.0;
     double m_dSumSquares = 0.0;
     FilePtr m_pOutputFile;
+    // The output line and field being built; they grow to the longest layout
+    // and then serve every block without allocating.
+    std::string m_strOutputLine;
+    std::string m_strOutputField;
 
 private:
     bool HasLayoutRow(int nRow) const;

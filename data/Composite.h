@@ -45,6 +45,10 @@ public:
     explicit Composite(LONG numAssays);
     Composite(const Composite& c);
     Composite& operator=(const Composite& c);
+    // Moving takes the arrays and the name without copying them: the sorts
+    // exchange composites by moves.
+    Composite(Composite&& c) noexcept = default;
+    Composite& operator=(Composite&& c) noexcept = default;
     virtual ~Composite();
 
     // Normal scores and cell indices are not archived; loading sizes the

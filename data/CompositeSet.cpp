@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -59,9 +60,7 @@ void ShellSort(CArray<Composite, Composite>& composites, LONG nStart, LONG nFini
                 const double lowerKey = key(lower);
                 if (bAscending ? !(upperKey < lowerKey) : !(upperKey > lowerKey))
                     break;
-                const Composite swap(lower);
-                lower = upper;
-                upper = swap;
+                std::swap(lower, upper);
             }
         }
     }

@@ -12,6 +12,17 @@ public:
     KrigeRunRecord(const KrigeRunRecord&) noexcept {}
     KrigeRunRecord& operator=(const KrigeRunRecord&) noexcept { return *this; }
 
+    // Every field back to 0: the start of a run.
+    void ResetRunRecord() noexcept
+    {
+        m_nTotalBlocks = m_nKrigedBlocks = m_nDefaultBlocks = 0;
+        m_nSamplesRead = m_nSamplesUsed = 0;
+        m_nEquationErrors = m_nNegativeVarianceErrors = m_nNegativeGradeErrors = m_nOutputFieldErrors = 0;
+        m_dPointBlockVariance = m_dMinBlockValue = m_dMaxBlockValue = 0.0;
+        m_dMeanBlockValue = m_dBlockVariance = m_dBlockStdDev = m_dCoefVariation = 0.0;
+        m_bSearchRotated = 0;
+    }
+
     int m_nTotalBlocks = 0;   // blocks visited
     int m_nKrigedBlocks = 0;  // blocks kriged and written
     int m_nDefaultBlocks = 0; // blocks written with the default grade
@@ -20,6 +31,7 @@ public:
     int m_nEquationErrors = 0;
     int m_nNegativeVarianceErrors = 0; // negative variance or negative log variance
     int m_nNegativeGradeErrors = 0;
+    int m_nOutputFieldErrors = 0;       // block lines with a number wider than its output field
     double m_dPointBlockVariance = 0.0; // average variogram of the block with itself
     double m_dMinBlockValue = 0.0;      // over the grades written, kriged or default
     double m_dMaxBlockValue = 0.0;

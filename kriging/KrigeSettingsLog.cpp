@@ -219,12 +219,16 @@ void AppendSummaryCounts(const KrigeSettings& s, CString& text)
         text.AppendFormat("\n    Block Std Deviation           %.4lf", s.m_dBlockStdDev);
         text.AppendFormat("\n    Coefficient of Variation      %.4lf", s.m_dCoefVariation);
     }
-    if (s.m_nEquationErrors != 0 || s.m_nNegativeGradeErrors != 0 || s.m_nNegativeVarianceErrors != 0)
+    if (s.m_nEquationErrors != 0 || s.m_nNegativeGradeErrors != 0 || s.m_nNegativeVarianceErrors != 0 ||
+        s.m_nOutputFieldErrors != 0)
     {
         text += "\n\n  ***** ERROR SUMMARY *****";
         text.AppendFormat("\n  Equation Solving Errors     %d", s.m_nEquationErrors);
         text.AppendFormat("\n  Negative Grade Errors       %d", s.m_nNegativeGradeErrors);
         text.AppendFormat("\n  Negative Variance Errors    %d", s.m_nNegativeVarianceErrors);
+        // Only a run that met one shows it: the summary of every other run keeps its lines.
+        if (s.m_nOutputFieldErrors != 0)
+            text.AppendFormat("\n  Output Field Errors         %d", s.m_nOutputFieldErrors);
         text += "\n=========================================";
     }
     else
@@ -356,6 +360,16 @@ void KrigeSettings::LogError(LONG nErrorCode, LONG nInfoValue, const Kriging& kr
     AppendToKrigingLog(m_strLogFile, text);
     if (m_nDebugLevel == 2)
         LogDumpData(krige);
+}
+
+void KrigeSettings::LogOutputFieldError(LONG ix, LONG iy, LONG iz, int nRow)
+{
+    ++m_nOutputFieldErrors;
+    if (m_nDebugLevel <= 0)
+        return;
+    CString text;
+    text.Format("\nBlock %d/%d/%d - Number Too Wide for Output Field %d", ix, iy, iz, nRow + 1);
+    AppendToKrigingLog(m_strLogFile, text);
 }
 
 void KrigeSettings::LogDumpData(const Kriging& krige) const

@@ -1,0 +1,19 @@
+#pragma once
+// One block of a kriging run: its search and, with enough samples, its system.
+
+#include "data/DPoint3D.h"
+#include "platform/core/Types.h"
+
+class Kriging;
+
+enum class BlockOutcome
+{
+    Kriged,    // estimated: the line holds the estimate
+    Defaulted, // too few samples, written with the default grade
+    Skipped,   // too few samples without default grades, or no estimate from the system
+};
+
+// Searches the samples nFirst..nLast of the engine around the block centre,
+// and with enough of them solves the block's system with the known means.
+BlockOutcome KrigeBlock(Kriging& krige, const DPoint3D& centre, LONG nFirst, LONG nLast, double dMean1,
+                        double dMean2);

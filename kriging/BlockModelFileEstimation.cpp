@@ -1,0 +1,194 @@
+// The kriging run over the blocks of an input block file, a member of BlockModel.
+#include "data/Block.h"
+#include "data/BlockModel.h"
+#include "data/CompositeSet.h"
+#include "data/EnvelopeSet.h"
+#include "data/FixedColumnText.h"
+#include "data/KrigeSettings.h"
+#include "data/ProjectSettings.h"
+#include "kriging/BlockKriging.h"
+#include "kriging/Kriging.h"
+#include "kriging/KrigingRun.h"
+#include "platform/core/CProgressTextDlg.h"
+#include "platform/core/Globals.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/UserInteraction.h"
+
+#include <algorithm>
+
+namespace
+{
+const char* const kMessageInputLayout = "The Input Block File layout must place the three block indices and "
+                                        "every block variable.\nThe Kriging run will be aborted.";
+const char* const kMessageLocalMeanColumn =
+    "The Local Mean must be one of the variables of the Input Block File.\nThe Kriging run will be aborted.";
+const char* const kMessageInputFile =
+    "Unable to open the Screening Block File.\nThe Kriging run will be aborted.";
+
+constexpr LONG kBlocksPerProgressText = 100;
+
+int BlockFileVariables(const KrigeSettings& settings)
+{
+    return std::max(settings.m_nBlockFileVariables, 0);
+}
+
+bool UsesLocalMean(const KrigeSettings& settings)
+{
+    return settings.m_bSimpleKriging && !settings.m_bConstantMean;
+}
+
+// Every field the run reads has a place, the local mean among the variables.
+// A field of no width would read every line as index 0, or every value as 0.
+bool CheckInputLayout(const KrigeSettings& settings)
+{
+    const ColumnLayout& layout = settings.m_inputLayout;
+    for (int row = 0; row < BlockModel::LAYOUT_FIRST_VARIABLE + BlockFileVariables(settings); ++row)
+    {
+        if (!layout.HasField(row) || layout.m_anPositions[row] < 1 || layout.m_anLengths[row] < 1)
+        {
+            AfxMessageBox(kMessageInputLayout, MB_OK | MB_ICONEXCLAMATION);
+            return false;
+        }
+    }
+    if (UsesLocalMean(settings) &&
+        (settings.m_nLocalMeanVariable < 0 || settings.m_nLocalMeanVariable >= BlockFileVariables(settings)))
+    {
+        AfxMessageBox(kMessageLocalMeanColumn, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    return true;
+}
+
+int ReadInputField(const char* pszLine, const ColumnLayout& layout, int nRow)
+{
+    return ReadIntField(pszLine, layout.m_anPositions[nRow], layout.m_anLengths[nRow]);
+}
+
+// Reads the block of a line: false when it lies outside the kriging area.
+bool ReadListedBlock(const char* pszLine, const KrigeSettings& settings, Block& block)
+{
+    const ColumnLayout& layout = settings.m_inputLayout;
+    block.m_nIX = VelBlocksGrid::zeroBased(ReadInputField(pszLine, layout, BlockModel::LAYOUT_IX));
+    block.m_nIY = VelBlocksGrid::zeroBased(ReadInputField(pszLine, layout, BlockModel::LAYOUT_IY));
+    block.m_nIZ = VelBlocksGrid::zeroBased(ReadInputField(pszLine, layout, BlockModel::LAYOUT_IZ));
+    if (block.m_nIX < settings.m_nMinIX || block.m_nIX > settings.m_nMaxIX ||
+        block.m_nIY < settings.m_nMinIY || block.m_nIY > settings.m_nMaxIY ||
+        block.m_nIZ < settings.m_nMinIZ || block.m_nIZ > settings.m_nMaxIZ)
+        return false;
+    for (INT_PTR i = 0; i < block.m_aValues.GetSize(); ++i)
+    {
+        const int nRow = BlockModel::LAYOUT_FIRST_VARIABLE + static_cast<int>(i);
+        block.m_aValues[i] = ReadDoubleField(pszLine, layout.m_anPositions[nRow], layout.m_anLengths[nRow]);
+    }
+    return true;
+}
+
+// The known means of a listed block: none for ordinary kriging, the constant
+// mean or the block's own local mean for simple kriging; the cokriging
+// variable's the same.
+void BlockMeans(const KrigeSettings& settings, const Block& block, double& dMean1, double& dMean2)
+{
+    dMean1 = dMean2 = 0.0;
+    if (!settings.m_bSimpleKriging)
+        return;
+    dMean1 = settings.m_bConstantMean ? settings.m_dSimpleKrigingMean
+                                      : block.m_aValues[settings.m_nLocalMeanVariable];
+    if (settings.m_nKrigingType == KrigeSettings::Cokriging)
+        dMean2 = dMean1;
+}
+
+// Kriges and writes the block of every line of the input file inside the
+// kriging area, in the file's order; false when a cancel ended the loop.
+bool KrigeListedBlocks(KrigingRun& run, std::FILE* pInput, CProgressTextDlg& progress)
+{
+    KrigeSettings& settings = run.Settings();
+    BlockModel& blockModel = run.Blocks();
+    Kriging& krige = run.Engine();
+    Block block(BlockFileVariables(settings));
+    char szLine[FIXED_LINE_WIDTH];
+    while (g_bCancelRequested != 1)
+    {
+        // Escape in the progress window sets the cancel flag.
+        PumpPendingEvents();
+        if (settings.m_nKrigedBlocks % kBlocksPerProgressText == 0)
+        {
+            progress.m_strText.Format("Kriged #%d Blocks", settings.m_nKrigedBlocks);
+            progress.UpdateData(FALSE);
+        }
+        if (!ReadFixedLine(szLine, FIXED_LINE_WIDTH, pInput))
+            break;
+        if (!ReadListedBlock(szLine, settings, block))
+            continue;
+        ++settings.m_nTotalBlocks;
+        // The bench's whole window: the file's blocks follow no order of rows.
+        LONG nFirst = 0;
+        LONG nLast = -1;
+        KrigingRun::BenchWindow(krige.m_samples, block.m_nIZ, nFirst, nLast);
+        const DPoint3D centre(block.m_nIX * settings.m_dBlockSizeX + settings.m_dOriginX,
+                              block.m_nIY * settings.m_dBlockSizeY + settings.m_dOriginY,
+                              block.m_nIZ * settings.m_dBlockSizeZ + settings.m_dOriginZ);
+        double dMean1 = 0.0;
+        double dMean2 = 0.0;
+        BlockMeans(settings, block, dMean1, dMean2);
+        switch (KrigeBlock(krige, centre, nFirst, nLast, dMean1, dMean2))
+        {
+        case BlockOutcome::Kriged:
+            ++settings.m_nKrigedBlocks;
+            blockModel.WriteBlock(block, krige, FALSE);
+            break;
+        case BlockOutcome::Defaulted:
+            ++settings.m_nDefaultBlocks;
+            blockModel.WriteBlock(block, krige, TRUE);
+            break;
+        case BlockOutcome::Skipped:
+            break;
+        }
+    }
+    return g_bCancelRequested != 1;
+}
+} // namespace
+
+BOOL BlockModel::EstimateBlocksFromFile()
+{
+    KrigeSettings& settings = g_krigeSettings;
+    KrigingRun run(settings, *this, g_envelopeSet, g_compositeSet, g_projectSettings.m_nNbAssays);
+    if (!run.CheckBlockModelAndLayout() || !CheckInputLayout(settings))
+        return FALSE;
+
+    run.Begin();
+    run.StartEngine(false);
+    CProgressTextDlg progress;
+    progress.ShowWindow(SW_SHOW);
+    progress.SetWindowText("Estimating Blocks");
+    progress.m_strText = "Loading and Sorting Composites (May Take A Long Time)";
+    progress.UpdateData(FALSE);
+    settings.LogHeader();
+    run.BuildEnvelope(settings.m_nSampleScreeningType);
+    if (!run.SelectSamples())
+    {
+        progress.DestroyWindow();
+        KrigingRun::TellTooFewComposites();
+        return FALSE;
+    }
+    run.StartStatistics();
+    FilePtr input = OpenFile(settings.m_strBlockFile, "r");
+    if (!input)
+    {
+        AfxMessageBox(kMessageInputFile, MB_OK | MB_ICONEXCLAMATION);
+        progress.DestroyWindow();
+        return FALSE;
+    }
+    settings.LogSettings();
+    run.LogSamplesByBench();
+    if (!run.OpenOutputFile())
+    {
+        input.reset();
+        progress.DestroyWindow();
+        return FALSE;
+    }
+
+    const bool bCompleted = KrigeListedBlocks(run, input.get(), progress);
+    input.reset();
+    progress.DestroyWindow();
+    return run.Finish(bCompleted);
+}

@@ -1,0 +1,58 @@
+// The members of BlockModel that write the output block file of a kriging run.
+#include "data/Block.h"
+#include "data/BlockModel.h"
+#include "data/KrigeSettings.h"
+#include "kriging/Kriging.h"
+#include "kriging/KrigingLogFile.h"
+#include "kriging/OutputBlockLine.h"
+
+#include <algorithm>
+#include <cstdio>
+
+int BlockModel::DefineMaxOutputBlockLength()
+{
+    const long long nLast = std::min<long long>(LastOutputColumn(g_krigeSettings), kMaxOutputLineLength);
+    m_nMaxLineLength = std::max(m_nMaxLineLength, static_cast<int>(nLast));
+    return m_nMaxLineLength;
+}
+
+int BlockModel::WriteBlock(LONG ix, LONG iy, LONG iz, Kriging& krige, BOOL bWriteDefaultValues)
+{
+    KrigeSettings& settings = g_krigeSettings;
+    const OutputBlockValues values = BlockLineValues(ix, iy, iz, krige, bWriteDefaultValues != FALSE);
+    const int nOverflowRow =
+        BuildOutputBlockLine(settings, m_nMaxLineLength, values, m_strOutputLine, m_strOutputField);
+    return WriteOutputLine(settings, ix, iy, iz, values.dGrade, nOverflowRow, m_strOutputLine);
+}
+
+int BlockModel::WriteBlock(Block& aBlock, Kriging& krige, BOOL bWriteDefaultValues)
+{
+    KrigeSettings& settings = g_krigeSettings;
+    // Indices are kept from 0 and written from 1.
+    OutputBlockValues values = BlockLineValues(aBlock.m_nIX + 1, aBlock.m_nIY + 1, aBlock.m_nIZ + 1, krige,
+                                               bWriteDefaultValues != FALSE);
+    values.pVariables = aBlock.m_aValues.GetData();
+    values.nVariables = static_cast<int>(aBlock.m_aValues.GetSize());
+    const int nOverflowRow =
+        BuildOutputBlockLine(settings, m_nMaxLineLength, values, m_strOutputLine, m_strOutputField);
+    return WriteOutputLine(settings, values.nIX, values.nIY, values.nIZ, values.dGrade, nOverflowRow,
+                           m_strOutputLine);
+}
+
+int BlockModel::WriteOutputLine(KrigeSettings& settings, LONG ix, LONG iy, LONG iz, double dGrade,
+                                int nOverflowRow, std::string_view line)
+{
+    if (nOverflowRow >= 0)
+        settings.LogOutputFieldError(ix, iy, iz, nOverflowRow);
+    m_dSumValues += dGrade;
+    m_dSumSquares += dGrade * dGrade;
+    settings.m_dMinBlockValue = std::min(settings.m_dMinBlockValue, dGrade);
+    settings.m_dMaxBlockValue = std::max(settings.m_dMaxBlockValue, dGrade);
+    if (!m_pOutputFile)
+        return 0;
+    std::fwrite(line.data(), 1, line.size(), m_pOutputFile.get());
+    std::fputc('\n', m_pOutputFile.get());
+    if ((settings.m_nDebugLevel > 1 || settings.m_nBlockPrinting > 0) && !settings.m_strLogFile.IsEmpty())
+        AppendToKrigingLog(settings.m_strLogFile, "\n" + CString(line));
+    return 1;
+}

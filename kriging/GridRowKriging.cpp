@@ -1,0 +1,125 @@
+#include "kriging/GridRowKriging.h"
+
+#include "data/Composite.h"
+#include "data/KrigeSettings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace
+{
+// Blocks sharing one copy of their candidates: enough to spread the copy,
+// few enough that the candidates stay close to each block's own.
+constexpr LONG kMaxGroupBlocks = 256;
+// The reach is widened by this share of itself (or of the block), far beyond
+// any rounding of the search distances, so that it never cuts a sample the
+// ellipsoid takes.
+constexpr double kReachMargin = 1e-6;
+} // namespace
+
+GridRowKriging::GridRowKriging(KrigeSettings& settings, const BlockModel& blockModel,
+                               const Kriging& runEngine)
+    : m_krige(settings, blockModel), m_settings(settings)
+{
+    m_krige.SetRunValues(true);
+    m_krige.m_adClassMeans = runEngine.m_adClassMeans;
+    m_krige.m_anClassCounts = runEngine.m_anClassCounts;
+    m_krige.m_dDataVariance = runEngine.m_dDataVariance;
+
+    const double dHalfExtentX = settings.m_searchEllipsoid.m_dHalfExtentX;
+    const double dBlockX = std::fabs(settings.m_dBlockSizeX);
+    if (std::isfinite(dHalfExtentX) && dHalfExtentX >= 0.0)
+    {
+        m_dReachX = dHalfExtentX + kReachMargin * std::max(dHalfExtentX, dBlockX);
+        if (dBlockX > 0.0)
+            m_nGroupBlocks = static_cast<LONG>(
+                std::clamp(std::floor(dHalfExtentX / dBlockX), 1.0, static_cast<double>(kMaxGroupBlocks)));
+    }
+    else
+    {
+        m_dReachX = std::numeric_limits<double>::infinity();
+        m_nGroupBlocks = std::numeric_limits<LONG>::max();
+    }
+}
+
+double GridRowKriging::CentreX(LONG ix) const
+{
+    return ix * m_settings.m_dBlockSizeX + m_settings.m_dOriginX;
+}
+
+void GridRowKriging::SortRowByX(const GridRow& row)
+{
+    m_aByX.clear();
+    for (LONG k = row.nFirst; k <= row.nLast; ++k)
+    {
+        const double x = row.pWindow[k].m_pos.m_dX;
+        if (!std::isnan(x))
+            m_aByX.emplace_back(x, k);
+    }
+    std::sort(m_aByX.begin(), m_aByX.end());
+}
+
+LONG GridRowKriging::TakeCandidates(const GridRow& row, LONG ixFirst, LONG ixLast)
+{
+    const double xFirst = CentreX(ixFirst);
+    const double xLast = CentreX(ixLast);
+    const double dLow = std::min(xFirst, xLast) - m_dReachX;
+    const double dHigh = std::max(xFirst, xLast) + m_dReachX;
+    const auto begin =
+        std::lower_bound(m_aByX.begin(), m_aByX.end(), dLow,
+                         [](const std::pair<double, LONG>& e, double x) { return e.first < x; });
+    const auto end = std::upper_bound(begin, m_aByX.end(), dHigh,
+                                      [](double x, const std::pair<double, LONG>& e) { return x < e.first; });
+    m_anCandidates.clear();
+    for (auto it = begin; it != end; ++it)
+        m_anCandidates.push_back(it->second);
+    std::sort(m_anCandidates.begin(), m_anCandidates.end());
+
+    CArray<Composite, Composite>& samples = m_krige.m_samples.m_aComposites;
+    const LONG nCandidates = static_cast<LONG>(m_anCandidates.size());
+    // The array only grows, so that its composites keep their storage from row to row.
+    if (samples.GetSize() < nCandidates)
+        samples.SetSize(nCandidates);
+    Composite* const pSamples = samples.GetData();
+    for (LONG k = 0; k < nCandidates; ++k)
+        pSamples[k] = row.pWindow[m_anCandidates[static_cast<std::size_t>(k)]];
+    return nCandidates;
+}
+
+void GridRowKriging::KrigeRow(const GridRow& row, GridBlockSink& sink, const std::atomic<bool>* pStop)
+{
+    if (!row.pLimits)
+        return;
+    const RowRuns& runs = *row.pLimits;
+    const double dMean = m_settings.m_dSimpleKrigingMean;
+    const double y = row.nIY * m_settings.m_dBlockSizeY + m_settings.m_dOriginY;
+    const double z = row.nIZ * m_settings.m_dBlockSizeZ + m_settings.m_dOriginZ;
+    bool bSorted = false;
+    for (INT_PTR p = 0; p + 1 < runs.GetSize(); p += 2)
+    {
+        const std::int64_t nFirst = std::max<LONG>(m_settings.m_nMinIX, runs[p]);
+        const std::int64_t nLast = std::min<LONG>(m_settings.m_nMaxIX, runs[p + 1]);
+        for (std::int64_t ixGroup = nFirst; ixGroup <= nLast; ixGroup += m_nGroupBlocks)
+        {
+            if (!bSorted)
+            {
+                SortRowByX(row);
+                bSorted = true;
+            }
+            const std::int64_t ixGroupLast = std::min<std::int64_t>(nLast, ixGroup + m_nGroupBlocks - 1);
+            const LONG nCandidates =
+                TakeCandidates(row, static_cast<LONG>(ixGroup), static_cast<LONG>(ixGroupLast));
+            for (std::int64_t ix = ixGroup; ix <= ixGroupLast; ++ix)
+            {
+                if (pStop && pStop->load(std::memory_order_relaxed))
+                    return;
+                const LONG nIX = static_cast<LONG>(ix);
+                const BlockOutcome outcome =
+                    KrigeBlock(m_krige, DPoint3D(CentreX(nIX), y, z), 0, nCandidates - 1, dMean, dMean);
+                sink.OnBlock(nIX, outcome, m_krige);
+            }
+        }
+    }
+}

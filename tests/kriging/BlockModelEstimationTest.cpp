@@ -1,0 +1,605 @@
+// The kriging run over the block grid, end to end on small projects.
+#include "data/BlockModel.h"
+#include "data/EnvelopeSet.h"
+#include "data/KrigeSettings.h"
+#include "platform/core/FileOpen.h"
+#include "platform/core/Globals.h"
+#include "platform/core/MessageBox.h"
+#include "support/TempDir.h"
+#include "support/TestGlobals.h"
+#include "support/core/BlockRunProject.h"
+#include "support/core/KrigingTestSetup.h"
+#include "support/platform/ScriptedInteraction.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <numeric>
+#include <random>
+#include <set>
+#include <tuple>
+
+namespace
+{
+using BlockIndices = std::tuple<int, int, int>;
+
+// The 1-based indices at the start of every line of an output block file of the default layout.
+std::vector<BlockIndices> WrittenBlocks(const CString& strPath)
+{
+    std::vector<BlockIndices> blocks;
+    for (const std::string& line : ReadTextLines(strPath))
+        blocks.emplace_back(std::stoi(line.substr(0, 3)), std::stoi(line.substr(3, 3)),
+                            std::stoi(line.substr(6, 3)));
+    return blocks;
+}
+
+// The blocks of the kriging area whose centres lie in envelope 0 of the set the run left, 1-based.
+std::set<BlockIndices> BlocksInLimits()
+{
+    const KrigeSettings& s = g_krigeSettings;
+    std::set<BlockIndices> blocks;
+    for (int iz = s.m_nMinIZ; iz <= s.m_nMaxIZ; ++iz)
+        for (int iy = s.m_nMinIY; iy <= s.m_nMaxIY; ++iy)
+            for (int ix = s.m_nMinIX; ix <= s.m_nMaxIX; ++ix)
+                if (g_envelopeSet.CalculateCompositeEnvelopeNumber(10.0 * ix, 10.0 * iy, 10.0 * iz,
+                                                                   &g_blockModel) == 0)
+                    blocks.emplace(ix + 1, iy + 1, iz + 1);
+    return blocks;
+}
+
+class GridRun : public testing::Test
+{
+protected:
+    // The nugget project with the block limits of nugget-limits.L3D.
+    void UseNuggetProject()
+    {
+        ::UseNuggetProject(m_dir);
+        g_krigeSettings.m_nBlockLimitsType = KrigeSettings::ScreenL3DFile;
+        g_krigeSettings.m_strL3DFile = BlockRunFixture("nugget-limits.L3D");
+    }
+
+    TempDir m_dir;
+};
+} // namespace
+
+TEST_F(GridRun, NuggetProjectWritesTheHandComputedBlocksOnOneThreadAndOnMany)
+{
+    for (unsigned nThreads : {1u, 4u})
+    {
+        ResetTestGlobals();
+        KrigingThreadsForTest threads(nThreads);
+        UseNuggetProject();
+        EXPECT_EQ(g_blockModel.EstimateBlocks(), TRUE) << nThreads;
+        EXPECT_EQ(TempDir::Read(g_krigeSettings.m_strOutputBlockFile),
+                  TempDir::Read(BlockRunFixture("nugget-run.blk")))
+            << nThreads;
+
+        // The grades of the expected file, three of them defaults.
+        const std::vector<double> grades = {3.0, 1.0, -1.0, 6.0, 2.5, -1.0, 8.25, 4.0, 9.0, -1.0, 0.5};
+        const double n = static_cast<double>(grades.size());
+        const double dMean = std::accumulate(grades.begin(), grades.end(), 0.0) / n;
+        double dVariance = 0.0;
+        for (double g : grades)
+            dVariance += (g - dMean) * (g - dMean) / n;
+        const KrigeSettings& s = g_krigeSettings;
+        EXPECT_EQ(s.m_nTotalBlocks, 11);
+        EXPECT_EQ(s.m_nKrigedBlocks, 8);
+        EXPECT_EQ(s.m_nDefaultBlocks, 3);
+        EXPECT_EQ(s.m_nSamplesRead, 20);
+        EXPECT_EQ(s.m_nSamplesUsed, 18); // one grade above the cut-off, one sample beyond the extents
+        EXPECT_EQ(s.m_dMinBlockValue, -1.0);
+        EXPECT_EQ(s.m_dMaxBlockValue, 9.0);
+        EXPECT_NEAR(s.m_dMeanBlockValue, dMean, 1e-12);
+        EXPECT_NEAR(s.m_dBlockVariance, dVariance, 1e-9);
+        EXPECT_NEAR(s.m_dBlockStdDev, std::sqrt(dVariance), 1e-9);
+        EXPECT_NEAR(s.m_dCoefVariation, std::sqrt(dVariance) / dMean, 1e-9);
+        EXPECT_EQ(s.m_dPointBlockVariance, 0.0); // one discretisation point
+        EXPECT_EQ(ScriptedInteraction::Installed().Messages().size(), 0u);
+        EXPECT_EQ(WrittenBlocks(s.m_strOutputBlockFile).size(), BlocksInLimits().size());
+    }
+}
+
+namespace
+{
+// A larger project of random composites in holes of ten, kriged with a nested
+// anisotropic model through a rotated search ellipsoid.
+class RandomGridRun : public GridRun
+{
+protected:
+    static constexpr int kNX = 12;
+    static constexpr int kNY = 10;
+    static constexpr int kNZ = 4;
+
+    void UseRandomProject(unsigned nSeed)
+    {
+        UseKrigingGrid(kNX, kNY, kNZ, m_dir);
+        KrigeSettings& s = g_krigeSettings;
+        s.m_aVariograms[0].Add(KrigingStructure(0, 0.2, 0.0));
+        s.m_aVariograms[0].Add(KrigingStructure(2, 1.0, 40.0, 25.0, 15.0, 30.0));
+        s.m_searchEllipsoid.m_dMajorRange = 30.0;
+        s.m_searchEllipsoid.m_dIntermediateRange = 20.0;
+        s.m_searchEllipsoid.m_dMinorRange = 12.0;
+        s.m_searchEllipsoid.m_dAzimuth = 30.0;
+        s.m_nMinSamples = 3;
+        s.m_nMaxSamples = 8;
+        s.m_nMaxSamplesPerOctant = 2;
+        s.m_nMaxSamplesPerHole = 3;
+        s.m_bWriteDefaultValues = 1;
+        s.m_dDefaultValue1 = -1.0;
+        s.m_nDiscretizationX = s.m_nDiscretizationY = 2;
+
+        std::mt19937 random(nSeed);
+        std::uniform_real_distribution<double> along(-5.0, 115.0);
+        std::uniform_real_distribution<double> grade(0.1, 9.0);
+        std::string text;
+        for (int hole = 0; hole < 40; ++hole)
+        {
+            const double x = along(random);
+            const double y = along(random) * 0.8;
+            for (int k = 0; k < 10; ++k)
+                text += "DH" + std::to_string(hole) + " " + std::to_string(x + 0.1 * k) + " " +
+                        std::to_string(y) + " " + std::to_string(-4.0 + 3.5 * k) + " " +
+                        std::to_string(grade(random)) + "\n";
+        }
+        LoadTestComposites(m_dir.Write("composites.txt", text));
+    }
+
+    // Each block of the limits, in the walk's order, kriged by an engine of
+    // its own over every screened composite, in the default layout.
+    std::vector<std::string> ExpectedLines()
+    {
+        KrigeSettings settings = g_krigeSettings;
+        settings.m_strLogFile.Empty();
+        Kriging krige(settings, g_blockModel);
+        krige.SetRunValues(true);
+        krige.m_samples = g_compositeSet;
+        const CString strLog = g_krigeSettings.m_strLogFile;
+        g_krigeSettings.m_strLogFile.Empty();
+        krige.m_samples.ScreenCompositesForKriging();
+        g_krigeSettings.m_strLogFile = strLog;
+        const LONG nSamples = static_cast<LONG>(krige.m_samples.m_aComposites.GetSize());
+
+        const std::set<BlockIndices> limits = BlocksInLimits();
+        std::vector<BlockIndices> walk(limits.begin(), limits.end());
+        std::sort(walk.begin(), walk.end(),
+                  [](const BlockIndices& a, const BlockIndices& b)
+                  {
+                      return std::tie(std::get<2>(a), std::get<1>(a), std::get<0>(a)) <
+                             std::tie(std::get<2>(b), std::get<1>(b), std::get<0>(b));
+                  });
+        std::vector<std::string> lines;
+        for (const auto& [ix, iy, iz] : walk)
+        {
+            const DPoint3D centre(10.0 * (ix - 1), 10.0 * (iy - 1), 10.0 * (iz - 1));
+            krige.m_blockCentre = centre;
+            const LONG nFound =
+                settings.m_bOctantSearch
+                    ? krige.OctantSearch(krige.m_anSelected, krige.m_adDistances, 0, nSamples - 1, centre)
+                    : krige.DistanceSearch(krige.m_anSelected, krige.m_adDistances, 0, nSamples - 1, centre);
+            char szLine[64];
+            if (nFound < settings.m_nMinSamples)
+                std::snprintf(szLine, sizeof szLine, "%3d%3d%3d%3d%10.4f%10.4f", ix, iy, iz, 0, -1.0, 0.0);
+            else
+            {
+                krige.StartBlockSystem(nFound, 0.0, 0.0);
+                if (!krige.SolveKrigingSystem())
+                    continue;
+                std::snprintf(szLine, sizeof szLine, "%3d%3d%3d%3d%10.4f%10.4f", ix, iy, iz, krige.m_nSamples,
+                              krige.m_adEstimate[0], krige.m_dStdError);
+            }
+            lines.push_back(szLine);
+        }
+        return lines;
+    }
+};
+} // namespace
+
+TEST_F(RandomGridRun, EveryBlockOfTheLimitsIsTheEnginesOwnEstimateOverEverySample)
+{
+    struct Case
+    {
+        const char* pszName;
+        BOOL bOctantSearch;
+        BOOL bLimitSamplesPerHole;
+        unsigned nThreads;
+    };
+    const Case cases[] = {
+        {"distance search", FALSE, FALSE, 1},
+        {"octant search with the hole limit", TRUE, TRUE, 1},
+        {"distance search with the hole limit, on three threads", FALSE, TRUE, 3},
+        {"octant search, on three threads", TRUE, FALSE, 3},
+    };
+    for (const Case& c : cases)
+    {
+        ResetTestGlobals();
+        KrigingThreadsForTest threads(c.nThreads);
+        UseRandomProject(7);
+        KrigeSettings& s = g_krigeSettings;
+        s.m_bOctantSearch = c.bOctantSearch;
+        s.m_bLimitSamplesPerHole = c.bLimitSamplesPerHole;
+        s.m_nBlockLimitsType = KrigeSettings::ScreenL3DFile;
+        s.m_strL3DFile =
+            m_dir.Write("limits.L3D", "    1  1  2 11\n    1  2  2 11\n    1  5  2 11\n    1 10  1 12\n"
+                                      "    2  3  1  4  7 12\n    3  5  3  8\n    3  6  3  8\n");
+        ASSERT_EQ(g_blockModel.EstimateBlocks(), TRUE) << c.pszName;
+        EXPECT_EQ(ReadTextLines(s.m_strOutputBlockFile), ExpectedLines()) << c.pszName;
+        EXPECT_GT(s.m_nKrigedBlocks, 60) << c.pszName;
+        EXPECT_GT(s.m_nDefaultBlocks, 0) << c.pszName;
+    }
+}
+
+TEST_F(GridRun, LimitsFromAnL3DOrADigFileKrigeExactlyTheBlocksWhoseCentresTheyHold)
+{
+    std::set<BlockIndices> everyBlock;
+    for (int iz = 1; iz <= 2; ++iz)
+        for (int iy = 1; iy <= 4; ++iy)
+            for (int ix = 1; ix <= 5; ++ix)
+                everyBlock.emplace(ix, iy, iz);
+    const std::string strDig = "1 square\n"
+                               "2     5.000     5.000     0.000\n"
+                               "2    35.000     5.000     0.000\n"
+                               "2    35.000    25.000     0.000\n"
+                               "2     5.000    25.000     0.000\n";
+    struct Case
+    {
+        int nLimitsType;
+        int nScreeningType;
+        std::set<BlockIndices> expected;
+    };
+    const Case cases[] = {
+        {KrigeSettings::ScreenL3DFile,
+         KrigeSettings::ScreenNone,
+         {{1, 1, 1},
+          {2, 1, 1},
+          {3, 1, 1},
+          {2, 2, 1},
+          {3, 2, 1},
+          {4, 2, 1},
+          {5, 2, 1},
+          {5, 4, 1},
+          {1, 3, 2},
+          {2, 3, 2},
+          {4, 3, 2}}},
+        // Columns 1 to 3 and rows 1 to 2 (from 0) have their centres inside the square, on the bench at Z 0.
+        {KrigeSettings::ScreenDigFile,
+         KrigeSettings::ScreenNone,
+         {{2, 2, 1}, {3, 2, 1}, {4, 2, 1}, {2, 3, 1}, {3, 3, 1}, {4, 3, 1}}},
+        // Without block limits every block is visited, whatever screens the samples.
+        {KrigeSettings::ScreenNone, KrigeSettings::ScreenL3DFile, everyBlock},
+    };
+    for (const Case& c : cases)
+    {
+        ResetTestGlobals();
+        UseNuggetProject();
+        KrigeSettings& s = g_krigeSettings;
+        s.m_nBlockLimitsType = c.nLimitsType;
+        s.m_nSampleScreeningType = c.nScreeningType;
+        s.m_strDIGFile = m_dir.Write("square.dig", strDig);
+        ASSERT_EQ(g_blockModel.EstimateBlocks(), TRUE) << c.nLimitsType;
+        const std::vector<BlockIndices> written = WrittenBlocks(s.m_strOutputBlockFile);
+        const std::set<BlockIndices> writtenSet(written.begin(), written.end());
+        EXPECT_EQ(written.size(), writtenSet.size()) << c.nLimitsType;
+        EXPECT_EQ(writtenSet, c.expected) << c.nLimitsType;
+        EXPECT_EQ(writtenSet, BlocksInLimits()) << c.nLimitsType;
+        EXPECT_EQ(s.m_nTotalBlocks, static_cast<int>(c.expected.size())) << c.nLimitsType;
+    }
+}
+
+namespace
+{
+// What a grid run leaves: its result, output file, log and record.
+struct GridRunResult
+{
+    BOOL bResult = FALSE;
+    std::string strOutput;
+    std::string strLog;
+    std::string strRecord;
+    std::vector<ScriptedInteraction::MessageRecord> messages;
+};
+
+class GridRunOnThreads : public RandomGridRun
+{
+protected:
+    // The random project, limits whose pairs overlap on two rows, and two
+    // composites at one place, which make the systems holding both singular.
+    void UseProject(int nKrigingType)
+    {
+        UseRandomProject(11);
+        Composite twin = g_compositeSet.m_aComposites[0];
+        twin.m_strName = "TWIN";
+        twin.m_pos = DPoint3D(55.0, 45.0, 5.0);
+        g_compositeSet.m_aComposites.Add(twin);
+        g_compositeSet.m_aComposites.Add(twin);
+        KrigeSettings& s = g_krigeSettings;
+        s.m_nKrigingType = nKrigingType;
+        s.m_bAutomaticCutoffs = 1;
+        s.m_bOctantSearch = 1;
+        s.m_bLimitSamplesPerHole = 1;
+        s.m_nBlockPrinting = 1;
+        s.m_nSamplePrintingLevel = 1;
+        s.m_nBlockLimitsType = KrigeSettings::ScreenL3DFile;
+        s.m_strL3DFile =
+            m_dir.Write("limits.L3D", "    1  4  1  8  3 12\n    1  5  1 12\n    2  5  2  9  4  6\n"
+                                      "    3  6  1 12\n    4  7  1 12\n");
+    }
+
+    GridRunResult Run()
+    {
+        std::filesystem::remove(g_krigeSettings.m_strLogFile.GetString());
+        GridRunResult result;
+        result.bResult = g_blockModel.EstimateBlocks();
+        result.strOutput = TempDir::Read(g_krigeSettings.m_strOutputBlockFile);
+        result.strLog = TempDir::Read(g_krigeSettings.m_strLogFile);
+        result.strRecord = RunRecordText(g_krigeSettings);
+        result.messages = ScriptedInteraction::Installed().Messages();
+        return result;
+    }
+
+    static void ExpectSameRun(const GridRunResult& one, const GridRunResult& many, const char* pszWhat)
+    {
+        EXPECT_EQ(many.bResult, one.bResult) << pszWhat;
+        EXPECT_EQ(many.strOutput, one.strOutput) << pszWhat;
+        EXPECT_EQ(many.strLog, one.strLog) << pszWhat;
+        EXPECT_EQ(many.strRecord, one.strRecord) << pszWhat;
+        ASSERT_EQ(many.messages.size(), one.messages.size()) << pszWhat;
+        for (std::size_t m = 0; m < one.messages.size(); ++m)
+            EXPECT_EQ(many.messages[m].strText, one.messages[m].strText) << pszWhat;
+    }
+};
+} // namespace
+
+TEST_F(GridRunOnThreads, WriteTheOutputLogAndRecordOfTheOneThreadRun)
+{
+    for (int nType :
+         {KrigeSettings::Ordinary, KrigeSettings::Lognormal, KrigeSettings::NestedMedianIndicator})
+    {
+        GridRunResult one;
+        {
+            ResetTestGlobals();
+            KrigingThreadsForTest threads(1);
+            UseProject(nType);
+            one = Run();
+        }
+        ResetTestGlobals();
+        KrigingThreadsForTest threads(5);
+        UseProject(nType);
+        const GridRunResult many = Run();
+        ExpectSameRun(one, many, std::to_string(nType).c_str());
+        EXPECT_EQ(one.bResult, TRUE) << nType;
+        // Every line is in the log too, with the overlapped blocks twice.
+        EXPECT_EQ(std::count(one.strOutput.begin(), one.strOutput.end(), '\n'),
+                  g_krigeSettings.m_nKrigedBlocks + g_krigeSettings.m_nDefaultBlocks)
+            << nType;
+        EXPECT_EQ(g_krigeSettings.m_nTotalBlocks, 8 + 10 + 12 + 8 + 3 + 12 + 12) << nType;
+    }
+    // The twin composites made some systems singular.
+    EXPECT_GT(g_krigeSettings.m_nEquationErrors, 0);
+}
+
+TEST_F(GridRunOnThreads, CancelEndsTheRunBeforeTheNextRowOnOneThreadAndOnMany)
+{
+    KrigeSettings& s = g_krigeSettings;
+    // A whole run counts the pumps of its progress calls: a cancel late in it lands in its last benches.
+    int nPumps = 0;
+    {
+        KrigingThreadsForTest threads(1);
+        UseProject(KrigeSettings::Ordinary);
+        const int nBefore = ScriptedInteraction::Installed().PumpCount();
+        ASSERT_EQ(Run().bResult, TRUE);
+        nPumps = ScriptedInteraction::Installed().PumpCount() - nBefore;
+    }
+    const std::string strWhole = TempDir::Read(s.m_strOutputBlockFile);
+
+    GridRunResult one;
+    for (unsigned nThreads : {1u, 3u})
+    {
+        ResetTestGlobals();
+        KrigingThreadsForTest threads(nThreads);
+        UseProject(KrigeSettings::Ordinary);
+        ScriptedInteraction::Installed().PressEscapeAtPump(nPumps - 7);
+        const GridRunResult result = Run();
+        if (nThreads == 1)
+            one = result;
+        else
+            ExpectSameRun(one, result, "cancelled on three threads");
+    }
+    EXPECT_EQ(one.bResult, FALSE);
+    ASSERT_EQ(one.messages.size(), 1u);
+    EXPECT_EQ(one.messages[0].strText, "The Kriging run was cancelled.");
+    EXPECT_EQ(g_bCancelRequested, 1);
+    // The lines written before the cancel, closed in the file; the statistics over them alone.
+    ASSERT_LT(one.strOutput.size(), strWhole.size());
+    EXPECT_EQ(strWhole.substr(0, one.strOutput.size()), one.strOutput);
+    const std::vector<std::string> lines = ReadTextLines(s.m_strOutputBlockFile);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(static_cast<int>(lines.size()), s.m_nKrigedBlocks + s.m_nDefaultBlocks);
+    double dSum = 0.0;
+    for (const std::string& line : lines)
+        dSum += std::stod(line.substr(12, 10));
+    EXPECT_NEAR(s.m_dMeanBlockValue, dSum / static_cast<double>(lines.size()), 1e-4);
+    // No summary: the run writes none, and the caller writes none after FALSE.
+    EXPECT_EQ(one.strLog.find("KRIGING SUMMARY"), std::string::npos);
+}
+
+TEST_F(GridRun, IsRefusedWithItsMessageBeforeAnythingHappens)
+{
+    struct Case
+    {
+        const char* pszName;
+        void (*change)(KrigeSettings&);
+        const char* pszMessage;
+        UINT nIcon;
+    };
+    const Case cases[] = {
+        {"screening by envelopes without a block model",
+         [](KrigeSettings& s)
+         {
+             s.m_bBlockModelDefined = 0;
+             s.m_nSampleScreeningType = KrigeSettings::ScreenDigFile;
+         },
+         "The block model has not been set up.  This is needed for screening with Envelopes\n\nThe Block "
+         "Model "
+         "can be set through the Kriging Settings dialog.",
+         MB_ICONSTOP},
+        {"simple kriging with a local mean from a file",
+         [](KrigeSettings& s)
+         {
+             s.m_bSimpleKriging = 1;
+             s.m_bConstantMean = 0;
+         },
+         "Simple Kriging with local mean from file requires the use of a block limit file, refer to the "
+         "Kriging "
+         "Limits tab to set it up.",
+         MB_ICONEXCLAMATION},
+        {"an output field beyond the longest line",
+         [](KrigeSettings& s) { s.m_outputLayout.m_anPositions[5] = 4090; },
+         "The Output Block File layout places a field beyond column 4096.\nThe Kriging run will be aborted.",
+         MB_ICONEXCLAMATION},
+    };
+    for (const Case& c : cases)
+    {
+        ResetTestGlobals();
+        UseNuggetProject();
+        KrigeSettings& s = g_krigeSettings;
+        c.change(s);
+        s.m_nTotalBlocks = 77;
+        EXPECT_EQ(g_blockModel.EstimateBlocks(), FALSE) << c.pszName;
+        const auto& messages = ScriptedInteraction::Installed().Messages();
+        ASSERT_EQ(messages.size(), 1u) << c.pszName;
+        EXPECT_EQ(messages[0].strText, c.pszMessage) << c.pszName;
+        EXPECT_EQ(messages[0].nType & MB_ICONMASK, c.nIcon) << c.pszName;
+        EXPECT_EQ(ScriptedInteraction::Installed().ProgressWindowCount(), 0u) << c.pszName;
+        EXPECT_FALSE(IsRegularFile(s.m_strOutputBlockFile)) << c.pszName;
+        EXPECT_FALSE(IsRegularFile(s.m_strLogFile)) << c.pszName;
+        EXPECT_EQ(s.m_nTotalBlocks, 77) << c.pszName;
+    }
+}
+
+TEST_F(GridRun, WithoutTwoCompositesStopsAfterTheSelectionLeavingTheOutputFileAlone)
+{
+    UseNuggetProject();
+    KrigeSettings& s = g_krigeSettings;
+    // I1 alone has its grade within the cut-offs.
+    s.m_dMinCutoff1 = 1.4;
+    s.m_dMaxCutoff1 = 1.6;
+    s.m_nDiscretizationX = 2;
+    s.m_nTotalBlocks = 77;
+    m_dir.Write("out.blk", "an earlier run\n");
+    EXPECT_EQ(g_blockModel.EstimateBlocks(), FALSE);
+    const auto& messages = ScriptedInteraction::Installed().Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].strText,
+              "Fewer than two composites are left after screening.\nThe Kriging run will be "
+              "aborted.");
+    EXPECT_EQ(TempDir::Read(s.m_strOutputBlockFile), "an earlier run\n");
+    EXPECT_EQ(s.m_nSamplesRead, 20);
+    EXPECT_EQ(s.m_nSamplesUsed, 1);
+    EXPECT_EQ(s.m_nTotalBlocks, 0);
+    // Two points 5 apart along X, pure nugget: the block's own variance is the nugget.
+    EXPECT_EQ(s.m_dPointBlockVariance, 1.0);
+    EXPECT_EQ(ScriptedInteraction::Installed().ProgressWindowRecord(0).bOpen, false);
+}
+
+TEST_F(GridRun, AnOutputFileThatDoesNotOpenAsksWhetherToGoOn)
+{
+    UseNuggetProject();
+    // A folder is no file to write.
+    g_krigeSettings.m_strOutputBlockFile = CString(m_dir.Path().string());
+    ScriptedInteraction::Installed().QueueAnswer(IDNO);
+    EXPECT_EQ(g_blockModel.EstimateBlocks(), FALSE);
+    EXPECT_EQ(g_krigeSettings.m_nTotalBlocks, 0);
+
+    const std::string strRecordWithFile = [this]
+    {
+        ResetTestGlobals();
+        UseNuggetProject();
+        g_blockModel.EstimateBlocks();
+        return RunRecordText(g_krigeSettings);
+    }();
+    ResetTestGlobals();
+    UseNuggetProject();
+    g_krigeSettings.m_strOutputBlockFile = CString(m_dir.Path().string());
+    ScriptedInteraction::Installed().QueueAnswer(IDYES);
+    EXPECT_EQ(g_blockModel.EstimateBlocks(), TRUE);
+    const auto& messages = ScriptedInteraction::Installed().Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].strText,
+              "Unable to open the Output Block File.\nDo you want to continue the Kriging Procedure anway?");
+    EXPECT_EQ(messages[0].nType, UINT(MB_YESNO | MB_ICONEXCLAMATION));
+    EXPECT_EQ(RunRecordText(g_krigeSettings), strRecordWithFile);
+}
+
+TEST_F(GridRun, StatisticsOfGradesThatAreAllEqualOrOfNoBlockAtAll)
+{
+    // Every block defaulted to 0.7: the sums of eleven grades of 0.7 leave the
+    // difference of the variance's sums a rounding below 0 (-1.6e-16).
+    UseNuggetProject();
+    KrigeSettings& s = g_krigeSettings;
+    s.m_nMinSamples = 100;
+    s.m_dDefaultValue1 = 0.7;
+    ASSERT_EQ(g_blockModel.EstimateBlocks(), TRUE);
+    EXPECT_EQ(s.m_nDefaultBlocks, 11);
+    EXPECT_NEAR(s.m_dMeanBlockValue, 0.7, 1e-15);
+    EXPECT_EQ(s.m_dBlockVariance, 0.0);
+    EXPECT_EQ(s.m_dBlockStdDev, 0.0);
+    EXPECT_EQ(s.m_dCoefVariation, 0.0);
+
+    // Grades of 0: no coefficient of variation to divide.
+    ResetTestGlobals();
+    UseNuggetProject();
+    g_krigeSettings.m_nMinSamples = 100;
+    g_krigeSettings.m_dDefaultValue1 = 0.0;
+    ASSERT_EQ(g_blockModel.EstimateBlocks(), TRUE);
+    EXPECT_EQ(g_krigeSettings.m_dCoefVariation, 0.0);
+
+    // Nothing written: the output file is created empty, every statistic is 0.
+    ResetTestGlobals();
+    UseNuggetProject();
+    g_krigeSettings.m_nMinSamples = 100;
+    g_krigeSettings.m_bWriteDefaultValues = 0;
+    ASSERT_EQ(g_blockModel.EstimateBlocks(), TRUE);
+    EXPECT_TRUE(IsRegularFile(g_krigeSettings.m_strOutputBlockFile));
+    EXPECT_EQ(TempDir::Read(g_krigeSettings.m_strOutputBlockFile), "");
+    EXPECT_EQ(g_krigeSettings.m_nTotalBlocks, 11);
+    for (double d : {g_krigeSettings.m_dMinBlockValue, g_krigeSettings.m_dMaxBlockValue,
+                     g_krigeSettings.m_dMeanBlockValue, g_krigeSettings.m_dBlockVariance,
+                     g_krigeSettings.m_dBlockStdDev, g_krigeSettings.m_dCoefVariation})
+        EXPECT_EQ(d, 0.0);
+}
+
+TEST_F(GridRun, BlockLimitsThatDoNotLoadStopTheRun)
+{
+    UseNuggetProject();
+    g_krigeSettings.m_strL3DFile = m_dir.File("missing.L3D");
+    EXPECT_EQ(g_blockModel.EstimateBlocks(), FALSE);
+    const auto& messages = ScriptedInteraction::Installed().Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].strText, "Unable to load the Block Limits File.\nThe Kriging run will be aborted.");
+    EXPECT_FALSE(IsRegularFile(g_krigeSettings.m_strOutputBlockFile));
+}
+
+TEST_F(GridRun, ShowsEachBenchInItsProgressWindowAndLogsTheBenchWindowsFromDebugLevelOne)
+{
+    UseNuggetProject();
+    g_krigeSettings.m_nDebugLevel = 1;
+    ASSERT_EQ(g_blockModel.EstimateBlocks(), TRUE);
+    std::vector<CString> titles;
+    for (const CString& entry : ScriptedInteraction::Installed().ProgressWindowRecord(0).aLog)
+        if (entry.Left(6) == "title ")
+            titles.push_back(entry.Mid(6));
+    // Started before its first text; the percentage is the share of the benches
+    // before this one in all the benches from 0.
+    EXPECT_EQ(titles, (std::vector<CString>{" (0%)", "Estimating Blocks - loading and sorting (0%)",
+                                            "Estimating Bench 1/2 (0%)", "Estimating Bench 2/2 (0%)",
+                                            "Estimating Bench 2/2 (50%)"}));
+    // The 18 composites kept, by Z: C3 at -4, nine at 0, B1, C2, D3 and D5, E1 at
+    // 5.5, H1 and H2 at 10, G1 at 13. Bench 1 reaches from -6 to 6, and its window
+    // ends at the first composite above; bench 2 from 4 to 16.
+    const std::string strLog = TempDir::Read(g_krigeSettings.m_strLogFile);
+    EXPECT_NE(strLog.find("\n\nVariance of a Point in a Block   0.000000\n\nSamples Used By Level\n"
+                          "level:    1 => min:      1   max:     16   total:     16\n"
+                          "level:    2 => min:     15   max:     18   total:      4\n"),
+              std::string::npos);
+}

@@ -1,0 +1,168 @@
+// The kriging run over the blocks listed in an input block file.
+#include "data/BlockModel.h"
+#include "data/KrigeSettings.h"
+#include "platform/core/FileOpen.h"
+#include "platform/core/Globals.h"
+#include "platform/core/MessageBox.h"
+#include "support/TempDir.h"
+#include "support/TestGlobals.h"
+#include "support/core/BlockRunProject.h"
+#include "support/core/KrigingTestSetup.h"
+#include "support/core/ProgressTexts.h"
+#include "support/platform/ScriptedInteraction.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class FileRun : public testing::Test
+{
+protected:
+    // The nugget project kriging the blocks of listed-blocks.blk: a header
+    // line, a block twice, an index of 0, a block beyond the kriging area,
+    // each line with its local mean.
+    void UseListedBlocks()
+    {
+        UseNuggetProject(m_dir);
+        KrigeSettings& s = g_krigeSettings;
+        s.m_nBlockLimitsType = KrigeSettings::ScreenBlockFile;
+        s.m_strBlockFile = BlockRunFixture("listed-blocks.blk");
+        s.m_nBlockFileVariables = 1;
+        s.m_inputLayout = ColumnLayout();
+        s.m_inputLayout.Add("IX (Column)", 1, 3, 0);
+        s.m_inputLayout.Add("IY (Row)", 4, 3, 0);
+        s.m_inputLayout.Add("IZ (Bench)", 7, 3, 0);
+        s.m_inputLayout.Add("Local Mean", 10, 9, 4);
+        s.m_nLocalMeanVariable = 0;
+    }
+
+    const std::vector<ScriptedInteraction::MessageRecord>& Messages() const
+    {
+        return ScriptedInteraction::Installed().Messages();
+    }
+
+    TempDir m_dir;
+};
+} // namespace
+
+TEST_F(FileRun, KrigesEveryListedBlockOfTheAreaInTheFilesOrderWithItsVariables)
+{
+    // With a pure nugget, simple kriging gives no sample a weight: the estimate
+    // is the known mean, the error the nugget's root. Ordinary kriging takes
+    // the mean of C1, C2, C3 (5, 6, 7), with the error sqrt(1 + 1/3).
+    struct Case
+    {
+        const char* pszName;
+        BOOL bSimpleKriging;
+        BOOL bConstantMean;
+        const char* pszKrigedFields;
+    };
+    const Case cases[] = {
+        {"local means", TRUE, FALSE, "    5.5000    1.0000"},
+        {"a constant mean of 4", TRUE, TRUE, "    4.0000    1.0000"},
+        {"ordinary kriging", FALSE, FALSE, "    6.0000    1.1547"},
+    };
+    for (const Case& c : cases)
+    {
+        ResetTestGlobals();
+        UseListedBlocks();
+        KrigeSettings& s = g_krigeSettings;
+        s.m_bSimpleKriging = c.bSimpleKriging;
+        s.m_bConstantMean = c.bConstantMean;
+        s.m_dSimpleKrigingMean = 4.0;
+        EXPECT_EQ(g_blockModel.EstimateBlocksFromFile(), TRUE) << c.pszName;
+        std::string strExpected = TempDir::Read(BlockRunFixture("listed-blocks-local-mean.blk"));
+        for (std::size_t at = strExpected.find("    5.5000    1.0000"); at != std::string::npos;
+             at = strExpected.find("    5.5000    1.0000", at + 1))
+            strExpected.replace(at, 20, c.pszKrigedFields);
+        EXPECT_EQ(TempDir::Read(s.m_strOutputBlockFile), strExpected) << c.pszName;
+        EXPECT_EQ(s.m_nTotalBlocks, 4) << c.pszName;
+        EXPECT_EQ(s.m_nKrigedBlocks, 2) << c.pszName;
+        EXPECT_EQ(s.m_nDefaultBlocks, 2) << c.pszName;
+        EXPECT_EQ(Messages().size(), 0u) << c.pszName;
+    }
+    // The run's progress window and its texts.
+    const ScriptedInteraction::ProgressRecord& progress =
+        ScriptedInteraction::Installed().ProgressWindowRecord(
+            ScriptedInteraction::Installed().ProgressWindowCount() - 1);
+    EXPECT_EQ(progress.nIDTemplate, 145u);
+    EXPECT_EQ(progress.strTitle, "Estimating Blocks");
+    EXPECT_EQ(
+        ProgressTexts(progress),
+        (std::vector<CString>{"Loading and Sorting Composites (May Take A Long Time)", "Kriged #0 Blocks"}));
+    EXPECT_FALSE(progress.bOpen);
+}
+
+TEST_F(FileRun, IsRefusedWhenItCannotReadItsBlocksOrTheirLocalMean)
+{
+    struct Case
+    {
+        const char* pszName;
+        void (*change)(KrigeSettings&);
+        const char* pszMessage;
+    };
+    const Case cases[] = {
+        {"a local mean beyond the variables",
+         [](KrigeSettings& s)
+         {
+             s.m_bSimpleKriging = 1;
+             s.m_nLocalMeanVariable = 1;
+         },
+         "The Local Mean must be one of the variables of the Input Block File.\nThe Kriging run will be "
+         "aborted."},
+        {"a variable without its field", [](KrigeSettings& s) { s.m_nBlockFileVariables = 2; },
+         "The Input Block File layout must place the three block indices and every block variable.\nThe "
+         "Kriging "
+         "run will be aborted."},
+        {"an index field of width 0", [](KrigeSettings& s) { s.m_inputLayout.m_anLengths[2] = 0; },
+         "The Input Block File layout must place the three block indices and every block variable.\nThe "
+         "Kriging "
+         "run will be aborted."},
+    };
+    for (const Case& c : cases)
+    {
+        ResetTestGlobals();
+        UseListedBlocks();
+        c.change(g_krigeSettings);
+        EXPECT_EQ(g_blockModel.EstimateBlocksFromFile(), FALSE) << c.pszName;
+        ASSERT_EQ(Messages().size(), 1u) << c.pszName;
+        EXPECT_EQ(Messages()[0].strText, c.pszMessage) << c.pszName;
+        EXPECT_FALSE(IsRegularFile(g_krigeSettings.m_strOutputBlockFile)) << c.pszName;
+        EXPECT_FALSE(IsRegularFile(g_krigeSettings.m_strLogFile)) << c.pszName;
+    }
+}
+
+TEST_F(FileRun, AMissingInputFileStopsTheRunBeforeTheOutputFileIsMade)
+{
+    UseListedBlocks();
+    g_krigeSettings.m_strBlockFile = m_dir.File("missing.blk");
+    EXPECT_EQ(g_blockModel.EstimateBlocksFromFile(), FALSE);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].strText,
+              "Unable to open the Screening Block File.\nThe Kriging run will be aborted.");
+    EXPECT_EQ(Messages()[0].nType, UINT(MB_OK | MB_ICONEXCLAMATION));
+    EXPECT_FALSE(IsRegularFile(g_krigeSettings.m_strOutputBlockFile));
+    EXPECT_EQ(g_krigeSettings.m_nSamplesUsed, 18);
+}
+
+TEST_F(FileRun, EscapeEndsTheRunBeforeTheNextLine)
+{
+    UseListedBlocks();
+    const int nBefore = ScriptedInteraction::Installed().PumpCount();
+    ASSERT_EQ(g_blockModel.EstimateBlocksFromFile(), TRUE);
+    const int nPumps = ScriptedInteraction::Installed().PumpCount() - nBefore;
+    const std::string strWhole = TempDir::Read(g_krigeSettings.m_strOutputBlockFile);
+
+    ResetTestGlobals();
+    UseListedBlocks();
+    // The pumps of the last lines: the loop's own and the text it shows while no block is kriged.
+    ScriptedInteraction::Installed().PressEscapeAtPump(nPumps - 3);
+    EXPECT_EQ(g_blockModel.EstimateBlocksFromFile(), FALSE);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].strText, "The Kriging run was cancelled.");
+    const std::string strWritten = TempDir::Read(g_krigeSettings.m_strOutputBlockFile);
+    ASSERT_LT(strWritten.size(), strWhole.size());
+    EXPECT_EQ(strWhole.substr(0, strWritten.size()), strWritten);
+    EXPECT_EQ(std::count(strWritten.begin(), strWritten.end(), '\n'),
+              g_krigeSettings.m_nKrigedBlocks + g_krigeSettings.m_nDefaultBlocks);
+}

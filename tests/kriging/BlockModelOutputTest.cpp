@@ -1,0 +1,188 @@
+// The output block file of the kriging runs: line length and block lines.
+#include "data/Block.h"
+#include "data/BlockModel.h"
+#include "data/KrigeSettings.h"
+#include "kriging/Kriging.h"
+#include "platform/core/FileOpen.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace
+{
+class BlockOutput : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_krigeSettings.m_strLogFile = m_dir.File("kriging.log");
+        g_krigeSettings.m_dDefaultValue1 = -1.0;
+        g_krigeSettings.m_dMinBlockValue = 1e38;
+        g_krigeSettings.m_dMaxBlockValue = -1e38;
+        m_krige.m_nSamples = 5;
+        m_krige.m_adEstimate[0] = 1.23456;
+        m_krige.m_dStdError = 0.5;
+        m_krige.m_dSecondError = 0.03126;
+    }
+
+    // Lines are written to the output file opened as a run opens it.
+    void OpenOutput() { g_blockModel.m_pOutputFile = OpenFile(m_dir.File("out.blk"), "w"); }
+    std::string Output()
+    {
+        g_blockModel.m_pOutputFile.reset();
+        return TempDir::Read(m_dir.File("out.blk"));
+    }
+
+    TempDir m_dir;
+    Kriging m_krige{g_krigeSettings, g_blockModel};
+};
+} // namespace
+
+TEST_F(BlockOutput, LineLengthCoversTheRowsTheRunWritesAndOnlyGrows)
+{
+    KrigeSettings& s = g_krigeSettings;
+    struct Case
+    {
+        int nKrigingType;
+        int nBlockLimitsType;
+        int nVariables;
+        int nLength;
+    };
+    // Rows 0 to 5 end at column 32, row 6 at 42, rows 7 and 8 at 52 and 62.
+    const Case cases[] = {
+        {KrigeSettings::Ordinary, KrigeSettings::ScreenL3DFile, 2, 32},
+        {KrigeSettings::Lognormal, KrigeSettings::ScreenNone, 0, 42},
+        {KrigeSettings::RegularMedianIndicator, KrigeSettings::ScreenDigFile, 0, 42},
+        {KrigeSettings::NestedMedianIndicator, KrigeSettings::ScreenNone, 0, 42},
+        {KrigeSettings::Cokriging, KrigeSettings::ScreenBlockFile, 2, 62},
+    };
+    for (const Case& c : cases)
+    {
+        g_blockModel.m_nMaxLineLength = 0;
+        s.m_nKrigingType = c.nKrigingType;
+        s.m_nBlockLimitsType = c.nBlockLimitsType;
+        s.m_nBlockFileVariables = c.nVariables;
+        EXPECT_EQ(g_blockModel.DefineMaxOutputBlockLength(), c.nLength) << c.nKrigingType;
+    }
+    s.m_nKrigingType = KrigeSettings::Ordinary;
+    s.m_nBlockLimitsType = KrigeSettings::ScreenNone;
+    EXPECT_EQ(g_blockModel.DefineMaxOutputBlockLength(), 62);
+    EXPECT_EQ(g_blockModel.m_nMaxLineLength, 62);
+}
+
+TEST_F(BlockOutput, LinesOfKrigedAndDefaultBlocksInTheDefaultLayout)
+{
+    KrigeSettings& s = g_krigeSettings;
+    OpenOutput();
+    g_blockModel.DefineMaxOutputBlockLength();
+    EXPECT_EQ(g_blockModel.WriteBlock(12, 3, 1, m_krige, FALSE), 1);
+    EXPECT_EQ(g_blockModel.WriteBlock(13, 3, 1, m_krige, TRUE), 1);
+    s.m_nKrigingType = KrigeSettings::Lognormal;
+    g_blockModel.DefineMaxOutputBlockLength();
+    EXPECT_EQ(g_blockModel.WriteBlock(1, 2, 3, m_krige, FALSE), 1);
+    EXPECT_EQ(g_blockModel.WriteBlock(4, 5, 6, m_krige, TRUE), 1);
+    EXPECT_EQ(Output(), " 12  3  1  5    1.2346    0.5000\n"
+                        " 13  3  1  0   -1.0000    0.0000\n"
+                        "  1  2  3  5    1.2346    0.5000    0.0313\n"
+                        "  4  5  6  0   -1.0000    0.0000    0.0000\n");
+    // Default grades are part of the statistics.
+    EXPECT_DOUBLE_EQ(g_blockModel.m_dSumValues, 2 * 1.23456 - 2.0);
+    EXPECT_DOUBLE_EQ(g_blockModel.m_dSumSquares, 2 * 1.23456 * 1.23456 + 2.0);
+    EXPECT_EQ(s.m_dMinBlockValue, -1.0);
+    EXPECT_EQ(s.m_dMaxBlockValue, 1.23456);
+}
+
+TEST_F(BlockOutput, FileRunLinesCarryTheBlocksVariablesAfterTheRowsOfItsType)
+{
+    KrigeSettings& s = g_krigeSettings;
+    s.m_nBlockLimitsType = KrigeSettings::ScreenBlockFile;
+    s.m_nBlockFileVariables = 2;
+    OpenOutput();
+    g_blockModel.DefineMaxOutputBlockLength();
+    Block block(2);
+    block.m_nIX = 0;
+    block.m_nIY = 9;
+    block.m_nIZ = 99;
+    block.m_aValues[0] = 2.5;
+    block.m_aValues[1] = -0.125;
+    EXPECT_EQ(g_blockModel.WriteBlock(block, m_krige, FALSE), 1);
+    // An ordinary run leaves row 6 blank.
+    EXPECT_EQ(Output(), "  1 10100  5    1.2346    0.5000              2.5000   -0.1250\n");
+}
+
+TEST_F(BlockOutput, ANumberTooWideForItsFieldIsStarredAndCountedNotCut)
+{
+    KrigeSettings& s = g_krigeSettings;
+    s.m_nDebugLevel = 1;
+    OpenOutput();
+    g_blockModel.DefineMaxOutputBlockLength();
+    m_krige.m_adEstimate[0] = 123456.7; // 11 characters with 4 decimals
+    EXPECT_EQ(g_blockModel.WriteBlock(1000, 3, 1, m_krige, FALSE), 1);
+    m_krige.m_adEstimate[0] = 99999.99994; // rounds to 99999.9999, 10 characters
+    EXPECT_EQ(g_blockModel.WriteBlock(999, 3, 1, m_krige, FALSE), 1);
+    EXPECT_EQ(Output(), "***  3  1  5**********    0.5000\n"
+                        "999  3  1  599999.9999    0.5000\n");
+    EXPECT_EQ(s.m_nOutputFieldErrors, 1);
+    EXPECT_EQ(TempDir::Read(s.m_strLogFile), "\nBlock 1000/3/1 - Number Too Wide for Output Field 1");
+    // The grade is in the statistics as it is, whatever the line shows.
+    EXPECT_EQ(s.m_dMaxBlockValue, 123456.7);
+    // The summary lists the count with the other errors.
+    s.LogSummary();
+    EXPECT_NE(
+        TempDir::Read(s.m_strLogFile)
+            .find("\n\n  ***** ERROR SUMMARY *****\n  Equation Solving Errors     0\n  Negative Grade Errors"
+                  "       0\n  Negative Variance Errors    0\n  Output Field Errors         1\n"
+                  "========================================="),
+        std::string::npos);
+}
+
+TEST_F(BlockOutput, FieldsBeyondColumn254MakeLongerLines)
+{
+    KrigeSettings& s = g_krigeSettings;
+    s.m_outputLayout.m_anPositions[5] = 300;
+    s.m_outputLayout.m_anLengths[5] = 12;
+    s.m_outputLayout.m_anDecimals[5] = 6;
+    OpenOutput();
+    EXPECT_EQ(g_blockModel.DefineMaxOutputBlockLength(), 311);
+    g_blockModel.WriteBlock(7, 8, 9, m_krige, FALSE);
+    EXPECT_EQ(Output(), "  7  8  9  5    1.2346" + std::string(277, ' ') + "    0.500000\n");
+}
+
+TEST_F(BlockOutput, WithoutAnOutputFileOnlyTheStatisticsTakeTheLine)
+{
+    KrigeSettings& s = g_krigeSettings;
+    s.m_nBlockPrinting = 1;
+    g_blockModel.DefineMaxOutputBlockLength();
+    EXPECT_EQ(g_blockModel.WriteBlock(1, 1, 1, m_krige, FALSE), 0);
+    EXPECT_EQ(g_blockModel.m_dSumValues, 1.23456);
+    EXPECT_EQ(s.m_dMinBlockValue, 1.23456);
+    EXPECT_FALSE(IsRegularFile(s.m_strLogFile));
+}
+
+TEST_F(BlockOutput, BlockPrintingCopiesEachLineToTheLog)
+{
+    KrigeSettings& s = g_krigeSettings;
+    struct Case
+    {
+        int nBlockPrinting;
+        int nDebugLevel;
+        bool bCopied;
+    };
+    const Case cases[] = {{0, 0, false}, {0, 1, false}, {1, 0, true}, {0, 2, true}};
+    for (const Case& c : cases)
+    {
+        std::filesystem::remove(s.m_strLogFile.GetString());
+        s.m_nBlockPrinting = c.nBlockPrinting;
+        s.m_nDebugLevel = c.nDebugLevel;
+        OpenOutput();
+        g_blockModel.DefineMaxOutputBlockLength();
+        g_blockModel.WriteBlock(2, 2, 2, m_krige, FALSE);
+        g_blockModel.WriteBlock(3, 2, 2, m_krige, TRUE);
+        EXPECT_EQ(Output(), "  2  2  2  5    1.2346    0.5000\n  3  2  2  0   -1.0000    0.0000\n");
+        EXPECT_EQ(TempDir::Read(s.m_strLogFile),
+                  c.bCopied ? "\n  2  2  2  5    1.2346    0.5000\n  3  2  2  0   -1.0000    0.0000" : "")
+            << c.nBlockPrinting << c.nDebugLevel;
+    }
+}

@@ -1,0 +1,129 @@
+#pragma once
+// A small kriging project for the tests of the block runs: blocks of 10 whose
+// centres lie at multiples of 10 from the origin, composites read from a
+// fixture ("name x y z value..." per line), files in a test's own folder.
+
+#include "data/BlockModel.h"
+#include "data/CompositeSet.h"
+#include "data/KrigeSettings.h"
+#include "data/ProjectSettings.h"
+#include "kriging/KrigingThreads.h"
+#include "support/TempDir.h"
+#include "support/core/KrigingTestSetup.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+inline CString BlockRunFixture(const char* pszName)
+{
+    return CString(std::string(VELTRIX_FIXTURES) + "/blockruns/" + pszName);
+}
+
+// The composites of a fixture as the project's, with nAssays values each.
+inline void LoadTestComposites(const CString& strPath, int nAssays = 1)
+{
+    std::ifstream in(strPath.GetString());
+    std::string strLine;
+    while (std::getline(in, strLine))
+    {
+        std::istringstream fields(strLine);
+        std::string strName;
+        double x = 0.0, y = 0.0, z = 0.0;
+        if (!(fields >> strName >> x >> y >> z))
+            continue;
+        Composite composite(nAssays);
+        composite.m_strName = strName.c_str();
+        composite.m_pos = DPoint3D(x, y, z);
+        for (int a = 0; a < nAssays; ++a)
+        {
+            fields >> composite.m_aValues[a];
+            composite.m_aLogs[a] = LogarithmOfValue(composite.m_aValues[a]);
+        }
+        g_compositeSet.m_aComposites.Add(composite);
+    }
+    g_compositeSet.m_nNbComposites = static_cast<LONG>(g_compositeSet.m_aComposites.GetSize());
+    g_compositeSet.m_nNbAssays = nAssays;
+    g_projectSettings.m_nNbAssays = nAssays;
+    g_compositeSet.m_aAssayMax.SetSize(nAssays);
+    g_compositeSet.m_aAssayMin.SetSize(nAssays);
+    for (int a = 0; a < nAssays; ++a)
+    {
+        g_compositeSet.m_aAssayMax[a] = g_compositeSet.CalcAssayMaximum(a);
+        g_compositeSet.m_aAssayMin[a] = g_compositeSet.CalcAssayMinimum(a);
+    }
+}
+
+// A grid of nx x ny x nz blocks of 10 from the origin, all of it the kriging
+// area, set up as the kriging settings command leaves it; the run's output
+// block file and log in dir.
+inline void UseKrigingGrid(int nx, int ny, int nz, const TempDir& dir)
+{
+    KrigeSettings& s = g_krigeSettings;
+    s.m_dOriginX = s.m_dOriginY = s.m_dOriginZ = 0.0;
+    s.m_dBlockSizeX = s.m_dBlockSizeY = s.m_dBlockSizeZ = 10.0;
+    s.m_nMinIX = s.m_nMinIY = s.m_nMinIZ = 0;
+    s.m_nMaxIX = nx - 1;
+    s.m_nMaxIY = ny - 1;
+    s.m_nMaxIZ = nz - 1;
+    s.m_dMinX = s.m_dMinY = s.m_dMinZ = 0.0;
+    s.m_dMaxX = 10.0 * (nx - 1);
+    s.m_dMaxY = 10.0 * (ny - 1);
+    s.m_dMaxZ = 10.0 * (nz - 1);
+    s.m_bBlockModelDefined = 1;
+    s.m_strOutputBlockFile = dir.File("out.blk");
+    s.m_strLogFile = dir.File("kriging.log");
+    g_blockModel.setGridA(10.0, 10.0, 10.0, 0.0, 0.0, 0.0, 1, 1, 1, nx, ny, nz);
+}
+
+// The hand-computed project (tests/fixtures/blockruns/nugget-*): 5 x 4 x 2
+// blocks, a pure nugget of 1, so that each block's ordinary estimate is the
+// mean of the samples within 6 of its centre (the nearest 4 at most) and its
+// error sqrt(1 + 1/n); blocks without a sample get the default grade -1.
+inline void UseNuggetProject(const TempDir& dir)
+{
+    UseKrigingGrid(5, 4, 2, dir);
+    KrigeSettings& s = g_krigeSettings;
+    s.m_aVariograms[0].Add(KrigingStructure(0, 1.0, 0.0));
+    SetWideSearch(s, 6.0);
+    s.m_nMinSamples = 1;
+    s.m_nMaxSamples = 4;
+    s.m_bWriteDefaultValues = 1;
+    s.m_dDefaultValue1 = -1.0;
+    LoadTestComposites(BlockRunFixture("nugget-composites.txt"));
+}
+
+inline std::vector<std::string> ReadTextLines(const CString& strPath)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(strPath.GetString());
+    std::string strLine;
+    while (std::getline(in, strLine))
+        lines.push_back(strLine);
+    return lines;
+}
+
+// The kriging threads of a test, back to one per core when it ends.
+class KrigingThreadsForTest
+{
+public:
+    explicit KrigingThreadsForTest(unsigned nThreads) { SetKrigingThreadCount(nThreads); }
+    KrigingThreadsForTest(const KrigingThreadsForTest&) = delete;
+    KrigingThreadsForTest& operator=(const KrigingThreadsForTest&) = delete;
+    ~KrigingThreadsForTest() { SetKrigingThreadCount(0); }
+};
+
+// Every field of the run record, for comparing two runs.
+inline std::string RunRecordText(const KrigeRunRecord& r)
+{
+    std::ostringstream text;
+    text.precision(17);
+    text << r.m_nTotalBlocks << ' ' << r.m_nKrigedBlocks << ' ' << r.m_nDefaultBlocks << ' '
+         << r.m_nSamplesRead << ' ' << r.m_nSamplesUsed << ' ' << r.m_nEquationErrors << ' '
+         << r.m_nNegativeVarianceErrors << ' ' << r.m_nNegativeGradeErrors << ' ' << r.m_nOutputFieldErrors
+         << ' ' << r.m_dPointBlockVariance << ' ' << r.m_dMinBlockValue << ' ' << r.m_dMaxBlockValue << ' '
+         << r.m_dMeanBlockValue << ' ' << r.m_dBlockVariance << ' ' << r.m_dBlockStdDev << ' '
+         << r.m_dCoefVariation << ' ' << r.m_bSearchRotated;
+    return text.str();
+}
