@@ -37,6 +37,7 @@ public:
     void OnSettingsCorrelogram();
     void OnCorrelogramsCalculate();
     void OnKrigeSettings();
+    void OnKrigeRun();
     void OnSimulationSettings();
     void OnSimulationRun();
     void OnViewOpenlog();

@@ -29,6 +29,7 @@ void CVeltrixDoc::MapProjectCommands()
     MapCommand(ID_SETTINGS_CORRELOGRAM, [this] { OnSettingsCorrelogram(); });
     MapCommand(ID_CORRELOGRAMS_CALCULATE, [this] { OnCorrelogramsCalculate(); });
     MapCommand(ID_KRIGE_SETTINGS, [this] { OnKrigeSettings(); });
+    MapCommand(ID_KRIGE_RUN, [this] { OnKrigeRun(); });
     MapCommand(ID_SIMULATION_SETTINGS, [this] { OnSimulationSettings(); });
     MapCommand(ID_SIMULATION_RUN, [this] { OnSimulationRun(); });
     MapCommand(ID_VIEW_OPENLOG, [this] { OnViewOpenlog(); });

@@ -1,0 +1,76 @@
+// Kriging > Krige: the block run of the kriging settings, with its elapsed time
+// and summary in the kriging log.
+#include "app/CVeltrixDoc.h"
+#include "data/BlockModel.h"
+#include "data/KrigeSettings.h"
+#include "data/ProjectSettings.h"
+#include "platform/core/FileOpen.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/UserAction.h"
+
+#include <chrono>
+
+namespace
+{
+// Appends to the log file, creating it; a log that cannot be opened is skipped,
+// as every log writer of the program does.
+void AppendToLog(const CString& strLogFile, const CString& strText)
+{
+    if (strLogFile.IsEmpty())
+        return;
+    if (FilePtr file = OpenFile(strLogFile, "a"))
+        std::fputs(strText.GetString(), file.get());
+}
+
+CString ElapsedTimeText(std::chrono::seconds elapsed)
+{
+    const long long nSeconds = elapsed.count();
+    CString strText;
+    strText.Format("\n\nELAPSED KRIGING TIME - %02lld:%02lld:%02lld\n\n", (nSeconds / 3600) % 24,
+                   (nSeconds / 60) % 60, nSeconds % 60);
+    return strText;
+}
+} // namespace
+
+void CVeltrixDoc::OnKrigeRun()
+{
+    RunUserAction(
+        "CVeltrixDoc::OnKrigeRun()", "called by KRIGING / KRIGE",
+        []
+        {
+            KrigeSettings& settings = g_krigeSettings;
+            if (settings.m_nBlockLimitsType == KrigeSettings::ScreenNone && settings.m_bSimpleKriging &&
+                !settings.m_bConstantMean)
+            {
+                AfxMessageBox(
+                    "Simple Kriging with local mean from file requires the use of a block limit file, "
+                    "refer to the Kriging Limits tab to set it up.",
+                    MB_OK);
+                return;
+            }
+            settings.m_strLogFile = g_projectSettings.m_strLogFile;
+            AppendToLog(settings.m_strLogFile, "");
+            const auto start = std::chrono::steady_clock::now();
+
+            CString strMessage;
+            if (settings.CheckSettingsForValidity(strMessage) != 1)
+            {
+                AfxMessageBox(strMessage, MB_OK);
+                return;
+            }
+            settings.m_bKrigingDone = 0;
+            const BOOL bDone = settings.m_nBlockLimitsType == KrigeSettings::ScreenBlockFile
+                                   ? g_blockModel.EstimateBlocksFromFile()
+                                   : g_blockModel.EstimateBlocks();
+            // A run that stopped early has said why; it leaves no summary and
+            // does not count as kriging done.
+            if (!bDone)
+                return;
+            if (settings.m_nDebugLevel > 0)
+                AppendToLog(settings.m_strLogFile,
+                            ElapsedTimeText(std::chrono::duration_cast<std::chrono::seconds>(
+                                std::chrono::steady_clock::now() - start)));
+            settings.LogSummary();
+            settings.m_bKrigingDone = 1;
+        });
+}

@@ -1,0 +1,106 @@
+#include "app/Resource.h"
+#include "data/KrigeSettings.h"
+#include "data/ProjectSettings.h"
+#include "support/app/RunningMainWindow.h"
+#include "support/core/BlockRunProject.h"
+#include "support/platform/ScriptedInteraction.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace
+{
+class KrigeCommand : public RunningMainWindow
+{
+protected:
+    // The hand-computed nugget project within its block limits, its settings
+    // defined as the kriging sheet leaves them, and the project's log file as the
+    // kriging log.
+    void UseDefinedNuggetProject()
+    {
+        NewProject({"Cu"});
+        UseNuggetProject(m_dir);
+        g_krigeSettings.m_nBlockLimitsType = KrigeSettings::ScreenL3DFile;
+        g_krigeSettings.m_strL3DFile = BlockRunFixture("nugget-limits.L3D");
+        g_krigeSettings.m_bSettingsDefined = 1;
+        g_krigeSettings.m_nDebugLevel = 1;
+        g_projectSettings.m_strLogFile = m_dir.File("project.log");
+    }
+
+    // Krige on the nugget project spoilt by spoil: the command tells why it
+    // stopped (with pszMessage when given), writes no summary, and leaves the
+    // done flag at nDoneAfter.
+    template <class Spoil> void ExpectStopped(Spoil spoil, const char* pszMessage, int nDoneAfter)
+    {
+        UseDefinedNuggetProject();
+        g_krigeSettings.m_bKrigingDone = 1;
+        spoil();
+        ScriptedInteraction& ui = ScriptedInteraction::Installed();
+        const size_t nBefore = ui.Messages().size();
+
+        Command(ID_KRIGE_RUN);
+
+        ASSERT_GT(ui.Messages().size(), nBefore);
+        if (pszMessage)
+        {
+            EXPECT_EQ(ui.Messages().back().strText, pszMessage);
+        }
+        EXPECT_EQ(g_krigeSettings.m_bKrigingDone, nDoneAfter);
+        const std::string strLog = std::filesystem::exists(g_projectSettings.m_strLogFile.GetString())
+                                       ? TempDir::Read(g_projectSettings.m_strLogFile)
+                                       : std::string();
+        EXPECT_EQ(strLog.find("ELAPSED KRIGING TIME"), std::string::npos);
+    }
+};
+} // namespace
+
+TEST_F(KrigeCommand, KrigesTheGridWritesTheElapsedTimeAndSummaryAndMarksKrigingDone)
+{
+    UseDefinedNuggetProject();
+    ASSERT_TRUE(Enabled(ID_KRIGE_RUN));
+
+    Command(ID_KRIGE_RUN);
+
+    EXPECT_EQ(TempDir::Read(g_krigeSettings.m_strOutputBlockFile),
+              TempDir::Read(BlockRunFixture("nugget-run.blk")));
+    EXPECT_EQ(g_krigeSettings.m_bKrigingDone, 1);
+    EXPECT_EQ(g_krigeSettings.m_strLogFile, g_projectSettings.m_strLogFile);
+    const std::string strLog = TempDir::Read(g_projectSettings.m_strLogFile);
+    const size_t nElapsed = strLog.find("\n\nELAPSED KRIGING TIME - 00:00:");
+    ASSERT_NE(nElapsed, std::string::npos);
+    EXPECT_NE(strLog.find("***** Veltrix - KRIGING SUMMARY *****", nElapsed), std::string::npos);
+}
+
+// A refusal ends the command before the run starts and leaves the done flag as it
+// was; a run that stops early has cleared it.
+TEST_F(KrigeCommand, LocalMeanFromAFileWithoutBlockLimitsIsRefused)
+{
+    ExpectStopped(
+        []
+        {
+            g_krigeSettings.m_nBlockLimitsType = KrigeSettings::ScreenNone;
+            g_krigeSettings.m_bSimpleKriging = 1;
+            g_krigeSettings.m_bConstantMean = 0;
+        },
+        "Simple Kriging with local mean from file requires the use of a block limit file, refer to the "
+        "Kriging "
+        "Limits tab to set it up.",
+        1);
+}
+
+TEST_F(KrigeCommand, SettingsThatAreNotValidAreRefusedWithTheirMessage)
+{
+    ExpectStopped([] { g_krigeSettings.m_aVariograms[0].RemoveAll(); }, nullptr, 1);
+}
+
+TEST_F(KrigeCommand, ARunThatStopsEarlyLeavesNoSummaryAndKrigingNotDone)
+{
+    ExpectStopped(
+        []
+        {
+            g_compositeSet.m_aComposites.SetSize(1);
+            g_compositeSet.m_nNbComposites = 1;
+        },
+        nullptr, 0);
+}
