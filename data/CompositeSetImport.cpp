@@ -2,6 +2,7 @@
 // rotation prompt and the row loop.
 #include "data/CDialogRotationParams.h"
 #include "data/CompositeSet.h"
+#include "data/FileOpenMessage.h"
 #include "data/InputDataType.h"
 #include "data/ProjectSettings.h"
 #include "data/base_classes/UserFlatFileDialogs.h"
@@ -272,7 +273,10 @@ int CompositeSet::AnalyzeCompositeDatasetText(int flag)
     if (!UserFlatFileImport(description, "Composites File", "cmp"))
         return 0;
     if (!description->openForReading())
+    {
+        ShowErrorOpeningFile(CString(description->getFullPath()));
         return 0;
+    }
     const bool rotate = AfxMessageBox("Rotate the input coordinates?", MB_YESNO | MB_ICONQUESTION) != IDNO;
     const int result = LoadComposites(flag, rotate, *description, AssayCells::grades, settings);
     description->close();

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace
@@ -360,7 +361,11 @@ class FailedCompositeImport : public testing::TestWithParam<FailedImportCase>
 
 const FailedImportCase kFailedImports[] = {
     {"DialogCancelled", "", {}, false, {}},
-    {"FileNotOpened", "/nonexistent/folder/holes.csv", {}, false, {}},
+    {"FileNotOpened",
+     "/nonexistent/folder/holes.csv",
+     {},
+     false,
+     {"Error Opening File /nonexistent/folder/holes.csv"}},
     {"MoreColumnsAnsweredNo",
      CompositeFixture("more-columns.csv"),
      {IDNO, IDNO},
@@ -417,3 +422,26 @@ TEST_P(FailedCompositeImport, LeavesTheProjectAsItWas)
 INSTANTIATE_TEST_SUITE_P(Refusals, FailedCompositeImport, testing::ValuesIn(kFailedImports),
                          [](const testing::TestParamInfo<FailedImportCase>& info)
                          { return info.param.pszLabel; });
+
+TEST(CompositeImport, FileThatCannotBeOpenedIsReportedAndLeavesTheProject)
+{
+    UseProject(kInputData3D, {{"Cu", -999.0}, {"Au", -999.0}});
+    ASSERT_EQ(ImportFile(CompositeFixture("3d.csv"), {IDNO}), 1);
+    const ProjectImage before = CurrentProjectImage();
+    TempDir dir;
+    const CString fifo = dir.File("pipe.csv");
+    ASSERT_EQ(::mkfifo(fifo.GetString(), 0600), 0);
+    // Missing, a folder, a FIFO that no one writes (which must not block the
+    // import) and a device that reads without end.
+    for (const std::string& path :
+         {dir.File("missing.csv").str(), dir.Path().string(), fifo.str(), std::string("/dev/zero")})
+    {
+        SCOPED_TRACE(path);
+        const size_t nBefore = ScriptedInteraction::Installed().Messages().size();
+        EXPECT_EQ(ImportFile(path, {}), 0);
+        EXPECT_EQ(MessageTexts(nBefore), std::vector<CString>{CString("Error Opening File " + path)});
+        EXPECT_EQ(ScriptedInteraction::Installed().Messages().back().nType, MB_OK | MB_ICONSTOP);
+        EXPECT_TRUE(CurrentProjectImage() == before);
+    }
+}
+
