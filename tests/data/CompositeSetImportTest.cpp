@@ -445,3 +445,67 @@ TEST(CompositeImport, FileThatCannotBeOpenedIsReportedAndLeavesTheProject)
     }
 }
 
+TEST(CompositeImport, ReadsUtf8AndUtf16FilesWithTheirByteOrderMarks)
+{
+    const std::string text = "Name,X,Y,Z,Cu,Au\r\nZo\xC3\xAB-1,100,200,10,1.5,0.25\r\n"
+                             "\xE9\x87\x91-2,110,210,20,2.5,0\r\n\xF0\x9F\xAA\xA8,90,205,-5,0.5,4\n";
+    // UTF-16 of the same text, the stone of the third name a surrogate pair.
+    std::u16string wide = u"Name,X,Y,Z,Cu,Au\r\nZo\u00EB-1,100,200,10,1.5,0.25\r\n"
+                          u"\u91D1-2,110,210,20,2.5,0\r\n\U0001FAA8,90,205,-5,0.5,4\n";
+    const auto utf16 = [&wide](bool bLittleEndian)
+    {
+        std::string bytes = bLittleEndian ? "\xFF\xFE" : "\xFE\xFF";
+        for (const char16_t unit : wide)
+        {
+            const char low = static_cast<char>(unit & 0xFF);
+            const char high = static_cast<char>(unit >> 8);
+            bytes += bLittleEndian ? std::string{low, high} : std::string{high, low};
+        }
+        return bytes;
+    };
+    const struct
+    {
+        const char* pszLabel;
+        std::string bytes;
+    } forms[] = {
+        {"UTF-8", text},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + text},
+        {"UTF-16 little-endian", utf16(true)},
+        {"UTF-16 big-endian", utf16(false)},
+    };
+    for (const auto& form : forms)
+    {
+        SCOPED_TRACE(form.pszLabel);
+        UseProject(kInputData3D, {{"Cu", -999.0}, {"Au", -999.0}});
+        TempDir dir;
+        const size_t nBefore = ScriptedInteraction::Installed().Messages().size();
+        ASSERT_EQ(ImportFile(dir.Write("holes.csv", form.bytes).str(), {IDNO}), 1);
+        EXPECT_EQ(MessageTexts(nBefore), std::vector<CString>{kRotateQuestion});
+        ExpectComposites({{"Zo\xC3\xAB-1", 100, 200, 10, {1.5, 0.25}, {std::log(1.5), std::log(0.25)}},
+                          {"\xE9\x87\x91-2", 110, 210, 20, {2.5, 0.0}, {std::log(2.5), kNoLog}},
+                          {"\xF0\x9F\xAA\xA8", 90, 205, -5, {0.5, 4.0}, {std::log(0.5), std::log(4.0)}}});
+    }
+}
+
+TEST(CompositeImport, LineWithNulBytesIsABadLineOfUnreadableCells)
+{
+    UseProject(kInputData3D, {{"Cu", -999.0}, {"Au", -999.0}});
+    TempDir dir;
+    // The second line is all NUL bytes (a file whose end was zero-filled), the
+    // third holds one inside its Cu cell.
+    const std::string text = std::string("Name,X,Y,Z,Cu,Au\nA,1,2,3,4,5\n") + std::string(12, '\0') +
+                             "\nC,7,8,9,1" + std::string(1, '\0') + "0,11\n";
+    // The NUL line: every column answered Yes (replace all); then C's Cu is
+    // replaced without a question.
+    ASSERT_EQ(ImportFile(dir.Write("nul.csv", text).str(), {IDNO, IDYES, IDYES, IDYES, IDYES, IDYES}), 1);
+    const double missingX = -999999999.0;
+    ExpectComposites({{"A", 1, 2, 3, {4.0, 5.0}, {std::log(4.0), std::log(5.0)}},
+                      {"", missingX, missingX, missingX, {-999.0, -999.0}, {kNoLog, kNoLog}},
+                      {"C", 7, 8, 9, {-999.0, 11.0}, {kNoLog, std::log(11.0)}}});
+    EXPECT_EQ(MessageTexts(),
+              (std::vector<CString>{kRotateQuestion, ParsingQuestion("X coordinates", 2, -999999999),
+                                    ParsingQuestion("Y coordinates", 2, -999999999),
+                                    ParsingQuestion("Z coordinates", 2, -999999999),
+                                    ParsingQuestion("Cu", 2, -999), ParsingQuestion("Au", 2, -999)}));
+}
+
