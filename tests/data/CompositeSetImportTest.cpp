@@ -423,6 +423,36 @@ INSTANTIATE_TEST_SUITE_P(Refusals, FailedCompositeImport, testing::ValuesIn(kFai
                          [](const testing::TestParamInfo<FailedImportCase>& info)
                          { return info.param.pszLabel; });
 
+namespace
+{
+// The project's composites, its per-assay extremes and the data limits of its
+// assays: every one a finite number.
+void ExpectEveryStoredNumberFinite()
+{
+    const CompositeSet& set = g_compositeSet;
+    for (const Composite& composite : set.m_aComposites)
+    {
+        SCOPED_TRACE(composite.m_strName.GetString());
+        for (const double coordinate : {composite.m_pos.m_dX, composite.m_pos.m_dY, composite.m_pos.m_dZ})
+            EXPECT_TRUE(std::isfinite(coordinate));
+        for (const double value : composite.m_aValues)
+            EXPECT_TRUE(std::isfinite(value));
+        for (const double logarithm : composite.m_aLogs)
+            EXPECT_TRUE(std::isfinite(logarithm));
+    }
+    for (const double extent : {set.m_dMinX, set.m_dMinY, set.m_dMinZ, set.m_dMaxX, set.m_dMaxY, set.m_dMaxZ})
+        EXPECT_TRUE(std::isfinite(extent));
+    for (LONG i = 0; i < set.m_nNbAssays; ++i)
+    {
+        EXPECT_TRUE(std::isfinite(set.m_aAssayMin[i]) && std::isfinite(set.m_aAssayMax[i]));
+        const AssayInfo& assay = g_projectSettings.m_aAssays[i];
+        for (const double limit : {assay.m_dVarioMinValue, assay.m_dVarioMaxValue, assay.m_dHistMinValue,
+                                   assay.m_dHistMaxValue, assay.m_dScatMinValue, assay.m_dScatMaxValue})
+            EXPECT_TRUE(std::isfinite(limit));
+    }
+}
+} // namespace
+
 TEST(CompositeImport, FileThatCannotBeOpenedIsReportedAndLeavesTheProject)
 {
     UseProject(kInputData3D, {{"Cu", -999.0}, {"Au", -999.0}});
@@ -509,3 +539,32 @@ TEST(CompositeImport, LineWithNulBytesIsABadLineOfUnreadableCells)
                                     ParsingQuestion("Cu", 2, -999), ParsingQuestion("Au", 2, -999)}));
 }
 
+TEST(CompositeImport, NoInfiniteValueOrLimitIsStored)
+{
+    // Grade-times-thickness rows whose product leaves the range of a double:
+    // a huge thickness, and a thickness that could not be read (the missing
+    // coordinate, far below 0) times a huge grade. Such a value counts as the
+    // assay's missing value.
+    UseProject(kInputDataGradeThickness, {{"Cu", -999.0}, {"Au", -5.0}});
+    TempDir dir;
+    const std::string text = "Name,X,Y,T,Cu,Au\n"
+                             "Thick,0,0,1e300,1e300,2\n"
+                             "Unread,1,1,x,1e300,3\n"
+                             "Zero,2,2,0,7,1e-300\n"
+                             "Below,3,3,-2,4,1\n";
+    ASSERT_EQ(ImportFile(dir.Write("gt.csv", text).str(), {IDNO, IDNO}), 1);
+    ExpectEveryStoredNumberFinite();
+    const CArray<Composite, Composite>& composites = g_compositeSet.m_aComposites;
+    ASSERT_EQ(composites.GetSize(), 4);
+    // 2 x 1e300 stays; 1e300 x 1e300 and 1e300 x -999999999 are missing.
+    EXPECT_EQ(composites[0].m_aValues[0], -999.0);
+    EXPECT_EQ(composites[0].m_aLogs[0], kNoLog);
+    EXPECT_EQ(composites[0].m_aValues[1], 2e300);
+    EXPECT_EQ(composites[1].m_aValues[0], -999.0);
+    EXPECT_EQ(composites[1].m_aValues[1], 3.0 * -999999999.0);
+    EXPECT_EQ(composites[2].m_aValues[0], 0.0);
+    EXPECT_EQ(composites[2].m_aLogs[0], 0.0);
+    EXPECT_EQ(composites[3].m_aValues[0], -8.0);
+    EXPECT_DOUBLE_EQ(composites[3].m_aLogs[0], -2.0 * std::log(4.0));
+    ExpectAssayLimits(0, -999.0, 0.0);
+}
