@@ -72,7 +72,10 @@ public:
     // entries than the model's variables throws CInvalidArgException.
     BOOL ExportBlock(const Block& block);
 
+    // A load whose grid is not usable (IsUsableGrid) changes nothing and throws CArchiveException.
     void Serialize(CArchive& ar);
+    // A usable grid (data/GridLimits.h) with a finite origin and finite block centres.
+    static bool IsUsableGrid(const VelBlocksGrid& grid);
 
     int m_nMaxLineLength = 0;
     char m_szField[LINE_BUFFER_SIZE] = {};

@@ -64,6 +64,10 @@ public:
 
     // A count that was read as a field of a record: throws as ReadIntCount does.
     void CheckIntCount(std::int64_t nCount, size_t nMinBytesPerElement) const;
+    // A record read whole whose fields do not hold together (a count beside
+    // an array of another size, an index or size out of its range) is refused
+    // as a damaged archive is: throws CArchiveException unless bHoldsTogether.
+    void CheckLoadedRecord(bool bHoldsTogether) const;
 
     // Stores or loads each value in turn, so that a record lists its archive order once for both directions.
     template <class... T> void Exchange(T&... values)
