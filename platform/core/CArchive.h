@@ -141,9 +141,10 @@ private:
 };
 
 // Stores a record's fields with serializeFields(record), or loads them into a
-// new record that replaces this one only once every byte is read: a damaged or
-// short archive leaves the record as it was, and what an older document lacks
-// is at the new record's defaults.
+// new record that replaces this one only once every byte is read and the
+// record's HoldsTogether() accepts it: a damaged or short archive leaves the
+// record as it was, and what an older document lacks is at the new record's
+// defaults.
 template <class Record, class SerializeFields>
 void SerializeThroughNewRecord(CArchive& ar, Record& record, SerializeFields&& serializeFields)
 {
@@ -154,5 +155,6 @@ void SerializeThroughNewRecord(CArchive& ar, Record& record, SerializeFields&& s
     }
     Record loaded;
     serializeFields(loaded);
+    ar.CheckLoadedRecord(loaded.HoldsTogether());
     record = std::move(loaded);
 }
