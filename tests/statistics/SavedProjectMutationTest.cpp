@@ -18,7 +18,13 @@
 
 namespace
 {
+// One second in an optimised build; sanitizers and unoptimised code run about
+// ten times slower, and the bound with them.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || !defined(__OPTIMIZE__)
+constexpr double kMostSecondsPerMutant = 10.0;
+#else
 constexpr double kMostSecondsPerMutant = 1.0;
+#endif
 
 // The project that every test damages, saved once.
 const std::vector<BYTE>& FixtureProjectBytes()
