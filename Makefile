@@ -2,10 +2,14 @@
 BUILD_DIR ?= build
 SAN_DIR ?= build-sanitize
 TSAN_DIR ?= build-tsan
+FUZZ_DIR ?= build-fuzz
 JOBS ?= $(shell nproc)
+# Seconds each fuzz target runs, and how many targets run side by side.
+FUZZ_SECONDS ?= 1800
+FUZZ_JOBS ?= $(JOBS)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test sanitize tsan bench clean format
+.PHONY: all deps build run test sanitize tsan fuzz bench clean format
 
 all: build
 
@@ -36,6 +40,14 @@ tsan: deps
 	cmake --build $(TSAN_DIR) --target test_platform -j $(JOBS)
 	TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/tests/test_platform
 
+# The libFuzzer targets of tests/fuzz, built with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer, each run FUZZ_SECONDS from its seed corpus; fails
+# when one finds something (tools/run-fuzz.sh says where it is kept).
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRIX_FUZZ=ON -DVELTRIX_WITH_UI=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	bash tools/run-fuzz.sh $(FUZZ_DIR)/fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
+
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
 
@@ -43,4 +55,4 @@ format:
 	find platform data statistics kriging simulation app view dialogs tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(SAN_DIR) $(TSAN_DIR)
+	rm -rf $(BUILD_DIR) $(SAN_DIR) $(TSAN_DIR) $(FUZZ_DIR)
