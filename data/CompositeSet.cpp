@@ -248,6 +248,8 @@ BOOL CompositeSet::Serialize(CArchive& ar, LONG nDocumentVersion, LONG nProjectA
 
 bool CompositeSet::HoldsTogether() const
 {
+    // A count below the array's size is a set whose import stopped: the rows
+    // read before the stop are kept, and nothing reads them.
     if (m_nNbColumns != kFixedColumns || m_nNbAssays < 0 || m_nNbComposites < 0 ||
         m_nNbComposites > m_aComposites.GetSize())
         return false;
