@@ -83,7 +83,8 @@ Outcome ExerciseTimed(const std::vector<BYTE>& mutant, const std::string& strWha
 }
 
 // Offsets of the little-endian 4-byte values between 1 and 1000 (counts,
-// indices and sizes among them) and of the 2-byte ones (array counts).
+// indices and sizes among them), and of the 2-byte ones (the arrays' counts)
+// that are not the low half of such a 4-byte value.
 std::vector<std::pair<size_t, size_t>> SmallNumbers(const std::vector<BYTE>& bytes)
 {
     std::vector<std::pair<size_t, size_t>> found;
