@@ -3,8 +3,10 @@ BUILD_DIR ?= build
 SAN_DIR ?= build-sanitize
 TSAN_DIR ?= build-tsan
 FUZZ_DIR ?= build-fuzz
-FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
+# Seconds each fuzz target runs, and how many targets run side by side.
+FUZZ_SECONDS ?= 1800
+FUZZ_JOBS ?= $(JOBS)
 CMAKE_FLAGS ?=
 # The project `make run` opens.
 FILE ?= examples/demo.vtd
@@ -43,17 +45,6 @@ tsan: deps
 	TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/tests/test_platform
 	TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/tests/test_core --gtest_filter='GridRun*:RandomGridRun*:GridRunOnThreads*'
 
-# The project document loader under libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer for FUZZ_SECONDS, from the saved projects of
-# tests/fuzz/corpus; what it finds is written to $(FUZZ_DIR).
-fuzz: deps
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRIX_FUZZ=ON -DVELTRIX_WITH_UI=OFF
-	cmake --build $(FUZZ_DIR) -j $(JOBS)
-	mkdir -p $(FUZZ_DIR)/corpus
-	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	    $(FUZZ_DIR)/tests/fuzz/fuzz_project_document -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
-	    -rss_limit_mb=2048 -artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/corpus tests/fuzz/corpus
-
 # Writes the fuzzer's seed projects again, after a change of the document's layout.
 fuzz-corpus: build
 	VELTRIX_WRITE_FUZZ_CORPUS=1 QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tests/test_ui --gtest_filter='FuzzCorpus.*'
@@ -71,6 +62,14 @@ graphs: build
 example: build
 	python3 tools/make-example-composites.py
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/veltrix_make_demo examples/composites.csv examples/demo.vtd
+
+# The libFuzzer targets of tests/fuzz, built with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer, each run FUZZ_SECONDS from its seed corpus; fails
+# when one finds something (tools/run-fuzz.sh says where it is kept).
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRIX_FUZZ=ON -DVELTRIX_WITH_UI=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	bash tools/run-fuzz.sh $(FUZZ_DIR)/fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done

@@ -3,6 +3,8 @@
 #include "platform/core/CArchive.h"
 #include "platform/core/TraceScope.h"
 
+#include <cmath>
+
 namespace
 {
 // Document versions that introduced the last two archive items.
@@ -126,6 +128,12 @@ BOOL AssayInfo::Serialize(CArchive& ar, LONG nDocumentVersion)
         m_nCalculationMethod = 0;
     SerializeVersionedItems(ar, nDocumentVersion);
     return TRUE;
+}
+
+bool AssayInfo::HoldsTogether() const
+{
+    return m_nNbClasses >= 0 && m_aClassFrequencies.GetSize() == m_nNbClasses &&
+           m_aLogClassFrequencies.GetSize() == m_nNbClasses && std::isfinite(m_dMissingValue);
 }
 
 // Histogram statistics, percentiles and screening counts.

@@ -141,6 +141,9 @@ public:
     void ClearHistogramResults();
     // Loading reads an item only from the document version that introduced it.
     BOOL Serialize(CArchive& ar, LONG nDocumentVersion);
+    // Class tables of the class count, and a finite missing value, which
+    // every unreadable or unrepresentable value of the assay becomes.
+    bool HoldsTogether() const;
 
     // Set by every variogram screening; neither copied nor archived.
     int m_bInVariogramRun = 0;

@@ -7,10 +7,12 @@
 #include "data/EnvelopeSet.h"
 #include "data/FileLoadingWindow.h"
 #include "data/FixedColumnText.h"
+#include "data/GridLimits.h"
 #include "data/KrigeSettings.h"
 #include "platform/core/CArchive.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -287,15 +289,29 @@ BOOL BlockModel::ExportBlock(const Block& block)
     return std::fflush(file.get()) == 0 && !std::ferror(file.get()) ? TRUE : FALSE;
 }
 
+bool BlockModel::IsUsableGrid(const VelBlocksGrid& grid)
+{
+    for (double value :
+         {grid.m_dOriginX, grid.m_dOriginY, grid.m_dOriginZ, grid.m_dMinCentreX, grid.m_dMinCentreY,
+          grid.m_dMinCentreZ, grid.m_dMaxCentreX, grid.m_dMaxCentreY, grid.m_dMaxCentreZ})
+        if (!std::isfinite(value))
+            return false;
+    return ::IsUsableGrid(
+        {grid.m_dBlockSizeX, grid.m_nDiscretisationX, grid.m_nMinIndexX, grid.m_nMaxIndexX},
+        {grid.m_dBlockSizeY, grid.m_nDiscretisationY, grid.m_nMinIndexY, grid.m_nMaxIndexY},
+        {grid.m_dBlockSizeZ, grid.m_nDiscretisationZ, grid.m_nMinIndexZ, grid.m_nMaxIndexZ});
+}
+
 void BlockModel::Serialize(CArchive& ar)
 {
-    // The grid is loaded into a copy, so that only a complete load changes the model.
+    // The grid is loaded into a copy, so that only a complete load of a usable grid changes the model.
     VelBlocksGrid grid = *this;
     ColumnLayout layout = m_columnLayout;
     layout.Serialize(ar);
     SerializeGridFields(ar, grid);
     if (ar.IsLoading())
     {
+        ar.CheckLoadedRecord(IsUsableGrid(grid));
         m_columnLayout = layout;
         static_cast<VelBlocksGrid&>(*this) = grid;
     }

@@ -105,7 +105,10 @@ public:
     int WriteOutputLine(KrigeSettings& settings, LONG ix, LONG iy, LONG iz, double dGrade, int nOverflowRow,
                         std::string_view line);
 
+    // A load whose grid is not usable (IsUsableGrid) changes nothing and throws CArchiveException.
     void Serialize(CArchive& ar);
+    // A usable grid (data/GridLimits.h) with a finite origin and finite block centres.
+    static bool IsUsableGrid(const VelBlocksGrid& grid);
 
     int m_nMaxLineLength = 0;
     char m_szField[LINE_BUFFER_SIZE] = {};

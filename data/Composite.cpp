@@ -61,3 +61,9 @@ BOOL Composite::Serialize(CArchive& ar, LONG nNbAssays)
         m_aScatFlags[variant].Serialize(ar);
     return TRUE;
 }
+
+void Composite::CompleteLogarithms()
+{
+    for (INT_PTR i = m_aLogs.GetSize(); i < m_aValues.GetSize(); ++i)
+        m_aLogs.Add(LogarithmOfValue(m_aValues[i]));
+}

@@ -54,6 +54,9 @@ public:
     // Normal scores and cell indices are not archived; loading sizes the
     // normal scores to nNbAssays, the project's assay count.
     BOOL Serialize(CArchive& ar, LONG nNbAssays);
+    // Gives each value without a logarithm the logarithm of the value: a saved
+    // project whose assays were edited may hold fewer logarithms than values.
+    void CompleteLogarithms();
 
     CString m_strName;
     DPoint3D m_pos;

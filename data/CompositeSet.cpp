@@ -245,6 +245,28 @@ BOOL CompositeSet::Serialize(CArchive& ar, LONG nDocumentVersion, LONG nProjectA
     return TRUE;
 }
 
+bool CompositeSet::HoldsTogether() const
+{
+    // A count below the array's size is a set whose import stopped: the rows
+    // read before the stop are kept, and nothing reads them.
+    if (m_nNbColumns != kFixedColumns || m_nNbAssays < 0 || m_nNbComposites < 0 ||
+        m_nNbComposites > m_aComposites.GetSize())
+        return false;
+    const INT_PTR nColumns = m_aColumnNames.GetSize();
+    if (nColumns < kFixedColumns)
+        return false;
+    for (INT_PTR nSize : {m_aColumnDisplayNames.GetSize(), m_aColumnPositions.GetSize(),
+                          m_aColumnLengths.GetSize(), m_aColumnDecimals.GetSize()})
+        if (nSize != nColumns)
+            return false;
+    if (m_aAssayMax.GetSize() != m_nNbAssays || m_aAssayMin.GetSize() != m_nNbAssays)
+        return false;
+    for (const Composite& composite : m_aComposites)
+        if (composite.m_aValues.GetSize() < m_nNbAssays || composite.m_aLogs.GetSize() < m_nNbAssays)
+            return false;
+    return true;
+}
+
 void CompositeSet::SerializeItems(CArchive& ar, LONG nDocumentVersion, LONG nProjectAssays)
 {
     if (!m_pFlatFile)
@@ -284,7 +306,11 @@ void CompositeSet::SerializeComposites(CArchive& ar, LONG nProjectAssays)
 {
     ar.ExchangeIntCount(m_aComposites, kMinCompositeBytes);
     for (Composite& composite : m_aComposites)
+    {
         composite.Serialize(ar, nProjectAssays);
+        if (ar.IsLoading())
+            composite.CompleteLogarithms();
+    }
 }
 
 // For each assay its maximum, then its minimum. A set emptied by

@@ -68,6 +68,10 @@ public:
     // survives in what an older document lacks. The composites loaded get
     // nProjectAssays normal scores, the assay count of the project they join.
     BOOL Serialize(CArchive& ar, LONG nDocumentVersion, LONG nProjectAssays);
+    // The four fixed columns, every column table of one size, a count of
+    // composites within the array, the per-assay extremes of the assay count,
+    // and every composite with a value and a logarithm of each assay.
+    bool HoldsTogether() const;
 
     // Import of a composite file chosen through the flat-file library, with an
     // optional rotation of the coordinates. 1 when composites were loaded; a

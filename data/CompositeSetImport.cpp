@@ -2,6 +2,7 @@
 // rotation prompt and the row loop.
 #include "data/CDialogRotationParams.h"
 #include "data/CompositeSet.h"
+#include "data/FileOpenMessage.h"
 #include "data/InputDataType.h"
 #include "data/ProjectSettings.h"
 #include "data/base_classes/UserFlatFileDialogs.h"
@@ -144,7 +145,13 @@ bool ReadPosition(RowLoop& loop, LONG nLine, DPoint3D& pos)
             return false;
     }
     if (loop.bRotate)
+    {
         loop.set.m_importRotation.RotatePoint(pos, pos);
+        // A rotation of coordinates near the largest double can overflow.
+        for (double* coordinate : coordinates)
+            if (!std::isfinite(*coordinate))
+                *coordinate = kMissingCoordinate;
+    }
     return true;
 }
 
@@ -171,8 +178,11 @@ CString AssayColumnName(const CompositeSet& set, const CArray<AssayInfo>& assays
 // An assay's value and logarithm from its cell. In a grade-times-thickness
 // project the logarithm kept is that of the grade times the thickness, not that
 // of the product; a stored product is taken as it stands and its grade found
-// back for the logarithm.
-void StoreAssayValue(const RowLoop& loop, double dCell, double dThickness, double& value, double& logarithm)
+// back for the logarithm. A product or a quotient beyond the range of a double
+// is no value: the cell counts as missing, its value and logarithm those of the
+// missing value as it stands.
+void StoreAssayValue(const RowLoop& loop, double dCell, double dThickness, double dMissing, double& value,
+                     double& logarithm)
 {
     double grade = dCell;
     value = dCell;
@@ -186,6 +196,11 @@ void StoreAssayValue(const RowLoop& loop, double dCell, double dThickness, doubl
     logarithm = LogarithmOfValue(grade);
     if (loop.bGradeThickness && logarithm < kLargestRealLogarithm)
         logarithm *= dThickness;
+    if (!std::isfinite(value) || !std::isfinite(grade) || !std::isfinite(logarithm))
+    {
+        value = dMissing;
+        logarithm = LogarithmOfValue(dMissing);
+    }
 }
 
 bool ReadAssays(RowLoop& loop, LONG nLine, Composite& composite)
@@ -199,7 +214,8 @@ bool ReadAssays(RowLoop& loop, LONG nLine, Composite& composite)
         const size_t column = kCoordinateColumns + static_cast<size_t>(i);
         if (!ReadNumericCell(loop, column, AssayColumnName(set, assays, i), nLine, missing, cell))
             return false;
-        StoreAssayValue(loop, cell, composite.m_pos.m_dZ, composite.m_aValues[i], composite.m_aLogs[i]);
+        StoreAssayValue(loop, cell, composite.m_pos.m_dZ, missing, composite.m_aValues[i],
+                        composite.m_aLogs[i]);
         set.m_aAssayMax[i] = std::max(set.m_aAssayMax[i], composite.m_aValues[i]);
         set.m_aAssayMin[i] = std::min(set.m_aAssayMin[i], composite.m_aValues[i]);
     }
@@ -272,7 +288,10 @@ int CompositeSet::AnalyzeCompositeDatasetText(int flag)
     if (!UserFlatFileImport(description, "Composites File", "cmp"))
         return 0;
     if (!description->openForReading())
+    {
+        ShowErrorOpeningFile(CString(description->getFullPath()));
         return 0;
+    }
     const bool rotate = AfxMessageBox("Rotate the input coordinates?", MB_YESNO | MB_ICONQUESTION) != IDNO;
     const int result = LoadComposites(flag, rotate, *description, AssayCells::grades, settings);
     description->close();

@@ -332,10 +332,12 @@ void EnvelopeSet::Scan1Polygon(const CArray<DPoint3D>& contour, BenchRuns& rows,
         RowRuns& runs = rows[j - grid.m_nMinIndexY];
         for (size_t c = 0; c + 1 < crossings.size(); c += 2)
         {
-            // The columns whose centres lie between the two crossings; rounded
-            // down, not toward zero, so a crossing left of the origin stays left.
+            // From the first block centre at or right of the first crossing to
+            // the whole part of the second, truncated toward zero: left of the
+            // origin a run keeps the column after the centres inside, so that
+            // envelopes cover the blocks they always have.
             LONG first = VelBlocksGrid::toIndex(std::ceil(crossings[c] / dx));
-            LONG last = VelBlocksGrid::toIndex(std::floor(crossings[c + 1] / dx));
+            LONG last = VelBlocksGrid::toIndex(std::trunc(crossings[c + 1] / dx));
             if (first > last || first > grid.m_nMaxIndexX || last < grid.m_nMinIndexX)
                 continue;
             first = std::max(first, grid.m_nMinIndexX);

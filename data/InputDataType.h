@@ -11,3 +11,8 @@ enum InputDataType
     // The thickness, kept as Z, which multiplies every assay value.
     kInputDataGradeThickness = 2,
 };
+
+inline bool IsInputDataType(int nKind)
+{
+    return nKind == kInputData3D || nKind == kInputData2D || nKind == kInputDataGradeThickness;
+}

@@ -1,8 +1,11 @@
 #include "data/KrigeSettings.h"
 
+#include "data/FixedColumnText.h"
+#include "data/GridLimits.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/FileOpen.h"
 
+#include <cmath>
 #include <initializer_list>
 
 namespace
@@ -10,6 +13,15 @@ namespace
 // Document versions that added fields to the kriging settings.
 constexpr LONG kVersionBlockModelDefined = 1005;
 constexpr LONG kVersionConstantMean = 1012;
+
+// 0-based block indices of the kriging area: the block-grid page takes 1 to 1,000,000.
+constexpr int kMaxKrigingIndex = 999999;
+
+constexpr size_t kIntBytes = 4;
+constexpr size_t kDoubleBytes = 8;
+// Type, sill, isotropy flag, nine ranges, factors and angles, rotation flag, matrix.
+constexpr size_t kComponentBytes =
+    kIntBytes + kDoubleBytes + kIntBytes + 9 * kDoubleBytes + kIntBytes + 9 * kDoubleBytes;
 
 const char* const kMessageOutputFile = "You must enter a valid Output Block Filename\n";
 const char* const kMessageBlockFile = "You must enter a valid Block filename to screen with a Block File\n";
@@ -94,6 +106,27 @@ BOOL KrigeSettings::Serialize(CArchive& ar, LONG nDocumentVersion)
     return TRUE;
 }
 
+bool KrigeSettings::HoldsTogether() const
+{
+    const GridAxis x{m_dBlockSizeX, m_nDiscretizationX, m_nMinIX, m_nMaxIX};
+    const GridAxis y{m_dBlockSizeY, m_nDiscretizationY, m_nMinIY, m_nMaxIY};
+    const GridAxis z{m_dBlockSizeZ, m_nDiscretizationZ, m_nMinIZ, m_nMaxIZ};
+    if (!IsUsableGrid(x, y, z))
+        return false;
+    for (const GridAxis* axis : {&x, &y, &z})
+        if (axis->nMinIndex < 0 || axis->nMinIndex > kMaxKrigingIndex || axis->nMaxIndex < 0 ||
+            axis->nMaxIndex > kMaxKrigingIndex)
+            return false;
+    for (double value :
+         {m_dOriginX, m_dOriginY, m_dOriginZ, m_dMinX, m_dMinY, m_dMinZ, m_dMaxX, m_dMaxY, m_dMaxZ})
+        if (!std::isfinite(value))
+            return false;
+    // The runs index the fixed table of cut-offs by this number, and size a
+    // block's values by the variables, each a field of a block-file line.
+    return m_nNumCutoffs >= 0 && m_nNumCutoffs <= kMaxCutoffs && m_aVariograms.GetSize() == kNbModels &&
+           m_nBlockFileVariables >= 0 && m_nBlockFileVariables < FIXED_LINE_WIDTH;
+}
+
 void KrigeSettings::SerializeFields(CArchive& ar, LONG nDocumentVersion)
 {
     // Storing always writes the current version, which holds every field.
@@ -120,9 +153,6 @@ void KrigeSettings::SerializeFields(CArchive& ar, LONG nDocumentVersion)
     ar.Exchange(m_nLocalMeanVariable);
     ExchangeEach(ar, m_anReservedIndex);
     ar.Exchange(m_nNumCutoffs);
-    // The runs index the fixed table of cut-offs by this number.
-    if (m_nNumCutoffs > kMaxCutoffs)
-        throw CArchiveException(CArchiveException::badIndex, ar.GetFileName());
     ExchangeEach<int>(ar, {&m_bAutomaticCutoffs, &m_nBlockFileVariables, &m_nNumVariables});
     ExchangeEach<double>(ar, {&m_dIndicatorValue, &m_dDefaultValue2});
     ExchangeEach<double>(ar,

@@ -21,6 +21,10 @@ class CArchive;
 // version N is read only from documents of version N or later.
 constexpr int kCurrentDocumentVersion = 1014;
 
+// Relative-variogram cells along one axis: the variogram settings give an
+// axis at most 100 cell steps and one cell more.
+constexpr int kMaxRelativeVariogramCellsPerAxis = 101;
+
 // All zeros until the view records the font of its screen; new variogram-graph
 // fonts start as a copy of it.
 extern LOGFONT g_defaultLogFont;
@@ -181,8 +185,13 @@ public:
     BOOL UpdateAssayData(const CArray<CString, const CString&>& astrNames,
                          const CArray<double, double>& adDefaults, const CArray<double, double>& adMissings);
     // Stores the record, or loads it from a document of version m_nDocumentVersion.
-    // A load that fails leaves the record as it was.
+    // A load that fails, or whose record does not hold together, leaves the record as it was.
     BOOL Serialize(CArchive& ar);
+    // One entry per assay in the assay and external-distribution lists, and at
+    // least one pair of export limits per assay; the directions in use among the
+    // directions, a known kind of input data, relative-variogram cell counts the
+    // variogram settings can give, and every assay holding together.
+    bool HoldsTogether() const;
 
     // Neither copied nor archived: assignment leaves the target's own values,
     // the copy constructor gives the defaults.

@@ -1,7 +1,10 @@
 // The archive of the project settings record: the first part of every project document.
+#include "data/InputDataType.h"
 #include "data/ProjectSettings.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/TraceScope.h"
+
+#include <initializer_list>
 
 namespace
 {
@@ -51,6 +54,28 @@ BOOL ProjectSettings::Serialize(CArchive& ar)
                                   record.SerializeFields(ar);
                               });
     return TRUE;
+}
+
+bool ProjectSettings::HoldsTogether() const
+{
+    const INT_PTR nAssays = m_nNbAssays;
+    for (INT_PTR nSize :
+         {m_aAssays.GetSize(), m_aUseExternalDistribution.GetSize(), m_aDistributionComposites.GetSize()})
+        if (nSize != nAssays)
+            return false;
+    // Limits beyond the assays are never read.
+    if (m_aAssayMinLimits.GetSize() < nAssays || m_aAssayMaxLimits.GetSize() != m_aAssayMinLimits.GetSize())
+        return false;
+    if (m_nNbDirections < 0 || m_nNbDirections > m_aDirections.GetSize() ||
+        !IsInputDataType(m_nInputDataType))
+        return false;
+    for (int nCells : {m_nNbCellsX, m_nNbCellsY, m_nNbCellsZ})
+        if (nCells > kMaxRelativeVariogramCellsPerAxis)
+            return false;
+    for (const AssayInfo& assay : m_aAssays)
+        if (!assay.HoldsTogether())
+            return false;
+    return true;
 }
 
 void ProjectSettings::SerializeFields(CArchive& ar)

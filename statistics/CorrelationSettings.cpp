@@ -54,10 +54,13 @@ void CorrelationSettings::ExchangeFields(CArchive& ar)
     for (LOGFONT* pFont : {&m_lfAxis, &m_lfTitle, &m_lfReserved2, &m_lfReserved1})
         ar.Exchange(*pFont);
 
-    // The list's own size, stored apart from m_nNbCorrelations.
+    // The list's own size, stored apart from m_nNbCorrelations; the list is
+    // what the scattergrams are, so a loaded count that differs is set to it.
     ar.ExchangeIntCount(m_aCorrelations, Correlation::kArchiveSize);
     for (Correlation& correlation : m_aCorrelations)
         correlation.Serialize(ar);
+    if (ar.IsLoading())
+        m_nNbCorrelations = static_cast<int>(m_aCorrelations.GetSize());
 
     for (int* pValue : {&m_bOneToOneLine, &m_bRegressionLines, &m_nScreeningMethod})
         ar.Exchange(*pValue);

@@ -3,6 +3,7 @@
 #include "data/BlockModel.h"
 #include "data/Composite.h"
 #include "data/EnvelopeSet.h"
+#include "data/FileOpenMessage.h"
 #include "data/InputDataType.h"
 #include "data/KrigeSettings.h"
 #include "platform/core/FileOpen.h"
@@ -16,13 +17,6 @@ namespace
 constexpr const char* kBlockModelNotSetUp =
     "The block model has not been set up.  This is needed for screening with Envelopes\n\n"
     "The Block Model can be set through the Kriging Settings dialog.";
-
-void ReportUnreadableFile(const CString& strFileName)
-{
-    CString strText;
-    strText.Format("Error Opening File %s", strFileName.GetString());
-    AfxMessageBox(strText, MB_OK | MB_ICONSTOP);
-}
 } // namespace
 
 SampleScreening::SampleScreening(ScreeningCriteria criteria, const ScreeningRecords& records)
@@ -42,7 +36,7 @@ BOOL SampleScreening::CheckBeforeRun() const
     const CString* pFile = m_criteria.ScreeningFile();
     if (pFile != nullptr && !OpenFile(*pFile, "r"))
     {
-        ReportUnreadableFile(*pFile);
+        ShowErrorOpeningFile(*pFile);
         return FALSE;
     }
     return TRUE;
@@ -79,7 +73,7 @@ BOOL SampleScreening::BuildEnvelope() const
     }
     if (!bLoaded)
     {
-        ReportUnreadableFile(*m_criteria.ScreeningFile());
+        ShowErrorOpeningFile(*m_criteria.ScreeningFile());
         return FALSE;
     }
     return TRUE;

@@ -9,7 +9,7 @@
 
 namespace
 {
-constexpr double kMostCellSteps = 100.0;
+constexpr double kMostCellSteps = kMaxRelativeVariogramCellsPerAxis - 1;
 constexpr std::int64_t kMostCells = 100000;
 constexpr int kReducedCellCount = 50;
 // The kinds a stored variogram can be: absolute, logarithmic, relative.

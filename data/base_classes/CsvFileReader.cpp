@@ -59,14 +59,12 @@ bool ParseNumber(const std::string& cell, LONG& value)
 {
     return ParseLong(cell, value);
 }
-
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 } // namespace
 
 CsvFileReader::CsvFileReader(const char* pszPath, char chSeparator)
     : m_strPath(pszPath ? pszPath : ""), m_chSeparator(chSeparator)
 {
-    if (!m_file.Open(m_strPath.c_str(), CStdioFile::modeRead | CStdioFile::typeText))
+    if (!m_text.Open(m_strPath.c_str()))
         m_readError.set("Error Opening File " + m_strPath);
 }
 
@@ -75,21 +73,19 @@ CsvFileReader::~CsvFileReader() = default;
 // The next record: one line, or several while a quoted cell goes on.
 bool CsvFileReader::readRecord(std::string& record)
 {
-    CString line;
     do
     {
-        if (!m_file.ReadString(line))
+        if (!m_text.ReadLine(record))
             return false;
-        record = line.str();
-        if (m_nLine++ == 0 && record.starts_with(kUtf8ByteOrderMark))
-            record.erase(0, kUtf8ByteOrderMark.size());
+        ++m_nLine;
     } while (IsBlankLine(record));
     std::vector<std::string> cells;
-    while (!SplitRecord(record, m_chSeparator, cells) && m_file.ReadString(line))
+    std::string line;
+    while (!SplitRecord(record, m_chSeparator, cells) && m_text.ReadLine(line))
     {
         ++m_nLine;
         record += '\n';
-        record += line.str();
+        record += line;
     }
     return true;
 }
@@ -115,7 +111,7 @@ bool CsvFileReader::readLine()
 {
     m_aCells.clear();
     m_nCell = 0;
-    if (!m_file.IsOpen())
+    if (!m_text.IsOpen())
     {
         m_readError.set("Error Opening File " + m_strPath);
         return false;
@@ -126,8 +122,12 @@ bool CsvFileReader::readLine()
         return false;
     if (m_bFirstRecord)
         chooseSeparator(record);
-    m_bFirstRecord = false;
     SplitRecord(record, m_chSeparator, m_aCells);
+    if (m_bFirstRecord)
+        m_nFirstRowCells = m_aCells.size();
+    m_bFirstRecord = false;
+    if (record.find('\0') != std::string::npos && m_aCells.size() < m_nFirstRowCells)
+        m_aCells.resize(m_nFirstRowCells);
     return true;
 }
 
@@ -135,7 +135,7 @@ const std::string* CsvFileReader::currentCell()
 {
     if (m_nCell < m_aCells.size())
         return &m_aCells[m_nCell];
-    if (!m_file.IsOpen())
+    if (!m_text.IsOpen())
         m_readError.set("Error Opening File " + m_strPath);
     else
         m_readError.set("Line " + std::to_string(m_nLine) + " of " + m_strPath + " has no column " +

@@ -3,10 +3,14 @@
 // first row decides between it, ',', ';' and tab by which splits that row into
 // the most cells, so files saved by spreadsheets of other locales read too.
 // Cells may be quoted ("a, b", "say ""yes"""); a quoted cell may span lines.
-// Blank lines are not rows. Numbers are read in the "C" locale.
+// Blank lines are not rows. Numbers are read in the "C" locale. The file may be
+// UTF-8, with or without its byte-order mark, or UTF-16 behind its mark.
+// A row holding NUL bytes is no text: it has at least as many cells as the
+// first row, and those past its own end are empty, so that every number of it
+// reads as unreadable rather than missing.
 
 #include "data/base_classes/FlatFileReader.h"
-#include "platform/core/CStdioFile.h"
+#include "data/base_classes/TextLineReader.h"
 
 #include <string>
 #include <vector>
@@ -27,7 +31,7 @@ public:
     const char* getString() override;
     int countColumns() override;
 
-    bool isOpen() const { return m_file.IsOpen(); }
+    bool isOpen() const { return m_text.IsOpen(); }
     char separator() const { return m_chSeparator; }
 
 private:
@@ -39,10 +43,11 @@ private:
     // The current cell, or null (with the read error set) past the end of the row.
     const std::string* currentCell();
 
-    CStdioFile m_file;
+    TextLineReader m_text;
     std::string m_strPath;
     char m_chSeparator;
     bool m_bFirstRecord = true;
+    size_t m_nFirstRowCells = 0;
     LONG m_nLine = 0;
     std::vector<std::string> m_aCells;
     size_t m_nCell = 0;

@@ -109,6 +109,12 @@ void CArchive::CheckIntCount(std::int64_t nCount, size_t nMinBytesPerElement) co
     CheckCount(static_cast<std::uint64_t>(nCount), nMinBytesPerElement);
 }
 
+void CArchive::CheckLoadedRecord(bool bHoldsTogether) const
+{
+    if (!bHoldsTogether)
+        throw CArchiveException(CArchiveException::badIndex, m_strFileName);
+}
+
 CArchive& CArchive::operator<<(const CString& value)
 {
     const size_t length = static_cast<size_t>(value.GetLength());

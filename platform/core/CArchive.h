@@ -64,6 +64,10 @@ public:
 
     // A count that was read as a field of a record: throws as ReadIntCount does.
     void CheckIntCount(std::int64_t nCount, size_t nMinBytesPerElement) const;
+    // A record read whole whose fields do not hold together (a count beside
+    // an array of another size, an index or size out of its range) is refused
+    // as a damaged archive is: throws CArchiveException unless bHoldsTogether.
+    void CheckLoadedRecord(bool bHoldsTogether) const;
 
     // Stores or loads each value in turn, so that a record lists its archive order once for both directions.
     template <class... T> void Exchange(T&... values)
@@ -137,9 +141,10 @@ private:
 };
 
 // Stores a record's fields with serializeFields(record), or loads them into a
-// new record that replaces this one only once every byte is read: a damaged or
-// short archive leaves the record as it was, and what an older document lacks
-// is at the new record's defaults.
+// new record that replaces this one only once every byte is read and the
+// record's HoldsTogether() accepts it: a damaged or short archive leaves the
+// record as it was, and what an older document lacks is at the new record's
+// defaults.
 template <class Record, class SerializeFields>
 void SerializeThroughNewRecord(CArchive& ar, Record& record, SerializeFields&& serializeFields)
 {
@@ -150,5 +155,6 @@ void SerializeThroughNewRecord(CArchive& ar, Record& record, SerializeFields&& s
     }
     Record loaded;
     serializeFields(loaded);
+    ar.CheckLoadedRecord(loaded.HoldsTogether());
     record = std::move(loaded);
 }

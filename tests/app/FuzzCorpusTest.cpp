@@ -41,7 +41,7 @@ const Seed kSeeds[] = {
 
 std::string CorpusFile(const char* pszFile)
 {
-    return std::string(VELTRIX_FIXTURES) + "/../fuzz/corpus/" + pszFile;
+    return std::string(VELTRIX_FIXTURES) + "/../fuzz/project_document/" + pszFile;
 }
 } // namespace
 

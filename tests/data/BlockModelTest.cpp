@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -402,5 +403,74 @@ TEST(BlockModelArchive, DamagedArchiveLeavesTheModelAsItWas)
         CArchive load(hostile.Bytes().data(), hostile.Bytes().size());
         EXPECT_THROW(target.Serialize(load), CArchiveException);
         EXPECT_EQ(target.m_columnLayout.m_astrNames.GetSize(), 7);
+    }
+}
+
+TEST(BlockModelArchive, GridThatCannotBeUsedIsRefusedAndLeavesTheModel)
+{
+    const RecordDamage<BlockModel> damages[] = {
+        {"2^28 columns", [](BlockModel& m) { m.m_nMaxIndexX = (1 << 28) - 1; }},
+        {"a column range across the whole of 32 bits",
+         [](BlockModel& m)
+         {
+             m.m_nMinIndexX = -0x7FFFFFFF - 1;
+             m.m_nMaxIndexX = 0x7FFFFFFF;
+         }},
+        {"one block more than 2^24",
+         [](BlockModel& m) { m.setGridA(1, 1, 1, 0, 0, 0, 1, 1, 1, 4097, 4096, 1); }},
+        {"one row more than 2^20",
+         [](BlockModel& m) { m.setGridA(1, 1, 1, 0, 0, 0, 1, 1, 1, 1, 1025, 1024); }},
+        {"benches stored top-down beyond the rows",
+         [](BlockModel& m)
+         {
+             m.m_nMinIndexZ = 1 << 21;
+             m.m_nMaxIndexZ = 0;
+         }},
+        {"block size X of 0", [](BlockModel& m) { m.m_dBlockSizeX = 0.0; }},
+        {"negative block size Y", [](BlockModel& m) { m.m_dBlockSizeY = -1.0; }},
+        {"block size Z of 0", [](BlockModel& m) { m.m_dBlockSizeZ = 0.0; }},
+        {"block size X not a number", [](BlockModel& m) { m.m_dBlockSizeX = std::nan(""); }},
+        {"infinite block size Z", [](BlockModel& m) { m.m_dBlockSizeZ = -HUGE_VAL; }},
+        {"no discretisation point", [](BlockModel& m) { m.m_nDiscretisationY = 0; }},
+        {"101 discretisation points", [](BlockModel& m) { m.m_nDiscretisationZ = 101; }},
+        {"origin not a number", [](BlockModel& m) { m.m_dOriginX = std::nan(""); }},
+        {"infinite largest centre", [](BlockModel& m) { m.m_dMaxCentreY = HUGE_VAL; }},
+    };
+    BlockModel target;
+    target.setGridA(2.0, 3.0, 4.0, 10.0, 20.0, 30.0, 3, 2, 5, 6, 4, 7);
+    ExpectDamagedRecordsRefused(
+        damages,
+        []
+        {
+            BlockModel source;
+            source.setGridA(1.0, 1.0, 1.0, 0.0, 0.0, 0.0, 1, 1, 1, 5, 5, 2);
+            return source;
+        },
+        [](BlockModel& model) { return StoredBytes([&model](CArchive& ar) { model.Serialize(ar); }); },
+        target, [](BlockModel& model, CArchive& ar) { model.Serialize(ar); });
+}
+
+TEST(BlockModelArchive, GridsUpToTheLimitsLoad)
+{
+    const struct
+    {
+        const char* what;
+        LONG nx, ny, nz;
+        double dSizeZ;
+    } grids[] = {
+        {"2^24 blocks in one bench", 4096, 4096, 1, 5.0},
+        {"2^20 rows", 16, 1024, 1024, 1.0},
+        {"2^24 columns", 1 << 24, 1, 1, -2.0},
+        {"benches numbered downwards", 3, 3, 200, -10.0},
+    };
+    for (const auto& grid : grids)
+    {
+        BlockModel source;
+        source.setGridA(1.0, 1.0, grid.dSizeZ, 0.0, 0.0, 0.0, 1, 1, 1, grid.nx, grid.ny, grid.nz);
+        source.setDiscretization(100, 1, 7);
+        const std::vector<BYTE> bytes = StoredBytes([&source](CArchive& ar) { source.Serialize(ar); });
+        BlockModel loaded;
+        LoadAll(bytes, [&loaded](CArchive& ar) { loaded.Serialize(ar); });
+        EXPECT_EQ(loaded.getStream(), source.getStream()) << grid.what;
     }
 }

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace
@@ -360,7 +361,11 @@ class FailedCompositeImport : public testing::TestWithParam<FailedImportCase>
 
 const FailedImportCase kFailedImports[] = {
     {"DialogCancelled", "", {}, false, {}},
-    {"FileNotOpened", "/nonexistent/folder/holes.csv", {}, false, {}},
+    {"FileNotOpened",
+     "/nonexistent/folder/holes.csv",
+     {},
+     false,
+     {"Error Opening File /nonexistent/folder/holes.csv"}},
     {"MoreColumnsAnsweredNo",
      CompositeFixture("more-columns.csv"),
      {IDNO, IDNO},
@@ -417,3 +422,149 @@ TEST_P(FailedCompositeImport, LeavesTheProjectAsItWas)
 INSTANTIATE_TEST_SUITE_P(Refusals, FailedCompositeImport, testing::ValuesIn(kFailedImports),
                          [](const testing::TestParamInfo<FailedImportCase>& info)
                          { return info.param.pszLabel; });
+
+namespace
+{
+// The project's composites, its per-assay extremes and the data limits of its
+// assays: every one a finite number.
+void ExpectEveryStoredNumberFinite()
+{
+    const CompositeSet& set = g_compositeSet;
+    for (const Composite& composite : set.m_aComposites)
+    {
+        SCOPED_TRACE(composite.m_strName.GetString());
+        for (const double coordinate : {composite.m_pos.m_dX, composite.m_pos.m_dY, composite.m_pos.m_dZ})
+            EXPECT_TRUE(std::isfinite(coordinate));
+        for (const double value : composite.m_aValues)
+            EXPECT_TRUE(std::isfinite(value));
+        for (const double logarithm : composite.m_aLogs)
+            EXPECT_TRUE(std::isfinite(logarithm));
+    }
+    for (const double extent : {set.m_dMinX, set.m_dMinY, set.m_dMinZ, set.m_dMaxX, set.m_dMaxY, set.m_dMaxZ})
+        EXPECT_TRUE(std::isfinite(extent));
+    for (LONG i = 0; i < set.m_nNbAssays; ++i)
+    {
+        EXPECT_TRUE(std::isfinite(set.m_aAssayMin[i]) && std::isfinite(set.m_aAssayMax[i]));
+        const AssayInfo& assay = g_projectSettings.m_aAssays[i];
+        for (const double limit : {assay.m_dVarioMinValue, assay.m_dVarioMaxValue, assay.m_dHistMinValue,
+                                   assay.m_dHistMaxValue, assay.m_dScatMinValue, assay.m_dScatMaxValue})
+            EXPECT_TRUE(std::isfinite(limit));
+    }
+}
+} // namespace
+
+TEST(CompositeImport, FileThatCannotBeOpenedIsReportedAndLeavesTheProject)
+{
+    UseProject(kInputData3D, {{"Cu", -999.0}, {"Au", -999.0}});
+    ASSERT_EQ(ImportFile(CompositeFixture("3d.csv"), {IDNO}), 1);
+    const ProjectImage before = CurrentProjectImage();
+    TempDir dir;
+    const CString fifo = dir.File("pipe.csv");
+    ASSERT_EQ(::mkfifo(fifo.GetString(), 0600), 0);
+    // Missing, a folder, a FIFO that no one writes (which must not block the
+    // import) and a device that reads without end.
+    for (const std::string& path :
+         {dir.File("missing.csv").str(), dir.Path().string(), fifo.str(), std::string("/dev/zero")})
+    {
+        SCOPED_TRACE(path);
+        const size_t nBefore = ScriptedInteraction::Installed().Messages().size();
+        EXPECT_EQ(ImportFile(path, {}), 0);
+        EXPECT_EQ(MessageTexts(nBefore), std::vector<CString>{CString("Error Opening File " + path)});
+        EXPECT_EQ(ScriptedInteraction::Installed().Messages().back().nType, MB_OK | MB_ICONSTOP);
+        EXPECT_TRUE(CurrentProjectImage() == before);
+    }
+}
+
+TEST(CompositeImport, ReadsUtf8AndUtf16FilesWithTheirByteOrderMarks)
+{
+    const std::string text = "Name,X,Y,Z,Cu,Au\r\nZo\xC3\xAB-1,100,200,10,1.5,0.25\r\n"
+                             "\xE9\x87\x91-2,110,210,20,2.5,0\r\n\xF0\x9F\xAA\xA8,90,205,-5,0.5,4\n";
+    // UTF-16 of the same text, the stone of the third name a surrogate pair.
+    std::u16string wide = u"Name,X,Y,Z,Cu,Au\r\nZo\u00EB-1,100,200,10,1.5,0.25\r\n"
+                          u"\u91D1-2,110,210,20,2.5,0\r\n\U0001FAA8,90,205,-5,0.5,4\n";
+    const auto utf16 = [&wide](bool bLittleEndian)
+    {
+        std::string bytes = bLittleEndian ? "\xFF\xFE" : "\xFE\xFF";
+        for (const char16_t unit : wide)
+        {
+            const char low = static_cast<char>(unit & 0xFF);
+            const char high = static_cast<char>(unit >> 8);
+            bytes += bLittleEndian ? std::string{low, high} : std::string{high, low};
+        }
+        return bytes;
+    };
+    const struct
+    {
+        const char* pszLabel;
+        std::string bytes;
+    } forms[] = {
+        {"UTF-8", text},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + text},
+        {"UTF-16 little-endian", utf16(true)},
+        {"UTF-16 big-endian", utf16(false)},
+    };
+    for (const auto& form : forms)
+    {
+        SCOPED_TRACE(form.pszLabel);
+        UseProject(kInputData3D, {{"Cu", -999.0}, {"Au", -999.0}});
+        TempDir dir;
+        const size_t nBefore = ScriptedInteraction::Installed().Messages().size();
+        ASSERT_EQ(ImportFile(dir.Write("holes.csv", form.bytes).str(), {IDNO}), 1);
+        EXPECT_EQ(MessageTexts(nBefore), std::vector<CString>{kRotateQuestion});
+        ExpectComposites({{"Zo\xC3\xAB-1", 100, 200, 10, {1.5, 0.25}, {std::log(1.5), std::log(0.25)}},
+                          {"\xE9\x87\x91-2", 110, 210, 20, {2.5, 0.0}, {std::log(2.5), kNoLog}},
+                          {"\xF0\x9F\xAA\xA8", 90, 205, -5, {0.5, 4.0}, {std::log(0.5), std::log(4.0)}}});
+    }
+}
+
+TEST(CompositeImport, LineWithNulBytesIsABadLineOfUnreadableCells)
+{
+    UseProject(kInputData3D, {{"Cu", -999.0}, {"Au", -999.0}});
+    TempDir dir;
+    // The second line is all NUL bytes (a file whose end was zero-filled), the
+    // third holds one inside its Cu cell.
+    const std::string text = std::string("Name,X,Y,Z,Cu,Au\nA,1,2,3,4,5\n") + std::string(12, '\0') +
+                             "\nC,7,8,9,1" + std::string(1, '\0') + "0,11\n";
+    // The NUL line: every column answered Yes (replace all); then C's Cu is
+    // replaced without a question.
+    ASSERT_EQ(ImportFile(dir.Write("nul.csv", text).str(), {IDNO, IDYES, IDYES, IDYES, IDYES, IDYES}), 1);
+    const double missingX = -999999999.0;
+    ExpectComposites({{"A", 1, 2, 3, {4.0, 5.0}, {std::log(4.0), std::log(5.0)}},
+                      {"", missingX, missingX, missingX, {-999.0, -999.0}, {kNoLog, kNoLog}},
+                      {"C", 7, 8, 9, {-999.0, 11.0}, {kNoLog, std::log(11.0)}}});
+    EXPECT_EQ(MessageTexts(),
+              (std::vector<CString>{kRotateQuestion, ParsingQuestion("X coordinates", 2, -999999999),
+                                    ParsingQuestion("Y coordinates", 2, -999999999),
+                                    ParsingQuestion("Z coordinates", 2, -999999999),
+                                    ParsingQuestion("Cu", 2, -999), ParsingQuestion("Au", 2, -999)}));
+}
+
+TEST(CompositeImport, NoInfiniteValueOrLimitIsStored)
+{
+    // Grade-times-thickness rows whose product leaves the range of a double:
+    // a huge thickness, and a thickness that could not be read (the missing
+    // coordinate, far below 0) times a huge grade. Such a value counts as the
+    // assay's missing value.
+    UseProject(kInputDataGradeThickness, {{"Cu", -999.0}, {"Au", -5.0}});
+    TempDir dir;
+    const std::string text = "Name,X,Y,T,Cu,Au\n"
+                             "Thick,0,0,1e300,1e300,2\n"
+                             "Unread,1,1,x,1e300,3\n"
+                             "Zero,2,2,0,7,1e-300\n"
+                             "Below,3,3,-2,4,1\n";
+    ASSERT_EQ(ImportFile(dir.Write("gt.csv", text).str(), {IDNO, IDNO}), 1);
+    ExpectEveryStoredNumberFinite();
+    const CArray<Composite, Composite>& composites = g_compositeSet.m_aComposites;
+    ASSERT_EQ(composites.GetSize(), 4);
+    // 2 x 1e300 stays; 1e300 x 1e300 and 1e300 x -999999999 are missing.
+    EXPECT_EQ(composites[0].m_aValues[0], -999.0);
+    EXPECT_EQ(composites[0].m_aLogs[0], kNoLog);
+    EXPECT_EQ(composites[0].m_aValues[1], 2e300);
+    EXPECT_EQ(composites[1].m_aValues[0], -999.0);
+    EXPECT_EQ(composites[1].m_aValues[1], 3.0 * -999999999.0);
+    EXPECT_EQ(composites[2].m_aValues[0], 0.0);
+    EXPECT_EQ(composites[2].m_aLogs[0], 0.0);
+    EXPECT_EQ(composites[3].m_aValues[0], -8.0);
+    EXPECT_DOUBLE_EQ(composites[3].m_aLogs[0], -2.0 * std::log(4.0));
+    ExpectAssayLimits(0, -999.0, 0.0);
+}

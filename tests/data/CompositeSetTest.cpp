@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numeric>
 #include <random>
 #include <string>
@@ -611,4 +612,50 @@ TEST(CompositeSetArchive, AShortArchiveThrowsAndLeavesTheSetAsItWas)
     const std::vector<BYTE> keptBytes = Store(kept);
     ExpectEveryTruncationThrows(bytes, [&](CArchive& ar) { kept.Serialize(ar, kCurrentDocumentVersion, 2); });
     EXPECT_EQ(Store(kept), keptBytes);
+}
+
+TEST(CompositeSetArchive, SetThatDoesNotHoldTogetherIsRefusedAndLeavesTheSet)
+{
+    const RecordDamage<CompositeSet> damages[] = {
+        {"column count 0x7FFFFFFF", [](CompositeSet& s) { s.m_nNbColumns = 0x7FFFFFFF; }},
+        {"column count -1", [](CompositeSet& s) { s.m_nNbColumns = -1; }},
+        {"column count 5", [](CompositeSet& s) { s.m_nNbColumns = 5; }},
+        {"more composites counted than held", [](CompositeSet& s) { s.m_nNbComposites = 4; }},
+        {"negative composite count", [](CompositeSet& s) { s.m_nNbComposites = -1; }},
+        {"fewer column positions than names", [](CompositeSet& s) { s.m_aColumnPositions.RemoveAt(5); }},
+        {"more display names than names", [](CompositeSet& s) { s.m_aColumnDisplayNames.Add("Extra"); }},
+        {"fewer names than the fixed columns",
+         [](CompositeSet& s)
+         {
+             for (auto* names : {&s.m_aColumnNames, &s.m_aColumnDisplayNames})
+                 names->SetSize(3);
+             for (auto* column : {&s.m_aColumnPositions, &s.m_aColumnLengths, &s.m_aColumnDecimals})
+                 column->SetSize(3);
+         }},
+        {"a composite with fewer values than assays",
+         [](CompositeSet& s) { s.m_aComposites[1].m_aValues.SetSize(1); }},
+    };
+    g_projectSettings.m_nNbAssays = 2;
+    CompositeSet target = FilledSet();
+    target.m_aComposites[0].m_strName = "KEPT";
+    ExpectDamagedRecordsRefused(damages, FilledSet, Store, target,
+                                [](CompositeSet& set, CArchive& ar)
+                                { set.Serialize(ar, kCurrentDocumentVersion, 2); });
+}
+
+TEST(CompositeSetArchive, CompositesCountedBelowTheirArrayAndValuesWithoutLogarithmsLoad)
+{
+    g_projectSettings.m_nNbAssays = 2;
+    CompositeSet source = FilledSet();
+    // As a stopped import of an earlier program left the set: rows without a count.
+    source.m_nNbComposites = 0;
+    // The second composite's second value has no logarithm; it gets that of the value.
+    source.m_aComposites[1].m_aLogs.SetSize(1);
+    CompositeSet loaded;
+    Load(loaded, Store(source));
+    EXPECT_EQ(loaded.m_nNbComposites, 0);
+    ASSERT_EQ(loaded.m_aComposites.GetSize(), 3);
+    ASSERT_EQ(loaded.m_aComposites[1].m_aLogs.GetSize(), 2);
+    EXPECT_EQ(loaded.m_aComposites[1].m_aLogs[1], std::log(7.0));
+    EXPECT_EQ(loaded.m_aComposites[2].m_aLogs.GetSize(), 2);
 }

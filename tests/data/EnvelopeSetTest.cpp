@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <random>
@@ -88,6 +89,27 @@ bool Inside(const std::vector<std::pair<double, double>>& polygon, double x, dou
             inside = !inside;
     }
     return inside;
+}
+
+// Whether the polygon, crossed by the line y = dScanY, has a pair of
+// crossings (taken in order along X) whose second lies between dOriginX - dSize
+// and dOriginX, for points that lie on no edge.
+bool LastCrossingWithinABlockLeftOf(const std::vector<std::pair<double, double>>& polygon, double dScanY,
+                                    double dOriginX, double dSize)
+{
+    std::vector<double> crossings;
+    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++)
+    {
+        const auto [xi, yi] = polygon[i];
+        const auto [xj, yj] = polygon[j];
+        if ((yi > dScanY) != (yj > dScanY))
+            crossings.push_back(xi + (xj - xi) * (dScanY - yi) / (yj - yi));
+    }
+    std::sort(crossings.begin(), crossings.end());
+    for (size_t c = 1; c < crossings.size(); c += 2)
+        if (crossings[c] < dOriginX && crossings[c] > dOriginX - dSize)
+            return true;
+    return false;
 }
 
 // Unit blocks, origin 0, 7 x 7 x 1.
@@ -243,12 +265,23 @@ TEST(EnvelopeScan, VerticesExactlyOnAScanLineGrowTheContour)
     }
 }
 
-TEST(EnvelopeScan, ContoursLeftOfOrBelowTheGridCoverNothing)
+TEST(EnvelopeScan, LastColumnOfARunIsTruncatedTowardZero)
 {
-    // Truncation toward zero would fold the crossings at -0.3 onto column 0.
-    EXPECT_TRUE(Rasterise({{-3.7, 0.5}, {-0.3, 0.5}, {-0.3, 2.5}, {-3.7, 2.5}}).empty());
+    // The crossings at -0.3 end their runs at trunc(-0.3) = 0, so column 0
+    // is taken in although its centre lies outside; at -1.3 they end at -1,
+    // outside the grid.
+    EXPECT_EQ(Rasterise({{-3.7, 0.5}, {-0.3, 0.5}, {-0.3, 2.5}, {-3.7, 2.5}}), Rectangle(0, 0, 1, 2));
+    EXPECT_TRUE(Rasterise({{-3.7, 0.5}, {-1.3, 0.5}, {-1.3, 2.5}, {-3.7, 2.5}}).empty());
+    // Rows below the grid are not scanned.
     EXPECT_TRUE(Rasterise({{0.5, -3.7}, {2.5, -3.7}, {2.5, -0.3}, {0.5, -0.3}}).empty());
     EXPECT_EQ(Rasterise({{-3.7, -3.7}, {1.5, -3.7}, {1.5, 1.5}, {-3.7, 1.5}}), Rectangle(0, 1, 0, 1));
+    // A grid whose origin lies right of the crossings: relative to the origin
+    // the contour spans -2.6 .. -0.4 and -0.4 truncates to column 0 of the grid.
+    BlockModel grid;
+    grid.setGridA(1.0, 1.0, 1.0, 10.0, 0.0, 0.0, 1, 1, 1, 7, 7, 1);
+    BenchRuns rows = MakeEmptyBench(grid);
+    g_envelopeSet.Scan1Polygon(ClosedContour({{7.4, 0.5}, {9.6, 0.5}, {9.6, 1.5}, {7.4, 1.5}}), rows, &grid);
+    EXPECT_EQ(RunsOf(rows[1]), (std::vector<int>{0, 0}));
 }
 
 TEST(EnvelopeScan, MatchesTheCentresInsideRandomPolygons)
@@ -276,9 +309,16 @@ TEST(EnvelopeScan, MatchesTheCentresInsideRandomPolygons)
         }
         std::set<Block2D> expected;
         for (LONG row = 0; row <= 19; ++row)
+        {
+            const double scanY = -50.5 + row * 1.5;
             for (LONG column = 0; column <= 15; ++column)
-                if (Inside(polygon, 100.25 + column * 2.5, -50.5 + row * 1.5))
+                if (Inside(polygon, 100.25 + column * 2.5, scanY))
                     expected.emplace(column, row);
+            // A run whose last crossing lies less than a block left of the
+            // origin ends, truncated toward zero, on column 0.
+            if (LastCrossingWithinABlockLeftOf(polygon, scanY, 100.25, 2.5))
+                expected.emplace(0, row);
+        }
 
         EnvelopeSet set;
         set.m_aEnvelopes.Add(EnvelopeOf({ClosedContour(polygon)}));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -751,4 +752,47 @@ TEST_F(KrigeSettingsValidity, ModelsMissingFromTheListCountAsEmpty)
     EXPECT_EQ(Check(s).first, std::string(kCokriging));
     s.m_aVariograms.RemoveAll();
     EXPECT_EQ(Check(s).first, std::string(kModel1) + kCokriging);
+}
+
+TEST(KrigeSettingsArchive, SettingsThatDoNotHoldTogetherAreRefusedAndLeaveTheRecord)
+{
+    const RecordDamage<KrigeSettings> damages[] = {
+        {"largest X index beyond the page's range", [](KrigeSettings& s) { s.m_nMaxIX = 1000000; }},
+        {"negative smallest Y index", [](KrigeSettings& s) { s.m_nMinIY = -1; }},
+        {"kriging area of more than 2^24 blocks",
+         [](KrigeSettings& s)
+         {
+             s.m_nMinIX = s.m_nMinIY = s.m_nMinIZ = 0;
+             s.m_nMaxIX = 999999;
+             s.m_nMaxIY = 99;
+         }},
+        {"block size Z of 0", [](KrigeSettings& s) { s.m_dBlockSizeZ = 0.0; }},
+        {"block size X not a number", [](KrigeSettings& s) { s.m_dBlockSizeX = std::nan(""); }},
+        {"no discretisation point", [](KrigeSettings& s) { s.m_nDiscretizationX = 0; }},
+        {"infinite origin", [](KrigeSettings& s) { s.m_dOriginY = HUGE_VAL; }},
+        {"extent not a number", [](KrigeSettings& s) { s.m_dMaxZ = std::nan(""); }},
+        {"negative number of cut-offs", [](KrigeSettings& s) { s.m_nNumCutoffs = -1; }},
+        {"negative number of block-file variables", [](KrigeSettings& s) { s.m_nBlockFileVariables = -1; }},
+        {"more block-file variables than a line has characters",
+         [](KrigeSettings& s) { s.m_nBlockFileVariables = 512; }},
+    };
+    KrigeSettings target = DistinctSettings();
+    ExpectDamagedRecordsRefused(damages, DistinctSettings, Stored, target,
+                                [](KrigeSettings& s, CArchive& ar) { s.Serialize(ar, kCurrentVersion); });
+}
+
+TEST(KrigeSettingsArchive, SettingsAtTheEndsOfTheirRangesLoad)
+{
+    KrigeSettings s = DistinctSettings();
+    s.m_nMinIX = 999990;
+    s.m_nMaxIX = 999999;
+    s.m_nMinIZ = s.m_nMaxIZ = 0;
+    s.m_nNumCutoffs = 0;
+    s.m_nBlockFileVariables = 511;
+    s.m_nDiscretizationY = 100;
+    s.m_dBlockSizeZ = -10000.0;
+    s.m_bKrigingDone = 0; // which every load clears
+    const std::vector<BYTE> bytes = Stored(s);
+    KrigeSettings loaded = Loaded(bytes, kCurrentVersion);
+    EXPECT_EQ(Stored(loaded), bytes);
 }

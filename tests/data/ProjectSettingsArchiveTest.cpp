@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -471,4 +472,69 @@ TEST(ProjectSettingsArchive, InflatedCountsThrowBeforeAnythingIsSized)
             EXPECT_THROW(target.Serialize(ar), CArchiveException) << count.what << " " << inflated;
             EXPECT_TRUE(target.m_aAssays.IsEmpty());
         }
+}
+
+TEST(ProjectSettingsArchive, RecordThatDoesNotHoldTogetherIsRefusedAndLeavesTheRecord)
+{
+    const RecordDamage<ProjectSettings> damages[] = {
+        // The list of assays is empty; the per-assay lists that row 60 walks
+        // are sized to the count so that the record can be stored. The log
+        // file's name leaves room for eleven assays in the bytes after the count.
+        {"assay count of 11 beside an empty assay list",
+         [](ProjectSettings& p)
+         {
+             p.m_aAssays.RemoveAll();
+             p.m_nNbAssays = 11;
+             p.m_aUseExternalDistribution.SetSize(11);
+             p.m_aDistributionComposites.SetSize(11);
+             p.m_aAssayMinLimits.SetSize(11);
+             p.m_aAssayMaxLimits.SetSize(11);
+             p.m_strLogFile = CString(std::string(20000, 'x'));
+         }},
+        {"assay count below the assay list", [](ProjectSettings& p) { p.m_nNbAssays = 1; }},
+        {"fewer export limits than assays",
+         [](ProjectSettings& p)
+         {
+             p.m_aAssayMinLimits.SetSize(1);
+             p.m_aAssayMaxLimits.SetSize(1);
+         }},
+        {"more directions in use than directions", [](ProjectSettings& p) { p.m_nNbDirections = 2; }},
+        {"negative directions in use", [](ProjectSettings& p) { p.m_nNbDirections = -1; }},
+        {"unknown kind of input data", [](ProjectSettings& p) { p.m_nInputDataType = 3; }},
+        {"negative kind of input data", [](ProjectSettings& p) { p.m_nInputDataType = -1; }},
+        {"more cells along X than the settings give", [](ProjectSettings& p) { p.m_nNbCellsX = 102; }},
+        {"cells along Z beyond any grid", [](ProjectSettings& p) { p.m_nNbCellsZ = 0x7FFFFFFF; }},
+        {"assay whose missing value is not a number",
+         [](ProjectSettings& p) { p.m_aAssays[1].m_dMissingValue = std::nan(""); }},
+        {"assay whose missing value is infinite",
+         [](ProjectSettings& p) { p.m_aAssays[0].m_dMissingValue = -HUGE_VAL; }},
+    };
+    ProjectSettings target = SmallRecord();
+    target.m_nDocumentVersion = kCurrentVersion;
+    ExpectDamagedRecordsRefused(
+        damages,
+        []
+        {
+            ProjectSettings source;
+            PopulateProjectSettings(source);
+            return source;
+        },
+        [](ProjectSettings& p) { return StoredSettings(p); }, target,
+        [](ProjectSettings& p, CArchive& ar) { p.Serialize(ar); });
+}
+
+TEST(ProjectSettingsArchive, RecordOfTheLimitsOfItsRangesLoads)
+{
+    ProjectSettings source;
+    PopulateProjectSettings(source);
+    source.m_nNbDirections = static_cast<int>(source.m_aDirections.GetSize());
+    source.m_nNbCellsX = 101;
+    source.m_nNbCellsY = -4; // a count the settings could not size a grid by: no cells
+    source.m_nInputDataType = 1;
+    // Limits beyond the assays are kept.
+    source.m_aAssayMinLimits.Add(-1.0);
+    source.m_aAssayMaxLimits.Add(1.0);
+    const std::vector<BYTE> bytes = StoredSettings(source);
+    ProjectSettings loaded = LoadedSettings(bytes, kCurrentVersion);
+    EXPECT_EQ(StoredSettings(loaded), bytes);
 }

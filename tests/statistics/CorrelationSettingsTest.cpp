@@ -333,3 +333,18 @@ TEST(CorrelationSettingsGlobal, EachTestStartsFromANewRecord)
     ExpectDefaultsApartFromLayouts(g_correlationSettings);
     g_correlationSettings = EditedSettings(1);
 }
+
+TEST(CorrelationSettingsArchive, LoadedCountIsThatOfTheLoadedScattergrams)
+{
+    for (int nStoredCount : {7, -1, 0})
+    {
+        CorrelationSettings settings = EditedSettings(2);
+        settings.m_nNbCorrelations = nStoredCount;
+        const std::vector<BYTE> bytes = Stored(settings);
+        CorrelationSettings loaded;
+        CArchive ar(bytes.data(), bytes.size());
+        loaded.Serialize(ar);
+        EXPECT_EQ(loaded.m_aCorrelations.GetSize(), 2) << nStoredCount;
+        EXPECT_EQ(loaded.m_nNbCorrelations, 2) << nStoredCount;
+    }
+}

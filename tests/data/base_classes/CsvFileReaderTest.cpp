@@ -239,3 +239,22 @@ TEST(CsvFileReader, ByteOrderMarkOnABlankFirstLineIsNoRow)
     ASSERT_TRUE(reader.readLine());
     EXPECT_EQ(ReadAllStrings(reader), (std::vector<std::string>{"Name", "X"}));
 }
+
+TEST_F(CsvText, RowWithNulBytesHasAtLeastTheCellsOfTheFirstRow)
+{
+    CsvFileReader& reader = OpenPastHeader(std::string("a,b,c\n\0\0\n1,\0,3\n1\n", 16));
+    ASSERT_TRUE(reader.readLine());
+    EXPECT_EQ(reader.countColumns(), 3);
+    EXPECT_STREQ(reader.getString(), "");
+    EXPECT_FALSE(reader.isDouble());
+    EXPECT_FALSE(reader.isDouble());
+    EXPECT_FALSE(reader.inError());
+    ASSERT_TRUE(reader.readLine());
+    EXPECT_EQ(reader.countColumns(), 3);
+    EXPECT_EQ(reader.getDouble(0.0), 1.0);
+    EXPECT_FALSE(reader.isDouble());
+    EXPECT_EQ(reader.getDouble(0.0), 3.0);
+    // A short row without NUL bytes stays short.
+    ASSERT_TRUE(reader.readLine());
+    EXPECT_EQ(reader.countColumns(), 1);
+}

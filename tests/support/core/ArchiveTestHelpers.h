@@ -33,3 +33,30 @@ template <class Load> void ExpectEveryTruncationThrows(const std::vector<BYTE>& 
         EXPECT_THROW(load(ar), CArchiveException) << "archive cut after " << length << " of " << bytes.size();
     }
 }
+
+// A way of damaging a record before it is stored, named for the failure message.
+template <class Record> struct RecordDamage
+{
+    const char* what;
+    void (*damage)(Record&);
+};
+
+// Each damage is applied to a fresh record of makeSource(), which is stored
+// with store(record) (giving its bytes) and loaded into target with
+// load(target, ar): every load must throw CArchiveException and leave target
+// storing the bytes it stored before.
+template <class Record, size_t N, class MakeSource, class Store, class Load>
+void ExpectDamagedRecordsRefused(const RecordDamage<Record> (&damages)[N], MakeSource&& makeSource,
+                                 Store&& store, Record& target, Load&& load)
+{
+    const std::vector<BYTE> before = store(target);
+    for (const RecordDamage<Record>& damage : damages)
+    {
+        Record source = makeSource();
+        damage.damage(source);
+        const std::vector<BYTE> bytes = store(source);
+        CArchive ar(bytes.data(), bytes.size());
+        EXPECT_THROW(load(target, ar), CArchiveException) << damage.what;
+        EXPECT_EQ(store(target), before) << damage.what;
+    }
+}
