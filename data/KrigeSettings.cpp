@@ -17,12 +17,6 @@ constexpr LONG kVersionConstantMean = 1012;
 // 0-based block indices of the kriging area: the block-grid page takes 1 to 1,000,000.
 constexpr int kMaxKrigingIndex = 999999;
 
-constexpr size_t kIntBytes = 4;
-constexpr size_t kDoubleBytes = 8;
-// Type, sill, isotropy flag, nine ranges, factors and angles, rotation flag, matrix.
-constexpr size_t kComponentBytes =
-    kIntBytes + kDoubleBytes + kIntBytes + 9 * kDoubleBytes + kIntBytes + 9 * kDoubleBytes;
-
 const char* const kMessageOutputFile = "You must enter a valid Output Block Filename\n";
 const char* const kMessageBlockFile = "You must enter a valid Block filename to screen with a Block File\n";
 const char* const kMessageSimpleKrigingType =
