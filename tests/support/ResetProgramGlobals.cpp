@@ -11,7 +11,10 @@
 #include "platform/core/ScriptedInteraction.h"
 #include "statistics/CorrelationSettings.h"
 #include "statistics/HistogramSettings.h"
+#include "statistics/VariogramPairLoop.h"
 #include "support/TestGlobals.h"
+
+#include <cstdlib>
 
 void ResetTestGlobals()
 {
@@ -27,4 +30,7 @@ void ResetTestGlobals()
     RebuildTestGlobal(g_envelopeSet);
     ScriptedInteraction::Install();
     ScriptedRotationParamsDialog::Install();
+    // ctest runs the variogram tests once more on a single pair-loop thread.
+    const char* pszThreads = std::getenv("VELTRIX_PAIR_LOOP_THREADS");
+    VariogramPairLoop::SetThreadCount(pszThreads ? static_cast<unsigned>(std::atoi(pszThreads)) : 0);
 }
