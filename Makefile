@@ -30,11 +30,13 @@ sanitize: deps
 	cmake --build $(SAN_DIR) -j $(JOBS)
 	cd $(SAN_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
-# The framework stand-in's tests, where the progress thread lives, under ThreadSanitizer.
+# Under ThreadSanitizer: the framework stand-in's tests, where the progress
+# thread lives, and the tests of the pair loop that runs on every core.
 tsan: deps
 	cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELTRIX_TSAN=ON -DVELTRIX_WITH_UI=OFF
-	cmake --build $(TSAN_DIR) --target test_platform -j $(JOBS)
+	cmake --build $(TSAN_DIR) --target test_platform test_core -j $(JOBS)
 	TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/tests/test_platform
+	TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/tests/test_core --gtest_filter='ChunkPass.*:*VariogramPairLoop*:VariogramRun.*'
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
