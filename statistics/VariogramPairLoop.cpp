@@ -9,6 +9,7 @@
 #include "statistics/VariogramSampleStatistics.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -28,6 +29,9 @@ constexpr double kReachMargin = 1e-9;
 // whatever the rounding of its cosine: the rounding of the component is some
 // 1e-15 of the distance (for a unit vector).
 constexpr double kWindowMargin = 1e-12;
+// The windows a tail's quick look notes, one bit each; any further direction
+// takes every tail the look keeps.
+constexpr std::size_t kLookedDirections = 64;
 // Chunks of heads: enough to keep every core busy to the end, few enough that
 // their lag tables stay small beside the composites.
 constexpr std::size_t kMostChunks = 256;
@@ -343,7 +347,8 @@ void VariogramPairLoop::SumChunk(Chunk& chunk, const PairVisits::Cut& cut, const
                                  std::atomic<std::uint64_t>& nCounted) const
 {
     chunk.aSums.assign(m_nSums, VariogramLagSums());
-    HeadWork work{VariogramPairTerms(m_aRules), std::vector<std::size_t>(m_pGrid->LargestCellPopulation()),
+    HeadWork work{std::vector<std::size_t>(m_pGrid->LargestCellPopulation()),
+                  std::vector<std::uint64_t>(m_pGrid->LargestCellPopulation()),
                   std::vector<std::size_t>(m_aDirections.size())};
     // Heads in cell order: each finds the tails around it still in the cache.
     const std::size_t nEnd = std::max(chunk.nFirstHead, std::min(chunk.nEndHead, cut.nHead + 1));
@@ -367,43 +372,39 @@ void VariogramPairLoop::SumChunk(Chunk& chunk, const PairVisits::Cut& cut, const
     chunk.bDone.store(true, std::memory_order_release);
 }
 
-// Which lag class of which direction the pair lands in, as a place in the
-// sums; returns how many. Most pairs lie clearly inside or outside an angular
-// window: only those near its edge need the exact cosine. Without branches on
-// the windows, which a pair's bearing makes unforeseeable.
-inline std::size_t VariogramPairLoop::LandingLags(double dx, double dy, double dz, double d,
-                                                  std::size_t* anHits) const
+// Whether the pair lands in the lag classes of one direction, and where in the
+// sums. Most pairs lie clearly inside or outside the angular window: only those
+// near its edge need the exact cosine.
+inline bool VariogramPairLoop::LandsIn(const DirectionRule& rule, double dx, double dy, double dz, double d,
+                                       LagClass& lag, std::size_t& nSum) const
 {
-    std::size_t nHits = 0;
-    double dLag = 0.0, dClass = 0.0;
-    for (const DirectionRule& rule : m_aDirections)
+    const double dAlong = std::fabs(dx * rule.dUnitX + dy * rule.dUnitY + dz * rule.dUnitZ);
+    const double dEdge = rule.dCosHalfTolerance * d;
+    const double dMargin = rule.dWindowMargin * d;
+    if (dAlong < dEdge - dMargin)
+        return false;
+    if (dAlong <= dEdge + dMargin)
     {
-        if (rule.dLag != dLag)
-        {
-            dLag = rule.dLag;
-            dClass = d / dLag;
-        }
-        const double dAlong = std::fabs(dx * rule.dUnitX + dy * rule.dUnitY + dz * rule.dUnitZ);
-        const double dEdge = rule.dCosHalfTolerance * d;
-        const double dMargin = rule.dWindowMargin * d;
-        bool bIn = dAlong >= dEdge + dMargin;
-        if ((dAlong >= dEdge - dMargin) & !bIn)
-        {
-            const double c = (dx * rule.dCosDip * rule.dCosAzimuth + dy * rule.dCosDip * rule.dSinAzimuth +
-                              dz * rule.dSinDip) /
-                             d;
-            bIn = !(std::fabs(c) < rule.dCosHalfTolerance);
-        }
-        bIn &= dClass < rule.dNbLags;
-        anHits[nHits] = rule.nFirstSum + static_cast<std::size_t>(bIn ? dClass : 0.0) * m_nAssays;
-        nHits += static_cast<std::size_t>(bIn);
+        const double c = (dx * rule.dCosDip * rule.dCosAzimuth + dy * rule.dCosDip * rule.dSinAzimuth +
+                          dz * rule.dSinDip) /
+                         d;
+        if (std::fabs(c) < rule.dCosHalfTolerance)
+            return false;
     }
-    return nHits;
+    if (rule.dLag != lag.dLag)
+    {
+        lag.dLag = rule.dLag;
+        lag.dClass = d / rule.dLag;
+    }
+    if (!(lag.dClass < rule.dNbLags))
+        return false;
+    nSum = rule.nFirstSum + static_cast<std::size_t>(lag.dClass) * m_nAssays;
+    return true;
 }
 
 // Every tail within reach first takes a quick look, without branches, that
-// keeps those within the reach and some direction's window (with a margin);
-// the few kept then take the loop's own tests.
+// keeps those within the reach and some direction's window (with a margin),
+// and notes those windows; the few kept then take the loop's own tests.
 void VariogramPairLoop::SumHead(std::size_t nHead, std::size_t nTailEnd, HeadWork& work,
                                 VariogramLagSums* pSums) const
 {
@@ -416,9 +417,10 @@ void VariogramPairLoop::SumHead(std::size_t nHead, std::size_t nTailEnd, HeadWor
     const double dLargest = m_dLargestTotalDistance;
     const double dReach2 = m_dReach2;
     const double dCellDistanceLimit = m_dCellDistanceLimit;
-    const bool bWindowsLook = m_bWindowsLook;
     const DirectionRule* const rules = m_aDirections.data();
     const std::size_t nDirections = m_aDirections.size();
+    const std::size_t nLooked = std::min<std::size_t>(nDirections, kLookedDirections);
+    const std::uint64_t nNoLook = m_bWindowsLook ? 0 : ~std::uint64_t{0} >> (kLookedDirections - nLooked);
     const double* const adX = m_pGrid->X();
     const double* const adY = m_pGrid->Y();
     const double* const adZ = m_pGrid->Z();
@@ -427,6 +429,7 @@ void VariogramPairLoop::SumHead(std::size_t nHead, std::size_t nTailEnd, HeadWor
     const VariogramSample* const heads = &m_aSamples[h * m_nAssays];
     const LONG nHeadCell = m_anCell[h];
     std::size_t* const anKept = work.anKept.data();
+    std::uint64_t* const anWindows = work.anWindows.data();
     std::size_t* const anHits = work.anHits.data();
 
     m_pGrid->ForEachTailRun(
@@ -440,15 +443,16 @@ void VariogramPairLoop::SumHead(std::size_t nHead, std::size_t nTailEnd, HeadWor
                 const double dy = hy - adY[t];
                 const double dz = hz - adZ[t];
                 const double d2 = dx * dx + dy * dy + dz * dz;
-                bool bInWindow = !bWindowsLook;
-                for (std::size_t k = 0; k < nDirections; ++k)
+                std::uint64_t nWindows = nNoLook;
+                for (std::size_t k = 0; k < nLooked; ++k)
                 {
                     const DirectionRule& rule = rules[k];
                     const double dAlong = dx * rule.dUnitX + dy * rule.dUnitY + dz * rule.dUnitZ;
-                    bInWindow |= dAlong * dAlong >= rule.dWindowLook2 * d2;
+                    nWindows |= static_cast<std::uint64_t>(dAlong * dAlong >= rule.dWindowLook2 * d2) << k;
                 }
                 anKept[nKept] = t;
-                nKept += static_cast<std::size_t>(bInWindow & (d2 <= dReach2));
+                anWindows[nKept] = nWindows;
+                nKept += static_cast<std::size_t>((nWindows != 0 || nDirections > nLooked) & (d2 <= dReach2));
             }
             for (std::size_t i = 0; i < nKept; ++i)
             {
@@ -461,16 +465,21 @@ void VariogramPairLoop::SumHead(std::size_t nHead, std::size_t nTailEnd, HeadWor
                 const double d = std::sqrt(dx * dx + dy * dy + dz * dz);
                 if (d < kSmallestPairDistance || d > dLargest)
                     continue;
-                const std::size_t nHits = LandingLags(dx, dy, dz, d, anHits);
+                std::size_t nHits = 0;
+                LagClass lag;
+                std::size_t nSum = 0;
+                for (std::uint64_t nWindows = anWindows[i]; nWindows != 0; nWindows &= nWindows - 1)
+                    if (LandsIn(rules[std::countr_zero(nWindows)], dx, dy, dz, d, lag, nSum))
+                        anHits[nHits++] = nSum;
+                for (std::size_t k = nLooked; k < nDirections; ++k)
+                    if (LandsIn(rules[k], dx, dy, dz, d, lag, nSum))
+                        anHits[nHits++] = nSum;
                 if (nHits == 0)
                     continue;
                 const bool bCellPair = d <= dCellDistanceLimit && nHeadCell != kNoRelativeVariogramCell &&
                                        nHeadCell == m_anCell[t];
-                if (!work.terms.Make(heads, &m_aSamples[t * m_nAssays],
-                                     bCellPair ? nHeadCell : kNoRelativeVariogramCell))
-                    continue;
-                for (std::size_t k = 0; k < nHits; ++k)
-                    work.terms.AddTo(&pSums[anHits[k]], d);
+                AddVariogramPair(m_aRules, heads, &m_aSamples[t * m_nAssays],
+                                 bCellPair ? nHeadCell : kNoRelativeVariogramCell, d, anHits, nHits, pSums);
             }
         });
 }

@@ -71,9 +71,15 @@ private:
     // What one thread needs at hand for its heads.
     struct HeadWork
     {
-        VariogramPairTerms terms;
-        std::vector<std::size_t> anKept; // tails kept by the first look
-        std::vector<std::size_t> anHits; // lag classes a pair lands in
+        std::vector<std::size_t> anKept;      // tails kept by the quick look
+        std::vector<std::uint64_t> anWindows; // and the windows it saw them in
+        std::vector<std::size_t> anHits;      // lag classes a pair lands in
+    };
+    // The lag class of the pair in hand for a lag, made once for directions alike in it.
+    struct LagClass
+    {
+        double dLag = 0.0;
+        double dClass = 0.0;
     };
     class CountReport;
 
@@ -86,7 +92,8 @@ private:
     void SumChunk(Chunk& chunk, const PairVisits::Cut& cut, const std::stop_token& stop,
                   std::atomic<std::uint64_t>& nCounted) const;
     void SumHead(std::size_t nHead, std::size_t nTailEnd, HeadWork& work, VariogramLagSums* pSums) const;
-    std::size_t LandingLags(double dx, double dy, double dz, double d, std::size_t* anHits) const;
+    bool LandsIn(const DirectionRule& rule, double dx, double dy, double dz, double d, LagClass& lag,
+                 std::size_t& nSum) const;
     void SumUpToCut(const PairVisits::Cut& cut);
     // Adds the finished chunks, in order, while each lies below nSafeCount and
     // starts below nHeadEnd.

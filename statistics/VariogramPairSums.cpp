@@ -44,8 +44,3 @@ void AddVariogramLagSums(std::vector<VariogramLagSums>& total, const std::vector
         for (int k = 0; k < kVariogramKinds; ++k)
             total[i].kinds[k].Add(part[i].kinds[k]);
 }
-
-VariogramPairTerms::VariogramPairTerms(const std::vector<VariogramAssayRule>& rules)
-    : m_rules(rules), m_aTerms(rules.size())
-{
-}
