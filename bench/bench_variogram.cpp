@@ -3,7 +3,9 @@
 // 400. For 20,000 and 50,000 composites it prints the time of the plain loop
 // (every pair in list order, on one thread), of the pair loop on one thread and
 // on every core, their ratios, and whether they agree; for 1,000,000 composites
-// the time and peak memory of the pair loop alone. Times are for information only.
+// the time and peak memory of the pair loop alone, in that deposit (where the
+// pairs within reach grow with the square of the composites) and in one of
+// 4472 x 4472 x 400, as dense as 50,000 in the first. Times are for information only.
 
 #include "data/CompositeSet.h"
 #include "data/ProjectSettings.h"
@@ -28,7 +30,7 @@ constexpr int kDirections = 4;
 // The diagonal of the relative-variogram cells of 100 x 100 x 100.
 constexpr double kCellDistanceLimit = 173.2;
 
-void SetUpProject(int nComposites)
+void SetUpProject(int nComposites, double dWidth = 1000.0)
 {
     g_projectSettings = ProjectSettings();
     g_compositeSet.ResetToDefaults();
@@ -61,7 +63,7 @@ void SetUpProject(int nComposites)
     g_projectSettings.m_nNbDirections = kDirections;
 
     std::mt19937 random(12345);
-    std::uniform_real_distribution<double> horizontal(0.0, 1000.0);
+    std::uniform_real_distribution<double> horizontal(0.0, dWidth);
     std::uniform_real_distribution<double> vertical(0.0, 400.0);
     std::lognormal_distribution<double> grade(0.0, 1.0);
     g_compositeSet.m_nNbAssays = kAssays;
@@ -149,9 +151,9 @@ double ResidentMegabytes(const char* pszField)
 }
 
 // The pair loop alone on every core, with the peak of resident memory while it runs.
-void TimeLargeProject(int nComposites, unsigned nCores)
+void TimeLargeProject(int nComposites, double dWidth, unsigned nCores)
 {
-    SetUpProject(nComposites);
+    SetUpProject(nComposites, dWidth);
     g_compositeSet.SortZ(0, nComposites - 1, TRUE);
     // As the screening would: the assays with a kind selected take part.
     ResetVariogramStatistics(g_projectSettings.m_aAssays);
@@ -163,9 +165,9 @@ void TimeLargeProject(int nComposites, unsigned nCores)
     std::uint64_t nPairs = 0;
     const double dSeconds = TimeLoop<VariogramPairLoop>(dLargest, nPairs);
     const double dPeak = ResidentMegabytes("VmHWM");
-    std::printf("%9d composites: pair loop on %u threads %.2f s (%llu pairs visited); peak resident memory "
-                "%.0f MB, %.0f MB above the %.0f MB held before the loop\n",
-                nComposites, nCores, dSeconds, static_cast<unsigned long long>(nPairs), dPeak,
+    std::printf("%9d composites in %.0f x %.0f x 400: pair loop on %u threads %.2f s (%llu pairs visited); "
+                "peak resident memory %.0f MB, %.0f MB above the %.0f MB held before the loop\n",
+                nComposites, dWidth, dWidth, nCores, dSeconds, static_cast<unsigned long long>(nPairs), dPeak,
                 dPeak - dBefore, dBefore);
 }
 } // namespace
@@ -176,6 +178,7 @@ int main()
     std::printf("%u cores\n", nCores);
     for (int nComposites : {20'000, 50'000})
         CompareWithPlainLoop(nComposites, nCores);
-    TimeLargeProject(1'000'000, nCores);
+    TimeLargeProject(1'000'000, 1000.0, nCores);
+    TimeLargeProject(1'000'000, 4472.0, nCores);
     return 0;
 }
