@@ -32,6 +32,8 @@ constexpr double kWindowMargin = 1e-12;
 // The windows a tail's quick look notes, one bit each; any further direction
 // takes every tail the look keeps.
 constexpr std::size_t kLookedDirections = 64;
+// Tails that take the quick look together before the kept ones go on.
+constexpr std::size_t kLookBlock = 1024;
 // Chunks of heads: enough to keep every core busy to the end, few enough that
 // their lag tables stay small beside the composites.
 constexpr std::size_t kMostChunks = 256;
@@ -347,8 +349,7 @@ void VariogramPairLoop::SumChunk(Chunk& chunk, const PairVisits::Cut& cut, const
                                  std::atomic<std::uint64_t>& nCounted) const
 {
     chunk.aSums.assign(m_nSums, VariogramLagSums());
-    HeadWork work{std::vector<std::size_t>(m_pGrid->LargestCellPopulation()),
-                  std::vector<std::uint64_t>(m_pGrid->LargestCellPopulation()),
+    HeadWork work{std::vector<std::size_t>(kLookBlock), std::vector<std::uint64_t>(kLookBlock),
                   std::vector<std::size_t>(m_aDirections.size())};
     // Heads in cell order: each finds the tails around it still in the cache.
     const std::size_t nEnd = std::max(chunk.nFirstHead, std::min(chunk.nEndHead, cut.nHead + 1));
@@ -402,86 +403,99 @@ inline bool VariogramPairLoop::LandsIn(const DirectionRule& rule, double dx, dou
     return true;
 }
 
-// Every tail within reach first takes a quick look, without branches, that
-// keeps those within the reach and some direction's window (with a margin),
-// and notes those windows; the few kept then take the loop's own tests.
+// The quick look at a block of tails, without branches: it keeps those within
+// the reach and some direction's window (with a margin), and notes those
+// windows. Returns how many it kept.
+inline std::size_t VariogramPairLoop::LookAtTails(const Head& head, std::size_t nFirst, std::size_t nEnd,
+                                                  HeadWork& work) const
+{
+    const double* const adX = m_pGrid->X();
+    const double* const adY = m_pGrid->Y();
+    const double* const adZ = m_pGrid->Z();
+    const DirectionRule* const rules = m_aDirections.data();
+    const std::size_t nLooked = std::min(m_aDirections.size(), kLookedDirections);
+    const bool bUnlooked = m_aDirections.size() > nLooked;
+    const std::uint64_t nNoLook = m_bWindowsLook ? 0 : ~std::uint64_t{0} >> (kLookedDirections - nLooked);
+    const double dReach2 = m_dReach2;
+    std::size_t nKept = 0;
+    for (std::size_t t = nFirst; t < nEnd; ++t)
+    {
+        const double dx = head.x - adX[t];
+        const double dy = head.y - adY[t];
+        const double dz = head.z - adZ[t];
+        const double d2 = dx * dx + dy * dy + dz * dz;
+        std::uint64_t nWindows = nNoLook;
+        for (std::size_t k = 0; k < nLooked; ++k)
+        {
+            const DirectionRule& rule = rules[k];
+            const double dAlong = dx * rule.dUnitX + dy * rule.dUnitY + dz * rule.dUnitZ;
+            nWindows |= static_cast<std::uint64_t>(dAlong * dAlong >= rule.dWindowLook2 * d2) << k;
+        }
+        work.anKept[nKept] = t;
+        work.anWindows[nKept] = nWindows;
+        nKept += static_cast<std::size_t>((nWindows != 0 || bUnlooked) & (d2 <= dReach2));
+    }
+    return nKept;
+}
+
+// The kept tails take the loop's own tests, in the windows the look noted,
+// and those that land in a lag are summed.
+inline void VariogramPairLoop::SumKeptTails(const Head& head, std::size_t nKept, HeadWork& work,
+                                            VariogramLagSums* pSums) const
+{
+    const double* const adX = m_pGrid->X();
+    const double* const adY = m_pGrid->Y();
+    const double* const adZ = m_pGrid->Z();
+    const DirectionRule* const rules = m_aDirections.data();
+    const std::size_t nLooked = std::min(m_aDirections.size(), kLookedDirections);
+    std::size_t* const anHits = work.anHits.data();
+    for (std::size_t i = 0; i < nKept; ++i)
+    {
+        const std::size_t t = work.anKept[i];
+        const double dx = head.x - adX[t];
+        const double dy = head.y - adY[t];
+        const double dz = head.z - adZ[t];
+        if ((m_bUseMaxDx && std::fabs(dx) > m_dMaxDx) || (m_bUseMaxDy && std::fabs(dy) > m_dMaxDy))
+            continue;
+        const double d = std::sqrt(dx * dx + dy * dy + dz * dz);
+        if (d < kSmallestPairDistance || d > m_dLargestTotalDistance)
+            continue;
+        std::size_t nHits = 0;
+        LagClass lag;
+        std::size_t nSum = 0;
+        for (std::uint64_t nWindows = work.anWindows[i]; nWindows != 0; nWindows &= nWindows - 1)
+            if (LandsIn(rules[std::countr_zero(nWindows)], dx, dy, dz, d, lag, nSum))
+                anHits[nHits++] = nSum;
+        for (std::size_t k = nLooked; k < m_aDirections.size(); ++k)
+            if (LandsIn(rules[k], dx, dy, dz, d, lag, nSum))
+                anHits[nHits++] = nSum;
+        if (nHits == 0)
+            continue;
+        const bool bCellPair =
+            d <= m_dCellDistanceLimit && head.nCell != kNoRelativeVariogramCell && head.nCell == m_anCell[t];
+        AddVariogramPair(m_aRules, head.pSamples, &m_aSamples[t * m_nAssays],
+                         bCellPair ? head.nCell : kNoRelativeVariogramCell, d, anHits, nHits, pSums);
+    }
+}
+
 void VariogramPairLoop::SumHead(std::size_t nHead, std::size_t nTailEnd, HeadWork& work,
                                 VariogramLagSums* pSums) const
 {
     if (m_aDirections.empty())
         return;
-    const bool bUseMaxDx = m_bUseMaxDx;
-    const bool bUseMaxDy = m_bUseMaxDy;
-    const double dMaxDx = m_dMaxDx;
-    const double dMaxDy = m_dMaxDy;
-    const double dLargest = m_dLargestTotalDistance;
-    const double dReach2 = m_dReach2;
-    const double dCellDistanceLimit = m_dCellDistanceLimit;
-    const DirectionRule* const rules = m_aDirections.data();
-    const std::size_t nDirections = m_aDirections.size();
-    const std::size_t nLooked = std::min<std::size_t>(nDirections, kLookedDirections);
-    const std::uint64_t nNoLook = m_bWindowsLook ? 0 : ~std::uint64_t{0} >> (kLookedDirections - nLooked);
-    const double* const adX = m_pGrid->X();
-    const double* const adY = m_pGrid->Y();
-    const double* const adZ = m_pGrid->Z();
     const std::size_t h = m_pGrid->Slot(nHead);
-    const double hx = adX[h], hy = adY[h], hz = adZ[h];
-    const VariogramSample* const heads = &m_aSamples[h * m_nAssays];
-    const LONG nHeadCell = m_anCell[h];
-    std::size_t* const anKept = work.anKept.data();
-    std::uint64_t* const anWindows = work.anWindows.data();
-    std::size_t* const anHits = work.anHits.data();
-
-    m_pGrid->ForEachTailRun(
-        h, nHead + 1, nTailEnd,
-        [&](std::size_t nFirst, std::size_t nEnd)
-        {
-            std::size_t nKept = 0;
-            for (std::size_t t = nFirst; t < nEnd; ++t)
-            {
-                const double dx = hx - adX[t];
-                const double dy = hy - adY[t];
-                const double dz = hz - adZ[t];
-                const double d2 = dx * dx + dy * dy + dz * dz;
-                std::uint64_t nWindows = nNoLook;
-                for (std::size_t k = 0; k < nLooked; ++k)
-                {
-                    const DirectionRule& rule = rules[k];
-                    const double dAlong = dx * rule.dUnitX + dy * rule.dUnitY + dz * rule.dUnitZ;
-                    nWindows |= static_cast<std::uint64_t>(dAlong * dAlong >= rule.dWindowLook2 * d2) << k;
-                }
-                anKept[nKept] = t;
-                anWindows[nKept] = nWindows;
-                nKept += static_cast<std::size_t>((nWindows != 0 || nDirections > nLooked) & (d2 <= dReach2));
-            }
-            for (std::size_t i = 0; i < nKept; ++i)
-            {
-                const std::size_t t = anKept[i];
-                const double dx = hx - adX[t];
-                const double dy = hy - adY[t];
-                const double dz = hz - adZ[t];
-                if ((bUseMaxDx && std::fabs(dx) > dMaxDx) || (bUseMaxDy && std::fabs(dy) > dMaxDy))
-                    continue;
-                const double d = std::sqrt(dx * dx + dy * dy + dz * dz);
-                if (d < kSmallestPairDistance || d > dLargest)
-                    continue;
-                std::size_t nHits = 0;
-                LagClass lag;
-                std::size_t nSum = 0;
-                for (std::uint64_t nWindows = anWindows[i]; nWindows != 0; nWindows &= nWindows - 1)
-                    if (LandsIn(rules[std::countr_zero(nWindows)], dx, dy, dz, d, lag, nSum))
-                        anHits[nHits++] = nSum;
-                for (std::size_t k = nLooked; k < nDirections; ++k)
-                    if (LandsIn(rules[k], dx, dy, dz, d, lag, nSum))
-                        anHits[nHits++] = nSum;
-                if (nHits == 0)
-                    continue;
-                const bool bCellPair = d <= dCellDistanceLimit && nHeadCell != kNoRelativeVariogramCell &&
-                                       nHeadCell == m_anCell[t];
-                AddVariogramPair(m_aRules, heads, &m_aSamples[t * m_nAssays],
-                                 bCellPair ? nHeadCell : kNoRelativeVariogramCell, d, anHits, nHits, pSums);
-            }
-        });
+    const Head head{m_pGrid->X()[h], m_pGrid->Y()[h], m_pGrid->Z()[h], &m_aSamples[h * m_nAssays],
+                    m_anCell[h]};
+    m_pGrid->ForEachTailRun(h, nHead + 1, nTailEnd,
+                            [&](std::size_t nFirst, std::size_t nEnd)
+                            {
+                                for (std::size_t t = nFirst; t < nEnd; t += kLookBlock)
+                                {
+                                    const std::size_t nKept =
+                                        LookAtTails(head, t, std::min(nEnd, t + kLookBlock), work);
+                                    SumKeptTails(head, nKept, work, pSums);
+                                }
+                            });
 }
 
 // After a cancel: the chunks that hold the cut's head or were stopped midway

@@ -75,6 +75,13 @@ private:
         std::vector<std::uint64_t> anWindows; // and the windows it saw them in
         std::vector<std::size_t> anHits;      // lag classes a pair lands in
     };
+    // The head in hand: where it lies, its samples and its cell.
+    struct Head
+    {
+        double x, y, z;
+        const VariogramSample* pSamples;
+        LONG nCell;
+    };
     // The lag class of the pair in hand for a lag, made once for directions alike in it.
     struct LagClass
     {
@@ -92,6 +99,8 @@ private:
     void SumChunk(Chunk& chunk, const PairVisits::Cut& cut, const std::stop_token& stop,
                   std::atomic<std::uint64_t>& nCounted) const;
     void SumHead(std::size_t nHead, std::size_t nTailEnd, HeadWork& work, VariogramLagSums* pSums) const;
+    std::size_t LookAtTails(const Head& head, std::size_t nFirst, std::size_t nEnd, HeadWork& work) const;
+    void SumKeptTails(const Head& head, std::size_t nKept, HeadWork& work, VariogramLagSums* pSums) const;
     bool LandsIn(const DirectionRule& rule, double dx, double dy, double dz, double d, LagClass& lag,
                  std::size_t& nSum) const;
     void SumUpToCut(const PairVisits::Cut& cut);
