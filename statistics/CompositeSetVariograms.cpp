@@ -55,9 +55,11 @@ public:
         m_window.UpdateData(FALSE);
     }
 
+    // The loop reports whenever more steps have passed: the bar stands at their number.
     bool operator()(std::uint64_t nPairs)
     {
-        m_window.m_ctlProgress.StepIt();
+        const std::uint64_t nSteps = nPairs / VariogramPairLoop::kProgressStep;
+        m_window.m_ctlProgress.SetPos(static_cast<int>(std::min<std::uint64_t>(nSteps, INT_MAX)));
         m_window.m_strText.Format("  %llu Variogram Pairs Processed",
                                   static_cast<unsigned long long>(nPairs));
         m_window.UpdateData(FALSE);

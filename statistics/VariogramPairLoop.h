@@ -1,33 +1,53 @@
 #pragma once
-// The pair loop of the variogram run: every pair of accepted composites is
-// visited once, the earlier composite as head, and added to the lag class of
-// every direction whose angular window holds it, for every assay taking part
-// and every variogram kind. The sums are made in a flat table of its own, in
-// the order of the pairs, and written into the directions' tables at the end.
+// The pair loop of the variogram run: every pair of accepted composites that
+// can count, the earlier composite as head, is added to the lag class of every
+// direction whose angular window holds it, for every assay taking part and
+// every variogram kind.
+//
+// A grid of cells leads each head only to the tails within the largest total
+// distance and the slice limits, so the cost grows with the pairs within reach
+// rather than with the square of the composites; a pair's per-assay terms are
+// made only once it lands in a lag. The heads are cut into a fixed set of
+// chunks, summed on every core, each chunk into lag tables of its own, and the
+// chunk tables are added in chunk order: the sums are the same for any number
+// of threads and from run to run. The pair counter counts the tails that a
+// visit of every pair in list order would see (PairVisits); a cancel at a
+// count keeps exactly the pairs visited before it in that order.
 //
 // The directions must be prepared first (unit vector, tolerance, total
-// distance, tables sized); the head's power-sill terms go into the assays.
+// distance, tables sized); the heads' power-sill terms go into the assays.
 
 #include "platform/core/CArray.h"
 #include "platform/core/Types.h"
+#include "statistics/PairVisits.h"
+#include "statistics/VariogramPairSums.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <stop_token>
 #include <vector>
 
-class AssayInfo;
 class Composite;
 class Direction;
+class PairGrid;
 class ProjectSettings;
+struct PairReach;
 
 class VariogramPairLoop
 {
 public:
-    // Called every kProgressStep pairs with the pair count; returning true
-    // cancels the loop at that pair.
+    // Called on the thread that runs the loop, whenever the pairs visited have
+    // passed at least one more kProgressStep, with their count rounded down to
+    // the step; returning true cancels the loop at that pair.
     using ProgressCallback = std::function<bool(std::uint64_t nPairs)>;
 
     static constexpr std::uint64_t kProgressStep = 10000;
+
+    // The threads of every later run; 0, the start value, for one per core.
+    static void SetThreadCount(unsigned nThreads);
+    static unsigned ThreadCount();
 
     // Reads the accepted composites, the assays' settings, the cells and the
     // distance limits; directions are those in use of settings.
@@ -46,33 +66,70 @@ public:
     std::uint64_t PairCount() const { return m_nPairs; }
 
 private:
-    struct AssayRule;
-    struct SampleValues;
     struct DirectionRule;
-    struct LagSums;
-    struct PairTerms;
+    struct Chunk;
+    // What one thread needs at hand for its heads.
+    struct HeadWork
+    {
+        std::vector<std::size_t> anKept;      // tails kept by the quick look
+        std::vector<std::uint64_t> anWindows; // and the windows it saw them in
+        std::vector<std::size_t> anHits;      // lag classes a pair lands in
+    };
+    // The head in hand: where it lies, its samples and its cell.
+    struct Head
+    {
+        double x, y, z;
+        const VariogramSample* pSamples;
+        LONG nCell;
+    };
+    // The lag class of the pair in hand for a lag, made once for directions alike in it.
+    struct LagClass
+    {
+        double dLag = 0.0;
+        double dClass = 0.0;
+    };
+    class CountReport;
 
-    void TakeSamples(const CArray<Composite, Composite>& accepted);
-    void TakeAssayRules();
     void TakeDirections();
-    void AddHeadPowerSills(std::size_t nHead);
-    // The per-assay terms of one pair; false when no assay takes part in it.
-    bool MakePairTerms(std::size_t nHead, std::size_t nTail, double d);
-    void AddPair(LagSums* pSums, double d) const;
+    void TakeSamples(const CArray<Composite, Composite>& accepted);
+    PairReach Reach() const;
+    void MakeChunks();
+    void SumChunks(const std::vector<std::size_t>& anChunks, const PairVisits::Cut& cut,
+                   CountReport* pReport);
+    void SumChunk(Chunk& chunk, const PairVisits::Cut& cut, const std::stop_token& stop,
+                  std::atomic<std::uint64_t>& nCounted) const;
+    void SumHead(std::size_t nHead, std::size_t nTailEnd, HeadWork& work, VariogramLagSums* pSums) const;
+    std::size_t LookAtTails(const Head& head, std::size_t nFirst, std::size_t nEnd, HeadWork& work) const;
+    void SumKeptTails(const Head& head, std::size_t nKept, HeadWork& work, VariogramLagSums* pSums) const;
+    bool LandsIn(const DirectionRule& rule, double dx, double dy, double dz, double d, LagClass& lag,
+                 std::size_t& nSum) const;
+    void SumUpToCut(const PairVisits::Cut& cut);
+    // Adds the finished chunks, in order, while each lies below nSafeCount and
+    // starts below nHeadEnd.
+    void AddChunks(std::uint64_t nSafeCount, std::size_t nHeadEnd);
+    void AddHeadPowerSills(std::size_t nHeads);
     void WriteDirections() const;
 
     ProjectSettings& m_settings;
     double m_dLargestTotalDistance;
     double m_dCellDistanceLimit;
     bool m_b3D;
+    // The slice limits in X and Y; the threads read no settings.
+    bool m_bUseMaxDx, m_bUseMaxDy;
+    double m_dMaxDx, m_dMaxDy;
     std::size_t m_nAssays = 0;
-    std::size_t m_nSamples = 0;
-    std::vector<double> m_adX, m_adY, m_adZ;
-    std::vector<LONG> m_anCell;               // per composite, -1 for none
-    std::vector<SampleValues> m_aValues;      // [composite][assay]
-    std::vector<AssayRule> m_aRules;          // per assay
+    std::vector<VariogramAssayRule> m_aRules; // per assay
     std::vector<DirectionRule> m_aDirections; // those in use
-    std::vector<LagSums> m_aSums;             // [direction][lag][assay], flat
-    std::vector<PairTerms> m_aTerms;          // per assay, of the current pair
+    std::size_t m_nSums = 0;                  // [direction][lag][assay]
+    std::unique_ptr<PairVisits> m_pVisits;
+    std::unique_ptr<PairGrid> m_pGrid;
+    std::vector<VariogramSample> m_aSamples; // [slot][assay]
+    std::vector<LONG> m_anCell;              // per slot, -1 for none
+    double m_dReach2 = 0.0;                  // beyond its root no pair lands
+    bool m_bWindowsLook = true;              // every window can take the first look
+    double m_adShare2[3] = {1.0, 1.0, 1.0};
+    std::vector<Chunk> m_aChunks;
+    std::size_t m_nChunksAdded = 0;
+    std::vector<VariogramLagSums> m_aSums; // the chunks added so far
     std::uint64_t m_nPairs = 0;
 };

@@ -10,10 +10,13 @@
 #include "simulation/CSimulationWrapper.h"
 #include "statistics/CorrelationSettings.h"
 #include "statistics/HistogramSettings.h"
+#include "statistics/VariogramPairLoop.h"
 #include "support/TestGlobals.h"
 #include "support/base/ScriptedFlatFileDialogs.h"
 #include "support/core/ScriptedRotationParamsDialog.h"
 #include "support/platform/ScriptedInteraction.h"
+
+#include <cstdlib>
 
 void ResetTestGlobals()
 {
@@ -32,4 +35,7 @@ void ResetTestGlobals()
     ScriptedInteraction::Install();
     ScriptedFlatFileDialogs::Install();
     ScriptedRotationParamsDialog::Install();
+    // ctest runs the variogram tests once more on a single pair-loop thread.
+    const char* pszThreads = std::getenv("VELTRIX_PAIR_LOOP_THREADS");
+    VariogramPairLoop::SetThreadCount(pszThreads ? static_cast<unsigned>(std::atoi(pszThreads)) : 0);
 }

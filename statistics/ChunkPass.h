@@ -1,0 +1,19 @@
+#pragma once
+// Runs the chunks of a computation on worker threads while the calling thread,
+// which owns the windows, waits for them: each chunk on one thread, taken in
+// order. Whenever a chunk is done, and at least every kTickInterval, the
+// calling thread runs tick(): there it shows progress and takes Escape. When
+// tick() returns true the workers stop taking chunks, and the chunk in hand
+// sees the stop token. tick() runs once more after the last worker ended.
+// An exception of a worker or of tick() stops the others and is rethrown here.
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <stop_token>
+
+inline constexpr std::chrono::milliseconds kTickInterval{50};
+
+void RunChunkPass(std::size_t nChunks, unsigned nThreads,
+                  const std::function<void(std::size_t nChunk, const std::stop_token& stop)>& work,
+                  const std::function<bool()>& tick);
