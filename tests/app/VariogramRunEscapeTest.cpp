@@ -2,6 +2,7 @@
 #include "data/ProjectSettings.h"
 #include "platform/core/Globals.h"
 #include "platform/qt/QtUserInteraction.h"
+#include "statistics/VariogramPairLoop.h"
 #include "support/TestGlobals.h"
 #include "support/core/ScreeningTestProject.h"
 #include "support/core/VariogramTestProject.h"
@@ -35,20 +36,26 @@ protected:
 };
 } // namespace
 
-// 20,000 composites give some 2e8 pairs: seconds of work, during which the
-// progress window must go on repainting and Escape must stop the run at once.
+// 30,000 composites on one thread, with a direction whose lags reach every pair
+// from every side: some 4.5e8 pairs that all count, seconds of work during which
+// the progress window must go on repainting and Escape must stop the run at once.
 TEST(VariogramRunWindow, LongRunRepaintsItsProgressWindowAndStopsSoonAfterEscape)
 {
+    struct OneThread
+    {
+        OneThread() { VariogramPairLoop::SetThreadCount(1); }
+        ~OneThread() { VariogramPairLoop::SetThreadCount(0); }
+    } oneThread;
     InstallQtUserInteraction();
     AddTestAssays(g_projectSettings, 1);
     OpenDataLimits(g_projectSettings);
     std::mt19937 generator(20000);
     std::uniform_real_distribution<double> place(0.0, 1000.0);
     std::lognormal_distribution<double> grade(0.0, 0.5);
-    for (int i = 0; i < 20000; ++i)
+    for (int i = 0; i < 30000; ++i)
         AddTestComposite(g_compositeSet, "C", place(generator), place(generator), place(generator) / 10.0,
                          {grade(generator)});
-    AddTestDirection(g_projectSettings, "D", 20, 30.0, 0.0, 45.0, 25.0);
+    AddTestDirection(g_projectSettings, "D", 20, 30.0, 0.0, 90.0, 100.0);
 
     PaintCounter counter;
     QElapsedTimer sinceEscape;
