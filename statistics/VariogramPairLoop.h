@@ -127,7 +127,6 @@ private:
     std::vector<LONG> m_anCell;              // per slot, -1 for none
     double m_dReach2 = 0.0;                  // beyond its root no pair lands
     bool m_bWindowsLook = true;              // every window can take the first look
-    double m_adShare2[3] = {1.0, 1.0, 1.0};
     std::vector<Chunk> m_aChunks;
     std::size_t m_nChunksAdded = 0;
     std::vector<VariogramLagSums> m_aSums; // the chunks added so far
