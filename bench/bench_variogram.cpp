@@ -146,7 +146,7 @@ void CompareWithPlainLoop(int nComposites, unsigned nCores)
                 nCores, dAll, dPlain / dAll, dRun);
     std::printf(
         "%9s pair counts %s, %s; sums within %.1e of the plain loop's, relative to the most their "
-        "add up to; %s for 1 and %u threads\n",
+        "terms could add up to; %s for 1 and %u threads\n",
         "", withPlain.bCountsEqual ? "equal" : "DIFFERENT",
         nPairs == nPlainPairs ? "pairs visited equal" : "PAIRS VISITED DIFFER", withPlain.dLargestRelative,
         withOne.dLargestRelative == 0.0 && withOne.bCountsEqual ? "identical" : "NOT IDENTICAL", nCores);
