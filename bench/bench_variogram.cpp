@@ -90,6 +90,18 @@ double PrepareDirections()
     return dLargest;
 }
 
+// The most one pair can add to a sum: a squared difference of two values,
+// logarithms or normal scores, or a distance.
+double LargestTerm(double dLargestTotalDistance)
+{
+    double dLargest = 0.0;
+    for (const Composite& composite : g_compositeSet.m_aComposites)
+        for (int a = 0; a < kAssays; ++a)
+            dLargest = std::max({dLargest, std::fabs(composite.m_aValues[a]), std::fabs(composite.m_aLogs[a]),
+                                 std::fabs(composite.m_aNormalScores[a])});
+    return std::max(4.0 * dLargest * dLargest, dLargestTotalDistance);
+}
+
 double Seconds(std::chrono::steady_clock::time_point begin)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
@@ -123,17 +135,19 @@ void CompareWithPlainLoop(int nComposites, unsigned nCores)
     CArray<Direction> one = g_projectSettings.m_aDirections;
     VariogramPairLoop::SetThreadCount(nCores);
     const double dAll = TimeLoop<VariogramPairLoop>(dLargest, nPairs);
-    const DirectionSumsAgreement withPlain = CompareDirectionSums(plain, one, kDirections);
+    const double dLargestTerm = LargestTerm(dLargest);
+    const DirectionSumsAgreement withPlain = CompareDirectionSums(plain, one, kDirections, dLargestTerm);
     const DirectionSumsAgreement withOne =
-        CompareDirectionSums(one, g_projectSettings.m_aDirections, kDirections);
+        CompareDirectionSums(one, g_projectSettings.m_aDirections, kDirections, dLargestTerm);
 
     std::printf("%9d composites: plain loop %7.3f s (%.1f million pairs/s); pair loop on 1 thread %7.3f s "
                 "(x %.1f), on %u threads %7.3f s (x %.1f); whole run %.3f s\n",
                 nComposites, dPlain, static_cast<double>(nPlainPairs) / dPlain / 1e6, dOne, dPlain / dOne,
                 nCores, dAll, dPlain / dAll, dRun);
     std::printf(
-        "%9s pair counts %s, %s; sums within %.1e of the plain loop's, %s for 1 and %u threads\n", "",
-        withPlain.bCountsEqual ? "equal" : "DIFFERENT",
+        "%9s pair counts %s, %s; sums within %.1e of the plain loop's, relative to the most their "
+        "terms could add up to; %s for 1 and %u threads\n",
+        "", withPlain.bCountsEqual ? "equal" : "DIFFERENT",
         nPairs == nPlainPairs ? "pairs visited equal" : "PAIRS VISITED DIFFER", withPlain.dLargestRelative,
         withOne.dLargestRelative == 0.0 && withOne.bCountsEqual ? "identical" : "NOT IDENTICAL", nCores);
 }

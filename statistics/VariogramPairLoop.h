@@ -5,9 +5,10 @@
 // every variogram kind.
 //
 // A grid of cells leads each head only to the tails within the largest total
-// distance and the slice limits, so the cost grows with the pairs within reach
-// rather than with the square of the composites; a pair's per-assay terms are
-// made only once it lands in a lag. The heads are cut into a fixed set of
+// distance, the bounds the directions' angular windows set on each axis and the
+// slice limits, so the cost grows with the pairs within reach rather than with
+// the square of the composites; a pair's per-assay terms are made only once it
+// lands in a lag. The heads are cut into a fixed set of
 // chunks, summed on every core, each chunk into lag tables of its own, and the
 // chunk tables are added in chunk order: the sums are the same for any number
 // of threads and from run to run. The pair counter counts the tails that a
@@ -127,7 +128,6 @@ private:
     std::vector<LONG> m_anCell;              // per slot, -1 for none
     double m_dReach2 = 0.0;                  // beyond its root no pair lands
     bool m_bWindowsLook = true;              // every window can take the first look
-    double m_adShare2[3] = {1.0, 1.0, 1.0};
     std::vector<Chunk> m_aChunks;
     std::size_t m_nChunksAdded = 0;
     std::vector<VariogramLagSums> m_aSums; // the chunks added so far

@@ -189,8 +189,7 @@ private:
     ProjectShape m_shape;
 };
 
-// Counts exactly; a sum to 1e-12 of the most its pairs' terms could add up to,
-// so that a sum whose terms cancel is held to its rounding too.
+// Counts exactly; a sum to 1e-12 of what its pairs' terms could add up to.
 void ExpectAgreement(RandomProject& expected, RandomProject& actual)
 {
     int nDifferences = 0;

@@ -71,7 +71,9 @@ inline void ForEachDirectionSum(CArray<Direction>& expected, CArray<Direction>& 
     }
 }
 
-// The largest difference of two sums relative to the larger; counts must be equal.
+// The largest difference of two sums relative to what their terms could add
+// up to, the expected sum plus its pairs times dLargestTerm (the most one term
+// can add), so that a sum whose terms cancel is held to its rounding too.
 struct DirectionSumsAgreement
 {
     bool bCountsEqual = true;
@@ -79,7 +81,7 @@ struct DirectionSumsAgreement
 };
 
 inline DirectionSumsAgreement CompareDirectionSums(CArray<Direction>& expected, CArray<Direction>& actual,
-                                                   INT_PTR nDirections)
+                                                   INT_PTR nDirections, double dLargestTerm)
 {
     DirectionSumsAgreement agreement;
     ForEachDirectionSum(
@@ -88,7 +90,7 @@ inline DirectionSumsAgreement CompareDirectionSums(CArray<Direction>& expected, 
         {
             if (entry.bCount)
                 agreement.bCountsEqual = agreement.bCountsEqual && entry.dExpected == entry.dActual;
-            const double dScale = std::max(std::fabs(entry.dExpected), std::fabs(entry.dActual));
+            const double dScale = std::fabs(entry.dExpected) + entry.nPairs * dLargestTerm;
             if (dScale > 0.0)
                 agreement.dLargestRelative =
                     std::max(agreement.dLargestRelative, std::fabs(entry.dExpected - entry.dActual) / dScale);
