@@ -1,0 +1,5 @@
+#include "dialogs/estimation/CKrigingPropertySheet.h"
+
+CKrigingPropertySheet::CKrigingPropertySheet(const char* pszCaption) : CPropertySheet(pszCaption)
+{
+}
