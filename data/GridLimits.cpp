@@ -9,9 +9,9 @@ std::int64_t AxisBlockCount(LONG nMinIndex, LONG nMaxIndex)
     return std::llabs(static_cast<std::int64_t>(nMaxIndex) - nMinIndex) + 1;
 }
 
-bool IsUsableGrid(const GridAxis& x, const GridAxis& y, const GridAxis& z)
+bool IsUsableGrid(const GridLimitAxis& x, const GridLimitAxis& y, const GridLimitAxis& z)
 {
-    for (const GridAxis* axis : {&x, &y, &z})
+    for (const GridLimitAxis* axis : {&x, &y, &z})
         if (!std::isfinite(axis->dBlockSize) || axis->nDiscretisation < kMinDiscretisation ||
             axis->nDiscretisation > kMaxDiscretisation)
             return false;

@@ -20,7 +20,7 @@ constexpr LONG kMinDiscretisation = 1;
 constexpr LONG kMaxDiscretisation = 100;
 
 // One axis of a grid: block size, discretisation points and 0-based index range.
-struct GridAxis
+struct GridLimitAxis
 {
     double dBlockSize;
     LONG nDiscretisation;
@@ -34,4 +34,4 @@ std::int64_t AxisBlockCount(LONG nMinIndex, LONG nMaxIndex);
 // Finite block sizes, X and Y above 0 and Z not 0 (a negative Z size numbers
 // the benches downwards), the discretisation within its range, and blocks and
 // rows within the limits above.
-bool IsUsableGrid(const GridAxis& x, const GridAxis& y, const GridAxis& z);
+bool IsUsableGrid(const GridLimitAxis& x, const GridLimitAxis& y, const GridLimitAxis& z);

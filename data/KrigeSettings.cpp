@@ -102,12 +102,12 @@ BOOL KrigeSettings::Serialize(CArchive& ar, LONG nDocumentVersion)
 
 bool KrigeSettings::HoldsTogether() const
 {
-    const GridAxis x{m_dBlockSizeX, m_nDiscretizationX, m_nMinIX, m_nMaxIX};
-    const GridAxis y{m_dBlockSizeY, m_nDiscretizationY, m_nMinIY, m_nMaxIY};
-    const GridAxis z{m_dBlockSizeZ, m_nDiscretizationZ, m_nMinIZ, m_nMaxIZ};
+    const GridLimitAxis x{m_dBlockSizeX, m_nDiscretizationX, m_nMinIX, m_nMaxIX};
+    const GridLimitAxis y{m_dBlockSizeY, m_nDiscretizationY, m_nMinIY, m_nMaxIY};
+    const GridLimitAxis z{m_dBlockSizeZ, m_nDiscretizationZ, m_nMinIZ, m_nMaxIZ};
     if (!IsUsableGrid(x, y, z))
         return false;
-    for (const GridAxis* axis : {&x, &y, &z})
+    for (const GridLimitAxis* axis : {&x, &y, &z})
         if (axis->nMinIndex < 0 || axis->nMinIndex > kMaxKrigingIndex || axis->nMaxIndex < 0 ||
             axis->nMaxIndex > kMaxKrigingIndex)
             return false;
