@@ -139,9 +139,13 @@ void CVeltrixDoc::OnSettingsCorrelogram()
 
 void CVeltrixDoc::OnKrigeSettings()
 {
-    // The kriging sheet marks the project modified itself, after OK only.
+    // OK changes the project but no result, so the view stays as it is.
     RunUserAction("CVeltrixDoc::OnKrigeSettings()", "called by KRIGING / KRIGING SETTINGS",
-                  [] { RunKrigingSettingsSheet(); });
+                  [this]
+                  {
+                      if (RunKrigingSettingsSheet())
+                          SetModifiedFlag(TRUE);
+                  });
 }
 
 void CVeltrixDoc::OnSimulationSettings()

@@ -3,6 +3,7 @@
 #include "dialogs/analysis/CCorrelogramPropertySheet.h"
 #include "dialogs/analysis/CHistogramPropertySheet.h"
 #include "dialogs/analysis/CSettingsPropertySheet.h"
+#include "dialogs/estimation/CKrigingPropertySheet.h"
 #include "platform/core/MessageBox.h"
 
 namespace
@@ -39,7 +40,7 @@ bool RunScattergramSettingsSheet()
 
 bool RunKrigingSettingsSheet()
 {
-    return false;
+    return RunOnWorkingCopies<CKrigingPropertySheet>();
 }
 
 bool RunSimulationSettingsSheet()

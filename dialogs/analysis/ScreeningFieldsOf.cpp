@@ -1,5 +1,6 @@
 #include "dialogs/analysis/ScreeningFieldsOf.h"
 
+#include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
 #include "statistics/CorrelationSettings.h"
 #include "statistics/HistogramSettings.h"
@@ -45,5 +46,16 @@ ScreeningFields ExportScreeningFields(ProjectSettings& settings, CParamsRotation
             &settings.m_strExportBlockFile,
             &settings.m_exportBlockLayout,
             &settings.m_exportDigLayout,
+            &digRotation};
+}
+
+ScreeningFields KrigingScreeningFields(KrigeSettings& settings, int& nMethod, CParamsRotation& digRotation)
+{
+    return {&nMethod,
+            &settings.m_strL3DFile,
+            &settings.m_strDIGFile,
+            &settings.m_strBlockFile,
+            &settings.m_inputLayout,
+            &settings.m_digLayout,
             &digRotation};
 }

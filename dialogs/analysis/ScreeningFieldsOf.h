@@ -6,9 +6,13 @@
 
 class CorrelationSettings;
 class HistogramSettings;
+class KrigeSettings;
 class ProjectSettings;
 
 ScreeningFields VariogramScreeningFields(ProjectSettings& settings, CParamsRotation& digRotation);
 ScreeningFields HistogramScreeningFields(HistogramSettings& settings, CParamsRotation& digRotation);
 ScreeningFields ScattergramScreeningFields(CorrelationSettings& settings, CParamsRotation& digRotation);
 ScreeningFields ExportScreeningFields(ProjectSettings& settings, CParamsRotation& digRotation);
+// The kriging settings screen their samples and limit their blocks with the
+// same files and layouts, each by its own method field (nMethod).
+ScreeningFields KrigingScreeningFields(KrigeSettings& settings, int& nMethod, CParamsRotation& digRotation);

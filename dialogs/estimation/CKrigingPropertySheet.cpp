@@ -1,5 +1,38 @@
 #include "dialogs/estimation/CKrigingPropertySheet.h"
 
+#include "data/BlockModel.h"
+#include "data/EnvelopeSet.h"
+#include "data/ProjectSettings.h"
+#include "kriging/BlockModelDerivation.h"
+#include "platform/core/CWaitCursor.h"
+#include "platform/core/TraceScope.h"
+
 CKrigingPropertySheet::CKrigingPropertySheet(const char* pszCaption) : CPropertySheet(pszCaption)
 {
+    // The tabs in their order.
+    m_krigingPage.AddTo(*this);
+    m_variablePage.AddTo(*this);
+    // Block Grid goes here.
+    m_variogramsPage.SetModels(m_settings.m_nKrigingType, m_settings.m_aVariograms);
+    AddPage(&m_variogramsPage);
+    // Kriging Limits, Search and Output go here, in that order.
+}
+
+void CKrigingPropertySheet::LoadFromGlobals()
+{
+    CWaitCursor wait;
+    g_krigeSettings.m_nNumVariables = g_projectSettings.m_nNbAssays;
+    m_settings = g_krigeSettings;
+    m_digRotation = g_envelopeSet.m_digRotation;
+    // The stored type, so that stored cokriging settings show their three models.
+    m_variogramsPage.SetModels(m_settings.m_nKrigingType, m_settings.m_aVariograms);
+}
+
+void CKrigingPropertySheet::ApplyToGlobals()
+{
+    TraceScope trace("CKrigingPropertySheet::ApplyToGlobals()");
+    g_krigeSettings = m_settings;
+    g_envelopeSet.m_digRotation = m_digRotation;
+    g_krigeSettings.m_bSettingsDefined = 1;
+    DeriveBlockModel(g_krigeSettings, g_blockModel);
 }

@@ -1,9 +1,13 @@
 #pragma once
 // The "Kriging Settings" sheet: its pages edit a working copy of the kriging
-// settings and of the ".dig" rotation; only OK stores them.
+// settings and of the ".dig" rotation; only OK stores them, derives the block
+// model and makes the kriging run available.
 
 #include "data/CParamsRotation.h"
 #include "data/KrigeSettings.h"
+#include "dialogs/analysis/CVariogramsPage.h"
+#include "dialogs/estimation/CKrigeKrigingPage.h"
+#include "dialogs/estimation/CKrigeVariablePage.h"
 #include "platform/qt/CPropertySheet.h"
 
 class CKrigingPropertySheet : public CPropertySheet
@@ -12,6 +16,17 @@ class CKrigingPropertySheet : public CPropertySheet
 public:
     explicit CKrigingPropertySheet(const char* pszCaption = "Kriging Settings");
 
+    // The project's assay count goes into the global settings, whatever the
+    // sheet ends with; then the working copies are taken from the globals.
+    void LoadFromGlobals();
+    // The copies written back; the settings count as defined, and the search
+    // box and the block model are derived from them.
+    void ApplyToGlobals();
+
     KrigeSettings m_settings;
     CParamsRotation m_digRotation;
+
+    CKrigeKrigingPage m_krigingPage;
+    CKrigeVariablePage m_variablePage;
+    CVariogramsPage m_variogramsPage;
 };

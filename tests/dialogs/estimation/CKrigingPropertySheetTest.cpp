@@ -1,0 +1,181 @@
+#include "dialogs/estimation/CKrigingPropertySheet.h"
+
+#include "KrigingSheetUser.h"
+#include "data/BlockModel.h"
+#include "data/CParamsRotation.h"
+#include "data/EnvelopeSet.h"
+#include "dialogs/estimation/CFormatInputDialog.h"
+#include "kriging/BlockModelDerivation.h"
+#include "support/TempDir.h"
+#include "support/TestGlobals.h"
+#include "support/core/ArchiveTestHelpers.h"
+#include "support/core/ScriptedRotationParamsDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace
+{
+using KrigingPage = CKrigeKrigingPage;
+using Variable = CKrigeVariablePage;
+
+// Blocks of 10, 10 and -5 up to block 49 at X 500, searched within 25, 25 and 5.
+void UseExampleGrid()
+{
+    KrigeSettings& s = g_krigeSettings;
+    s.m_dBlockSizeX = 10.0;
+    s.m_dBlockSizeY = 10.0;
+    s.m_dBlockSizeZ = -5.0;
+    s.m_dMaxX = 500.0;
+    s.m_dMaxY = 200.0;
+    s.m_dMaxZ = -50.0;
+    s.m_nMaxIX = 49;
+    s.m_nMaxIY = 19;
+    s.m_nMaxIZ = 9;
+    s.m_dOriginX = 10.0;
+    s.m_dMinX = 100.0;
+    s.m_searchEllipsoid.m_dMajorRange = 25.0;
+    s.m_searchEllipsoid.m_dIntermediateRange = 25.0;
+    s.m_searchEllipsoid.m_dMinorRange = 5.0;
+}
+
+std::vector<BYTE> SettingsBytes(KrigeSettings& settings)
+{
+    return StoredBytes([&](CArchive& ar) { settings.Serialize(ar, kCurrentDocumentVersion); });
+}
+
+std::vector<BYTE> BlockModelBytes()
+{
+    return StoredBytes([](CArchive& ar) { g_blockModel.Serialize(ar); });
+}
+
+constexpr const char* kDigText = "1 100.00   200.00    10.00\n2 110.00   210.00    10.00\n";
+} // namespace
+
+TEST(KrigingSheet, OkStoresTheCopyAndDerivesTheBlockModelWhileCancelKeepsAllButTheAssayCount)
+{
+    for (int nButton : {IDOK, IDCANCEL})
+    {
+        ResetTestGlobals();
+        UseAssays({"Cu", "Au", "Ag"});
+        UseExampleGrid();
+        g_krigeSettings.m_nNumVariables = 1;
+        KrigeSettings expectedOnCancel = g_krigeSettings;
+        expectedOnCancel.m_nNumVariables = 3;
+        const std::vector<BYTE> modelBefore = BlockModelBytes();
+
+        const bool bChanged = RunKrigingSheet(
+            [&](CKrigingPropertySheet& sheet, KrigingSheetUser& user)
+            {
+                user.Click(KrigingPage::IDC_INDICATOR_RADIO);
+                ASSERT_TRUE(user.ShowPage(sheet.m_variablePage));
+                user.Press(nButton);
+            });
+
+        EXPECT_EQ(bChanged, nButton == IDOK);
+        EXPECT_EQ(g_krigeSettings.m_nNumVariables, 3);
+        if (nButton == IDCANCEL)
+        {
+            EXPECT_EQ(SettingsBytes(g_krigeSettings), SettingsBytes(expectedOnCancel));
+            EXPECT_EQ(BlockModelBytes(), modelBefore);
+            continue;
+        }
+        EXPECT_EQ(g_krigeSettings.m_nKrigingType, KrigeSettings::Indicator);
+        EXPECT_EQ(g_krigeSettings.m_bSettingsDefined, 1);
+        EXPECT_DOUBLE_EQ(g_krigeSettings.m_searchEllipsoid.m_dHalfExtentX, 25.0);
+        EXPECT_DOUBLE_EQ(g_blockModel.m_dMaxCentreX, 540.0);
+        EXPECT_EQ(g_blockModel.m_nMaxIndexX, 53);
+        EXPECT_DOUBLE_EQ(g_blockModel.m_dMaxCentreZ, -60.0);
+        EXPECT_EQ(g_blockModel.m_dMinCentreX, 10.0); // the origin, though the area starts at 100
+        EXPECT_EQ(g_blockModel.m_nMinIndexX, 0);
+        EXPECT_EQ(g_krigeSettings.m_anGrownMaxIndex[0], 53);
+    }
+}
+
+TEST(KrigingSheet, OkWithoutVisitingAPageStoresTheSameSettingsAndDefinesThem)
+{
+    UseAssays({"Cu"});
+    UseExampleGrid();
+    g_krigeSettings.m_nKrigingType = KrigeSettings::Lognormal;
+    g_krigeSettings.m_nVariable2 = -1;
+    g_krigeSettings.m_nNumVariables = 1;
+    KrigeSettings expected = g_krigeSettings;
+
+    EXPECT_TRUE(RunKrigingSheet([](CKrigingPropertySheet&, KrigingSheetUser& user) { user.Press(IDOK); }));
+
+    // The kriging page was shown, left and stored as it found the copy.
+    expected.m_bSettingsDefined = 1;
+    BlockModel model;
+    DeriveBlockModel(expected, model);
+    EXPECT_EQ(SettingsBytes(g_krigeSettings), SettingsBytes(expected));
+}
+
+TEST(KrigingSheet, DigRotationEditedOnTheVariablePageReachesTheEnvelopeSetOnlyOnOk)
+{
+    for (int nButton : {IDOK, IDCANCEL})
+    {
+        ResetTestGlobals();
+        UseAssays({"Cu"});
+        TempDir dir;
+        g_krigeSettings.m_nSampleScreeningType = KrigeSettings::ScreenDigFile;
+        g_krigeSettings.m_strDIGFile = dir.Write("zone.dig", kDigText);
+        g_envelopeSet.m_digRotation.SetAngles(10.0, 0.0, 0.0);
+        ScriptedRotationParamsDialog& rotations = ScriptedRotationParamsDialog::Installed();
+        CDialogRotationParams edited;
+        edited.m_dTheta = 45.0;
+        edited.m_dCentreX = 1000.0;
+        rotations.QueueOK(edited);
+
+        ModalDriver driver;
+        driver
+            .Then<CKrigingPropertySheet>(
+                [](CKrigingPropertySheet& sheet)
+                {
+                    KrigingSheetUser user(sheet);
+                    ASSERT_TRUE(user.ShowPage(sheet.m_variablePage));
+                    ASSERT_TRUE(user.IsEnabled(Variable::IDC_FORMATDIG_BUTTON));
+                    user.ClickAfterStep(Variable::IDC_FORMATDIG_BUTTON);
+                })
+            .Then<CFormatInputDialog>(
+                [](CFormatInputDialog& layout)
+                {
+                    qobject_cast<QCheckBox*>(layout.GetDlgItem(CFormatInputDialog::IDC_ROTATE_CHECK))
+                        ->setChecked(true);
+                    layout.findChild<QPushButton*>(ControlName(IDOK))->click();
+                })
+            .Then<CKrigingPropertySheet>(
+                [nButton](CKrigingPropertySheet& sheet)
+                {
+                    EXPECT_EQ(sheet.m_digRotation.GetTheta(), 45.0);
+                    KrigingSheetUser(sheet).Press(nButton);
+                });
+        EXPECT_EQ(RunKrigingSettingsSheet(), nButton == IDOK);
+        EXPECT_TRUE(driver.AllStepsRan());
+
+        ASSERT_EQ(rotations.Shown().size(), 1u);
+        EXPECT_EQ(rotations.Shown()[0].m_dTheta, 10.0);
+        EXPECT_EQ(g_envelopeSet.m_digRotation.GetTheta(), nButton == IDOK ? 45.0 : 10.0);
+        EXPECT_EQ(g_envelopeSet.m_digRotation.GetCentre().m_dX, nButton == IDOK ? 1000.0 : 0.0);
+    }
+}
+
+TEST(KrigingSheet, VariogramsPageOffersTheThreeModelsOfStoredCokrigingSettingsOnly)
+{
+    for (int nType : {KrigeSettings::Cokriging, KrigeSettings::Ordinary})
+    {
+        ResetTestGlobals();
+        UseAssays({"Cu", "Au"});
+        g_krigeSettings.m_nKrigingType = nType;
+        bool bSecondModelOffered = false;
+        RunKrigingSheet(
+            [&](CKrigingPropertySheet& sheet, KrigingSheetUser& user)
+            {
+                ASSERT_TRUE(user.ShowPage(sheet.m_variogramsPage));
+                bSecondModelOffered = !user.Find(CVariogramsPage::IDC_VARIOGRAM_2).isHidden();
+                user.Press(IDCANCEL);
+            });
+        EXPECT_EQ(bSecondModelOffered, nType == KrigeSettings::Cokriging) << nType;
+    }
+}
