@@ -49,7 +49,8 @@ public:
     void OnL3dBrowseButton();
     void OnDigBrowseButton();
     void OnBlockBrowseButton();
-    void OnFormatblockButton();
+    // The block file's layout in the layout dialog, taken back unless cancelled.
+    virtual void OnFormatblockButton();
     void OnFormatdigButton();
 
     int m_nScreeningMethod = 0;

@@ -76,12 +76,6 @@ void BuildLayoutDialog(QDialog& dialog, const char* pszRotateText, int nDecimals
     OnEditLeft(dialog, IDC_LAYOUT_LENGTH_EDIT, handlers.onLengthLeft);
 }
 
-void OnEditLeft(QDialog& dialog, int nID, std::function<void()> onLeft)
-{
-    if (auto* pEdit = qobject_cast<QLineEdit*>(FindControl(dialog, nID)))
-        QObject::connect(pEdit, &QLineEdit::editingFinished, pEdit, std::move(onLeft));
-}
-
 void GetSelectionColumns(const QPlainTextEdit& display, int& nSelStart, int& nSelEnd)
 {
     nSelStart = nSelEnd = 0;

@@ -279,13 +279,18 @@ void DDX_LBString(CDataExchange* pDX, int nIDC, CString& value)
     }
 }
 
+CString IntegerRangePrompt(int minVal, int maxVal)
+{
+    CString strPrompt;
+    strPrompt.Format(kPromptIntegerRange, minVal, maxVal);
+    return strPrompt;
+}
+
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal)
 {
     if (!pDX->m_bSaveAndValidate || (value >= minVal && value <= maxVal))
         return;
-    CString strPrompt;
-    strPrompt.Format(kPromptIntegerRange, minVal, maxVal);
-    Refuse(pDX, strPrompt);
+    Refuse(pDX, IntegerRangePrompt(minVal, maxVal));
 }
 
 void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minVal, double maxVal)

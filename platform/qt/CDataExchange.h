@@ -60,6 +60,9 @@ void DDX_CBStringExact(CDataExchange* pDX, int nIDC, CString& value);
 void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index);
 void DDX_LBString(CDataExchange* pDX, int nIDC, CString& value);
 
+// The framework's message for an integer outside minVal to maxVal.
+CString IntegerRangePrompt(int minVal, int maxVal);
+
 // Checks on the value that the preceding DDX_ of the same control read.
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
 inline void DDV_MinMaxLong(CDataExchange* pDX, LONG value, LONG minVal, LONG maxVal)

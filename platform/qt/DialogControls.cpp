@@ -96,6 +96,27 @@ QPushButton* MakeCancelButton(QDialog& dialog)
     return pCancel;
 }
 
+void OnEditLeft(QWidget& root, int nID, std::function<void()> onLeft)
+{
+    auto* pEdit = qobject_cast<QLineEdit*>(FindControl(root, nID));
+    if (!pEdit)
+        return;
+    QObject::connect(pEdit, &QLineEdit::editingFinished, pEdit,
+                     [pEdit, onLeft = std::move(onLeft)]
+                     {
+                         static bool s_bHandling = false;
+                         // A window that closes takes the focus from its edit too.
+                         if (s_bHandling || !pEdit->isVisible() || pEdit->window()->isHidden())
+                             return;
+                         s_bHandling = true;
+                         struct Reset
+                         {
+                             ~Reset() { s_bHandling = false; }
+                         } reset;
+                         onLeft();
+                     });
+}
+
 void SetControlText(QWidget& control, const CString& strText)
 {
     const QString text = ToQString(strText);

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -39,6 +41,11 @@ QGroupBox* MakeGroupBox(QWidget* pParent, const char* pszTitle);
 // Cancel button (id IDCANCEL, pressing it rejects).
 QPushButton* MakeOkButton(QDialog& dialog);
 QPushButton* MakeCancelButton(QDialog& dialog);
+
+// Runs onLeft whenever the edit of that id below pRoot loses the focus or Enter
+// is pressed in it: the framework's kill-focus notification. While one such
+// handler runs, the edits it leaves (a message box takes the focus) notify nothing.
+void OnEditLeft(QWidget& root, int nID, std::function<void()> onLeft);
 
 // The window text of an edit, a static, a button, a group box or a combo box's
 // edit field; the title of any other window.
