@@ -2,6 +2,7 @@
 
 #include "dialogs/estimation/CKrigingPropertySheet.h"
 #include "dialogs/estimation/GridAxis.h"
+#include "kriging/BlockModelDerivation.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/TraceScope.h"
 #include "platform/qt/CDataExchange.h"
@@ -19,7 +20,8 @@ namespace
 {
 constexpr UINT IDD_KRIGE_BLOCK_GRID = 172;
 constexpr double kLargest = 1e37;
-constexpr double kSmallestSize = 0.01;
+// The smallest block size the derivation of the block model divides by.
+constexpr double kSmallestSize = kMinBorderBlockSize;
 constexpr double kLowestSizeZ = -10000.0;
 constexpr int kMaxDiscretization = 100;
 constexpr int kMaxIndex = 1000000;

@@ -12,10 +12,12 @@ CKrigingPropertySheet::CKrigingPropertySheet(const char* pszCaption) : CProperty
     // The tabs in their order.
     m_krigingPage.AddTo(*this);
     m_variablePage.AddTo(*this);
-    // Block Grid goes here.
+    m_blockGridPage.AddTo(*this);
     m_variogramsPage.SetModels(m_settings.m_nKrigingType, m_settings.m_aVariograms);
     AddPage(&m_variogramsPage);
-    // Kriging Limits, Search and Output go here, in that order.
+    m_limitsPage.AddTo(*this);
+    m_ellipsoidPage.AddTo(*this);
+    m_outputPage.AddTo(*this);
 }
 
 void CKrigingPropertySheet::LoadFromGlobals()

@@ -6,7 +6,11 @@
 #include "data/CParamsRotation.h"
 #include "data/KrigeSettings.h"
 #include "dialogs/analysis/CVariogramsPage.h"
+#include "dialogs/estimation/CKrigeBlockGridPage.h"
+#include "dialogs/estimation/CKrigeEllipsoidPage.h"
+#include "dialogs/estimation/CKrigeKrigingLimitsPage.h"
 #include "dialogs/estimation/CKrigeKrigingPage.h"
+#include "dialogs/estimation/CKrigeOutputPage.h"
 #include "dialogs/estimation/CKrigeVariablePage.h"
 #include "platform/qt/CPropertySheet.h"
 
@@ -28,5 +32,9 @@ public:
 
     CKrigeKrigingPage m_krigingPage;
     CKrigeVariablePage m_variablePage;
+    CKrigeBlockGridPage m_blockGridPage;
     CVariogramsPage m_variogramsPage;
+    CKrigeKrigingLimitsPage m_limitsPage;
+    CKrigeEllipsoidPage m_ellipsoidPage;
+    CKrigeOutputPage m_outputPage;
 };

@@ -1,6 +1,6 @@
 #include "dialogs/estimation/CKrigeBlockGridPage.h"
 
-#include "KrigePageUser.h"
+#include "KrigingSheetUser.h"
 #include "platform/core/MessageBox.h"
 #include "support/platform/ScriptedInteraction.h"
 
@@ -25,10 +25,10 @@ struct BlockGridSheet
         settings.m_dBlockSizeZ = -10.0;
         settings.m_dMinZ = settings.m_dMaxZ = 500.0;
         settings.m_nMinIZ = settings.m_nMaxIZ = 0;
-        page.AddTo(sheet);
+        sheet.SetActivePage(&page);
     }
     CKrigingPropertySheet sheet;
-    CKrigeBlockGridPage page;
+    CKrigeBlockGridPage& page = sheet.m_blockGridPage;
 };
 } // namespace
 
@@ -37,7 +37,7 @@ TEST(KrigeBlockGridPage, LeavingACoordinateGivesItsIndexAndLeavingAnIndexItsCoor
     BlockGridSheet fixture;
     QString startIndexX, endIndexX, endX, startX, startIndexZ, endIndexZ;
     const INT_PTR nResult = RunKrigingSheet(fixture.sheet,
-                                            [&](KrigePageUser& user)
+                                            [&](KrigingSheetUser& user)
                                             {
                                                 user.TypeAndLeave(IDC_START_COORDX, "125");
                                                 startIndexX = user.Text(IDC_START_INDEXX);
@@ -81,7 +81,7 @@ TEST(KrigeBlockGridPage, AStartBeforeTheOriginMovesToItWhenTheOriginEditIsLeft)
     BlockGridSheet fixture;
     QString startXAfterCoordinate, startIndexXAfterCoordinate, startX, startIndexX, startZ, startIndexZ;
     const INT_PTR nResult = RunKrigingSheet(fixture.sheet,
-                                            [&](KrigePageUser& user)
+                                            [&](KrigingSheetUser& user)
                                             {
                                                 user.TypeAndLeave(IDC_START_COORDX, "50");
                                                 startXAfterCoordinate = user.Text(IDC_START_COORDX);
@@ -136,7 +136,7 @@ TEST(KrigeBlockGridPage, ABlockSizeOutOfRangeOrAZSizeNearZeroKeepsThePageAndDeri
         bool bStayed = false;
         QString startIndexZ, startIndexX;
         const INT_PTR nResult = RunKrigingSheet(fixture.sheet,
-                                                [&](KrigePageUser& user)
+                                                [&](KrigingSheetUser& user)
                                                 {
                                                     user.Type(IDC_START_COORDZ, "470");
                                                     user.Type(IDC_START_COORDX, "150");

@@ -1,6 +1,6 @@
 #include "dialogs/estimation/CKrigeEllipsoidPage.h"
 
-#include "KrigePageUser.h"
+#include "KrigingSheetUser.h"
 #include "platform/core/MessageBox.h"
 #include "support/platform/ScriptedInteraction.h"
 
@@ -15,9 +15,9 @@ using enum CKrigeEllipsoidPage::ControlID;
 
 struct SearchSheet
 {
-    SearchSheet() { page.AddTo(sheet); }
+    SearchSheet() { sheet.SetActivePage(&page); }
     CKrigingPropertySheet sheet;
-    CKrigeEllipsoidPage page;
+    CKrigeEllipsoidPage& page = sheet.m_ellipsoidPage;
 };
 } // namespace
 
@@ -29,9 +29,9 @@ TEST(KrigeEllipsoidPage, TypedValuesReachTheCopyAndRegularSearchDisablesButKeeps
     bool bOctantsOnOpen = false, bOctantsAfterRegular = true, bHoleAfterClear = true;
     const INT_PTR nResult = RunKrigingSheet(
         fixture.sheet,
-        [&](KrigePageUser& user)
+        [&](KrigingSheetUser& user)
         {
-            bOctantsOnOpen = user.Enabled(IDC_MINOCTANTS_EDIT) && user.Enabled(IDC_MAXPEROCTANT_LABEL);
+            bOctantsOnOpen = user.IsEnabled(IDC_MINOCTANTS_EDIT) && user.IsEnabled(IDC_MAXPEROCTANT_LABEL);
             const std::pair<int, const char*> typed[] = {{IDC_MAJOR_EDIT, "120"},
                                                          {IDC_INTERMEDIATE_EDIT, "80"},
                                                          {IDC_MINOR_EDIT, "0.0001"},
@@ -46,10 +46,11 @@ TEST(KrigeEllipsoidPage, TypedValuesReachTheCopyAndRegularSearchDisablesButKeeps
             for (auto [nID, pszText] : typed)
                 user.TypeAndLeave(nID, pszText);
             user.Click(IDC_REGULARSEARCH_RADIO);
-            bOctantsAfterRegular = user.Enabled(IDC_MINOCTANTS_EDIT) || user.Enabled(IDC_MAXPEROCTANT_EDIT) ||
-                                   user.Enabled(IDC_MINOCTANTS_LABEL) || user.Enabled(IDC_MAXPEROCTANT_LABEL);
+            bOctantsAfterRegular =
+                user.IsEnabled(IDC_MINOCTANTS_EDIT) || user.IsEnabled(IDC_MAXPEROCTANT_EDIT) ||
+                user.IsEnabled(IDC_MINOCTANTS_LABEL) || user.IsEnabled(IDC_MAXPEROCTANT_LABEL);
             user.Click(IDC_LIMIT_DRILLHOLE_CHECK);
-            bHoleAfterClear = user.Enabled(IDC_MAXPERHOLE_EDIT);
+            bHoleAfterClear = user.IsEnabled(IDC_MAXPERHOLE_EDIT);
             user.Press(IDOK);
         });
     ASSERT_EQ(nResult, IDOK);
@@ -93,7 +94,7 @@ TEST(KrigeEllipsoidPage, AValueOutOfItsRangeIsReportedWhenLeftAndKeepsThePage)
         const KrigeSettings before = fixture.sheet.m_settings;
         bool bStayed = false;
         const INT_PTR nResult = RunKrigingSheet(fixture.sheet,
-                                                [&](KrigePageUser& user)
+                                                [&](KrigingSheetUser& user)
                                                 {
                                                     user.TypeAndLeave(c.nID, c.pszText);
                                                     user.Press(IDOK);
@@ -118,7 +119,7 @@ TEST(KrigeEllipsoidPage, TheSampleCountLeftLastYieldsToTheOther)
     fixture.sheet.m_settings.m_nMaxSamples = 25;
     QString maxAfter, minAfter;
     const INT_PTR nResult = RunKrigingSheet(fixture.sheet,
-                                            [&](KrigePageUser& user)
+                                            [&](KrigingSheetUser& user)
                                             {
                                                 user.TypeAndLeave(IDC_GLOBALMAXSAMPLES_EDIT, "5");
                                                 maxAfter = user.Text(IDC_GLOBALMAXSAMPLES_EDIT);
@@ -141,12 +142,12 @@ TEST(KrigeEllipsoidPage, AStoredSearchTypeOfNeitherKindShowsNoRadioAndTheOctantC
     bool bRadioChecked = true, bOctantsEnabled = false;
     const INT_PTR nResult =
         RunKrigingSheet(fixture.sheet,
-                        [&](KrigePageUser& user)
+                        [&](KrigingSheetUser& user)
                         {
                             bRadioChecked = user.Find<QRadioButton>(IDC_REGULARSEARCH_RADIO).isChecked() ||
                                             user.Find<QRadioButton>(IDC_OCTANTSEARCH_RADIO).isChecked();
                             bOctantsEnabled =
-                                user.Enabled(IDC_MINOCTANTS_EDIT) && user.Enabled(IDC_MAXPEROCTANT_EDIT);
+                                user.IsEnabled(IDC_MINOCTANTS_EDIT) && user.IsEnabled(IDC_MAXPEROCTANT_EDIT);
                             user.Press(IDCANCEL);
                         });
     ASSERT_EQ(nResult, IDCANCEL);

@@ -1,6 +1,6 @@
 #include "dialogs/estimation/CKrigeKrigingLimitsPage.h"
 
-#include "KrigePageUser.h"
+#include "KrigingSheetUser.h"
 #include "dialogs/analysis/CInfoEntryDialog.h"
 #include "dialogs/estimation/CFormatInputDialog.h"
 #include "platform/core/MessageBox.h"
@@ -21,9 +21,9 @@ const char* const kSimpleKrigingNeedsMean =
 
 struct LimitsSheet
 {
-    LimitsSheet() { page.AddTo(sheet); }
+    LimitsSheet() { sheet.SetActivePage(&page); }
     CKrigingPropertySheet sheet;
-    CKrigeKrigingLimitsPage page;
+    CKrigeKrigingLimitsPage& page = sheet.m_limitsPage;
 };
 
 std::vector<std::string> VariableNames(const ColumnLayout& layout)
@@ -118,8 +118,9 @@ TEST(KrigeKrigingLimitsPage, BlockFormatNamesTheVariablesAndTheLocalMeanIsTheCol
         QString shownCount;
 
         ModalDriver driver;
-        driver.Then<CKrigingPropertySheet>([&](CKrigingPropertySheet& shown)
-                                           { KrigePageUser(shown).ClickLater(IDC_FORMATBLOCK_BUTTON); });
+        driver.Then<CKrigingPropertySheet>(
+            [&](CKrigingPropertySheet& shown)
+            { KrigingSheetUser(shown).ClickAfterStep(IDC_FORMATBLOCK_BUTTON); });
         for (const char* pszAnswer : c.answers)
             driver.Then<CInfoEntryDialog>(
                 [&, pszAnswer](CInfoEntryDialog& dialog)
@@ -133,7 +134,7 @@ TEST(KrigeKrigingLimitsPage, BlockFormatNamesTheVariablesAndTheLocalMeanIsTheCol
             .Then<CFormatInputDialog>([](CFormatInputDialog& dialog)
                                       { qobject_cast<QPushButton*>(dialog.GetDlgItem(IDCANCEL))->click(); })
             .Then<CKrigingPropertySheet>([](CKrigingPropertySheet& shown)
-                                         { KrigePageUser(shown).Press(IDOK); });
+                                         { KrigingSheetUser(shown).Press(IDOK); });
         ASSERT_EQ(fixture.sheet.DoModal(), IDOK);
         EXPECT_TRUE(driver.AllStepsRan());
 
@@ -174,18 +175,18 @@ TEST(KrigeKrigingLimitsPage, CancelledCountChangesNothingAndATypedNameIsTakenWhe
         .Then<CKrigingPropertySheet>(
             [&](CKrigingPropertySheet& shown)
             {
-                KrigePageUser user(shown);
-                bBlockFormatOnOpen = user.Enabled(IDC_FORMATBLOCK_BUTTON);
-                user.ClickLater(IDC_FORMATBLOCK_BUTTON);
+                KrigingSheetUser user(shown);
+                bBlockFormatOnOpen = user.IsEnabled(IDC_FORMATBLOCK_BUTTON);
+                user.ClickAfterStep(IDC_FORMATBLOCK_BUTTON);
             })
         .Then<CInfoEntryDialog>([](CInfoEntryDialog& dialog) { Answer(dialog, nullptr); })
         .Then<CKrigingPropertySheet>(
             [&](CKrigingPropertySheet& shown)
             {
-                KrigePageUser user(shown);
+                KrigingSheetUser user(shown);
                 layoutAfterCancel = shown.m_settings.m_inputLayout;
                 user.Click(IDC_NONE_RADIO);
-                bBlockFormatAfterNone = user.Enabled(IDC_FORMATBLOCK_BUTTON);
+                bBlockFormatAfterNone = user.IsEnabled(IDC_FORMATBLOCK_BUTTON);
                 user.Click(IDC_DIG_RADIO);
                 user.TypeAndLeave(IDC_DIG_FILENAME_EDIT, "/some/zone.dig");
                 digInCopyAtOnce = shown.m_settings.m_strDIGFile;

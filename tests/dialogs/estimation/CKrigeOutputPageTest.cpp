@@ -1,6 +1,6 @@
 #include "dialogs/estimation/CKrigeOutputPage.h"
 
-#include "KrigePageUser.h"
+#include "KrigingSheetUser.h"
 #include "dialogs/estimation/CFormatOutputDialog.h"
 #include "platform/core/CFileDialog.h"
 #include "platform/core/MessageBox.h"
@@ -17,9 +17,9 @@ using enum CKrigeOutputPage::ControlID;
 
 struct OutputSheet
 {
-    OutputSheet() { page.AddTo(sheet); }
+    OutputSheet() { sheet.SetActivePage(&page); }
     CKrigingPropertySheet sheet;
-    CKrigeOutputPage page;
+    CKrigeOutputPage& page = sheet.m_outputPage;
 };
 
 QStringList FieldNames(CFormatOutputDialog& dialog)
@@ -52,7 +52,7 @@ TEST(KrigeOutputPage, BrowseTestOpensWithoutTruncatingAndAFileThatDoesNotOpenEmp
     QString shownAfterGood, shownAfterBad;
     CString copyAfterBad;
     const INT_PTR nResult = RunKrigingSheet(fixture.sheet,
-                                            [&](KrigePageUser& user)
+                                            [&](KrigingSheetUser& user)
                                             {
                                                 user.Click(IDC_BROWSE_BUTTON);
                                                 shownAfterGood = user.Text(IDC_FILENAME_EDIT);
@@ -97,7 +97,7 @@ TEST(KrigeOutputPage, FormatNamesTheColumnsAndTheirNumbersStayWithTheirIndex)
     ModalDriver driver;
     driver
         .Then<CKrigingPropertySheet>([&](CKrigingPropertySheet& shown)
-                                     { KrigePageUser(shown).ClickLater(IDC_FORMAT_BUTTON); })
+                                     { KrigingSheetUser(shown).ClickAfterStep(IDC_FORMAT_BUTTON); })
         .Then<CFormatOutputDialog>(
             [&](CFormatOutputDialog& dialog)
             {
@@ -115,7 +115,7 @@ TEST(KrigeOutputPage, FormatNamesTheColumnsAndTheirNumbersStayWithTheirIndex)
                 // Another kriged variable and limits, as the earlier pages would set them.
                 shown.m_settings.m_strVariable1 = "Au";
                 shown.m_settings.m_nBlockLimitsType = KrigeSettings::ScreenL3DFile;
-                KrigePageUser(shown).ClickLater(IDC_FORMAT_BUTTON);
+                KrigingSheetUser(shown).ClickAfterStep(IDC_FORMAT_BUTTON);
             })
         .Then<CFormatOutputDialog>(
             [&](CFormatOutputDialog& dialog)
@@ -124,7 +124,8 @@ TEST(KrigeOutputPage, FormatNamesTheColumnsAndTheirNumbersStayWithTheirIndex)
                 TypeAndLeave(dialog, CFormatOutputDialog::IDC_POSITION_EDIT, "99");
                 qobject_cast<QPushButton*>(dialog.GetDlgItem(IDCANCEL))->click();
             })
-        .Then<CKrigingPropertySheet>([&](CKrigingPropertySheet& shown) { KrigePageUser(shown).Press(IDOK); });
+        .Then<CKrigingPropertySheet>([&](CKrigingPropertySheet& shown)
+                                     { KrigingSheetUser(shown).Press(IDOK); });
     ASSERT_EQ(fixture.sheet.DoModal(), IDOK);
     EXPECT_TRUE(driver.AllStepsRan());
 

@@ -65,6 +65,11 @@ public:
         m_sheet.SetActivePage(&page);
         return m_sheet.GetActivePage() == &page;
     }
+    // The sheet is still open on this page.
+    bool Stayed(const CPropertyPage& page) const
+    {
+        return m_sheet.isVisible() && m_sheet.GetActivePage() == &page;
+    }
 };
 
 // Runs the sheet as the command does, the step acting on it once it is open;
@@ -81,4 +86,20 @@ inline bool RunKrigingSheet(const std::function<void(CKrigingPropertySheet&, Kri
     const bool bChanged = RunKrigingSettingsSheet();
     EXPECT_TRUE(driver.AllStepsRan());
     return bChanged;
+}
+
+// Runs this sheet modally, the step acting on it once it is open.
+inline INT_PTR RunKrigingSheet(CKrigingPropertySheet& sheet,
+                               const std::function<void(KrigingSheetUser&)>& step)
+{
+    ModalDriver driver;
+    driver.Then<CKrigingPropertySheet>(
+        [&](CKrigingPropertySheet& shown)
+        {
+            KrigingSheetUser user(shown);
+            step(user);
+        });
+    const INT_PTR nResult = sheet.DoModal();
+    EXPECT_TRUE(driver.AllStepsRan());
+    return nResult;
 }
