@@ -8,7 +8,6 @@
 #include "platform/qt/QtText.h"
 
 #include <QComboBox>
-#include <QPlainTextEdit>
 #include <QSignalBlocker>
 
 void InputLayoutEditor::ExchangeLayout(CDataExchange* pDX)

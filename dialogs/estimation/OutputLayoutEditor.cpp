@@ -6,7 +6,6 @@
 #include "platform/qt/QtText.h"
 
 #include <QComboBox>
-#include <QPlainTextEdit>
 #include <QSignalBlocker>
 
 #include <algorithm>
