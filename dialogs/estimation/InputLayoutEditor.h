@@ -5,7 +5,6 @@
 // field and leaving an edit do. Each window builds the controls, keeps its own
 // handlers and decides where the preview text comes from.
 
-#include "dialogs/estimation/LayoutDialogControls.h"
 #include "dialogs/estimation/LayoutEditorBase.h"
 #include "platform/core/CArray.h"
 #include "platform/core/CString.h"
@@ -16,16 +15,6 @@ class CDataExchange;
 class InputLayoutEditor : public LayoutEditorBase
 {
 public:
-    enum ControlID
-    {
-        IDC_FILE_DISPLAY = IDC_LAYOUT_DISPLAY,
-        IDC_FIELD_COMBO = IDC_LAYOUT_FIELD_COMBO,
-        IDC_POSITION_EDIT = IDC_LAYOUT_POSITION_EDIT,
-        IDC_LENGTH_EDIT = IDC_LAYOUT_LENGTH_EDIT,
-        IDC_SELECT_BUTTON = IDC_LAYOUT_SELECT_BUTTON,
-        IDC_ROTATE_CHECK = IDC_LAYOUT_ROTATE_CHECK,
-    };
-
     // Set by the caller.
     CArray<CString> m_astrFieldNames;
     CArray<LONG, LONG> m_anPositions;

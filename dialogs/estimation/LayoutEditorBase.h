@@ -3,6 +3,8 @@
 // controls they exchange, its field list and display, and the columns of the
 // last selection made in the display.
 
+#include "dialogs/estimation/LayoutDialogControls.h"
+
 class CDataDialog;
 class QComboBox;
 class QPlainTextEdit;
@@ -10,6 +12,18 @@ class QPlainTextEdit;
 class LayoutEditorBase
 {
 public:
+    enum ControlID
+    {
+        IDC_FILE_DISPLAY = IDC_LAYOUT_DISPLAY,
+        IDC_FIELD_COMBO = IDC_LAYOUT_FIELD_COMBO,
+        IDC_POSITION_EDIT = IDC_LAYOUT_POSITION_EDIT,
+        IDC_LENGTH_EDIT = IDC_LAYOUT_LENGTH_EDIT,
+        IDC_SELECT_BUTTON = IDC_LAYOUT_SELECT_BUTTON,
+        // Output layouts only.
+        IDC_DECIMAL_EDIT = 1118,
+        IDC_ROTATE_CHECK = IDC_LAYOUT_ROTATE_CHECK,
+    };
+
     LayoutEditorBase(const LayoutEditorBase&) = delete;
     LayoutEditorBase& operator=(const LayoutEditorBase&) = delete;
 

@@ -4,7 +4,6 @@
 // and reads back, the rulers and the pattern of covered columns, the exchange
 // of the controls, and what Select, a change of field and leaving an edit do.
 
-#include "dialogs/estimation/LayoutDialogControls.h"
 #include "dialogs/estimation/LayoutEditorBase.h"
 #include "platform/core/CArray.h"
 #include "platform/core/CString.h"
@@ -15,17 +14,6 @@ class CDataExchange;
 class OutputLayoutEditor : public LayoutEditorBase
 {
 public:
-    enum ControlID
-    {
-        IDC_FILE_DISPLAY = IDC_LAYOUT_DISPLAY,
-        IDC_FIELD_COMBO = IDC_LAYOUT_FIELD_COMBO,
-        IDC_POSITION_EDIT = IDC_LAYOUT_POSITION_EDIT,
-        IDC_LENGTH_EDIT = IDC_LAYOUT_LENGTH_EDIT,
-        IDC_SELECT_BUTTON = IDC_LAYOUT_SELECT_BUTTON,
-        IDC_DECIMAL_EDIT = 1118,
-        IDC_ROTATE_CHECK = IDC_LAYOUT_ROTATE_CHECK,
-    };
-
     // Puts the names of m_astrFieldNames into the field list, none selected.
     void FillFieldList();
 
