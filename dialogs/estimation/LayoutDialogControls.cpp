@@ -18,9 +18,9 @@
 
 namespace
 {
-QPlainTextEdit* MakeLayoutDisplay(QDialog& dialog, const std::function<void()>& onSelection)
+QPlainTextEdit* MakeLayoutDisplay(QWidget& window, const std::function<void()>& onSelection)
 {
-    auto* pDisplay = new QPlainTextEdit(&dialog); // owned by the dialog
+    auto* pDisplay = new QPlainTextEdit(&window); // owned by the window
     pDisplay->setObjectName(ControlName(IDC_LAYOUT_DISPLAY));
     pDisplay->setReadOnly(true);
     pDisplay->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -39,41 +39,48 @@ QPlainTextEdit* MakeLayoutDisplay(QDialog& dialog, const std::function<void()>& 
 }
 } // namespace
 
-void BuildLayoutDialog(QDialog& dialog, const char* pszRotateText, int nDecimalsID,
-                       const LayoutDialogHandlers& handlers)
+QGridLayout& BuildLayoutControls(QWidget& window, const char* pszRotateText, int nDecimalsID,
+                                 const LayoutDialogHandlers& handlers)
 {
-    dialog.setWindowTitle(QStringLiteral("File Format"));
-    QComboBox* pFieldCombo = MakeComboBox(&dialog, IDC_LAYOUT_FIELD_COMBO);
-    QPushButton* pSelect = MakeButton(&dialog, IDC_LAYOUT_SELECT_BUTTON, "&Select");
+    QComboBox* pFieldCombo = MakeComboBox(&window, IDC_LAYOUT_FIELD_COMBO);
+    QPushButton* pSelect = MakeButton(&window, IDC_LAYOUT_SELECT_BUTTON, "&Select");
 
-    auto* pLayout = new QGridLayout(&dialog);
-    pLayout->addWidget(MakeStatic(&dialog, IDC_STATIC, "Field Name"), 0, 0);
+    auto* pLayout = new QGridLayout(&window);
+    pLayout->addWidget(MakeStatic(&window, IDC_STATIC, "Field Name"), 0, 0);
     pLayout->addWidget(pFieldCombo, 0, 1);
-    pLayout->addWidget(MakeStatic(&dialog, IDC_STATIC, "Position"), 1, 0);
-    pLayout->addWidget(MakeEdit(&dialog, IDC_LAYOUT_POSITION_EDIT), 1, 1);
-    pLayout->addWidget(MakeStatic(&dialog, IDC_STATIC, "Length"), 2, 0);
-    pLayout->addWidget(MakeEdit(&dialog, IDC_LAYOUT_LENGTH_EDIT), 2, 1);
+    pLayout->addWidget(MakeStatic(&window, IDC_STATIC, "Position"), 1, 0);
+    pLayout->addWidget(MakeEdit(&window, IDC_LAYOUT_POSITION_EDIT), 1, 1);
+    pLayout->addWidget(MakeStatic(&window, IDC_STATIC, "Length"), 2, 0);
+    pLayout->addWidget(MakeEdit(&window, IDC_LAYOUT_LENGTH_EDIT), 2, 1);
     pLayout->addWidget(pSelect, 2, 2);
     int nRow = 3;
     if (nDecimalsID != 0)
     {
-        pLayout->addWidget(MakeStatic(&dialog, IDC_STATIC, "Decimals"), nRow, 0);
-        pLayout->addWidget(MakeEdit(&dialog, nDecimalsID), nRow++, 1);
+        pLayout->addWidget(MakeStatic(&window, IDC_STATIC, "Decimals"), nRow, 0);
+        pLayout->addWidget(MakeEdit(&window, nDecimalsID), nRow++, 1);
     }
-    pLayout->addWidget(MakeCheckBox(&dialog, IDC_LAYOUT_ROTATE_CHECK, pszRotateText), nRow, 0, 1, 3);
-    pLayout->addWidget(MakeLayoutDisplay(dialog, handlers.onDisplaySelection), nRow + 1, 0, 1, 4);
+    pLayout->addWidget(MakeCheckBox(&window, IDC_LAYOUT_ROTATE_CHECK, pszRotateText), nRow, 0, 1, 3);
+    pLayout->addWidget(MakeLayoutDisplay(window, handlers.onDisplaySelection), nRow + 1, 0, 1, 4);
+    pLayout->setColumnStretch(1, 1);
+
+    QObject::connect(pSelect, &QPushButton::clicked, &window, handlers.onSelect);
+    QObject::connect(pFieldCombo, &QComboBox::currentIndexChanged, &window, handlers.onFieldChange);
+    OnEditLeft(window, IDC_LAYOUT_POSITION_EDIT, handlers.onPositionLeft);
+    OnEditLeft(window, IDC_LAYOUT_LENGTH_EDIT, handlers.onLengthLeft);
+    return *pLayout;
+}
+
+void BuildLayoutDialog(QDialog& dialog, const char* pszRotateText, int nDecimalsID,
+                       const LayoutDialogHandlers& handlers)
+{
+    dialog.setWindowTitle(QStringLiteral("File Format"));
+    QGridLayout& layout = BuildLayoutControls(dialog, pszRotateText, nDecimalsID, handlers);
     auto* pButtons = new QVBoxLayout;
     pButtons->addWidget(MakeOkButton(dialog));
     pButtons->addWidget(MakeCancelButton(dialog));
     pButtons->addStretch(1);
-    pLayout->addLayout(pButtons, 0, 3, nRow + 1, 1);
-    pLayout->setColumnStretch(1, 1);
+    layout.addLayout(pButtons, 0, 3, nDecimalsID != 0 ? 5 : 4, 1);
     dialog.resize(640, 420);
-
-    QObject::connect(pSelect, &QPushButton::clicked, &dialog, handlers.onSelect);
-    QObject::connect(pFieldCombo, &QComboBox::currentIndexChanged, &dialog, handlers.onFieldChange);
-    OnEditLeft(dialog, IDC_LAYOUT_POSITION_EDIT, handlers.onPositionLeft);
-    OnEditLeft(dialog, IDC_LAYOUT_LENGTH_EDIT, handlers.onLengthLeft);
 }
 
 void GetSelectionColumns(const QPlainTextEdit& display, int& nSelStart, int& nSelEnd)

@@ -1,12 +1,15 @@
 #pragma once
-// What the input and output column-layout dialogs build alike: the field list
-// with its position and length edits and the Select button, the "rotate" box,
-// the read-only display in a fixed-pitch face, OK and Cancel.
+// What the input and output column-layout dialogs and their wizard pages build
+// alike: the field list with its position and length edits and the Select
+// button, the "rotate" box, the read-only display in a fixed-pitch face, and on
+// the dialogs OK and Cancel.
 
 #include <functional>
 
 class QDialog;
+class QGridLayout;
 class QPlainTextEdit;
+class QWidget;
 
 // The ids both dialogs give their shared controls.
 enum LayoutDialogControlID
@@ -30,9 +33,12 @@ struct LayoutDialogHandlers
     std::function<void()> onLengthLeft;
 };
 
-// Builds the shared controls on the dialog, and a "Decimals" edit of that id
+// Builds the shared controls on the window, and a "Decimals" edit of that id
 // when nDecimalsID is not 0; the display is in the "Courier" face of height 10
-// with both scroll bars and no wrapping.
+// with both scroll bars and no wrapping. The grid's last column is left free.
+QGridLayout& BuildLayoutControls(QWidget& window, const char* pszRotateText, int nDecimalsID,
+                                 const LayoutDialogHandlers& handlers);
+// The same controls on a "File Format" dialog, with OK and Cancel.
 void BuildLayoutDialog(QDialog& dialog, const char* pszRotateText, int nDecimalsID,
                        const LayoutDialogHandlers& handlers);
 // The columns, each within its own line (0-based), where the display's
