@@ -3,6 +3,7 @@
 #include "dialogs/estimation/FileFormatWizard.h"
 #include "platform/core/TraceScope.h"
 #include "platform/qt/CPropertySheet.h"
+#include "platform/qt/DialogControls.h"
 
 #include <QWidget>
 

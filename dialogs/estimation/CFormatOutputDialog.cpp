@@ -1,6 +1,7 @@
 #include "dialogs/estimation/CFormatOutputDialog.h"
 
 #include "platform/core/TraceScope.h"
+#include "platform/qt/DialogControls.h"
 
 #include <QWidget>
 
