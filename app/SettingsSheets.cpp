@@ -4,6 +4,7 @@
 #include "dialogs/analysis/CHistogramPropertySheet.h"
 #include "dialogs/analysis/CSettingsPropertySheet.h"
 #include "platform/core/MessageBox.h"
+#include "simulation/CSimulationWrapper.h"
 
 namespace
 {
@@ -44,5 +45,5 @@ bool RunKrigingSettingsSheet()
 
 bool RunSimulationSettingsSheet()
 {
-    return false;
+    return g_simulationWrapper.runSettingsGui();
 }

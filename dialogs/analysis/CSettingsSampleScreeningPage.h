@@ -29,6 +29,7 @@ public:
         IDC_BLOCK_BROWSE_BUTTON = 1046,
         IDC_FORMATDIG_BUTTON = 1049,
         IDC_FORMATBLOCK_BUTTON = 1050,
+        IDC_METHOD_CHECK = 1169,
     };
 
     explicit CSettingsSampleScreeningPage(
@@ -56,6 +57,7 @@ public:
     CString m_strBlockFile;
     CString m_strDIGFile;
     CString m_strL3DFile;
+    int m_bMethodCheck = 0;
 
 protected:
     void CreateControls() override;

@@ -76,7 +76,7 @@ void BuildLayoutDialog(QDialog& dialog, const char* pszRotateText, int nDecimals
     OnEditLeft(dialog, IDC_LAYOUT_LENGTH_EDIT, handlers.onLengthLeft);
 }
 
-void OnEditLeft(QDialog& dialog, int nID, std::function<void()> onLeft)
+void OnEditLeft(QWidget& dialog, int nID, std::function<void()> onLeft)
 {
     if (auto* pEdit = qobject_cast<QLineEdit*>(FindControl(dialog, nID)))
         QObject::connect(pEdit, &QLineEdit::editingFinished, pEdit, std::move(onLeft));

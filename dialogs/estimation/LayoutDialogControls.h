@@ -7,6 +7,7 @@
 
 class QDialog;
 class QPlainTextEdit;
+class QWidget;
 
 // The ids both dialogs give their shared controls.
 enum LayoutDialogControlID
@@ -35,8 +36,9 @@ struct LayoutDialogHandlers
 // with both scroll bars and no wrapping.
 void BuildLayoutDialog(QDialog& dialog, const char* pszRotateText, int nDecimalsID,
                        const LayoutDialogHandlers& handlers);
-// Runs onLeft whenever the edit of that id loses the focus or Enter is pressed in it.
-void OnEditLeft(QDialog& dialog, int nID, std::function<void()> onLeft);
+// Runs onLeft whenever the edit of that id (in a dialog or a page) loses the
+// focus or Enter is pressed in it.
+void OnEditLeft(QWidget& dialog, int nID, std::function<void()> onLeft);
 // The columns, each within its own line (0-based), where the display's
 // selection starts and ends; both 0 without a selection.
 void GetSelectionColumns(const QPlainTextEdit& display, int& nSelStart, int& nSelEnd);

@@ -1,0 +1,388 @@
+#include "dialogs/estimation/CSimulationPropertySheet.h"
+
+#include "app/SettingsSheets.h"
+#include "dialogs/analysis/CVariogramsPage.h"
+#include "dialogs/estimation/CSimulationEllipsoidPage.h"
+#include "dialogs/estimation/CSimulationGeneralSettingsPage.h"
+#include "dialogs/estimation/CSimulationGridPage.h"
+#include "dialogs/estimation/CSimulationPostProcessingPage.h"
+#include "dialogs/estimation/CSimulationVariablePage.h"
+#include "platform/core/MessageBox.h"
+#include "platform/qt/DialogControls.h"
+#include "simulation/SimulationValues.h"
+#include "support/ModalDriver.h"
+#include "support/core/SimulationTestProject.h"
+#include "support/platform/ScriptedInteraction.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+using Sheet = CSimulationPropertySheet;
+using General = CSimulationGeneralSettingsPage;
+using Grid = CGridExtentsPage;
+
+// Tab positions of the pages.
+constexpr int kGeneralTab = 0;
+constexpr int kGridTab = 2;
+constexpr int kVariogramsTab = 3;
+constexpr int kSearchTab = 5;
+constexpr int kPostProcessingTab = 6;
+
+template <class Control = QWidget> Control& Find(CDataDialog& dialog, int nID)
+{
+    auto* pControl = qobject_cast<Control*>(dialog.GetDlgItem(nID));
+    EXPECT_NE(pControl, nullptr) << nID;
+    return *pControl;
+}
+
+QString Text(CDataDialog& dialog, int nID)
+{
+    return Find<QLineEdit>(dialog, nID).text();
+}
+
+void Type(CDataDialog& dialog, int nID, const char* pszText)
+{
+    Find<QLineEdit>(dialog, nID).setText(QString::fromUtf8(pszText));
+}
+
+// Types into an edit and leaves it, as the focus moving on does.
+void TypeAndLeave(CDataDialog& dialog, int nID, const char* pszText)
+{
+    Type(dialog, nID, pszText);
+    emit Find<QLineEdit>(dialog, nID).editingFinished();
+}
+
+void Click(CDataDialog& dialog, int nID)
+{
+    Find<QAbstractButton>(dialog, nID).click();
+}
+
+void PressSheetButton(CPropertySheet& sheet, int nID)
+{
+    sheet.findChild<QPushButton*>(ControlName(nID))->click();
+}
+
+CPropertyPage& Tab(Sheet& sheet, int nTab)
+{
+    EXPECT_TRUE(sheet.SetActivePage(nTab));
+    return *sheet.GetPage(nTab);
+}
+
+// Runs Simulation > Simulation Settings with the steps acting on the open sheet.
+bool RunSheet(std::function<void(Sheet&)> steps)
+{
+    ModalDriver driver;
+    driver.Then<Sheet>(std::move(steps));
+    const bool bResult = RunSimulationSettingsSheet();
+    EXPECT_TRUE(driver.AllStepsRan());
+    return bResult;
+}
+
+// The one assay "Cu" with missing value -999.
+void UseCopperProject()
+{
+    UseProject(0, {{"Cu", -999.0}});
+}
+
+CSimulationSettings& Settings()
+{
+    return *g_simulationWrapper.m_pSettings;
+}
+
+std::vector<CString> Messages()
+{
+    std::vector<CString> texts;
+    for (const auto& message : ScriptedInteraction::Installed().Messages())
+        texts.push_back(message.strText);
+    return texts;
+}
+} // namespace
+
+TEST(SimulationSheet, UnsetNodeLimitsTakeTheLoadedRangeWithoutMissingValuesAndKeepItOnCancel)
+{
+    struct Case
+    {
+        std::vector<double> values;
+        double dMin, dMax;
+    };
+    // No composites loaded: nothing to take the limits from, so they stay unset.
+    const Case cases[] = {{{}, kNotSimulated, kNotSimulated}, {{1.0, 0.2, -999.0, 3.5}, 0.2, 3.5}};
+    for (const Case& c : cases)
+    {
+        g_simulationWrapper.ResetProjectPart();
+        g_compositeSet = CompositeSet();
+        UseCopperProject();
+        for (double dValue : c.values)
+            AddComposite(g_compositeSet, 0.0, 0.0, 0.0, dValue);
+        QString shownMin, shownMax;
+        EXPECT_FALSE(RunSheet(
+            [&](Sheet& shown)
+            {
+                shownMin = Text(*shown.m_pGeneralPage, General::IDC_MIN_VALUE_EDIT);
+                shownMax = Text(*shown.m_pGeneralPage, General::IDC_MAX_VALUE_EDIT);
+                PressSheetButton(shown, IDCANCEL);
+            }));
+        EXPECT_EQ(shownMin.toDouble(), c.dMin);
+        EXPECT_EQ(shownMax.toDouble(), c.dMax);
+        EXPECT_EQ(Settings().m_dMinValue, c.dMin);
+        EXPECT_EQ(Settings().m_dMaxValue, c.dMax);
+    }
+}
+
+TEST(SimulationSheet, ComponentCountIsTheModelSizeAfterCancelAndAfterOk)
+{
+    for (const int nButton : {IDCANCEL, IDOK})
+    {
+        g_simulationWrapper.ResetProjectPart();
+        UseCopperProject();
+        // A stale count: the run would read one structure of the two.
+        SetModel(Settings(), {KrigingStructure(0, 0.2, 0.0), KrigingStructure(2, 0.8, 50.0)});
+        Settings().m_nNumVariogramComponents = 1;
+        const bool bResult = RunSheet(
+            [&](Sheet& shown)
+            {
+                auto& page = static_cast<CVariogramsPage&>(Tab(shown, kVariogramsTab));
+                qobject_cast<QComboBox*>(page.GetDlgItem(CVariogramsPage::IDC_TYPE))->setCurrentIndex(3);
+                Type(page, CVariogramsPage::IDC_SILL, "0.5");
+                Type(page, CVariogramsPage::IDC_LONGEST, "80");
+                Type(page, CVariogramsPage::IDC_INTERMEDIATE, "80");
+                Type(page, CVariogramsPage::IDC_SHORTEST, "80");
+                Click(page, CVariogramsPage::IDC_ADD);
+                Tab(shown, kGeneralTab);
+                PressSheetButton(shown, nButton);
+            });
+        EXPECT_EQ(bResult, nButton == IDOK);
+        ASSERT_EQ(Settings().m_aVariograms[0].GetSize(), 3) << nButton;
+        EXPECT_EQ(Settings().m_nNumVariogramComponents, 3) << nButton;
+    }
+}
+
+TEST(SimulationSheet, ZeroSpacingsOutOfRangeIndicesAndRealizationsAreRefusedOnOk)
+{
+    const CString strSpacing = "Please enter a node spacing other than 0.";
+    const CString strGridIndex = "Please enter an integer between 1 and 1000000.";
+    const CString strReblockIndex = "Please enter an integer between 1 and 2147483647.";
+    struct Case
+    {
+        int nTab;
+        int nID;
+        const char* pszText;
+        CString strRefusal; // empty: accepted
+    };
+    const Case cases[] = {
+        {kGridTab, Grid::IDC_SPACING_X, "0", strSpacing},
+        {kGridTab, Grid::IDC_SPACING_X + 2, "0", strSpacing},
+        {kGridTab, Grid::IDC_START_INDEX_X + 2, "0", strGridIndex},
+        {kGridTab, Grid::IDC_END_INDEX_X, "1000001", strGridIndex},
+        {kGridTab, Grid::IDC_END_INDEX_X, "1000000", ""},
+        {kPostProcessingTab, Grid::IDC_SPACING_X + 1, "0", strSpacing},
+        {kPostProcessingTab, Grid::IDC_START_INDEX_X, "0", strReblockIndex},
+        {kPostProcessingTab, Grid::IDC_END_INDEX_X + 2, "-3", strReblockIndex},
+        {kPostProcessingTab, Grid::IDC_END_INDEX_X + 2, "5000000", ""},
+        {kGeneralTab, General::IDC_NUM_SIMULATIONS_EDIT, "1001",
+         "Please enter an integer between 1 and 1000."},
+        {kGeneralTab, General::IDC_NUM_SIMULATIONS_EDIT, "0", "Please enter an integer between 1 and 1000."},
+        {kGeneralTab, General::IDC_NUM_SIMULATIONS_EDIT, "1000", ""},
+    };
+    for (const Case& c : cases)
+    {
+        g_simulationWrapper.ResetProjectPart();
+        UseCopperProject();
+        ScriptedInteraction::Install();
+        const CSimulationSettings before = Settings();
+        bool bStillOpen = false;
+        std::vector<CString> onOk;
+        const bool bResult = RunSheet(
+            [&](Sheet& shown)
+            {
+                Type(Tab(shown, c.nTab), c.nID, c.pszText);
+                PressSheetButton(shown, IDOK);
+                onOk = Messages();
+                bStillOpen = shown.isVisible();
+                if (bStillOpen)
+                    PressSheetButton(shown, IDCANCEL);
+            });
+        const bool bAccepted = c.strRefusal.IsEmpty();
+        EXPECT_EQ(bResult, bAccepted) << c.nID << " " << c.pszText;
+        EXPECT_EQ(bStillOpen, !bAccepted) << c.nID << " " << c.pszText;
+        EXPECT_EQ(onOk, bAccepted ? std::vector<CString>{} : std::vector<CString>{c.strRefusal})
+            << c.nID << " " << c.pszText;
+        // Cancel may leave the refused edit, which checks the page again.
+        for (const CString& strMessage : Messages())
+            EXPECT_EQ(strMessage, c.strRefusal);
+        if (!bAccepted)
+        {
+            EXPECT_EQ(Settings().m_simulationGrid.getStream(), before.m_simulationGrid.getStream());
+            EXPECT_EQ(Settings().m_reblockGrid.getStream(), before.m_reblockGrid.getStream());
+            EXPECT_EQ(Settings().m_nNumSimulations, before.m_nNumSimulations);
+        }
+    }
+    EXPECT_EQ(Settings().m_nNumSimulations, 1000);
+}
+
+TEST(SimulationSheet, BothGridPagesKeepCoordinatesAndIndicesInStep)
+{
+    struct Step
+    {
+        int nID;
+        const char* pszText;
+    };
+    struct Expected
+    {
+        int nID;
+        double dValue;
+    };
+    struct Case
+    {
+        const char* pszName;
+        std::vector<Step> steps;
+        std::vector<Expected> shown;
+    };
+    // Grid: origin 100, 100, 500; spacing 10, 10, -5; nodes 1..5 along each axis.
+    const Case cases[] = {
+        {"a starting X of 125 is index ceil(2.5) + 1",
+         {{Grid::IDC_START_X, "125"}},
+         {{Grid::IDC_START_INDEX_X, 4}, {Grid::IDC_START_X, 125}}},
+        {"index 4 is X 130", {{Grid::IDC_START_INDEX_X, "4"}}, {{Grid::IDC_START_X, 130}}},
+        {"an ending index below the starting one is raised to it",
+         {{Grid::IDC_START_INDEX_X + 1, "3"}, {Grid::IDC_END_INDEX_X + 1, "2"}},
+         {{Grid::IDC_END_INDEX_X + 1, 3}, {Grid::IDC_END_X + 1, 120}}},
+        {"downward Z: 480 and 490 give 5 and 5, the ending Z lowered to 480",
+         {{Grid::IDC_START_X + 2, "480"}, {Grid::IDC_END_X + 2, "490"}},
+         {{Grid::IDC_END_X + 2, 480}, {Grid::IDC_START_INDEX_X + 2, 5}, {Grid::IDC_END_INDEX_X + 2, 5}}},
+        {"an origin above the starting X moves it, and an ending X below it",
+         {{Grid::IDC_ORIGIN_X, "150"}},
+         {{Grid::IDC_START_X, 150},
+          {Grid::IDC_END_X, 150},
+          {Grid::IDC_START_INDEX_X, 1},
+          {Grid::IDC_END_INDEX_X, 1}}},
+        {"downward Z: an origin below the starting Z moves it down",
+         {{Grid::IDC_ORIGIN_X + 2, "490"}},
+         {{Grid::IDC_START_X + 2, 490},
+          {Grid::IDC_END_X + 2, 480},
+          {Grid::IDC_START_INDEX_X + 2, 1},
+          {Grid::IDC_END_INDEX_X + 2, 3}}},
+    };
+    for (const int nTab : {kGridTab, kPostProcessingTab})
+        for (const Case& c : cases)
+        {
+            g_simulationWrapper.ResetProjectPart();
+            UseCopperProject();
+            CSimulationSettings& s = Settings();
+            for (VelBlocksGrid* pGrid : {&s.m_simulationGrid, &s.m_reblockGrid})
+                pGrid->setGridA(10.0, 10.0, -5.0, 100.0, 100.0, 500.0, 1, 1, 1, 5, 5, 5);
+            s.m_bReblock = 1;
+            std::vector<double> shown;
+            EXPECT_TRUE(RunSheet(
+                [&](Sheet& sheet)
+                {
+                    CPropertyPage& page = Tab(sheet, nTab);
+                    for (const Step& step : c.steps)
+                        TypeAndLeave(page, step.nID, step.pszText);
+                    for (const Expected& expected : c.shown)
+                        shown.push_back(Text(page, expected.nID).toDouble());
+                    PressSheetButton(sheet, IDOK);
+                }))
+                << c.pszName;
+            ASSERT_EQ(shown.size(), c.shown.size());
+            for (size_t i = 0; i < shown.size(); ++i)
+                EXPECT_EQ(shown[i], c.shown[i].dValue) << c.pszName << " on tab " << nTab << ", " << i;
+        }
+    // The last case as stored: 1-based 1 and 3 are the 0-based 0 and 2.
+    const VelBlocksGrid& stored = Settings().m_reblockGrid;
+    EXPECT_EQ(stored.m_nMinIndexZ, 0);
+    EXPECT_EQ(stored.m_nMaxIndexZ, 2);
+    EXPECT_EQ(stored.m_dMinCentreZ, 490.0);
+}
+
+namespace
+{
+std::string FileText(const CString& strPath)
+{
+    std::ifstream file(strPath.GetString());
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+} // namespace
+
+TEST(SimulationSheet, SettingsMadeThroughTheSheetSimulateAsTheSameSettingsSetDirectly)
+{
+    const auto AddComposites = []
+    {
+        AddComposite(g_compositeSet, 2.0, 3.0, 0.0, 1.5);
+        AddComposite(g_compositeSet, 7.0, 7.0, 0.0, 4.0);
+        AddComposite(g_compositeSet, 4.0, 8.0, 0.0, 2.5);
+    };
+    std::string strDirect;
+    {
+        // The records set directly: two realizations of simple kriging.
+        SimulationTestProject project;
+        AddComposites();
+        SimulationTestProject::Settings().m_nNumSimulations = 2;
+        SimulationTestProject::Settings().m_nKrigingType = CSimulationSettings::SimpleKriging;
+        project.Run();
+        ASSERT_TRUE(g_simulationWrapper.isSimulationDone());
+        strDirect = FileText(project.OutputPath());
+    }
+    ASSERT_FALSE(strDirect.empty());
+
+    g_compositeSet = CompositeSet();
+    SimulationTestProject project;
+    g_simulationWrapper.ResetProjectPart();
+    AddComposites();
+    CSimulationSettings& s = SimulationTestProject::Settings();
+    ASSERT_TRUE(s.m_aVariograms[0].IsEmpty());
+    EXPECT_TRUE(RunSheet(
+        [&](Sheet& shown)
+        {
+            CPropertyPage& general = Tab(shown, kGeneralTab);
+            Click(general, General::IDC_SPECIFIC_SEED_RADIO);
+            Type(general, General::IDC_SEED_EDIT, "69069");
+            Type(general, General::IDC_NUM_SIMULATIONS_EDIT, "2");
+            Click(general, General::IDC_SIMPLE_KRIGING_RADIO);
+            TypeAndLeave(general, General::IDC_MIN_VALUE_EDIT, "-5");
+            TypeAndLeave(general, General::IDC_MAX_VALUE_EDIT, "5");
+
+            CPropertyPage& grid = Tab(shown, kGridTab);
+            TypeAndLeave(grid, Grid::IDC_END_INDEX_X, "10");
+            TypeAndLeave(grid, Grid::IDC_END_INDEX_X + 1, "10");
+
+            auto& variograms = static_cast<CVariogramsPage&>(Tab(shown, kVariogramsTab));
+            qobject_cast<QComboBox*>(variograms.GetDlgItem(CVariogramsPage::IDC_TYPE))->setCurrentIndex(2);
+            Type(variograms, CVariogramsPage::IDC_SILL, "1");
+            Type(variograms, CVariogramsPage::IDC_LONGEST, "10");
+            Type(variograms, CVariogramsPage::IDC_INTERMEDIATE, "10");
+            Type(variograms, CVariogramsPage::IDC_SHORTEST, "10");
+            Type(variograms, CVariogramsPage::IDC_AZIMUTH, "90");
+            Type(variograms, CVariogramsPage::IDC_DIP, "0");
+            Type(variograms, CVariogramsPage::IDC_SPIN, "0");
+            Click(variograms, CVariogramsPage::IDC_ADD);
+
+            CPropertyPage& search = Tab(shown, kSearchTab);
+            using Search = CSimulationEllipsoidPage;
+            for (const int nID :
+                 {Search::IDC_MAJOR_AXIS, Search::IDC_INTERMEDIATE_AXIS, Search::IDC_MINOR_AXIS})
+                Type(search, nID, "10");
+            Type(search, Search::IDC_MAX_CONTROL_POINTS, "8");
+            Type(search, Search::IDC_MAX_SIMULATED_NODES, "8");
+            PressSheetButton(shown, IDOK);
+        }));
+    // The grid of nodes 1..10 is stored 0-based.
+    EXPECT_EQ(s.m_simulationGrid.m_nMinIndexX, 0);
+    EXPECT_EQ(s.m_simulationGrid.m_nMaxIndexX, 9);
+    EXPECT_EQ(s.m_simulationGrid.m_dMaxCentreX, 9.0);
+    EXPECT_EQ(s.m_nNumVariogramComponents, 1);
+
+    project.Run();
+    ASSERT_TRUE(g_simulationWrapper.isSimulationDone());
+    EXPECT_EQ(FileText(project.OutputPath()), strDirect);
+}
