@@ -271,6 +271,15 @@ void CSettingsSampleScreeningPage::OnBlockBrowseButton()
                m_strBlockFile, *m_fields.pstrBlockFile, IDC_FORMATBLOCK_BUTTON);
 }
 
+const CString& CSettingsSampleScreeningPage::FormatFileName(const CString& strPageName,
+                                                            const CString& strCopyName)
+{
+    if (!m_variant.bFormatShownName)
+        return strCopyName;
+    UpdateData(TRUE);
+    return strPageName;
+}
+
 namespace
 {
 // The input layout dialog on the file and a copy of the layout.
@@ -290,7 +299,7 @@ void CSettingsSampleScreeningPage::OnFormatblockButton()
     TraceScope trace("CSettingsSampleScreeningPage::OnFormatblockButton()");
     ColumnLayout& layout = *m_fields.pBlockLayout;
     CFormatInputDialog dialog;
-    FillLayoutDialog(dialog, *m_fields.pstrBlockFile, layout, false);
+    FillLayoutDialog(dialog, FormatFileName(m_strBlockFile, *m_fields.pstrBlockFile), layout, false);
     if (dialog.DoModal() == IDCANCEL)
         return;
     TakeEditedLayout(layout, dialog.m_astrFieldNames, dialog.m_anPositions, dialog.m_anLengths);
@@ -302,7 +311,8 @@ void CSettingsSampleScreeningPage::OnFormatdigButton()
     ColumnLayout& layout = *m_fields.pDigLayout;
     CParamsRotation* pRotation = m_fields.pDigRotation;
     CFormatInputDialog dialog;
-    FillLayoutDialog(dialog, *m_fields.pstrDigFile, layout, pRotation != nullptr);
+    FillLayoutDialog(dialog, FormatFileName(m_strDIGFile, *m_fields.pstrDigFile), layout,
+                     pRotation != nullptr);
     if (dialog.DoModal() == IDCANCEL)
         return;
     // Cancelling the rotation abandons the layout edited before it as well.

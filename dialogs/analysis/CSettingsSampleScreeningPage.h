@@ -74,6 +74,10 @@ private:
     void BrowseFile(const char* pszFilter, const char* pszTitle, const char* pszExt, CString& strPageName,
                     CString& strCopyName, int nFormatID);
 
+    // The file a "Format..." button describes: the page's name of it, read
+    // from the controls, or the copy's, as the variant says.
+    const CString& FormatFileName(const CString& strPageName, const CString& strCopyName);
+
     ScreeningPageVariant m_variant;
     ScreeningFields m_fields;
     QButtonGroup* m_pMethodGroup = nullptr;

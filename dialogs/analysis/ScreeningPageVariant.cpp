@@ -51,6 +51,7 @@ ScreeningPageVariant ScreeningPageVariant::SimulationLimits()
     variant.bShowNote = false;
     variant.formatRule = FormatRule::MethodAndName;
     variant.unknownMethod = UnknownMethod::ShownAsNoRadio;
+    variant.bFormatShownName = true;
     return variant;
 }
 

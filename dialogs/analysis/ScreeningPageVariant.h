@@ -51,6 +51,9 @@ struct ScreeningPageVariant
     bool bShowNote = true;
     FormatRule formatRule = FormatRule::Method;
     UnknownMethod unknownMethod = UnknownMethod::ResetToNone;
+    // "Format..." opens the layout on the name the page shows, not on the one
+    // last written into the sheet's copy.
+    bool bFormatShownName = false;
     // A check box under the methods, enabled with every method but None; none when null.
     const char* pszMethodCheck = nullptr;
 };

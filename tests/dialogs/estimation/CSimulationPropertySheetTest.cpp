@@ -2,6 +2,7 @@
 
 #include "app/SettingsSheets.h"
 #include "dialogs/analysis/CVariogramsPage.h"
+#include "dialogs/estimation/CFormatInputDialog.h"
 #include "dialogs/estimation/CSimulationEllipsoidPage.h"
 #include "dialogs/estimation/CSimulationGeneralSettingsPage.h"
 #include "dialogs/estimation/CSimulationGridPage.h"
@@ -11,6 +12,7 @@
 #include "platform/qt/DialogControls.h"
 #include "simulation/SimulationValues.h"
 #include "support/ModalDriver.h"
+#include "support/TempDir.h"
 #include "support/core/SimulationTestProject.h"
 #include "support/platform/ScriptedInteraction.h"
 
@@ -21,6 +23,7 @@
 #include <QPushButton>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace
@@ -385,4 +388,243 @@ TEST(SimulationSheet, SettingsMadeThroughTheSheetSimulateAsTheSameSettingsSetDir
     project.Run();
     ASSERT_TRUE(g_simulationWrapper.isSimulationDone());
     EXPECT_EQ(FileText(project.OutputPath()), strDirect);
+}
+
+TEST(SimulationSheet, VariableIsChosenByItsLastNameAndStoredByName)
+{
+    struct Case
+    {
+        const char* pszStored;
+        int nShown;
+        int nChosen; // -1: the one shown
+        const char* pszStoredAfterOk;
+    };
+    const Case cases[] = {{"Cu", 2, -1, "Cu"}, {"Zn", 0, -1, "Cu"}, {"Cu", 2, 1, "Au"}};
+    for (const Case& c : cases)
+    {
+        g_simulationWrapper.ResetProjectPart();
+        UseProject(0, {{"Cu", -999.0}, {"Au", -999.0}, {"Ag", -999.0}});
+        g_projectSettings.m_aAssays[2].m_strName = "Cu";
+        Settings().m_strVariable = c.pszStored;
+        int nShown = -1;
+        EXPECT_TRUE(RunSheet(
+            [&](Sheet& shown)
+            {
+                CPropertyPage& page = Tab(shown, 1);
+                auto& combo = Find<QComboBox>(page, CSimulationVariablePage::IDC_VARIABLE_COMBO);
+                nShown = combo.currentIndex();
+                if (c.nChosen >= 0)
+                    combo.setCurrentIndex(c.nChosen);
+                PressSheetButton(shown, IDOK);
+            }));
+        EXPECT_EQ(nShown, c.nShown) << c.pszStored;
+        EXPECT_EQ(Settings().m_strVariable, c.pszStoredAfterOk) << c.pszStored;
+    }
+}
+
+TEST(SimulationSheet, EnvelopePagesReachTheSettingsOnlyOnOkAndShareOneLayout)
+{
+    using Screening = CSettingsSampleScreeningPage;
+    TempDir dir;
+    const CString strDigFile = dir.Write("limits.dig", "1 100.00   200.00\n2 110.50   210.25\n");
+    UseCopperProject();
+    CSimulationSettings& s = Settings();
+    s.m_nScreeningType = CSimulationSettings::SourceDigFile;
+    const CSimulationSettings before = s;
+
+    std::map<int, bool> onOpen, afterNone, afterNodeRadio, afterNodeName;
+    EXPECT_FALSE(RunSheet(
+        [&](Sheet& shown)
+        {
+            CPropertyPage& variable = Tab(shown, 1);
+            const auto Enabled = [&variable]
+            {
+                std::map<int, bool> enabled;
+                for (int nID : {Screening::IDC_DIG_FILENAME_EDIT, Screening::IDC_FORMATDIG_BUTTON,
+                                Screening::IDC_FORMATBLOCK_BUTTON, Screening::IDC_METHOD_CHECK})
+                    enabled[nID] = variable.GetDlgItem(nID)->isEnabled();
+                return enabled;
+            };
+            onOpen = Enabled();
+            Click(variable, Screening::IDC_METHOD_CHECK);
+            Click(variable, Screening::IDC_NONE_RADIO);
+            afterNone = Enabled();
+            Click(variable, Screening::IDC_BLOCK_RADIO);
+            afterNodeRadio = Enabled();
+            Type(variable, Screening::IDC_BLOCK_FILENAME_EDIT, "/some/nodes.blk");
+            afterNodeName = Enabled();
+            CPropertyPage& limits = Tab(shown, 4);
+            Click(limits, Screening::IDC_L3D_RADIO);
+            Type(limits, Screening::IDC_L3D_FILENAME_EDIT, "/some/limits.L3D");
+            Tab(shown, 0);
+            PressSheetButton(shown, IDCANCEL);
+        }));
+    using enum CSettingsSampleScreeningPage::ControlID;
+    // A ".dig" method without a name: its edit, no "Format...".
+    EXPECT_EQ(onOpen, (std::map<int, bool>{{IDC_DIG_FILENAME_EDIT, true},
+                                           {IDC_FORMATDIG_BUTTON, false},
+                                           {IDC_FORMATBLOCK_BUTTON, false},
+                                           {IDC_METHOD_CHECK, true}}));
+    EXPECT_FALSE(afterNone.at(IDC_METHOD_CHECK));
+    EXPECT_TRUE(afterNodeRadio.at(IDC_METHOD_CHECK));
+    EXPECT_FALSE(afterNodeRadio.at(IDC_FORMATBLOCK_BUTTON));
+    EXPECT_TRUE(afterNodeName.at(IDC_FORMATBLOCK_BUTTON));
+    EXPECT_EQ(s.m_nScreeningType, before.m_nScreeningType);
+    EXPECT_EQ(s.m_strScreeningNodeFile, before.m_strScreeningNodeFile);
+    EXPECT_EQ(s.m_bScreenControlPoints, 0);
+    EXPECT_EQ(s.m_nLimitsType, before.m_nLimitsType);
+    EXPECT_EQ(s.m_strLimitsL3DFile, before.m_strLimitsL3DFile);
+
+    // The ".dig" layout edited, then seen again through the node file's button.
+    bool bRotateShown = true;
+    QString nodePosition;
+    CPropertyPage* pLimits = nullptr;
+    ModalDriver driver;
+    driver
+        .Then<Sheet>(
+            [&](Sheet& shown)
+            {
+                CPropertyPage& variable = Tab(shown, 1);
+                Click(variable, Screening::IDC_METHOD_CHECK);
+                Click(variable, Screening::IDC_NONE_RADIO);
+                pLimits = &Tab(shown, 4);
+                Type(*pLimits, Screening::IDC_DIG_FILENAME_EDIT, strDigFile.GetString());
+                Type(*pLimits, Screening::IDC_BLOCK_FILENAME_EDIT, strDigFile.GetString());
+                Click(*pLimits, Screening::IDC_DIG_RADIO);
+                QMetaObject::invokeMethod(&Find<QAbstractButton>(*pLimits, Screening::IDC_FORMATDIG_BUTTON),
+                                          &QAbstractButton::click, Qt::QueuedConnection);
+            })
+        .Then<CFormatInputDialog>(
+            [&](CFormatInputDialog& layout)
+            {
+                bRotateShown = !Find(layout, CFormatInputDialog::IDC_ROTATE_CHECK).isHidden();
+                TypeAndLeave(layout, CFormatInputDialog::IDC_POSITION_EDIT, "3");
+                QMetaObject::invokeMethod(&Find<QAbstractButton>(layout, IDOK), &QAbstractButton::click,
+                                          Qt::QueuedConnection);
+            })
+        .Then<Sheet>(
+            [&](Sheet&)
+            {
+                Click(*pLimits, Screening::IDC_BLOCK_RADIO);
+                QMetaObject::invokeMethod(&Find<QAbstractButton>(*pLimits, Screening::IDC_FORMATBLOCK_BUTTON),
+                                          &QAbstractButton::click, Qt::QueuedConnection);
+            })
+        .Then<CFormatInputDialog>(
+            [&](CFormatInputDialog& layout)
+            {
+                nodePosition = Text(layout, CFormatInputDialog::IDC_POSITION_EDIT);
+                QMetaObject::invokeMethod(&Find<QAbstractButton>(layout, IDCANCEL), &QAbstractButton::click,
+                                          Qt::QueuedConnection);
+            })
+        .Then<Sheet>([&](Sheet& shown) { PressSheetButton(shown, IDOK); });
+    EXPECT_TRUE(RunSimulationSettingsSheet());
+    EXPECT_FALSE(bRotateShown);
+    EXPECT_EQ(nodePosition, "3");
+    EXPECT_EQ(s.m_nScreeningType, CSimulationSettings::SourceNone);
+    EXPECT_EQ(s.m_bScreenControlPoints, 1); // kept, though None disables the box
+    EXPECT_EQ(s.m_nLimitsType, CSimulationSettings::SourceNodeFile);
+    EXPECT_EQ(s.m_strLimitsDigFile, strDigFile);
+    EXPECT_EQ(s.m_strLimitsNodeFile, strDigFile);
+    EXPECT_EQ(s.m_anLimitsDigColumns, (std::array<LONG, 6>{3, 12, 22, 10, 10, 10}));
+    EXPECT_EQ(s.m_anScreeningDigColumns, before.m_anScreeningDigColumns);
+}
+
+TEST(SimulationSheet, DistributionSourceCountsAndNodeLimitsFollowTheData)
+{
+    UseCopperProject();
+    for (int i = 0; i < 25; ++i)
+        AddComposite(g_compositeSet, i, 0.0, 0.0, 0.2 + 0.1 * i);
+    CompositeSet& external = *g_simulationWrapper.m_pDistributionComposites;
+    for (int i = 0; i < 4; ++i)
+        AddComposite(external, i, 0.0, 0.0, 10.0 + i);
+    Settings().m_bDistributionFromLoadedData = 0;
+    Settings().m_dMinValue = 1.0;
+    Settings().m_dMaxValue = 2.0;
+
+    QString onOpen, afterLoaded, afterExternal, minAfterFive, minAfterMinusTen, maxAfterReset;
+    bool bBrowseOnOpen = false, bBrowseAfterLoaded = true;
+    EXPECT_FALSE(RunSheet(
+        [&](Sheet& shown)
+        {
+            CPropertyPage& page = *shown.m_pGeneralPage;
+            onOpen = Text(page, General::IDC_DISTRIBUTION_TEXT);
+            bBrowseOnOpen = page.GetDlgItem(General::IDC_BROWSE_BUTTON)->isEnabled();
+            // The external set: values 10 to 13.
+            TypeAndLeave(page, General::IDC_MIN_VALUE_EDIT, "12");
+            minAfterFive = Text(page, General::IDC_MIN_VALUE_EDIT);
+            Click(page, General::IDC_LOADED_DATA_RADIO);
+            afterLoaded = Text(page, General::IDC_DISTRIBUTION_TEXT);
+            bBrowseAfterLoaded = page.GetDlgItem(General::IDC_BROWSE_BUTTON)->isEnabled();
+            TypeAndLeave(page, General::IDC_MIN_VALUE_EDIT, "-10");
+            minAfterMinusTen = Text(page, General::IDC_MIN_VALUE_EDIT);
+            Click(page, General::IDC_RESET_BUTTON);
+            maxAfterReset = Text(page, General::IDC_MAX_VALUE_EDIT);
+            Click(page, General::IDC_EXTERNAL_DATA_RADIO);
+            afterExternal = Text(page, General::IDC_DISTRIBUTION_TEXT);
+            PressSheetButton(shown, IDCANCEL);
+        }));
+    EXPECT_EQ(onOpen, "4 Composites for Distribution Loaded");
+    EXPECT_TRUE(bBrowseOnOpen);
+    EXPECT_EQ(minAfterFive.toDouble(), 10.0);
+    EXPECT_EQ(afterLoaded, "25 Composites for Distribution Loaded");
+    EXPECT_FALSE(bBrowseAfterLoaded);
+    EXPECT_EQ(minAfterMinusTen.toDouble(), -10.0);
+    EXPECT_NEAR(maxAfterReset.toDouble(), 2.6, 1e-12);
+    EXPECT_EQ(afterExternal, "0 Composites for Distribution Loaded");
+    // Emptied at once, whatever the sheet ended with; the choice itself waits for OK.
+    EXPECT_EQ(external.m_nNbComposites, 0);
+    EXPECT_EQ(Settings().m_bDistributionFromLoadedData, 0);
+    EXPECT_EQ(Settings().m_dMinValue, 1.0);
+}
+
+TEST(SimulationSheet, SearchPageRangesAndOctantFieldsStoredWhileDisabled)
+{
+    using Search = CSimulationEllipsoidPage;
+    struct Case
+    {
+        int nID;
+        const char* pszText;
+        const char* pszRefusal; // null: accepted
+    };
+    const Case cases[] = {
+        {Search::IDC_AZIMUTH, "-10", "Please enter a number between 0 and 360."},
+        {Search::IDC_SPIN, "-10", nullptr},
+        {Search::IDC_MAJOR_AXIS, "0", "Please enter a number between 0.0001 and 1e+37."},
+        {Search::IDC_MINOR_AXIS, "0.0001", nullptr},
+        {Search::IDC_MIN_OCTANTS, "9", "Please enter an integer between 0 and 8."},
+        {Search::IDC_MIN_OCTANTS, "0", nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        g_simulationWrapper.ResetProjectPart();
+        UseCopperProject();
+        ScriptedInteraction::Install();
+        bool bOctantEnabled = true;
+        const bool bResult = RunSheet(
+            [&](Sheet& shown)
+            {
+                CPropertyPage& page = Tab(shown, kSearchTab);
+                bOctantEnabled = page.GetDlgItem(Search::IDC_MAX_NODES_PER_OCTANT)->isEnabled();
+                Type(page, Search::IDC_MAX_NODES_PER_OCTANT, "7");
+                Type(page, c.nID, c.pszText);
+                PressSheetButton(shown, IDOK);
+                if (shown.isVisible())
+                    PressSheetButton(shown, IDCANCEL);
+            });
+        EXPECT_FALSE(bOctantEnabled);
+        EXPECT_EQ(bResult, c.pszRefusal == nullptr) << c.nID << " " << c.pszText;
+        const std::vector<CString> messages = Messages();
+        if (c.pszRefusal)
+        {
+            ASSERT_FALSE(messages.empty());
+            EXPECT_EQ(messages.front(), c.pszRefusal);
+            EXPECT_EQ(Settings().m_nMaxNodesPerOctant, 10);
+        }
+        else
+        {
+            EXPECT_TRUE(messages.empty());
+            EXPECT_EQ(Settings().m_nMaxNodesPerOctant, 7);
+        }
+    }
+    EXPECT_EQ(Settings().m_nMinOctants, 0);
 }
