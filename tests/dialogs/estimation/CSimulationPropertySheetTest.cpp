@@ -13,6 +13,7 @@
 #include "simulation/SimulationValues.h"
 #include "support/ModalDriver.h"
 #include "support/TempDir.h"
+#include "support/base/ScriptedFlatFileDialogs.h"
 #include "support/core/SimulationTestProject.h"
 #include "support/platform/ScriptedInteraction.h"
 
@@ -627,4 +628,76 @@ TEST(SimulationSheet, SearchPageRangesAndOctantFieldsStoredWhileDisabled)
         }
     }
     EXPECT_EQ(Settings().m_nMinOctants, 0);
+}
+
+TEST(SimulationSheet, BrowseLoadsTheExternalSetAndAsksBeforeReplacingIt)
+{
+    UseProject(0, {{"Cu", -999.0}});
+    AddComposite(g_compositeSet, 1.0, 1.0, 0.0, 0.5);
+    TempDir dir;
+    const CString file =
+        dir.Write("holes.csv", "Name,X,Y,Z,Cu\nA,110,200,5,1\nB,100,230,-7,2\nC,97,196,0,3\n");
+    ScriptedFlatFileDialogs::Install().ChooseFile(file.str());
+    ScriptedInteraction& scripted = ScriptedInteraction::Installed();
+    scripted.QueueAnswer(IDNO); // no rotation of the coordinates
+    scripted.QueueAnswer(IDNO); // keep the loaded set
+    QString afterLoad, afterRefusal;
+    EXPECT_FALSE(RunSheet(
+        [&](Sheet& shown)
+        {
+            CPropertyPage& page = *shown.m_pGeneralPage;
+            Click(page, General::IDC_EXTERNAL_DATA_RADIO);
+            Click(page, General::IDC_BROWSE_BUTTON);
+            afterLoad = Text(page, General::IDC_DISTRIBUTION_TEXT);
+            Click(page, General::IDC_BROWSE_BUTTON);
+            afterRefusal = Text(page, General::IDC_DISTRIBUTION_TEXT);
+            PressSheetButton(shown, IDCANCEL);
+        }));
+    const std::vector<CString> messages = Messages();
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[1], "3 Composites Loaded");
+    EXPECT_EQ(messages[2], "This will remove all existing Distribution Composites. Continue?");
+    EXPECT_EQ(ScriptedFlatFileDialogs::Installed().Requests().size(), 1u);
+    EXPECT_EQ(afterLoad, "3 Composites for Distribution Loaded");
+    EXPECT_EQ(afterRefusal, afterLoad);
+    // Loaded at once; the choice of the external set waits for OK.
+    EXPECT_EQ(g_simulationWrapper.m_pDistributionComposites->m_nNbComposites, 3);
+    EXPECT_EQ(Settings().m_bDistributionFromLoadedData, 1);
+    EXPECT_EQ(g_compositeSet.m_nNbComposites, 1);
+}
+
+TEST(SimulationSheet, ReblockingGridIsShownFromOneDisabledWithoutReblockingAndStoredOnOk)
+{
+    UseCopperProject();
+    CSimulationSettings& s = Settings();
+    s.m_reblockGrid.setGridA(5.0, 5.0, 2.0, 0.0, 0.0, 0.0, 1, 1, 1, 10, 10, 4);
+    s.m_bReblock = 1;
+    s.m_nMinReblockValues = 3;
+    QString shownFirst, shownLast;
+    bool bGridEnabled = true, bMinimumEnabled = true, bDefaultEnabled = true;
+    EXPECT_TRUE(RunSheet(
+        [&](Sheet& shown)
+        {
+            using Post = CSimulationPostProcessingPage;
+            CPropertyPage& page = Tab(shown, kPostProcessingTab);
+            shownFirst = Text(page, Grid::IDC_START_INDEX_X);
+            shownLast = Text(page, Grid::IDC_END_INDEX_X);
+            Type(page, Post::IDC_MIN_REBLOCK_EDIT, "6");
+            Click(page, Post::IDC_REBLOCK_CHECK);
+            bGridEnabled = page.GetDlgItem(Grid::IDC_END_INDEX_X + 2)->isEnabled();
+            bMinimumEnabled = page.GetDlgItem(Post::IDC_MIN_REBLOCK_EDIT)->isEnabled();
+            bDefaultEnabled = page.GetDlgItem(Post::IDC_DEFAULT_VALUE_EDIT)->isEnabled();
+            PressSheetButton(shown, IDOK);
+        }));
+    EXPECT_EQ(shownFirst, "1");
+    EXPECT_EQ(shownLast, "10");
+    EXPECT_FALSE(bGridEnabled);
+    EXPECT_FALSE(bMinimumEnabled);
+    EXPECT_FALSE(bDefaultEnabled);
+    EXPECT_EQ(s.m_bReblock, 0);
+    EXPECT_EQ(s.m_nMinReblockValues, 6);
+    EXPECT_EQ(s.m_reblockGrid.m_nMinIndexX, 0);
+    EXPECT_EQ(s.m_reblockGrid.m_nMaxIndexX, 9);
+    EXPECT_EQ(s.m_reblockGrid.m_nMaxIndexZ, 3);
+    EXPECT_EQ(s.m_reblockGrid.m_dMaxCentreX, 45.0);
 }
