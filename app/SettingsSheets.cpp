@@ -5,6 +5,7 @@
 #include "dialogs/analysis/CSettingsPropertySheet.h"
 #include "dialogs/estimation/CKrigingPropertySheet.h"
 #include "platform/core/MessageBox.h"
+#include "simulation/CSimulationWrapper.h"
 
 namespace
 {
@@ -45,5 +46,5 @@ bool RunKrigingSettingsSheet()
 
 bool RunSimulationSettingsSheet()
 {
-    return false;
+    return g_simulationWrapper.runSettingsGui();
 }

@@ -34,6 +34,9 @@ public:
     // Simulation > Simulate: checks the settings, lets the user choose the output,
     // prepares the control points and the envelopes, runs and shows the output.
     void startSimulation();
+    // Simulation > Simulation Settings: the settings sheet on the live settings;
+    // true when it ended with OK. Defined with the sheet, in the dialogs.
+    bool runSettingsGui();
     // A new project's simulation settings.
     void ResetSettings();
     // The simulation part as a new program has it: the settings of a new

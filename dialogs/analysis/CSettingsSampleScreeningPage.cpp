@@ -14,6 +14,7 @@
 #include "platform/qt/DialogControls.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -64,6 +65,8 @@ void CSettingsSampleScreeningPage::CreateControls()
     pGrid->addWidget(MakeEdit(pGroup, IDC_BLOCK_FILENAME_EDIT), 3, 1);
     pGrid->addWidget(MakeButton(pGroup, IDC_BLOCK_BROWSE_BUTTON, "Browse ..."), 3, 2);
     pGrid->addWidget(MakeButton(pGroup, IDC_FORMATBLOCK_BUTTON, "Format..."), 3, 3);
+    if (m_variant.pszMethodCheck)
+        pGrid->addWidget(MakeCheckBox(pGroup, IDC_METHOD_CHECK, m_variant.pszMethodCheck), 4, 0, 1, 4);
     pGrid->setColumnStretch(1, 1);
 
     auto* pLayout = new QVBoxLayout(this);
@@ -102,6 +105,8 @@ void CSettingsSampleScreeningPage::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_BLOCK_FILENAME_EDIT, m_strBlockFile);
     DDX_Text(pDX, IDC_DIG_FILENAME_EDIT, m_strDIGFile);
     DDX_Text(pDX, IDC_L3D_FILENAME_EDIT, m_strL3DFile);
+    if (m_variant.pszMethodCheck)
+        DDX_Check(pDX, IDC_METHOD_CHECK, m_bMethodCheck);
 }
 
 void CSettingsSampleScreeningPage::EnableControl(int nID, bool bEnable)
@@ -121,6 +126,7 @@ void CSettingsSampleScreeningPage::EnableMethodControls(bool bShowingPage)
     EnableControl(IDC_DIG_BROWSE_BUTTON, nShown == 2);
     EnableControl(IDC_BLOCK_FILENAME_EDIT, nShown == 3);
     EnableControl(IDC_BLOCK_BROWSE_BUTTON, nShown == 3);
+    EnableControl(IDC_METHOD_CHECK, nShown >= 1 && nShown <= 3);
 
     using Rule = ScreeningPageVariant::FormatRule;
     const bool bDigName = !m_strDIGFile.IsEmpty();
@@ -148,6 +154,8 @@ BOOL CSettingsSampleScreeningPage::OnSetActive()
     m_strBlockFile = *m_fields.pstrBlockFile;
     m_strDIGFile = *m_fields.pstrDigFile;
     m_strL3DFile = *m_fields.pstrL3DFile;
+    if (m_fields.pnMethodCheck)
+        m_bMethodCheck = *m_fields.pnMethodCheck;
     if (!IsKnownMethod(m_nScreeningMethod) &&
         m_variant.unknownMethod == ScreeningPageVariant::UnknownMethod::ResetToNone)
         m_nScreeningMethod = 0;
@@ -165,6 +173,8 @@ BOOL CSettingsSampleScreeningPage::OnKillActive()
     *m_fields.pstrBlockFile = m_strBlockFile;
     *m_fields.pstrDigFile = m_strDIGFile;
     *m_fields.pstrL3DFile = m_strL3DFile;
+    if (m_fields.pnMethodCheck)
+        *m_fields.pnMethodCheck = m_bMethodCheck;
     return CPropertyPage::OnKillActive();
 }
 
@@ -261,6 +271,15 @@ void CSettingsSampleScreeningPage::OnBlockBrowseButton()
                m_strBlockFile, *m_fields.pstrBlockFile, IDC_FORMATBLOCK_BUTTON);
 }
 
+const CString& CSettingsSampleScreeningPage::FormatFileName(const CString& strPageName,
+                                                            const CString& strCopyName)
+{
+    if (!m_variant.bFormatShownName)
+        return strCopyName;
+    UpdateData(TRUE);
+    return strPageName;
+}
+
 namespace
 {
 // The input layout dialog on the file and a copy of the layout.
@@ -280,7 +299,7 @@ void CSettingsSampleScreeningPage::OnFormatblockButton()
     TraceScope trace("CSettingsSampleScreeningPage::OnFormatblockButton()");
     ColumnLayout& layout = *m_fields.pBlockLayout;
     CFormatInputDialog dialog;
-    FillLayoutDialog(dialog, *m_fields.pstrBlockFile, layout, false);
+    FillLayoutDialog(dialog, FormatFileName(m_strBlockFile, *m_fields.pstrBlockFile), layout, false);
     if (dialog.DoModal() == IDCANCEL)
         return;
     TakeEditedLayout(layout, dialog.m_astrFieldNames, dialog.m_anPositions, dialog.m_anLengths);
@@ -292,7 +311,8 @@ void CSettingsSampleScreeningPage::OnFormatdigButton()
     ColumnLayout& layout = *m_fields.pDigLayout;
     CParamsRotation* pRotation = m_fields.pDigRotation;
     CFormatInputDialog dialog;
-    FillLayoutDialog(dialog, *m_fields.pstrDigFile, layout, pRotation != nullptr);
+    FillLayoutDialog(dialog, FormatFileName(m_strDIGFile, *m_fields.pstrDigFile), layout,
+                     pRotation != nullptr);
     if (dialog.DoModal() == IDCANCEL)
         return;
     // Cancelling the rotation abandons the layout edited before it as well.

@@ -29,6 +29,7 @@ public:
         IDC_BLOCK_BROWSE_BUTTON = 1046,
         IDC_FORMATDIG_BUTTON = 1049,
         IDC_FORMATBLOCK_BUTTON = 1050,
+        IDC_METHOD_CHECK = 1169,
     };
 
     explicit CSettingsSampleScreeningPage(
@@ -57,6 +58,7 @@ public:
     CString m_strBlockFile;
     CString m_strDIGFile;
     CString m_strL3DFile;
+    int m_bMethodCheck = 0;
 
 protected:
     void CreateControls() override;
@@ -72,6 +74,10 @@ private:
     // that does not is reported and its page name emptied.
     void BrowseFile(const char* pszFilter, const char* pszTitle, const char* pszExt, CString& strPageName,
                     CString& strCopyName, int nFormatID);
+
+    // The file a "Format..." button describes: the page's name of it, read
+    // from the controls, or the copy's, as the variant says.
+    const CString& FormatFileName(const CString& strPageName, const CString& strCopyName);
 
     ScreeningPageVariant m_variant;
     ScreeningFields m_fields;

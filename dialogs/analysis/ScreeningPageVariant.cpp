@@ -49,5 +49,18 @@ ScreeningPageVariant ScreeningPageVariant::SimulationLimits()
     variant.pszGroupTitle = "Simulation Limits Defined By";
     variant.pszBlockRadio = "Node File";
     variant.bShowNote = false;
+    variant.formatRule = FormatRule::MethodAndName;
+    variant.unknownMethod = UnknownMethod::ShownAsNoRadio;
+    variant.bFormatShownName = true;
+    return variant;
+}
+
+ScreeningPageVariant ScreeningPageVariant::SimulationVariable()
+{
+    ScreeningPageVariant variant = SimulationLimits();
+    variant.nIDTemplate = 260;
+    variant.pszCaption = "Variable";
+    variant.pszGroupTitle = "Control Point Screening";
+    variant.pszMethodCheck = "Screen distribution points";
     return variant;
 }

@@ -40,6 +40,9 @@ struct ScreeningPageVariant
     // The simulation sheet's "Simulation Limits" page, whose block file is a node
     // file; its sheet binds no rotation.
     static ScreeningPageVariant SimulationLimits();
+    // The screening of the simulation sheet's "Variable" page: as the limits,
+    // with the "Screen distribution points" box.
+    static ScreeningPageVariant SimulationVariable();
 
     UINT nIDTemplate = 186;
     const char* pszCaption = "Sample Screening";
@@ -48,6 +51,11 @@ struct ScreeningPageVariant
     bool bShowNote = true;
     FormatRule formatRule = FormatRule::Method;
     UnknownMethod unknownMethod = UnknownMethod::ResetToNone;
+    // "Format..." opens the layout on the name the page shows, not on the one
+    // last written into the sheet's copy.
+    bool bFormatShownName = false;
+    // A check box under the methods, enabled with every method but None; none when null.
+    const char* pszMethodCheck = nullptr;
 };
 
 // The fields of a sheet's working copy that the page edits. A null rotation
@@ -61,4 +69,6 @@ struct ScreeningFields
     ColumnLayout* pBlockLayout = nullptr;
     ColumnLayout* pDigLayout = nullptr;
     CParamsRotation* pDigRotation = nullptr;
+    // The variant's check box, when it has one.
+    int* pnMethodCheck = nullptr;
 };

@@ -397,8 +397,9 @@ TEST(SampleScreeningPage, KrigingLimitsFormatFollowsTheNamesAndTheNodeFileVarian
                 [&](CPropertySheet&)
                 {
                     nodeRadio = Find<QRadioButton>(page, IDC_BLOCK_RADIO).text();
-                    Find<QLineEdit>(page, IDC_DIG_FILENAME_EDIT).setText("/some/zone.dig");
-                    settings.m_strScreeningDigFile = dir.Write("zone.dig", kDigText);
+                    // This variant describes the file named on the page.
+                    Find<QLineEdit>(page, IDC_DIG_FILENAME_EDIT)
+                        .setText(dir.Write("zone.dig", kDigText).GetString());
                     ClickAfterStep(page, IDC_FORMATDIG_BUTTON);
                 })
             .Then<CFormatInputDialog>(

@@ -1,0 +1,20 @@
+#pragma once
+// The smallest and largest value of one assay over the composites of a set
+// that have a value of it: the limits that the simulation settings offer for
+// the simulated nodes.
+
+#include "platform/core/Types.h"
+
+#include <optional>
+
+class CompositeSet;
+
+struct ValueRange
+{
+    double dMin;
+    double dMax;
+};
+
+// Over the set's first m_nNbComposites composites, leaving out the missing
+// value; none when no composite has a value.
+std::optional<ValueRange> AssayValueRange(const CompositeSet& set, LONG nAssay, double dMissingValue);
