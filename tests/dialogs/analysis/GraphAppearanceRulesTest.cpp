@@ -9,11 +9,15 @@ TEST(GraphAppearanceRules, FontHeightsToTheFontDialogAndBack)
         LONG nStored, nBound, nDialog, nStoredBack;
     };
     const Case cases[] = {
-        {120, kTitleFontBound, 12, 120}, {-15, kTitleFontBound, -2, -20}, // -1.5 truncates to -1, the
-                                                                          // smallest size is 2
-        {-7, kTitleFontBound, 2, 20}, // the tenth is 0, which counts as positive
-        {450, kAxisFontBound, 30, 300},  {-450, kAxisFontBound, -30, -300}, {0, kLabelFontBound, 2, 20},
-        {199, kLabelFontBound, 19, 190}, {5000, kLabelFontBound, 20, 200},
+        {120, kTitleFontBound, 12, 120},
+        {-15, kTitleFontBound, -2, -20}, // -1.5 truncates to -1, the
+                                         // smallest size is 2
+        {-7, kTitleFontBound, 2, 20},    // the tenth is 0, which counts as positive
+        {450, kAxisFontBound, 30, 300},
+        {-450, kAxisFontBound, -30, -300},
+        {0, kLabelFontBound, 2, 20},
+        {199, kLabelFontBound, 19, 190},
+        {5000, kLabelFontBound, 20, 200},
     };
     for (const Case& c : cases)
     {
