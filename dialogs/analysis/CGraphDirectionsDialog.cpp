@@ -83,14 +83,9 @@ void CGraphDirectionsDialog::CreateControls()
     pGrid->addWidget(MakeStatic(pGroup, IDC_SIZE_LABEL, "Marker Size"), 3, 0);
     QLineEdit* pSize = MakeEdit(pGroup, IDC_SYMBOL_SIZE);
     connect(pSize, &QLineEdit::textChanged, this, [this] { OnChangeSymbolsizeEdit(); });
-    m_pSizeSpin = new CSpinButtonCtrl(pGroup, IDC_SYMBOL_SIZE_SPIN);
-    m_pSizeSpin->SetBuddy(pSize);
-    m_pSizeSpin->m_fnDeltaPos = [this](int) { OnDeltaposSymbolsizeSpin(); };
-    auto* pSizeRow = new QHBoxLayout;
-    pSizeRow->setSpacing(0);
-    pSizeRow->addWidget(pSize);
-    pSizeRow->addWidget(m_pSizeSpin);
-    pGrid->addLayout(pSizeRow, 3, 1, 1, 2);
+    m_pSizeSpin =
+        new CSpinButtonCtrl(pGroup, IDC_SYMBOL_SIZE_SPIN, pSize, [this](int) { OnDeltaposSymbolsizeSpin(); });
+    pGrid->addLayout(m_pSizeSpin->BuddyRow(), 3, 1, 1, 2);
 
     QCheckBox* pLabels = MakeCheckBox(pGroup, IDC_LABELS, "Display Point Labels");
     connect(pLabels, &QCheckBox::clicked, this, [this] { OnLabelsCheck(); });

@@ -37,14 +37,9 @@ void CGraphMarkerPropertiesDialog::AddMarkerRows(QGridLayout& layout, int nRow)
     layout.addWidget(MakeStatic(this, IDC_STATIC, "Marker Size"), nRow + 1, 0);
     QLineEdit* pSize = MakeEdit(this, IDC_SYMBOL_SIZE);
     connect(pSize, &QLineEdit::textChanged, this, [this] { OnChangeSymbolsizeEdit(); });
-    m_pSizeSpin = new CSpinButtonCtrl(this, IDC_SYMBOL_SIZE_SPIN);
-    m_pSizeSpin->SetBuddy(pSize);
-    m_pSizeSpin->m_fnDeltaPos = [this](int) { OnDeltaposSymbolsizeSpin(); };
-    auto* pSizeRow = new QHBoxLayout;
-    pSizeRow->setSpacing(0);
-    pSizeRow->addWidget(pSize);
-    pSizeRow->addWidget(m_pSizeSpin);
-    layout.addLayout(pSizeRow, nRow + 1, 1, 1, 2);
+    m_pSizeSpin =
+        new CSpinButtonCtrl(this, IDC_SYMBOL_SIZE_SPIN, pSize, [this](int) { OnDeltaposSymbolsizeSpin(); });
+    layout.addLayout(m_pSizeSpin->BuddyRow(), nRow + 1, 1, 1, 2);
 }
 
 void CGraphMarkerPropertiesDialog::ExchangeMarker(CDataExchange* pDX)

@@ -3,10 +3,12 @@
 #include "platform/core/NumberParse.h"
 #include "platform/qt/DialogControls.h"
 
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <utility>
 
 CSpinButtonCtrl::CSpinButtonCtrl(QWidget* pParent, int nID) : QSpinBox(pParent)
 {
@@ -26,6 +28,24 @@ CSpinButtonCtrl::CSpinButtonCtrl(QWidget* pParent, int nID) : QSpinBox(pParent)
                 }
                 Step(nValue);
             });
+}
+
+CSpinButtonCtrl::CSpinButtonCtrl(QWidget* pParent, int nID, QLineEdit* pBuddy,
+                                 std::function<void(int nDelta)> fnDeltaPos)
+    : CSpinButtonCtrl(pParent, nID)
+{
+    m_pBuddy = pBuddy;
+    m_fnDeltaPos = std::move(fnDeltaPos);
+}
+
+QHBoxLayout* CSpinButtonCtrl::BuddyRow()
+{
+    auto* pRow = new QHBoxLayout;
+    pRow->setSpacing(0);
+    if (m_pBuddy)
+        pRow->addWidget(m_pBuddy);
+    pRow->addWidget(this);
+    return pRow;
 }
 
 void CSpinButtonCtrl::SetRange(int nLower, int nUpper)

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QHBoxLayout;
 class QLineEdit;
 
 class CSpinButtonCtrl : public QSpinBox
@@ -16,8 +17,12 @@ class CSpinButtonCtrl : public QSpinBox
 
 public:
     CSpinButtonCtrl(QWidget* pParent, int nID);
+    // An up-down beside pBuddy whose steps first call fnDeltaPos.
+    CSpinButtonCtrl(QWidget* pParent, int nID, QLineEdit* pBuddy, std::function<void(int nDelta)> fnDeltaPos);
 
     void SetBuddy(QLineEdit* pBuddy) { m_pBuddy = pBuddy; }
+    // A new layout row holding the buddy and, right beside it, the up-down.
+    QHBoxLayout* BuddyRow();
     void SetRange(int nLower, int nUpper);
     int GetPos() const { return m_nPos; }
 

@@ -2,9 +2,7 @@
 #include "data/ProjectSettings.h"
 #include "platform/core/MessageBox.h"
 #include "platform/qt/DialogControls.h"
-#include "support/app/RunningMainWindow.h"
-#include "support/base/ScriptedFlatFileDialogs.h"
-#include "support/core/VariogramTestProject.h"
+#include "support/app/VariogramShownWindow.h"
 #include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
@@ -13,41 +11,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <sstream>
-
 namespace
 {
-std::string CompositeTable()
-{
-    std::ostringstream table;
-    table << "Name,X,Y,Z,Cu\n";
-    for (int i = 0; i < 5; ++i)
-        for (int j = 0; j < 5; ++j)
-            table << "S" << i << "_" << j << "," << 10 * i << "," << 10 * j << ",0,"
-                  << 1.0 + 0.2 * i + 0.05 * j << "\n";
-    return table.str();
-}
-
-class GraphToolWindows : public RunningMainWindow
+class GraphToolWindows : public VariogramShownWindow
 {
 protected:
-    CVeltrixDoc& Document() const { return *View().GetDocument(); }
-
-    void VariogramShown() const
-    {
-        NewProject({"Cu"});
-        ScriptedFlatFileDialogs::Install().ChooseFile(
-            m_dir.Write("composites.csv", CompositeTable()).GetString());
-        ScriptedInteraction::Installed().QueueAnswer(IDNO);
-        ASSERT_TRUE(Command(ID_IMPORT_COMPOSITES));
-        g_projectSettings.m_bSettingsDefined = 1;
-        OpenDataLimits(g_projectSettings);
-        AddTestDirection(g_projectSettings, "EW", 4, 90.0, 0.0, 22.5, 10.0);
-        ASSERT_TRUE(Command(ID_VARIOGRAMS_CREATEPAIRS));
-        ASSERT_EQ(g_projectSettings.m_bVariogramsCalculated, 1);
-        Draw();
-    }
-
     template <class Control> static Control& Item(const QWidget& window, int nID)
     {
         return *qobject_cast<Control*>(FindControl(window, nID));
