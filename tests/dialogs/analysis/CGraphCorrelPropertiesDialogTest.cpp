@@ -2,13 +2,13 @@
 #include "dialogs/analysis/CGraphHistoPropertiesDialog.h"
 
 #include "data/ProjectSettings.h"
-#include "data/ViewHandle.h"
 #include "dialogs/analysis/CStaticColorControl.h"
 #include "platform/core/MessageBox.h"
 #include "platform/qt/CColorDialog.h"
 #include "platform/qt/CSpinButtonCtrl.h"
 #include "statistics/CorrelationSettings.h"
 #include "statistics/HistogramSettings.h"
+#include "support/GraphToolWindowTest.h"
 #include "support/ModalDriver.h"
 #include "support/platform/ScriptedInteraction.h"
 
@@ -23,33 +23,10 @@
 
 namespace
 {
-struct TestView : ViewHandle
-{
-};
-
-// Opens a marker properties window on the test view, counting its redraws.
-template <class Dialog> class MarkerPropertiesTest : public ::testing::Test
+template <class Dialog> class MarkerPropertiesTest : public GraphToolWindowTest<Dialog>
 {
 protected:
-    Dialog& Open()
-    {
-        m_pDialog = std::make_unique<Dialog>();
-        m_pDialog->Create();
-        m_pDialog->m_pView = &m_view;
-        m_pDialog->m_fnMarkAndRedraw = [this] { ++m_nRedraws; };
-        m_pDialog->show();
-        return *m_pDialog;
-    }
-
-    template <class Control> Control& Item(int nID)
-    {
-        return *qobject_cast<Control*>(m_pDialog->GetDlgItem(nID));
-    }
-    QLineEdit& SizeEdit() { return Item<QLineEdit>(Dialog::IDC_SYMBOL_SIZE); }
-
-    TestView m_view;
-    std::unique_ptr<Dialog> m_pDialog;
-    int m_nRedraws = 0;
+    QLineEdit& SizeEdit() { return this->template Item<QLineEdit>(Dialog::IDC_SYMBOL_SIZE); }
 };
 
 using ScattergramPropertiesDialog = MarkerPropertiesTest<CGraphCorrelPropertiesDialog>;
@@ -62,7 +39,7 @@ TEST_F(ScattergramPropertiesDialog, MarkerSizeShownInPointsAndStoredInTenths)
     CorrelationSettings& c = g_correlationSettings;
     c.m_nMarkerSize = 60;
     c.m_nMarkerType = 4;
-    Open();
+    OpenWindow();
     EXPECT_EQ(SizeEdit().text(), "6");
     EXPECT_EQ(Item<QComboBox>(CGraphCorrelPropertiesDialog::IDC_SYMBOL).currentIndex(), 4);
 
@@ -94,7 +71,7 @@ TEST_F(ScattergramPropertiesDialog, ChecksMarkerTypeAndColourReachTheRecord)
 {
     CorrelationSettings& c = g_correlationSettings;
     c.m_crMarker = RGB(5, 5, 5);
-    Open();
+    OpenWindow();
     EXPECT_EQ(Item<CStaticColorControl>(CGraphCorrelPropertiesDialog::IDC_MARKER_SWATCH).GetColor(),
               RGB(5, 5, 5));
     Item<QCheckBox>(CGraphCorrelPropertiesDialog::IDC_REGRESSION).click();
@@ -123,7 +100,7 @@ TEST_F(HistogramPropertiesDialog, ShowsTheHistogramRecordAndStoresItsEdits)
     h.m_nMarkerSize = 5;
     h.m_crBar = RGB(0, 0, 200);
     h.m_strTitle = "Au";
-    Open();
+    OpenWindow();
     EXPECT_EQ(SizeEdit().text(), "2"); // 0 after the integer division, limited to 2
     EXPECT_EQ(Item<QLineEdit>(CGraphHistoPropertiesDialog::IDC_MAIN_TITLE).text(), "Au");
     EXPECT_EQ(Item<CStaticColorControl>(CGraphHistoPropertiesDialog::IDC_BAR_SWATCH).GetColor(),

@@ -2,10 +2,10 @@
 
 #include "data/Direction.h"
 #include "data/ProjectSettings.h"
-#include "data/ViewHandle.h"
 #include "dialogs/analysis/CStaticColorControl.h"
 #include "platform/core/MessageBox.h"
 #include "platform/qt/CColorDialog.h"
+#include "support/GraphToolWindowTest.h"
 #include "support/ModalDriver.h"
 #include "support/platform/ScriptedInteraction.h"
 
@@ -22,12 +22,8 @@ namespace
 {
 using Dialog = CGraphDirectionsDialog;
 
-struct TestView : ViewHandle
-{
-};
-
 // Three variables; two directions whose display entries differ per variable.
-class DirectionsDialog : public ::testing::Test
+class DirectionsDialog : public GraphToolWindowTest<Dialog>
 {
 protected:
     void SetUp() override
@@ -58,12 +54,7 @@ protected:
     Dialog& Open(int nActiveItem)
     {
         g_projectSettings.m_nActiveItem = nActiveItem;
-        m_pDialog = std::make_unique<Dialog>();
-        m_pDialog->Create();
-        m_pDialog->m_pView = &m_view;
-        m_pDialog->m_fnMarkAndRedraw = [this] { ++m_nRedraws; };
-        m_pDialog->show();
-        return *m_pDialog;
+        return OpenWindow();
     }
 
     template <class Control> Control& Item(int nID)
@@ -72,10 +63,6 @@ protected:
     }
     QLineEdit& SizeEdit() { return Item<QLineEdit>(Dialog::IDC_SYMBOL_SIZE); }
     static Direction& DirectionAt(int n) { return g_projectSettings.m_aDirections[n]; }
-
-    TestView m_view;
-    std::unique_ptr<Dialog> m_pDialog;
-    int m_nRedraws = 0;
 };
 } // namespace
 

@@ -2,9 +2,9 @@
 
 #include "data/NumericHelpers.h"
 #include "data/ProjectSettings.h"
-#include "data/ViewHandle.h"
 #include "platform/core/MessageBox.h"
 #include "statistics/CorrelationSettings.h"
+#include "support/GraphToolWindowTest.h"
 #include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +20,6 @@ namespace
 using Dialog = CGraphExtentsDialog;
 constexpr double e = 1e-6;
 
-struct TestView : ViewHandle
-{
-};
-
 double Deviate(double p)
 {
     double z = 0.0;
@@ -32,7 +28,7 @@ double Deviate(double p)
 }
 
 // Two assays; one scattergram of assay 1 against assay 0.
-class ExtentsDialog : public ::testing::Test
+class ExtentsDialog : public GraphToolWindowTest<Dialog>
 {
 protected:
     void SetUp() override
@@ -58,16 +54,11 @@ protected:
         s.m_nActiveItem = nItem;
         s.m_nVariogramType = nGraphKind == 0 ? nScaleOrType : 0;
         s.m_nHistogramScale = nGraphKind == 1 ? nScaleOrType : 0;
-        m_pDialog = std::make_unique<Dialog>();
-        m_pDialog->Create();
-        m_pDialog->m_pView = &m_view;
-        m_pDialog->m_fnMarkAndRedraw = [this] { ++m_nRedraws; };
         s.m_bExtentsDialogOpen = 1;
-        m_pDialog->show();
-        return *m_pDialog;
+        return OpenWindow();
     }
 
-    QLineEdit& Edit(int nID) { return *qobject_cast<QLineEdit*>(m_pDialog->GetDlgItem(nID)); }
+    QLineEdit& Edit(int nID) { return Item<QLineEdit>(nID); }
     void Type(double dMinX, double dMaxX, double dMinY, double dMaxY)
     {
         Edit(Dialog::IDC_MIN_X).setText(QString::number(dMinX, 'g', 15));
@@ -88,10 +79,6 @@ protected:
 
     static AssayInfo& Assay(int n) { return g_projectSettings.m_aAssays[n]; }
     static double* Extents() { return g_correlationSettings.m_aCorrelations[0].m_dExtents; }
-
-    TestView m_view;
-    std::unique_ptr<Dialog> m_pDialog;
-    int m_nRedraws = 0;
 };
 } // namespace
 

@@ -1,11 +1,11 @@
 #include "dialogs/analysis/CGraphPropertiesDialog.h"
 
 #include "data/ProjectSettings.h"
-#include "data/ViewHandle.h"
 #include "dialogs/analysis/CStaticColorControl.h"
 #include "platform/core/CFont.h"
 #include "platform/qt/CColorDialog.h"
 #include "platform/qt/CFontDialog.h"
+#include "support/GraphToolWindowTest.h"
 #include "support/ModalDriver.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +23,7 @@ namespace
 {
 using Dialog = CGraphPropertiesDialog;
 
-struct TestView : ViewHandle
-{
-};
-
-class VariogramPropertiesDialog : public ::testing::Test
+class VariogramPropertiesDialog : public GraphToolWindowTest<Dialog>
 {
 protected:
     void SetUp() override
@@ -45,13 +41,8 @@ protected:
 
     Dialog& Open()
     {
-        m_pDialog = std::make_unique<Dialog>();
-        m_pDialog->Create();
-        m_pDialog->m_pView = &m_view;
-        m_pDialog->m_fnMarkAndRedraw = [this] { ++m_nRedraws; };
         g_projectSettings.m_bGraphPropertiesDialogOpen = 1;
-        m_pDialog->show();
-        return *m_pDialog;
+        return OpenWindow();
     }
 
     template <class Control> Control& Item(int nID)
@@ -60,10 +51,6 @@ protected:
     }
     CStaticColorControl& Swatch(int nID) { return Item<CStaticColorControl>(nID); }
     void Press(int nID) { Item<QPushButton>(nID).click(); }
-
-    TestView m_view;
-    std::unique_ptr<Dialog> m_pDialog;
-    int m_nRedraws = 0;
 };
 } // namespace
 
