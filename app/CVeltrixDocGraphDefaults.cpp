@@ -5,6 +5,7 @@
 #include "data/NumericHelpers.h"
 #include "data/ProjectSettings.h"
 #include "statistics/CorrelationSettings.h"
+#include "statistics/GraphExtents.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,33 +24,6 @@ enum Scale
     kRegular = 0,
     kLogarithmic = 1,
 };
-
-// The probabilities, in percent, at the two ends of the probability axis.
-constexpr double kLowestPercent = 0.01;
-constexpr double kHighestPercent = 99.99;
-// Smallest values that a logarithmic axis starts from.
-constexpr double kSmallestLogValue = 0.001;
-constexpr double kSmallestLogHistogramMax = 0.01;
-
-double DecadeBelow(double value)
-{
-    return std::pow(10.0, std::floor(std::log10(std::max(value, kSmallestLogValue))));
-}
-
-double DecadeAbove(double value)
-{
-    return std::pow(10.0, std::floor(std::log10(std::max(value, kSmallestLogValue))) + 1.0);
-}
-
-// The highest class of the first nClasses frequencies, and never below 0.
-double HighestFrequency(const CArray<double, double>& frequencies, int nClasses)
-{
-    const INT_PTR nCount = std::min<INT_PTR>(nClasses, frequencies.GetSize());
-    double dHighest = 0.0;
-    for (INT_PTR i = 0; i < nCount; ++i)
-        dHighest = std::max(dHighest, frequencies[i]);
-    return dHighest;
-}
 
 void SetProbabilityZoom(ProjectSettings& settings)
 {

@@ -36,8 +36,15 @@ CVeltrixView::CVeltrixView(QWidget* pParent) : CView(pParent)
     setObjectName(QStringLiteral("CVeltrixView"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     g_projectSettings.m_pView = this;
-    m_dlgModelling.Create(this);
+    for (CGraphToolDialog* pDialog : std::initializer_list<CGraphToolDialog*>{
+             &m_dlgExtents, &m_dlgDirections, &m_dlgModelling, &m_dlgProperties, &m_dlgHistoProperties,
+             &m_dlgCorrelProperties})
+        pDialog->Create(this);
     MapCommand(ID_VIEW_MODELLING, [this] { OnViewGraphModelling(); });
+    MapCommand(ID_ZOOM_DIALOG, [this] { OnViewGraphExtents(); });
+    MapCommand(ID_VIEW_EXTENTS, [this] { OnViewZoomDialog(); });
+    MapCommand(ID_VIEW_DIRECTIONS, [this] { OnViewGraphDirections(); });
+    MapCommand(ID_VIEW_GRAPH_PROPERTIES, [this] { OnViewGraphProperties(); });
 }
 
 CVeltrixView::~CVeltrixView()
@@ -53,8 +60,18 @@ CVeltrixDoc* CVeltrixView::GetDocument() const
 
 void CVeltrixView::ShowProjectGraphDialogs()
 {
-    if (g_projectSettings.m_bModellingDialogOpen)
-        ShowModellingDialog();
+    const ProjectSettings& s = g_projectSettings;
+    const std::pair<int, CGraphToolDialog*> windows[] = {
+        {s.m_bExtentsDialogOpen, &m_dlgExtents},
+        {s.m_bDirectionsDialogOpen, &m_dlgDirections},
+        {s.m_bModellingDialogOpen, &m_dlgModelling},
+        {s.m_bGraphPropertiesDialogOpen, &m_dlgProperties},
+        {s.m_bHistogramPropertiesDialogOpen, &m_dlgHistoProperties},
+        {s.m_bScattergramPropertiesDialogOpen, &m_dlgCorrelProperties},
+    };
+    for (const auto& [bOpen, pDialog] : windows)
+        if (bOpen)
+            ShowToolWindow(*pDialog);
 }
 
 void CVeltrixView::OnViewGraphModelling()
@@ -76,14 +93,7 @@ void CVeltrixView::OnViewGraphModelling()
 
 void CVeltrixView::ShowModellingDialog()
 {
-    m_dlgModelling.m_pView = this;
-    m_dlgModelling.m_fnMarkAndRedraw = [this]
-    {
-        if (CVeltrixDoc* pDoc = GetDocument())
-            pDoc->SetModifiedFlag(TRUE);
-        update();
-    };
-    m_dlgModelling.show();
+    ShowToolWindow(m_dlgModelling);
     m_dlgModelling.raise();
 }
 

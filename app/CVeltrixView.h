@@ -6,12 +6,18 @@
 // windows and is the project's view handle while it exists.
 
 #include "data/ViewHandle.h"
+#include "dialogs/analysis/CGraphCorrelPropertiesDialog.h"
+#include "dialogs/analysis/CGraphDirectionsDialog.h"
+#include "dialogs/analysis/CGraphExtentsDialog.h"
+#include "dialogs/analysis/CGraphHistoPropertiesDialog.h"
 #include "dialogs/analysis/CGraphModellingDialog.h"
+#include "dialogs/analysis/CGraphPropertiesDialog.h"
 #include "platform/core/Types.h"
 #include "platform/qt/CView.h"
 
 class CDC;
 class CVeltrixDoc;
+class ProjectSettings;
 class Variogram;
 
 class CVeltrixView : public CView, public ViewHandle
@@ -40,6 +46,18 @@ public:
     // View > Modelling Dialog: hides the modelling window when it is open,
     // shows it otherwise.
     void OnViewGraphModelling();
+    // The extents window's toggle: the graph tool bar's Zoom Dialog and the
+    // menu's View > Graph Extents Dialog (app/CVeltrixViewToolWindows.cpp).
+    void OnViewGraphExtents();
+    void OnViewZoomDialog();
+    // View > Directions Dialog: hides or shows the directions window.
+    void OnViewGraphDirections();
+    // View > Graph Properties: hides the open properties window, or shows the
+    // one of the graph kind shown.
+    void OnViewGraphProperties();
+    // The graph kind changes to nGraphKind: an open properties window gives way
+    // to the new kind's (none for kind 3).
+    void SwapPropertiesDialog(int nGraphKind);
 
     BOOL m_bDragging = FALSE;
     int m_nOriginX = 4000;
@@ -53,8 +71,13 @@ public:
     double m_dFit = 100.0;
     double m_dMaxZoomOutX = 0.0;
 
-    // Created hidden with the view; shown by its command or a loaded project.
+    // Created hidden with the view; shown by their commands or a loaded project.
+    CGraphExtentsDialog m_dlgExtents;
+    CGraphDirectionsDialog m_dlgDirections;
     CGraphModellingDialog m_dlgModelling;
+    CGraphPropertiesDialog m_dlgProperties;
+    CGraphHistoPropertiesDialog m_dlgHistoProperties;
+    CGraphCorrelPropertiesDialog m_dlgCorrelProperties;
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
@@ -72,6 +95,15 @@ private:
     Variogram* ActiveModel() const;
     // Gives the modelling window this view and shows it on top.
     void ShowModellingDialog();
+    // Gives a tool window this view and shows it.
+    void ShowToolWindow(CGraphToolDialog& dialog);
+    // Sets or clears the window's open flag, showing or hiding it, then brings
+    // the visible tool windows to the front, the toggled one last.
+    void ToggleToolWindow(CGraphToolDialog& dialog, int ProjectSettings::*openFlag);
+    void RaiseToolWindows(CGraphToolDialog* pLast);
+    void ToggleExtentsDialog();
+    // The properties window of a graph kind and its open flag; null for kind 3.
+    CGraphToolDialog* PropertiesDialogOf(int nGraphKind);
 
     // The client size of the draw in progress, for the label counts.
     int m_nClientWidth = 0;

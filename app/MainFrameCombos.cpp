@@ -221,6 +221,7 @@ void CMainFrame::OnSelchangeTypeCombo()
     const QString text = m_pGraphCombo->currentText();
     const auto restoreKind = [&s, this](int nKind, int nLastItem, int nLastVariant, int& nVariant)
     {
+        GetGraphView()->SwapPropertiesDialog(nKind);
         s.m_nGraphKind = nKind;
         s.m_nActiveItem = std::max(nLastItem, 0);
         nVariant = std::max(nLastVariant, 0);
@@ -239,6 +240,7 @@ void CMainFrame::OnSelchangeTypeCombo()
         restoreKind(2, s.m_nLastScattergram, s.m_nLastScattergramType, s.m_nScattergramType);
     else
     {
+        GetGraphView()->SwapPropertiesDialog(3);
         s.m_nGraphKind = 3;
         UpdateGraphAssayCombo();
         UpdateGraphVarioCombo();

@@ -3,13 +3,10 @@
 #include "data/NumericHelpers.h"
 #include "data/ProjectSettings.h"
 #include "statistics/CorrelationSettings.h"
+#include "statistics/GraphExtents.h"
 
 namespace
 {
-// Slot of the stored window of each variogram kind (absolute, logarithmic,
-// relative, normalized); the slots are absolute, relative, logarithmic, normalized.
-constexpr int kVariogramSlot[4] = {0, 2, 1, 3};
-
 const AssayInfo* AssayAt(int nIndex)
 {
     const ProjectSettings& s = g_projectSettings;
@@ -26,9 +23,9 @@ void ReadStoredGraphWindow(GraphWindowLimits& limits)
     if (s.m_nGraphKind == 0)
     {
         const AssayInfo* pAssay = AssayAt(nItem);
-        if (!pAssay || s.m_nVariogramType < 0 || s.m_nVariogramType > 3)
+        const int slot = VariogramSlot(s.m_nVariogramType);
+        if (!pAssay || slot < 0)
             return;
-        const int slot = kVariogramSlot[s.m_nVariogramType];
         limits = {pAssay->m_dVarioGraphMinX[slot], pAssay->m_dVarioGraphMinY[slot],
                   pAssay->m_dVarioGraphMaxX[slot], pAssay->m_dVarioGraphMaxY[slot]};
     }

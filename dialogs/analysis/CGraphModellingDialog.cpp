@@ -38,11 +38,9 @@ bool IsSignOnly(const QString& text)
 }
 } // namespace
 
-CGraphModellingDialog::CGraphModellingDialog() : CDialog(IDD, nullptr)
+CGraphModellingDialog::CGraphModellingDialog()
+    : CGraphToolDialog(IDD, &ProjectSettings::m_bModellingDialogOpen)
 {
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowStaysOnTopHint);
-    move(100, 100);
 }
 
 CGraphModellingDialog::~CGraphModellingDialog()
@@ -52,8 +50,7 @@ CGraphModellingDialog::~CGraphModellingDialog()
 
 void CGraphModellingDialog::KeepLeaveState()
 {
-    g_projectSettings.m_bModellingDialogOpen = 0;
-    m_pView = nullptr;
+    ForgetView();
     g_projectSettings.m_nModellingComponent = m_nComponent;
 }
 
@@ -239,12 +236,6 @@ void CGraphModellingDialog::EnableLoadButton()
     GetDlgItem(IDC_LOAD)->setEnabled(!g_projectSettings.m_aSavedVariograms.IsEmpty());
 }
 
-void CGraphModellingDialog::MarkAndRedraw()
-{
-    if (m_pView && m_fnMarkAndRedraw)
-        m_fnMarkAndRedraw();
-}
-
 void CGraphModellingDialog::ChooseComponentOnShow()
 {
     Variogram* pModel = ActiveModel();
@@ -274,24 +265,6 @@ void CGraphModellingDialog::OnShowWindow(BOOL)
     TraceScope trace("void CGraphModellingDialog::OnShowWindow(BOOL bShow, UINT nStatus)");
     ChooseComponentOnShow();
     EnableLoadButton();
-}
-
-void CGraphModellingDialog::showEvent(QShowEvent* pEvent)
-{
-    CDialog::showEvent(pEvent);
-    OnShowWindow(TRUE);
-}
-
-void CGraphModellingDialog::hideEvent(QHideEvent* pEvent)
-{
-    CDialog::hideEvent(pEvent);
-    OnShowWindow(FALSE);
-}
-
-void CGraphModellingDialog::OnCancel()
-{
-    OnClose();
-    CDialog::OnCancel();
 }
 
 void CGraphModellingDialog::OnClose()

@@ -7,18 +7,15 @@
 // modified and redraw. The dialog holds no pointer to the model: each handler
 // looks it up again.
 
+#include "dialogs/analysis/CGraphToolDialog.h"
 #include "platform/core/CString.h"
-#include "platform/qt/CDialog.h"
-
-#include <functional>
 
 class QLineEdit;
 class QSpinBox;
 class Variogram;
 class VariogramComponent;
-class ViewHandle;
 
-class CGraphModellingDialog : public CDialog
+class CGraphModellingDialog : public CGraphToolDialog
 {
 public:
     static constexpr UINT IDD = 140;
@@ -46,14 +43,8 @@ public:
     // The window going away clears the open flag and keeps the component shown.
     ~CGraphModellingDialog() override;
 
-    // The view that shows the dialog; null while hidden by its close box.
-    ViewHandle* m_pView = nullptr;
-    // Marks the view's document modified and redraws the view (model curve and
-    // fit); the view installs it. Called only while m_pView is set.
-    std::function<void()> m_fnMarkAndRedraw;
-
-    void OnShowWindow(BOOL bShow);
-    void OnClose();
+    void OnShowWindow(BOOL bShow) override;
+    void OnClose() override;
     void OnSelchangeComponentTypeCombo();
     void OnAddButton();
     void OnRemoveButton();
@@ -80,11 +71,6 @@ protected:
     void CreateControls() override;
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
-    void showEvent(QShowEvent* pEvent) override;
-    void hideEvent(QHideEvent* pEvent) override;
-    // The close box and Escape hide the window through OnClose; Enter in an edit leaves it open.
-    void OnCancel() override;
-    void OnOK() override {}
 
 private:
     enum class Field
@@ -109,7 +95,6 @@ private:
     void ShowStep();
     void EnableControls();
     void EnableLoadButton();
-    void MarkAndRedraw();
     void OnNumericEdit(QLineEdit& edit, Field field);
     void StoreField(VariogramComponent& component, Field field) const;
     void KeepLeaveState();

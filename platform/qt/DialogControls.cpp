@@ -121,7 +121,11 @@ void SetControlText(QWidget& control, const CString& strText)
 {
     const QString text = ToQString(strText);
     if (auto* pEdit = qobject_cast<QLineEdit*>(&control))
-        pEdit->setText(text);
+    {
+        // The same text again leaves the caret where the user is typing.
+        if (pEdit->text() != text)
+            pEdit->setText(text);
+    }
     else if (auto* pPlain = qobject_cast<QPlainTextEdit*>(&control))
         pPlain->setPlainText(text);
     else if (auto* pRich = qobject_cast<QTextEdit*>(&control))

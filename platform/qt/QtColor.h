@@ -9,3 +9,9 @@ inline QColor ToQColor(COLORREF crColor)
 {
     return QColor(GetRValue(crColor), GetGValue(crColor), GetBValue(crColor));
 }
+
+inline COLORREF FromQColor(const QColor& color)
+{
+    return RGB(static_cast<BYTE>(color.red()), static_cast<BYTE>(color.green()),
+               static_cast<BYTE>(color.blue()));
+}

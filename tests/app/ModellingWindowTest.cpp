@@ -2,9 +2,7 @@
 #include "data/VariogramStructure.h"
 #include "platform/core/MessageBox.h"
 #include "platform/qt/DialogControls.h"
-#include "support/app/RunningMainWindow.h"
-#include "support/base/ScriptedFlatFileDialogs.h"
-#include "support/core/VariogramTestProject.h"
+#include "support/app/VariogramShownWindow.h"
 #include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
@@ -13,22 +11,8 @@
 #include <QEvent>
 #include <QLineEdit>
 
-#include <sstream>
-
 namespace
 {
-// Cu grows along X on a 6 x 6 grid, 10 apart, so that its variogram rises.
-std::string CompositeTable()
-{
-    std::ostringstream table;
-    table << "Name,X,Y,Z,Cu\n";
-    for (int i = 0; i < 6; ++i)
-        for (int j = 0; j < 6; ++j)
-            table << "S" << i << "_" << j << "," << 10 * i << "," << 10 * j << ",0,"
-                  << 1.0 + 0.1 * i + 0.02 * j << "\n";
-    return table.str();
-}
-
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject
 {
@@ -44,28 +28,11 @@ protected:
     }
 };
 
-class ModellingWindow : public RunningMainWindow
+class ModellingWindow : public VariogramShownWindow
 {
 protected:
-    CVeltrixDoc& Document() const { return *View().GetDocument(); }
     CGraphModellingDialog& Window() const { return View().m_dlgModelling; }
     CCmdUI State(UINT nID) const { return Frame().QueryCommandState(nID); }
-
-    // A project with the variogram of Cu calculated and drawn once.
-    void VariogramShown() const
-    {
-        NewProject({"Cu"});
-        ScriptedFlatFileDialogs::Install().ChooseFile(
-            m_dir.Write("composites.csv", CompositeTable()).GetString());
-        ScriptedInteraction::Installed().QueueAnswer(IDNO);
-        ASSERT_TRUE(Command(ID_IMPORT_COMPOSITES));
-        g_projectSettings.m_bSettingsDefined = 1;
-        OpenDataLimits(g_projectSettings);
-        AddTestDirection(g_projectSettings, "EW", 4, 90.0, 0.0, 22.5, 10.0);
-        ASSERT_TRUE(Command(ID_VARIOGRAMS_CREATEPAIRS));
-        ASSERT_EQ(g_projectSettings.m_bVariogramsCalculated, 1);
-        Draw();
-    }
 };
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "dialogs/analysis/CVariogramRestoreDialog.h"
 #include "platform/core/MessageBox.h"
 #include "platform/qt/DialogControls.h"
+#include "support/GraphToolWindowTest.h"
 #include "support/ModalDriver.h"
 #include "support/PressLater.h"
 #include "support/platform/ScriptedInteraction.h"
@@ -26,10 +27,6 @@ namespace
 {
 using Dialog = CGraphModellingDialog;
 
-struct TestView : ViewHandle
-{
-};
-
 VariogramComponent Structure(LONG nType, double dSill, double dRange = 0.0)
 {
     VariogramComponent component;
@@ -40,7 +37,7 @@ VariogramComponent Structure(LONG nType, double dSill, double dRange = 0.0)
 }
 
 // One assay, variograms calculated, the absolute model of the assay holding the structures.
-class ModellingDialog : public ::testing::Test
+class ModellingDialog : public GraphToolWindowTest<Dialog>
 {
 protected:
     void SetUp() override
@@ -64,12 +61,7 @@ protected:
         for (const VariogramComponent& component : structures)
             Model().Add(component);
         g_projectSettings.m_nModellingComponent = nKeptComponent;
-        m_pDialog = std::make_unique<Dialog>();
-        m_pDialog->Create();
-        m_pDialog->m_pView = &m_view;
-        m_pDialog->m_fnMarkAndRedraw = [this] { ++m_nRedraws; };
-        m_pDialog->show();
-        return *m_pDialog;
+        return OpenWindow();
     }
 
     QLineEdit& Edit(int nID) { return *qobject_cast<QLineEdit*>(m_pDialog->GetDlgItem(nID)); }
@@ -81,10 +73,6 @@ protected:
         for (int i = 0; i < std::abs(nSteps); ++i)
             nSteps > 0 ? pSpin->stepUp() : pSpin->stepDown();
     }
-
-    TestView m_view;
-    std::unique_ptr<Dialog> m_pDialog;
-    int m_nRedraws = 0;
 };
 } // namespace
 

@@ -1,0 +1,180 @@
+#include "dialogs/analysis/CGraphPropertiesDialog.h"
+
+#include "data/ProjectSettings.h"
+#include "dialogs/analysis/CStaticColorControl.h"
+#include "platform/core/CFont.h"
+#include "platform/qt/CColorDialog.h"
+#include "platform/qt/CFontDialog.h"
+#include "support/GraphToolWindowTest.h"
+#include "support/ModalDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cstring>
+#include <memory>
+
+namespace
+{
+using Dialog = CGraphPropertiesDialog;
+
+class VariogramPropertiesDialog : public GraphToolWindowTest<Dialog>
+{
+protected:
+    void SetUp() override
+    {
+        ProjectSettings& s = g_projectSettings;
+        s.m_strGraphTitle = "Drill holes";
+        s.m_crAxes = RGB(10, 20, 30);
+        s.m_crBackground = RGB(200, 210, 220);
+        s.m_nPointLabels = 3;
+        s.m_lfTitle.lfHeight = 120;
+        SetFaceName(s.m_lfTitle, "Courier New");
+        s.m_crTitle = RGB(255, 0, 0);
+        s.m_bZoomExtentsValid = 1;
+    }
+
+    Dialog& Open()
+    {
+        g_projectSettings.m_bGraphPropertiesDialogOpen = 1;
+        return OpenWindow();
+    }
+
+    template <class Control> Control& Item(int nID)
+    {
+        return *qobject_cast<Control*>(m_pDialog->GetDlgItem(nID));
+    }
+    CStaticColorControl& Swatch(int nID) { return Item<CStaticColorControl>(nID); }
+    void Press(int nID) { Item<QPushButton>(nID).click(); }
+};
+} // namespace
+
+TEST_F(VariogramPropertiesDialog, ShowingLoadsTheRecordAndEachEditReachesItAtOnce)
+{
+    Open();
+    EXPECT_EQ(Item<QLineEdit>(Dialog::IDC_MAIN_TITLE).text(), "Drill holes");
+    EXPECT_EQ(Item<QComboBox>(Dialog::IDC_POINTLABELS).currentIndex(), 3);
+    EXPECT_EQ(Swatch(Dialog::IDC_AXES_SWATCH).GetColor(), RGB(10, 20, 30));
+    EXPECT_EQ(Swatch(Dialog::IDC_BACK_SWATCH).GetColor(), RGB(200, 210, 220));
+    EXPECT_EQ(m_nRedraws, 0); // filling the controls is no edit
+
+    ProjectSettings& s = g_projectSettings;
+    Item<QLineEdit>(Dialog::IDC_MAIN_TITLE).setText("Gold, bench 12");
+    EXPECT_EQ(s.m_strGraphTitle, "Gold, bench 12");
+    Item<QComboBox>(Dialog::IDC_POINTLABELS).setCurrentIndex(6);
+    EXPECT_EQ(s.m_nPointLabels, 6);
+    Item<QCheckBox>(Dialog::IDC_GRIDLINES).click();
+    EXPECT_EQ(s.m_bGridLines, 0);
+    EXPECT_EQ(s.m_bZoomExtentsValid, 1);
+    Item<QCheckBox>(Dialog::IDC_LEGEND).click();
+    EXPECT_EQ(s.m_bLegend, 1);
+    EXPECT_EQ(s.m_bZoomExtentsValid, 0); // the header box changes the plot area
+    EXPECT_EQ(m_nRedraws, 4);
+
+    // The title takes at most 64 characters.
+    Item<QLineEdit>(Dialog::IDC_MAIN_TITLE).setText(QString(80, 'x'));
+    EXPECT_EQ(s.m_strGraphTitle.GetLength(), 64);
+
+    // Settings changed elsewhere show at the next show.
+    s.m_strGraphTitle = "Restored";
+    m_pDialog->hide();
+    m_pDialog->show();
+    EXPECT_EQ(Item<QLineEdit>(Dialog::IDC_MAIN_TITLE).text(), "Restored");
+    m_pDialog->close();
+    EXPECT_EQ(s.m_bGraphPropertiesDialogOpen, 0);
+}
+
+TEST_F(VariogramPropertiesDialog, ColourChosenRepaintsItsSwatchAndCancelKeepsIt)
+{
+    Open();
+    ProjectSettings& s = g_projectSettings;
+    {
+        ModalDriver driver;
+        driver.Then<CColorDialog>(
+            [](CColorDialog& dialog)
+            {
+                EXPECT_EQ(dialog.currentColor(), QColor(0, 0, 0)); // it opens on black
+                dialog.setCurrentColor(QColor(1, 2, 3));
+                dialog.accept();
+            });
+        Press(Dialog::IDC_AXES_COLOUR);
+        EXPECT_TRUE(driver.AllStepsRan());
+    }
+    EXPECT_EQ(s.m_crAxes, RGB(1, 2, 3));
+    EXPECT_EQ(Swatch(Dialog::IDC_AXES_SWATCH).GetColor(), RGB(1, 2, 3));
+    {
+        ModalDriver driver;
+        driver.Then<CColorDialog>(
+            [](CColorDialog& dialog)
+            {
+                dialog.setCurrentColor(QColor(9, 9, 9));
+                dialog.reject();
+            });
+        Press(Dialog::IDC_BACK_COLOUR);
+        EXPECT_TRUE(driver.AllStepsRan());
+    }
+    EXPECT_EQ(s.m_crBackground, RGB(200, 210, 220));
+    EXPECT_EQ(Swatch(Dialog::IDC_BACK_SWATCH).GetColor(), RGB(200, 210, 220));
+    EXPECT_EQ(m_nRedraws, 2);
+}
+
+TEST_F(VariogramPropertiesDialog, FontDialogOpensAtATenthOfTheStoredHeightAndCancelKeepsTheFont)
+{
+    Open();
+    ProjectSettings& s = g_projectSettings;
+    {
+        ModalDriver driver;
+        driver.Then<CFontDialog>(
+            [](CFontDialog& dialog)
+            {
+                EXPECT_EQ(dialog.FontChooser()->currentFont().pointSize(), 12);
+                QFont font = dialog.FontChooser()->currentFont();
+                font.setPointSize(18);
+                dialog.FontChooser()->setCurrentFont(font);
+                dialog.ColourChooser()->setCurrentIndex(dialog.ColourChooser()->findText("Navy"));
+                dialog.accept();
+            });
+        Press(Dialog::IDC_TITLE_FONT);
+        EXPECT_TRUE(driver.AllStepsRan());
+    }
+    EXPECT_EQ(s.m_lfTitle.lfHeight, 180);
+    EXPECT_EQ(s.m_crTitle, RGB(0, 0, 128));
+
+    // An odd height is normalised only when a font is chosen; Cancel keeps it as it was.
+    s.m_lfLegend.lfHeight = -7;
+    s.m_crLegend = RGB(0, 128, 0);
+    const LOGFONT before = s.m_lfLegend;
+    {
+        ModalDriver driver;
+        driver.Then<CFontDialog>(
+            [](CFontDialog& dialog)
+            {
+                EXPECT_EQ(dialog.FontChooser()->currentFont().pointSize(), 2);
+                dialog.ColourChooser()->setCurrentIndex(0);
+                dialog.reject();
+            });
+        Press(Dialog::IDC_LEGEND_FONT);
+        EXPECT_TRUE(driver.AllStepsRan());
+    }
+    EXPECT_EQ(std::memcmp(&s.m_lfLegend, &before, sizeof(LOGFONT)), 0);
+    EXPECT_EQ(s.m_crLegend, RGB(0, 128, 0));
+
+    // The point-label font's dialog offers no colour.
+    {
+        ModalDriver driver;
+        driver.Then<CFontDialog>(
+            [](CFontDialog& dialog)
+            {
+                EXPECT_EQ(dialog.ColourChooser(), nullptr);
+                dialog.accept();
+            });
+        Press(Dialog::IDC_POINTLABELS_FONT);
+        EXPECT_TRUE(driver.AllStepsRan());
+    }
+    EXPECT_EQ(m_nRedraws, 3);
+}
