@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,6 +79,8 @@ void PressSheetButton(CPropertySheet& sheet, int nID)
 CPropertyPage& Tab(Sheet& sheet, int nTab)
 {
     EXPECT_TRUE(sheet.SetActivePage(nTab));
+    // A page built on its first showing has its controls shown by the event loop.
+    QCoreApplication::processEvents();
     return *sheet.GetPage(nTab);
 }
 
