@@ -57,12 +57,6 @@ void CVeltrixDoc::OnImportComposites()
         });
 }
 
-void CVeltrixDoc::OnExportComposites()
-{
-    RunUserAction("CVeltrixDoc::OnExportComposites()", "called by COMPOSITES / EXPORT",
-                  [] { g_compositeSet.ExportComposites(); });
-}
-
 void CVeltrixDoc::OnViewEditComposites()
 {
     RunUserAction("CVeltrixDoc::OnViewEditComposites()", "called by COMPOSITES / VIEW",
