@@ -2,6 +2,7 @@
 // variograms, the report of the fitted models and the "Statistics" sheet.
 #include "app/CInformationPage.h"
 #include "app/CVeltrixDoc.h"
+#include "app/DateText.h"
 #include "data/CompositeSet.h"
 #include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
@@ -16,22 +17,11 @@
 #include "statistics/StatisticsReports.h"
 #include "statistics/VariogramModFile.h"
 
-#include <ctime>
 #include <memory>
 #include <vector>
 
 namespace
 {
-CString TodayText()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char szDate[16] = {};
-    std::strftime(szDate, sizeof szDate, "%d-%m-%Y", &local);
-    return CString(szDate);
-}
-
 // Asks for the file to write; empty when the user cancelled.
 CString ChooseReportFile(const char* pszFilter, const char* pszTitle, const char* pszExt)
 {
