@@ -74,7 +74,7 @@ void CInformationPage::OnPrintButton()
 {
     TraceScope trace("CInformationPage::OnPrintButton()");
     m_strText = FromQString(m_pText->toPlainText());
-    QPrinter printer;
+    QPrinter printer(QPrinter::HighResolution);
     if (!ChoosePrinter(printer))
         return;
     PrintText(printer, m_strText);

@@ -4,6 +4,7 @@
 #include "app/CVeltrixDoc.h"
 #include "app/DateText.h"
 #include "data/CompositeSet.h"
+#include "data/FileOpenMessage.h"
 #include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
 #include "platform/core/CFileDialog.h"
@@ -37,11 +38,8 @@ CString ChooseReportFile(const char* pszFilter, const char* pszTitle, const char
 void WriteReportFile(const CString& strPath, const CString& strText)
 {
     const std::string& text = strText.str();
-    if (WriteFileAtomically(strPath, std::vector<unsigned char>(text.begin(), text.end())))
-        return;
-    CString strMessage;
-    strMessage.Format("Error Opening File %s", strPath.GetString());
-    AfxMessageBox(strMessage, MB_ICONEXCLAMATION);
+    if (!WriteFileAtomically(strPath, std::vector<unsigned char>(text.begin(), text.end())))
+        ShowErrorOpeningFile(strPath, MB_ICONEXCLAMATION);
 }
 } // namespace
 
