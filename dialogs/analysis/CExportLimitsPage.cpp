@@ -121,7 +121,8 @@ BOOL CExportLimitsPage::OnSetActive()
 
 void CExportLimitsPage::UpdateParentSettings()
 {
-    if (m_nAssay < 0)
+    // A project without assays has no limits to store.
+    if (m_nAssay < 0 || m_nAssay >= m_pSheet->m_settings.m_nNbAssays)
         return;
     const int nShown = m_nAssay;
     if (!UpdateData(TRUE))
