@@ -41,6 +41,13 @@ public:
     void OnSimulationSettings();
     void OnSimulationRun();
     void OnViewOpenlog();
+    // The report commands (app/CVeltrixDocReports.cpp).
+    void OnVariogramsExportmod();
+    void OnVariogramsReportModelled();
+    void OnInformationDialog();
+    // The stored experimental variograms (app/CVeltrixDocStoredVariograms.cpp).
+    void OnVariogramsSaveExperimental();
+    void OnVariogramsLoadExperimental();
 
     // The stored graph windows after a calculation of the kind (0 variograms,
     // 1 histograms, 2 scattergrams).

@@ -33,6 +33,11 @@ void CVeltrixDoc::MapProjectCommands()
     MapCommand(ID_SIMULATION_SETTINGS, [this] { OnSimulationSettings(); });
     MapCommand(ID_SIMULATION_RUN, [this] { OnSimulationRun(); });
     MapCommand(ID_VIEW_OPENLOG, [this] { OnViewOpenlog(); });
+    MapCommand(ID_VARIOGRAMS_EXPORTMOD, [this] { OnVariogramsExportmod(); });
+    MapCommand(ID_VARIOGRAMS_REPORT_MODELLED, [this] { OnVariogramsReportModelled(); });
+    MapCommand(ID_INFORMATION_DIALOG, [this] { OnInformationDialog(); });
+    MapCommand(ID_VARIOGRAMS_SAVE_EXPERIMENTAL, [this] { OnVariogramsSaveExperimental(); });
+    MapCommand(ID_VARIOGRAMS_LOAD_EXPERIMENTAL, [this] { OnVariogramsLoadExperimental(); });
 }
 
 void CVeltrixDoc::OnImportComposites()
@@ -50,12 +55,6 @@ void CVeltrixDoc::OnImportComposites()
                 return;
             CompositesLoaded();
         });
-}
-
-void CVeltrixDoc::OnExportComposites()
-{
-    RunUserAction("CVeltrixDoc::OnExportComposites()", "called by COMPOSITES / EXPORT",
-                  [] { g_compositeSet.ExportComposites(); });
 }
 
 void CVeltrixDoc::OnViewEditComposites()

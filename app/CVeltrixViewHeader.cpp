@@ -2,46 +2,21 @@
 // the file, the model and a legend column per direction shown.
 #include "app/CVeltrixDoc.h"
 #include "app/CVeltrixView.h"
+#include "app/DateText.h"
 #include "data/ProjectSettings.h"
-#include "data/VariogramStructure.h"
+#include "data/VariogramFormula.h"
 #include "platform/core/CDC.h"
 #include "platform/core/ScopedSelection.h"
 #include "platform/core/TraceScope.h"
 #include "statistics/GraphMarkers.h"
 
 #include <algorithm>
-#include <ctime>
 
 namespace
 {
 constexpr int kRowGap = 50;
 constexpr INT_PTR kMaxModelTerms = 6;
 constexpr INT_PTR kTermsPerLine = 3;
-
-CString TodayText()
-{
-    const std::time_t now = std::time(nullptr);
-    char szDate[16] = {};
-    std::strftime(szDate, sizeof szDate, "%d-%m-%Y", std::localtime(&now));
-    return CString(szDate);
-}
-
-CString ModelTerm(const VariogramComponent& component)
-{
-    CString strTerm;
-    if (component.m_nType == VariogramStructure::Nugget)
-    {
-        strTerm.Format("N(%.4lf) ", component.m_dSill);
-        return strTerm;
-    }
-    const char* const kLetters = "?LSEG";
-    const LONG nType = component.m_nType;
-    const char chLetter = nType >= 1 && nType <= 4 ? kLetters[nType] : '?';
-    strTerm.Format("%c(%.4lf, %.1lf/%.1lf/%.1lf, %.1lf/%.1lf/%.1lf) ", chLetter, component.m_dSill,
-                   component.m_dRangeMax, component.m_dRangeInt, component.m_dRangeMin, component.m_dAzimuth,
-                   component.m_dDip, component.m_dPlunge);
-    return strTerm;
-}
 } // namespace
 
 void CVeltrixView::DrawVariogramHeader(CDC* pDC, const Variogram* pModel)
@@ -90,7 +65,7 @@ void CVeltrixView::DrawVariogramHeader(CDC* pDC, const Variogram* pModel)
             CString& strModelLine = i < kTermsPerLine ? strFirst : strSecond;
             if (i != 0 && i != kTermsPerLine)
                 strModelLine += "+ ";
-            strModelLine += ModelTerm(pModel->m_aComponents[i]);
+            strModelLine += VariogramTermText(pModel->m_aComponents[i], VariogramTermNames::Letters) + " ";
         }
         pDC->TextOut(x, m_nOriginY + 9 * F + 7 * kRowGap + 1700, strFirst);
         pDC->TextOut(x, m_nOriginY + 10 * F + 8 * kRowGap + 1700, strSecond);

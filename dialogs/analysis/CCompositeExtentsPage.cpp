@@ -19,35 +19,48 @@ void CCompositeExtentsPage::AddTo(CPropertySheet& sheet, const ExtentsFields& fi
     sheet.AddPage(this);
 }
 
-void CCompositeExtentsPage::CreateControls()
+QGroupBox* MakeCompositeExtentsGroup(QWidget* pParent)
 {
-    QGroupBox* pGroup = MakeGroupBox(this, "Composite Extents");
+    using Ids = CCompositeExtentsPage;
+    QGroupBox* pGroup = MakeGroupBox(pParent, "Composite Extents");
     auto* pGrid = new QGridLayout(pGroup);
     pGrid->addWidget(MakeStatic(pGroup, IDC_STATIC, "X"), 0, 1);
     pGrid->addWidget(MakeStatic(pGroup, IDC_STATIC, "Y"), 0, 2);
     pGrid->addWidget(MakeStatic(pGroup, IDC_STATIC, "Z"), 0, 3);
     pGrid->addWidget(MakeStatic(pGroup, IDC_STATIC, "Minimum Extent"), 1, 0);
     pGrid->addWidget(MakeStatic(pGroup, IDC_STATIC, "Maximum Extent"), 2, 0);
-    const int aMinIDs[] = {IDC_MINX_EDIT, IDC_MINY_EDIT, IDC_MINZ_EDIT};
-    const int aMaxIDs[] = {IDC_MAXX_EDIT, IDC_MAXY_EDIT, IDC_MAXZ_EDIT};
+    const int aMinIDs[] = {Ids::IDC_MINX_EDIT, Ids::IDC_MINY_EDIT, Ids::IDC_MINZ_EDIT};
+    const int aMaxIDs[] = {Ids::IDC_MAXX_EDIT, Ids::IDC_MAXY_EDIT, Ids::IDC_MAXZ_EDIT};
     for (int i = 0; i < 3; ++i)
     {
         pGrid->addWidget(MakeEdit(pGroup, aMinIDs[i]), 1, i + 1);
         pGrid->addWidget(MakeEdit(pGroup, aMaxIDs[i]), 2, i + 1);
     }
+    return pGroup;
+}
+
+void ExchangeCompositeExtents(CDataExchange* pDX, double& dMinX, double& dMinY, double& dMinZ, double& dMaxX,
+                              double& dMaxY, double& dMaxZ)
+{
+    using Ids = CCompositeExtentsPage;
+    DDX_Text(pDX, Ids::IDC_MINX_EDIT, dMinX);
+    DDX_Text(pDX, Ids::IDC_MINY_EDIT, dMinY);
+    DDX_Text(pDX, Ids::IDC_MINZ_EDIT, dMinZ);
+    DDX_Text(pDX, Ids::IDC_MAXX_EDIT, dMaxX);
+    DDX_Text(pDX, Ids::IDC_MAXY_EDIT, dMaxY);
+    DDX_Text(pDX, Ids::IDC_MAXZ_EDIT, dMaxZ);
+}
+
+void CCompositeExtentsPage::CreateControls()
+{
     auto* pLayout = new QVBoxLayout(this);
-    pLayout->addWidget(pGroup);
+    pLayout->addWidget(MakeCompositeExtentsGroup(this));
     pLayout->addStretch();
 }
 
 void CCompositeExtentsPage::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_Text(pDX, IDC_MINX_EDIT, m_dMinX);
-    DDX_Text(pDX, IDC_MINY_EDIT, m_dMinY);
-    DDX_Text(pDX, IDC_MINZ_EDIT, m_dMinZ);
-    DDX_Text(pDX, IDC_MAXX_EDIT, m_dMaxX);
-    DDX_Text(pDX, IDC_MAXY_EDIT, m_dMaxY);
-    DDX_Text(pDX, IDC_MAXZ_EDIT, m_dMaxZ);
+    ExchangeCompositeExtents(pDX, m_dMinX, m_dMinY, m_dMinZ, m_dMaxX, m_dMaxY, m_dMaxZ);
 }
 
 BOOL CCompositeExtentsPage::OnInitDialog()

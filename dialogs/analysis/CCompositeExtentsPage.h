@@ -6,6 +6,8 @@
 #include "platform/qt/CPropertyPage.h"
 
 class CPropertySheet;
+class QGroupBox;
+class QWidget;
 
 // The six extents of a working copy that the page edits.
 struct ExtentsFields
@@ -17,6 +19,13 @@ struct ExtentsFields
     double* pdMaxY = nullptr;
     double* pdMaxZ = nullptr;
 };
+
+// The "Composite Extents" group: the minimum and maximum X, Y and Z edits, as
+// this page and the composite export's limits page show them.
+QGroupBox* MakeCompositeExtentsGroup(QWidget* pParent);
+// Exchanges the six edits of the group, minima first.
+void ExchangeCompositeExtents(CDataExchange* pDX, double& dMinX, double& dMinY, double& dMinZ, double& dMaxX,
+                              double& dMaxY, double& dMaxZ);
 
 class CCompositeExtentsPage : public CPropertyPage
 {

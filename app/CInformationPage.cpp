@@ -1,0 +1,104 @@
+#include "app/CInformationPage.h"
+
+#include "data/ReportPages.h"
+#include "platform/core/TraceScope.h"
+#include "platform/qt/CDataExchange.h"
+#include "platform/qt/DialogControls.h"
+#include "platform/qt/QtText.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CInformationPage::CInformationPage(const char* pszCaption, UINT nIDTemplate)
+    : CPropertyPage(nIDTemplate, pszCaption)
+{
+}
+
+void CInformationPage::CreateControls()
+{
+    m_pText = new QPlainTextEdit(this);
+    m_pText->setObjectName(ControlName(IDC_TEXT));
+    m_pText->setReadOnly(true);
+    m_pText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_pText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_pText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPushButton* pPrint = MakeButton(this, IDC_PRINT_BUTTON, "Print");
+    connect(pPrint, &QPushButton::clicked, this, [this] { OnPrintButton(); });
+
+    auto* pButtons = new QHBoxLayout;
+    pButtons->addStretch(1);
+    pButtons->addWidget(pPrint);
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(m_pText, 1);
+    pLayout->addLayout(pButtons);
+}
+
+BOOL CInformationPage::OnInitDialog()
+{
+    TraceScope trace("CInformationPage::OnInitDialog()");
+    QFont font("Courier New", 9);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    m_pText->setFont(font);
+    return CPropertyPage::OnInitDialog();
+}
+
+void CInformationPage::DoDataExchange(CDataExchange* pDX)
+{
+    DDX_Text(pDX, IDC_TEXT, m_strText);
+}
+
+BOOL CInformationPage::OnSetActive()
+{
+    TraceScope trace("CInformationPage::OnSetActive()");
+    m_pText->setFocus();
+    return CPropertyPage::OnSetActive();
+}
+
+bool CInformationPage::ChoosePrinter(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, this);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void CInformationPage::OnPrintButton()
+{
+    TraceScope trace("CInformationPage::OnPrintButton()");
+    m_strText = FromQString(m_pText->toPlainText());
+    QPrinter printer(QPrinter::HighResolution);
+    if (!ChoosePrinter(printer))
+        return;
+    PrintText(printer, m_strText);
+}
+
+bool CInformationPage::PrintText(QPrinter& printer, const CString& strText)
+{
+    printer.setDocName("Veltrix+");
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const QFontMetrics metrics(painter.font(), &printer);
+    const int nLineHeight = metrics.lineSpacing();
+    const auto aPages = PaginateReport(strText, nLineHeight, printer.height());
+    for (size_t p = 0; p < aPages.size(); ++p)
+    {
+        if (p > 0)
+            printer.newPage();
+        // Each line sits with its bottom one line height below the one before.
+        for (size_t n = 0; n < aPages[p].size(); ++n)
+        {
+            const int nBottom = static_cast<int>(n + 1) * nLineHeight;
+            painter.drawText(0, nBottom - metrics.descent() - metrics.leading(), ToQString(aPages[p][n]));
+        }
+    }
+    return painter.end();
+}

@@ -1,0 +1,21 @@
+#pragma once
+// What the filtered composite export does around the composite set's own
+// export: the composites' column layout offered to the export and taken back,
+// and the envelope of the export's screening loaded onto the block grid.
+
+class BlockModel;
+class CompositeSet;
+class EnvelopeSet;
+class ProjectSettings;
+
+// The export column layout becomes a copy of the composite set's.
+void CopyCompositeLayoutToExport(const CompositeSet& composites, ProjectSettings& settings);
+// Each export column's name (as column and display name), start, width and
+// decimals go back to the composite set's column of the same index; a column
+// that either side lacks is left alone.
+void TakeExportLayout(const ProjectSettings& settings, CompositeSet& composites);
+// Empties the envelopes, then loads the one of the export's screening method:
+// nothing for none, the ".L3D" file, the ".dig" file read by the export ".dig"
+// layout, or the block file read by the export block layout's index columns.
+// A file that does not load leaves fewer envelopes, or none.
+void LoadExportEnvelope(const ProjectSettings& settings, EnvelopeSet& envelopes, BlockModel& blockModel);

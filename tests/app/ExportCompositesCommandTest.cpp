@@ -1,0 +1,209 @@
+#include "app/CVeltrixDoc.h"
+#include "data/BlockModel.h"
+#include "data/EnvelopeSet.h"
+#include "data/InputDataType.h"
+#include "data/KrigeSettings.h"
+#include "data/ProjectSettings.h"
+#include "dialogs/analysis/CExportLimitsPage.h"
+#include "dialogs/analysis/CSettingsPropertySheet.h"
+#include "platform/core/MessageBox.h"
+#include "platform/qt/DialogControls.h"
+#include "support/ModalDriver.h"
+#include "support/TempDir.h"
+#include "support/TestGlobals.h"
+#include "support/base/ScriptedFlatFileDialogs.h"
+#include "support/core/CompositeProject.h"
+#include "support/core/ScreeningTestProject.h"
+#include "support/platform/ScriptedInteraction.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <filesystem>
+#include <string>
+
+namespace
+{
+const std::string kHeader = "Name,X Coordinate,Y Coordinate,Z Coordinate,Cu,Au,Ag\n";
+const std::string kP1 = "P1,2,1,0,1,5,0.5\n";
+const std::string kP2 = "P2,3,3,0,2,6,0.5\n";
+const std::string kP3 = "P3,3,2,0,3,7,0.5\n";
+const std::string kP4 = "P4,0,0,0,4,8,0.5\n";
+
+// Three assays, four composites on the 5 x 5 grid of the screening fixtures:
+// P1 in the ".L3D" envelope only, P2 in the ".dig" square only, P3 in all
+// three envelopes, P4 in none. Export extents and limits let every one pass.
+void UseExportProject()
+{
+    UseProject(kInputData3D, {{"Cu", -999.0}, {"Au", -999.0}, {"Ag", -999.0}});
+    AddTestComposite(g_compositeSet, "P1", 2, 1, 0, {1, 5, 0.5});
+    AddTestComposite(g_compositeSet, "P2", 3, 3, 0, {2, 6, 0.5});
+    AddTestComposite(g_compositeSet, "P3", 3, 2, 0, {3, 7, 0.5});
+    AddTestComposite(g_compositeSet, "P4", 0, 0, 0, {4, 8, 0.5});
+    SetUpScreeningGrid();
+    ProjectSettings& settings = g_projectSettings;
+    for (int a = 0; a < 3; ++a)
+    {
+        settings.m_aAssayMinLimits[a] = 0.0;
+        settings.m_aAssayMaxLimits[a] = 100.0;
+    }
+    settings.m_strExportL3DFile = ScreeningFixture("inside-columns-2-to-4.L3D");
+    settings.m_strEnvelopeFile = ScreeningFixture("square-2-to-3.dig");
+    settings.m_strExportBlockFile = ScreeningFixture("two-blocks-row-3.blk");
+    // Layouts that read nothing: only the export's own layouts can find the fields.
+    for (LONG& nPosition : g_envelopeSet.m_digLayout.m_anPositions)
+        nPosition = 200;
+    for (LONG& nPosition : g_blockModel.m_columnLayout.m_anPositions)
+        nPosition = 200;
+}
+
+void ClickSheetButton(CSettingsPropertySheet& sheet, int nID)
+{
+    sheet.findChild<QPushButton*>(ControlName(nID))->click();
+}
+} // namespace
+
+TEST(ExportCompositesCommand, NoExportsAtOnceWithTheStoredLimitsAndNoEnvelope)
+{
+    UseExportProject();
+    g_projectSettings.m_nExportScreeningMethod = 1;
+    g_projectSettings.m_dExportMaxX = 2.5;
+    g_projectSettings.m_aAssayMaxLimits[1] = 7.0;
+    ASSERT_TRUE(g_envelopeSet.CreateDefaultL3D(&g_blockModel));
+    ScriptedInteraction& scripted = ScriptedInteraction::Installed();
+    scripted.QueueAnswer(IDNO);
+    TempDir dir;
+    ScriptedFlatFileDialogs::Install().ChooseFile(dir.File("out.csv").str());
+    CVeltrixDoc doc;
+    doc.OnExportComposites();
+    EXPECT_EQ(TempDir::Read(dir.File("out.csv")), kHeader + kP1);
+    ASSERT_FALSE(scripted.Messages().empty());
+    EXPECT_EQ(scripted.Messages()[0].strText, "Do you want to filter data?");
+    EXPECT_EQ(scripted.Messages()[0].nType, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(g_envelopeSet.m_nNbEnvelopes, 0);
+}
+
+TEST(ExportCompositesCommand, CancelOnTheSheetExportsNothingAndChangesNothing)
+{
+    UseExportProject();
+    ScriptedInteraction::Installed().QueueAnswer(IDYES);
+    ScriptedFlatFileDialogs& files = ScriptedFlatFileDialogs::Install();
+    const ColumnLayout exportLayoutBefore = g_projectSettings.m_exportColumnLayout;
+    const double dMaxXBefore = g_projectSettings.m_dExportMaxX;
+    ModalDriver driver;
+    driver.Then<CSettingsPropertySheet>(
+        [](CSettingsPropertySheet& sheet)
+        {
+            auto* pEdit = qobject_cast<QLineEdit*>(FindControl(sheet, CExportLimitsPage::IDC_MAX_X_EDIT));
+            pEdit->setText("1");
+            sheet.m_digRotation.SetAngles(30, 0, 0);
+            ClickSheetButton(sheet, IDCANCEL);
+        });
+    CVeltrixDoc doc;
+    doc.OnExportComposites();
+    EXPECT_TRUE(driver.AllStepsRan());
+    EXPECT_TRUE(files.Requests().empty());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(g_projectSettings.m_dExportMaxX, dMaxXBefore);
+    EXPECT_EQ(g_projectSettings.m_exportColumnLayout, exportLayoutBefore);
+    EXPECT_EQ(g_envelopeSet.m_digRotation.GetTheta(), 0.0);
+}
+
+TEST(ExportCompositesCommand, EachScreeningMethodWritesTheCompositesOfItsEnvelope)
+{
+    const struct
+    {
+        int nMethod;
+        std::string rows;
+    } cases[] = {
+        {0, kP1 + kP2 + kP3 + kP4},
+        {1, kP1 + kP3},
+        {2, kP2 + kP3},
+        {3, kP3},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.nMethod);
+        ResetTestGlobals();
+        UseExportProject();
+        g_projectSettings.m_nExportScreeningMethod = c.nMethod;
+        ScriptedInteraction::Installed().QueueAnswer(IDYES);
+        TempDir dir;
+        ScriptedFlatFileDialogs::Install().ChooseFile(dir.File("out.csv").str());
+        QString caption;
+        QStringList pages;
+        ModalDriver driver;
+        driver.Then<CSettingsPropertySheet>(
+            [&](CSettingsPropertySheet& sheet)
+            {
+                caption = sheet.windowTitle();
+                for (int i = 0; i < sheet.GetPageCount(); ++i)
+                    pages.append(QString::fromUtf8(sheet.GetPage(i)->GetCaption().GetString()));
+                ClickSheetButton(sheet, IDOK);
+            });
+        CVeltrixDoc doc;
+        doc.OnExportComposites();
+        EXPECT_TRUE(driver.AllStepsRan());
+        EXPECT_EQ(caption, "Export Composites");
+        EXPECT_EQ(pages, QStringList({"Sample Extents", "Composite Export"}));
+        EXPECT_EQ(TempDir::Read(dir.File("out.csv")), kHeader + c.rows);
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_EQ(g_envelopeSet.m_nNbEnvelopes, 0);
+        for (INT_PTR i = 0; i < g_compositeSet.m_aColumnNames.GetSize(); ++i)
+            EXPECT_EQ(g_compositeSet.m_aColumnDisplayNames[i], g_compositeSet.m_aColumnNames[i]);
+    }
+}
+
+TEST(ExportCompositesCommand, LimitsShownAreStoredUnderTheirAssayAndWrittenFile)
+{
+    UseExportProject();
+    g_projectSettings.m_aAssayMinLimits[2] = 0.25;
+    g_projectSettings.m_aAssayMaxLimits[2] = 0.75;
+    ScriptedInteraction::Installed().QueueAnswer(IDYES);
+    TempDir dir;
+    ScriptedFlatFileDialogs::Install().ChooseFile(dir.File("out.csv").str());
+    QStringList secondRow;
+    QString minShownForThird;
+    QString minShownBackOnSecond;
+    ModalDriver driver;
+    driver.Then<CSettingsPropertySheet>(
+        [&](CSettingsPropertySheet& sheet)
+        {
+            const auto Edit = [&](int nID) { return qobject_cast<QLineEdit*>(FindControl(sheet, nID)); };
+            auto* pCombo = qobject_cast<QComboBox*>(FindControl(sheet, CExportLimitsPage::IDC_ASSAY_COMBO));
+            auto* pList = qobject_cast<QTableWidget*>(FindControl(sheet, CExportLimitsPage::IDC_ASSAY_LIST));
+            pCombo->setCurrentIndex(1);
+            Edit(CExportLimitsPage::IDC_MIN_VALUE_EDIT)->setText("5.5");
+            Edit(CExportLimitsPage::IDC_MAX_VALUE_EDIT)->setText("7");
+            pCombo->setCurrentIndex(2);
+            minShownForThird = Edit(CExportLimitsPage::IDC_MIN_VALUE_EDIT)->text();
+            pCombo->setCurrentIndex(1);
+            minShownBackOnSecond = Edit(CExportLimitsPage::IDC_MIN_VALUE_EDIT)->text();
+            for (int c = 0; c < 3; ++c)
+                secondRow.append(pList->item(1, c)->text());
+            // Clicking the first row while the second's values are shown keeps them under the second.
+            Edit(CExportLimitsPage::IDC_MAX_VALUE_EDIT)->setText("6.5");
+            pList->selectRow(0);
+            emit pList->cellClicked(0, 0);
+            EXPECT_EQ(pCombo->currentIndex(), 0);
+            EXPECT_EQ(Edit(CExportLimitsPage::IDC_MAX_VALUE_EDIT)->text().toDouble(), 100.0);
+            Edit(CExportLimitsPage::IDC_MAX_Y_EDIT)->setText("3");
+            ClickSheetButton(sheet, IDOK);
+        });
+    CVeltrixDoc doc;
+    doc.OnExportComposites();
+    EXPECT_TRUE(driver.AllStepsRan());
+    EXPECT_EQ(minShownForThird.toDouble(), 0.25);
+    EXPECT_EQ(minShownBackOnSecond.toDouble(), 5.5);
+    EXPECT_EQ(secondRow, QStringList({"Au", "5.5000", "7.0000"}));
+    EXPECT_EQ(g_projectSettings.m_aAssayMinLimits[1], 5.5);
+    EXPECT_EQ(g_projectSettings.m_aAssayMaxLimits[1], 6.5);
+    EXPECT_EQ(g_projectSettings.m_dExportMaxY, 3.0);
+    // Au from 5.5 to 6.5 and Y up to 3 keep P2 alone (Y 3, bound included).
+    EXPECT_EQ(TempDir::Read(dir.File("out.csv")), kHeader + kP2);
+}
