@@ -8,6 +8,7 @@
 #include "platform/core/CDC.h"
 #include "platform/core/TraceScope.h"
 #include "platform/core/UserAction.h"
+#include "platform/qt/FrameworkIds.h"
 #include "platform/qt/QPainterBackend.h"
 #include "statistics/CorrelationSettings.h"
 #include "statistics/HistogramSettings.h"
@@ -37,7 +38,20 @@ CVeltrixView::CVeltrixView(QWidget* pParent) : CView(pParent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     g_projectSettings.m_pView = this;
     m_dlgModelling.Create(this);
+    ConnectGraphToolWindows();
     MapCommand(ID_VIEW_MODELLING, [this] { OnViewGraphModelling(); });
+    MapCommand(ID_ZOOM_WINDOW, [this] { OnViewZoom(); });
+    MapCommand(ID_ZOOM_ALL, [this] { OnZoomAll(); });
+    MapCommand(ID_ZOOM_DIALOG, [this] { OnViewGraphExtents(); });
+    MapCommand(ID_VIEW_EXTENTS, [this] { OnViewZoomDialog(); });
+    MapCommand(ID_VIEW_DIRECTIONS, [this] { OnViewGraphDirections(); });
+    MapCommand(ID_VIEW_GRAPH_PROPERTIES, [this] { OnViewGraphProperties(); });
+    MapCommand(ID_VIEW_REFRESH, [this] { OnViewRefresh(); });
+    MapCommand(ID_EDIT_COPY, [this] { OnEditCopy(); });
+    MapCommand(ID_EDIT_SAVE_METAFILE, [this] { OnEditSavemetafile(); });
+    MapCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
+    MapCommand(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
+    MapCommand(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
 }
 
 CVeltrixView::~CVeltrixView()
@@ -53,25 +67,15 @@ CVeltrixDoc* CVeltrixView::GetDocument() const
 
 void CVeltrixView::ShowProjectGraphDialogs()
 {
-    if (g_projectSettings.m_bModellingDialogOpen)
-        ShowModellingDialog();
+    for (const GraphToolWindow& window : m_aToolWindows)
+        if (window.pWindow && g_projectSettings.*window.pnOpen)
+            window.fnShow();
 }
 
 void CVeltrixView::OnViewGraphModelling()
 {
     RunUserAction("CVeltrixView::OnViewGraphModelling()", "called by VIEW / GRAPH MODELLING DIALOG",
-                  [this]
-                  {
-                      ProjectSettings& s = g_projectSettings;
-                      if (s.m_bModellingDialogOpen)
-                      {
-                          s.m_bModellingDialogOpen = 0;
-                          m_dlgModelling.hide();
-                          return;
-                      }
-                      s.m_bModellingDialogOpen = 1;
-                      ShowModellingDialog();
-                  });
+                  [this] { ToggleGraphToolWindow(kModellingWindow); });
 }
 
 void CVeltrixView::ShowModellingDialog()
@@ -123,7 +127,10 @@ void CVeltrixView::OnDraw(CDC* pDC, int nWidth, int nHeight)
         }
         return;
     }
-    if (nWidth <= 1 || nHeight <= 1)
+    // A printed page spreads the graph over the whole printable area.
+    const int nViewportWidth = pDC->IsPrinting() ? pDC->GetDeviceCaps(HORZRES) : nWidth;
+    const int nViewportHeight = pDC->IsPrinting() ? pDC->GetDeviceCaps(VERTRES) : nHeight;
+    if (nViewportWidth <= 1 || nViewportHeight <= 1)
         return;
     m_nClientWidth = nWidth;
     m_nClientHeight = nHeight;
@@ -154,7 +161,7 @@ void CVeltrixView::OnDraw(CDC* pDC, int nWidth, int nHeight)
     pDC->SetWindowOrg(0, 0);
     pDC->SetWindowExt(kLogicalExtent, kLogicalExtent);
     pDC->SetViewportOrg(0, 0);
-    pDC->SetViewportExt(nWidth, nHeight);
+    pDC->SetViewportExt(nViewportWidth, nViewportHeight);
     const RECT all{0, 0, kLogicalExtent, kLogicalExtent};
     CBrush brush(crBackground);
     pDC->FillRect(&all, &brush);
