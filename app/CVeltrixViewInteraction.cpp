@@ -112,7 +112,9 @@ private:
 
     void Show(QPoint point)
     {
-        m_rect = QRect(m_ptStart, point).normalized();
+        // Corners as the mouse gave them, left <= right and top <= bottom.
+        m_rect = QRect(QPoint(std::min(m_ptStart.x(), point.x()), std::min(m_ptStart.y(), point.y())),
+                       QPoint(std::max(m_ptStart.x(), point.x()), std::max(m_ptStart.y(), point.y())));
         m_band.setGeometry(m_rect);
         m_band.show();
     }
@@ -157,11 +159,10 @@ BOOL CVeltrixView::DragRectangle(DRECTANGLE* pRectangle)
     // device context converts them.
     const int nWidth = std::max(1, width());
     const int nHeight = std::max(1, height());
-    const QPoint ptEnd = rect->topLeft() + QPoint(rect->width(), rect->height());
     pRectangle->left = MulDiv(rect->left(), static_cast<int>(kLogicalExtent), nWidth);
-    pRectangle->right = MulDiv(ptEnd.x(), static_cast<int>(kLogicalExtent), nWidth);
+    pRectangle->right = MulDiv(rect->right(), static_cast<int>(kLogicalExtent), nWidth);
     pRectangle->top = MulDiv(rect->top(), static_cast<int>(kLogicalExtent), nHeight);
-    pRectangle->bottom = MulDiv(ptEnd.y(), static_cast<int>(kLogicalExtent), nHeight);
+    pRectangle->bottom = MulDiv(rect->bottom(), static_cast<int>(kLogicalExtent), nHeight);
     return TRUE;
 }
 
