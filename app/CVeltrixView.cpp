@@ -22,15 +22,20 @@ constexpr int kFrameLeft = 4000;
 constexpr int kFrameTop = 2000;
 constexpr double kFrameWidth = 26000.0;
 constexpr int kNiceIntervals = 10;
+} // namespace
 
-// Nice limits of a data range over ten intervals.
-void NiceLimits(double dMin, double dMax, double& dStart, double& dEnd)
+void CVeltrixView::NiceLimits(double dMin, double dMax, double& dStart, double& dEnd)
 {
     double dStep = 0.0;
     NiceScale(dMin, dMax, kNiceIntervals, &dStart, &dStep);
     dEnd = dStart + kNiceIntervals * dStep;
 }
-} // namespace
+
+bool CVeltrixView::ShowsFrequencyDiagram()
+{
+    const ProjectSettings& s = g_projectSettings;
+    return s.m_bHistogramsCalculated == 1 && s.m_nGraphKind == 1 && s.m_nActiveItem % 2 == 1;
+}
 
 CVeltrixView::CVeltrixView(QWidget* pParent) : CView(pParent)
 {
@@ -226,7 +231,7 @@ void CVeltrixView::SetZoomOutExt()
 {
     TraceScope trace("CVeltrixView::SetZoomOutExt()");
     ProjectSettings& s = g_projectSettings;
-    if (s.m_bHistogramsCalculated == 1 && s.m_nGraphKind == 1 && s.m_nActiveItem % 2 == 1)
+    if (ShowsFrequencyDiagram())
     {
         NiceLimits(s.m_dZoomMinY, s.m_dZoomMaxY, m_dMinViewY, m_dMaxViewY);
         m_dMinViewX = s.m_dZoomMinX;

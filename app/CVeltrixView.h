@@ -127,6 +127,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
 
 private:
+    // Nice limits of a data range over ten intervals.
+    static void NiceLimits(double dMin, double dMax, double& dStart, double& dEnd);
+    // The graph shown is a cumulative-frequency diagram of calculated histograms.
+    static bool ShowsFrequencyDiagram();
     void RecomputeScales();
     void DrawVariogramGraphAxes(CDC* pDC);
     void DrawHistogramGraphAxes(CDC* pDC);

@@ -28,7 +28,6 @@ namespace
 constexpr double kLogicalExtent = 32000.0;
 constexpr double kFrameTop = 2000.0;
 constexpr double kFrameWidth = 26000.0;
-constexpr int kNiceIntervals = 10;
 // Zoom All leaves this much room above the data.
 constexpr double kZoomAllHeadroom = 1.05;
 constexpr double kLowestProbability = 0.0001;
@@ -128,18 +127,6 @@ private:
     std::optional<QRect> m_result;
 };
 
-void NiceLimits(double dMin, double dMax, double& dStart, double& dEnd)
-{
-    double dStep = 0.0;
-    NiceScale(dMin, dMax, kNiceIntervals, &dStart, &dStep);
-    dEnd = dStart + kNiceIntervals * dStep;
-}
-
-bool ShowsFrequencyDiagram(const ProjectSettings& s)
-{
-    return s.m_bHistogramsCalculated == 1 && s.m_nGraphKind == 1 && s.m_nActiveItem % 2 == 1;
-}
-
 const AssayInfo* AssayAt(const ProjectSettings& s, INT_PTR nAssay)
 {
     return nAssay >= 0 && nAssay < s.m_aAssays.GetSize() ? &s.m_aAssays[nAssay] : nullptr;
@@ -196,7 +183,7 @@ void CVeltrixView::OnZoomAll()
 {
     TraceScope trace("CVeltrixView::OnZoomAll()");
     ProjectSettings& s = g_projectSettings;
-    if (ShowsFrequencyDiagram(s))
+    if (ShowsFrequencyDiagram())
     {
         ProbabilityToNormalDeviate(kLowestProbability, &m_dMinViewX);
         ProbabilityToNormalDeviate(kHighestProbability, &m_dMaxViewX);
