@@ -13,6 +13,9 @@
 #include <QClipboard>
 #include <QImage>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 
 #include <algorithm>
@@ -306,6 +309,10 @@ TEST_F(GraphOutput, PrintedPageIsOneWholePageOfTheGraph)
         const size_t end = pdf.find("endstream", start);
         if (end == std::string::npos)
             break;
+        const size_t dictionary = pdf.rfind("<<", at);
+        if ((at > 0 && pdf[at - 1] == 'd') || dictionary == std::string::npos ||
+            pdf.substr(dictionary, at - dictionary).find("/FlateDecode") == std::string::npos)
+            continue;
         QByteArray packed(4, '\0');
         const auto nExpected = static_cast<quint32>(64 * 1024 * 1024);
         for (int i = 0; i < 4; ++i)
@@ -318,4 +325,32 @@ TEST_F(GraphOutput, PrintedPageIsOneWholePageOfTheGraph)
         ++nLines;
     EXPECT_GT(nLines, 20u);
     EXPECT_NE(content.find("Tj"), std::string::npos);
+}
+
+TEST_F(GraphOutput, PrintCommandsGoThroughThePrintDialogAndThePreview)
+{
+    CalculateEverything();
+    Show("Variogram");
+    // Cancelling the print dialog prints nothing.
+    ModalDriver driver;
+    driver.Then<QPrintDialog>([](QPrintDialog& dialog) { dialog.reject(); });
+    ASSERT_TRUE(Command(ID_FILE_PRINT));
+    EXPECT_TRUE(driver.AllStepsRan());
+
+    // The preview shows the graph on one page.
+    int nPages = -1;
+    ModalDriver preview;
+    preview.Then<QPrintPreviewDialog>(
+        [&nPages](QPrintPreviewDialog& dialog)
+        {
+            if (auto* pWidget = dialog.findChild<QPrintPreviewWidget*>())
+            {
+                pWidget->updatePreview();
+                nPages = pWidget->pageCount();
+            }
+            dialog.reject();
+        });
+    ASSERT_TRUE(Command(ID_FILE_PRINT_PREVIEW));
+    EXPECT_TRUE(preview.AllStepsRan());
+    EXPECT_EQ(nPages, 1);
 }
