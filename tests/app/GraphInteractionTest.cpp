@@ -227,6 +227,23 @@ TEST_F(GraphInteraction, DoubleClickReportsTheLagClassOrSampleUnderTheMouse)
               Printed("  Sample : %s\n  %s : %.4f\n  %s : %.4f", sample.m_strName.GetString(), "Cu",
                       sample.m_aValues[0], "Au", sample.m_aValues[1]));
 
+    // On two logarithmic axes the click is read through the decades of the zoom extents.
+    Show("Scattergram", 3);
+    const ProjectSettings& s = g_projectSettings;
+    const auto decades = [](double dValue, double dMin, double dMax)
+    {
+        const double dLow = std::log10(std::max(dMin, 0.001));
+        return (std::log10(dValue) - dLow) / (std::log10(std::max(dMax, 0.01)) - dLow);
+    };
+    const CVeltrixView& v = View();
+    const double lx = v.m_nOriginX + 26000 * decades(sample.m_aValues[0], s.m_dZoomMinX, s.m_dZoomMaxX);
+    const double ly =
+        v.m_nOriginY - (v.m_nOriginY - 2000) * decades(sample.m_aValues[1], s.m_dZoomMinY, s.m_dZoomMaxY);
+    messages = DoubleClick(QPoint(static_cast<int>(std::lround(lx * v.width() / 32000.0)),
+                                  static_cast<int>(std::lround(ly * v.height() / 32000.0))));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].str().find(sample.m_strName.str()), std::string::npos) << messages[0].str();
+
     // The cumulative-frequency diagram reports nothing.
     Show("Histogram", 1);
     EXPECT_TRUE(DoubleClick(QPoint(View().width() / 2, View().height() / 2)).empty());
