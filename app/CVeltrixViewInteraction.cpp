@@ -48,7 +48,10 @@ public:
             return std::nullopt;
         m_view.installEventFilter(this);
         m_view.setFocus(Qt::OtherFocusReason);
+        // Escape reaches the view wherever the focus was.
+        m_view.grabKeyboard();
         m_loop.exec();
+        m_view.releaseKeyboard();
         m_view.removeEventFilter(this);
         m_band.hide();
         if (QWidget::mouseGrabber() == &m_view)
