@@ -8,6 +8,7 @@
 #include "platform/core/CDC.h"
 #include "platform/core/TraceScope.h"
 #include "platform/core/UserAction.h"
+#include "platform/qt/FrameworkIds.h"
 #include "platform/qt/QPainterBackend.h"
 #include "statistics/CorrelationSettings.h"
 #include "statistics/HistogramSettings.h"
@@ -21,15 +22,20 @@ constexpr int kFrameLeft = 4000;
 constexpr int kFrameTop = 2000;
 constexpr double kFrameWidth = 26000.0;
 constexpr int kNiceIntervals = 10;
+} // namespace
 
-// Nice limits of a data range over ten intervals.
-void NiceLimits(double dMin, double dMax, double& dStart, double& dEnd)
+void CVeltrixView::NiceLimits(double dMin, double dMax, double& dStart, double& dEnd)
 {
     double dStep = 0.0;
     NiceScale(dMin, dMax, kNiceIntervals, &dStart, &dStep);
     dEnd = dStart + kNiceIntervals * dStep;
 }
-} // namespace
+
+bool CVeltrixView::ShowsFrequencyDiagram()
+{
+    const ProjectSettings& s = g_projectSettings;
+    return s.m_bHistogramsCalculated == 1 && s.m_nGraphKind == 1 && s.m_nActiveItem % 2 == 1;
+}
 
 CVeltrixView::CVeltrixView(QWidget* pParent) : CView(pParent)
 {
@@ -41,10 +47,18 @@ CVeltrixView::CVeltrixView(QWidget* pParent) : CView(pParent)
              &m_dlgCorrelProperties})
         pDialog->Create(this);
     MapCommand(ID_VIEW_MODELLING, [this] { OnViewGraphModelling(); });
+    MapCommand(ID_ZOOM_WINDOW, [this] { OnViewZoom(); });
+    MapCommand(ID_ZOOM_ALL, [this] { OnZoomAll(); });
     MapCommand(ID_ZOOM_DIALOG, [this] { OnViewGraphExtents(); });
     MapCommand(ID_VIEW_EXTENTS, [this] { OnViewZoomDialog(); });
     MapCommand(ID_VIEW_DIRECTIONS, [this] { OnViewGraphDirections(); });
     MapCommand(ID_VIEW_GRAPH_PROPERTIES, [this] { OnViewGraphProperties(); });
+    MapCommand(ID_VIEW_REFRESH, [this] { OnViewRefresh(); });
+    MapCommand(ID_EDIT_COPY, [this] { OnEditCopy(); });
+    MapCommand(ID_EDIT_SAVE_METAFILE, [this] { OnEditSavemetafile(); });
+    MapCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
+    MapCommand(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
+    MapCommand(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
 }
 
 CVeltrixView::~CVeltrixView()
@@ -77,18 +91,7 @@ void CVeltrixView::ShowProjectGraphDialogs()
 void CVeltrixView::OnViewGraphModelling()
 {
     RunUserAction("CVeltrixView::OnViewGraphModelling()", "called by VIEW / GRAPH MODELLING DIALOG",
-                  [this]
-                  {
-                      ProjectSettings& s = g_projectSettings;
-                      if (s.m_bModellingDialogOpen)
-                      {
-                          s.m_bModellingDialogOpen = 0;
-                          m_dlgModelling.hide();
-                          return;
-                      }
-                      s.m_bModellingDialogOpen = 1;
-                      ShowModellingDialog();
-                  });
+                  [this] { ToggleToolWindow(m_dlgModelling, &ProjectSettings::m_bModellingDialogOpen); });
 }
 
 void CVeltrixView::ShowModellingDialog()
@@ -133,7 +136,10 @@ void CVeltrixView::OnDraw(CDC* pDC, int nWidth, int nHeight)
         }
         return;
     }
-    if (nWidth <= 1 || nHeight <= 1)
+    // A printed page spreads the graph over the whole printable area.
+    const int nViewportWidth = pDC->IsPrinting() ? pDC->GetDeviceCaps(HORZRES) : nWidth;
+    const int nViewportHeight = pDC->IsPrinting() ? pDC->GetDeviceCaps(VERTRES) : nHeight;
+    if (nViewportWidth <= 1 || nViewportHeight <= 1)
         return;
     m_nClientWidth = nWidth;
     m_nClientHeight = nHeight;
@@ -164,7 +170,7 @@ void CVeltrixView::OnDraw(CDC* pDC, int nWidth, int nHeight)
     pDC->SetWindowOrg(0, 0);
     pDC->SetWindowExt(kLogicalExtent, kLogicalExtent);
     pDC->SetViewportOrg(0, 0);
-    pDC->SetViewportExt(nWidth, nHeight);
+    pDC->SetViewportExt(nViewportWidth, nViewportHeight);
     const RECT all{0, 0, kLogicalExtent, kLogicalExtent};
     CBrush brush(crBackground);
     pDC->FillRect(&all, &brush);
@@ -229,7 +235,7 @@ void CVeltrixView::SetZoomOutExt()
 {
     TraceScope trace("CVeltrixView::SetZoomOutExt()");
     ProjectSettings& s = g_projectSettings;
-    if (s.m_bHistogramsCalculated == 1 && s.m_nGraphKind == 1 && s.m_nActiveItem % 2 == 1)
+    if (ShowsFrequencyDiagram())
     {
         NiceLimits(s.m_dZoomMinY, s.m_dZoomMaxY, m_dMinViewY, m_dMaxViewY);
         m_dMinViewX = s.m_dZoomMinX;

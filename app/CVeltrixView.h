@@ -3,7 +3,9 @@
 // cumulative frequency or scattergram) from the project's results in the fixed
 // logical space of 32000 x 32000 units, scaled to the window
 // (app/CVeltrixViewAxes.cpp paints the axes). It owns the modeless graph tool
-// windows and is the project's view handle while it exists.
+// windows and is the project's view handle while it exists. Its zoom, tool
+// window and double-click commands are in app/CVeltrixViewInteraction.cpp, the
+// clipboard, metafile and printed output in app/CVeltrixViewOutput.cpp.
 
 #include "data/ViewHandle.h"
 #include "dialogs/analysis/CGraphCorrelPropertiesDialog.h"
@@ -15,10 +17,24 @@
 #include "platform/core/Types.h"
 #include "platform/qt/CView.h"
 
+#include <QPrinter>
+
+#include <vector>
+
 class CDC;
-class CVeltrixDoc;
 class ProjectSettings;
+class QImage;
+class CVeltrixDoc;
 class Variogram;
+
+// A rectangle in the logical units of the view's mapping.
+struct DRECTANGLE
+{
+    double left = 0.0;
+    double right = 0.0;
+    double top = 0.0;
+    double bottom = 0.0;
+};
 
 class CVeltrixView : public CView, public ViewHandle
 {
@@ -34,7 +50,9 @@ public:
     // open when it was saved.
     void ShowProjectGraphDialogs();
 
-    // Draws the current graph on a context whose viewport is nWidth x nHeight pixels.
+    // Draws the current graph on a context whose viewport is nWidth x nHeight
+    // pixels, the client size; on a printing context the viewport is the
+    // device's page and the client size still sets the label counts.
     void OnDraw(CDC* pDC, int nWidth, int nHeight);
     // Nice extents of the graph's data range.
     void SetZoomOutExt();
@@ -59,6 +77,32 @@ public:
     // to the new kind's (none for kind 3).
     void SwapPropertiesDialog(int nGraphKind);
 
+    // Zoom Window: the rectangle dragged over the graph becomes its window.
+    void OnViewZoom();
+    // Runs its own loop until a rectangle was dragged with the left button (TRUE,
+    // the rectangle in logical units) or Escape was pressed (FALSE).
+    BOOL DragRectangle(DRECTANGLE* pRectangle);
+    // The whole graph, with room above the data.
+    void OnZoomAll();
+    void OnViewRefresh();
+    // The message of what lies under a double-click at the client point (x, y).
+    void OnLButtonDblClk(int x, int y);
+
+    // Edit > Copy to Clipboard: the metafile with a picture of the graph beside it.
+    void OnEditCopy();
+    // Edit > Save as MetaFile.
+    void OnEditSavemetafile();
+    // The metafile of the graph as the window shows it; with pImage, also the
+    // picture of it in the window's pixels.
+    std::vector<unsigned char> RecordMetafile(QImage* pImage = nullptr);
+    // The print dialog; FALSE when cancelled or failed.
+    BOOL OnPreparePrinting(QPrinter& printer);
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void OnFilePrintSetup();
+    // One page: the graph stretched over the printable area.
+    void PrintGraph(QPrinter& printer);
+
     BOOL m_bDragging = FALSE;
     int m_nOriginX = 4000;
     int m_nOriginY = 28000;
@@ -81,8 +125,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
 
 private:
+    // Nice limits of a data range over ten intervals.
+    static void NiceLimits(double dMin, double dMax, double& dStart, double& dEnd);
+    // The graph shown is a cumulative-frequency diagram of calculated histograms.
+    static bool ShowsFrequencyDiagram();
     void RecomputeScales();
     void DrawVariogramGraphAxes(CDC* pDC);
     void DrawHistogramGraphAxes(CDC* pDC);
@@ -105,7 +154,17 @@ private:
     // The properties window of a graph kind and its open flag; null for kind 3.
     CGraphToolDialog* PropertiesDialogOf(int nGraphKind);
 
+    // The data point of a logical point on linear axes, within the window.
+    double DataX(double dLogicalX) const;
+    double DataY(double dLogicalY) const;
+    void ReportVariogramLag(double dX, double dY) const;
+    void ReportHistogramClass(double dX) const;
+    void ReportScattergramSample(int nLogicalX, int nLogicalY) const;
+
     // The client size of the draw in progress, for the label counts.
     int m_nClientWidth = 0;
     int m_nClientHeight = 0;
+
+    // Print, Print Preview and Print Setup share the printer and its settings.
+    QPrinter m_printer;
 };

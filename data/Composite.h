@@ -22,6 +22,13 @@ enum ScattergramVariant
     kScatVariants = 4,
 };
 
+// The marks of the composites that a variant's graph shows: the plain pairs'
+// marks stand for the pairs of two logarithms too.
+inline int ShownScatterMarks(int nVariant)
+{
+    return nVariant == kScatLogXLogY ? kScatXY : nVariant;
+}
+
 // The logarithm kept for a value that is not above 0.
 inline constexpr double kNoLogarithm = 1e38;
 

@@ -155,7 +155,7 @@ Plot PlotOf(int nVariant, double dMinViewX, double dMinViewY, double dMaxViewX, 
 void DrawPoints(const CompositeSet& composites, const Correlation& scattergram, INT_PTR k, int nVariant,
                 const Plot& plot, MarkerFont& markers, char chMarker)
 {
-    const int nMarks = nVariant == kScatLogXLogY ? kScatXY : nVariant;
+    const int nMarks = ShownScatterMarks(nVariant);
     const INT_PTR nComposites =
         std::clamp<INT_PTR>(composites.m_nNbComposites, 0, composites.m_aComposites.GetSize());
     for (INT_PTR i = 0; i < nComposites; ++i)

@@ -8,6 +8,7 @@
 #include "statistics/GraphMapping.h"
 #include "statistics/GraphMarkers.h"
 #include "statistics/GraphWindow.h"
+#include "statistics/ShownVariogram.h"
 
 #include <algorithm>
 #include <iterator>
@@ -44,17 +45,20 @@ const LabelPlacement& LabelPlacementOf(int nPointLabels)
     return kLabelPlacements[nPointLabels >= 0 && nPointLabels < nLast ? nPointLabels : nLast];
 }
 
-// The assay and kind the graph shows, and the direction's points of them.
-struct ShownVariogram
+// Calls draw(lag, x, y) for each lag's point strictly inside the view: a point
+// on an edge gets neither marker nor label.
+template <class DrawPoint>
+void ForEachPointInside(const Direction& d, const Direction::PointList& points, const GraphWindow& window,
+                        DrawPoint draw)
 {
-    int nAssay = 0;
-    int nKind = 0;
-    const Direction::PointList* pPoints = nullptr;
-};
+    for (INT_PTR i = 0; i < LagsWithPoints(d, points); ++i)
+    {
+        if (window.Contains(points[i].m_dX, points[i].m_dY))
+            draw(i, points[i].m_dX, points[i].m_dY);
+    }
+}
+} // namespace
 
-// The points the direction shows for the graph's assay and kind; none when it
-// is hidden for that assay, its points are not ready, or it has no such assay
-// or kind.
 ShownVariogram ShownVariogramOf(const Direction& d)
 {
     ShownVariogram shown{g_projectSettings.m_nActiveItem, g_projectSettings.m_nVariogramType, nullptr};
@@ -74,26 +78,6 @@ ShownVariogram ShownVariogramOf(const Direction& d)
     shown.pPoints = &lists[a];
     return shown;
 }
-
-// The lags that have a point.
-INT_PTR LagsWithPoints(const Direction& d, const Direction::PointList& points)
-{
-    return std::clamp<INT_PTR>(d.m_nNbLags, 0, points.GetSize());
-}
-
-// Calls draw(lag, x, y) for each lag's point strictly inside the view: a point
-// on an edge gets neither marker nor label.
-template <class DrawPoint>
-void ForEachPointInside(const Direction& d, const Direction::PointList& points, const GraphWindow& window,
-                        DrawPoint draw)
-{
-    for (INT_PTR i = 0; i < LagsWithPoints(d, points); ++i)
-    {
-        if (window.Contains(points[i].m_dX, points[i].m_dY))
-            draw(i, points[i].m_dX, points[i].m_dY);
-    }
-}
-} // namespace
 
 int Direction::DrawLine(CDC* pDC, double dMinViewX, double dMinViewY, double dMaxViewX, double dMaxViewY,
                         double dScaleX, double dScaleY, LONG nOriginX, LONG nOriginY) const

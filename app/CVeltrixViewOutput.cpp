@@ -1,0 +1,149 @@
+// The graph leaving the program: a metafile with a picture on the clipboard, a
+// Windows metafile file and printed pages, each drawn by OnDraw.
+#include "app/CVeltrixView.h"
+
+#include "platform/core/CDC.h"
+#include "platform/core/CFileDialog.h"
+#include "platform/core/FileOpen.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/TraceScope.h"
+#include "platform/core/UserAction.h"
+#include "platform/core/WmfBackend.h"
+#include "platform/qt/QPainterBackend.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QClipboard>
+#include <QImage>
+#include <QMimeData>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+
+#include <algorithm>
+#include <memory>
+
+namespace
+{
+// The clipboard type under which programs on this system take a Windows metafile.
+const char kMetafileMimeType[] = "image/x-wmf";
+constexpr double kInchesPerMetre = 1.0 / 0.0254;
+} // namespace
+
+std::vector<unsigned char> CVeltrixView::RecordMetafile(QImage* pImage)
+{
+    // The picture's attribute device is the window: its size and the screen's
+    // resolution and fonts.
+    QImage screen(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
+    screen.setDotsPerMeterX(static_cast<int>(logicalDpiX() * kInchesPerMetre + 0.5));
+    screen.setDotsPerMeterY(static_cast<int>(logicalDpiY() * kInchesPerMetre + 0.5));
+    screen.fill(Qt::white);
+    std::vector<unsigned char> aBytes;
+    {
+        QPainter painter(&screen);
+        QPainterBackend attributes(painter);
+        WmfBackend metafile(attributes);
+        {
+            CDC dc(metafile);
+            OnDraw(&dc, width(), height());
+        }
+        aBytes = metafile.Bytes();
+        if (pImage)
+        {
+            CDC dc(attributes);
+            OnDraw(&dc, width(), height());
+        }
+    }
+    if (pImage)
+        *pImage = screen;
+    return aBytes;
+}
+
+void CVeltrixView::OnEditCopy()
+{
+    RunUserAction("CVeltrixView::OnEditCopy()", "called by EDIT / COPY TO CLIPBOARD",
+                  [this]
+                  {
+                      QImage picture;
+                      const std::vector<unsigned char> aBytes = RecordMetafile(&picture);
+                      auto pData = std::make_unique<QMimeData>();
+                      pData->setData(QString::fromLatin1(kMetafileMimeType),
+                                     QByteArray(reinterpret_cast<const char*>(aBytes.data()),
+                                                static_cast<qsizetype>(aBytes.size())));
+                      pData->setImageData(picture);
+                      QApplication::clipboard()->setMimeData(pData.release());
+                  });
+}
+
+void CVeltrixView::OnEditSavemetafile()
+{
+    RunUserAction("CVeltrixView::OnEditSavemetafile()", "called by EDIT / SAVE AS METAFILE",
+                  [this]
+                  {
+                      const std::vector<unsigned char> aBytes = RecordMetafile();
+                      if (aBytes.empty())
+                      {
+                          AfxMessageBox("There was an error creating the WIndows MetaFile.",
+                                        MB_OK | MB_ICONEXCLAMATION);
+                          return;
+                      }
+                      CFileDialog dialog(FALSE, "wmf", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                                         "Windows MetaFiles (*.wmf)|*.wmf|All Files (*.*)|*.*||");
+                      dialog.m_ofn.lpstrTitle = "Save Windows MetaFile";
+                      if (dialog.DoModal() != IDOK)
+                          return;
+                      // Written beside the target and renamed over it once whole,
+                      // so that a failed save leaves the file that was there.
+                      const CString strPath = dialog.GetPathName();
+                      if (!WriteFileAtomically(strPath, aBytes))
+                      {
+                          CString strMessage;
+                          strMessage.Format("Error Opening File %s", strPath.GetString());
+                          AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
+                      }
+                  });
+}
+
+BOOL CVeltrixView::OnPreparePrinting(QPrinter& printer)
+{
+    BOOL bPrint = FALSE;
+    RunUserAction("CVeltrixView::OnPreparePrinting(CPrintInfo* pInfo)", "called by FILE / PRINT",
+                  [this, &printer, &bPrint]
+                  {
+                      QPrintDialog dialog(&printer, this);
+                      bPrint = dialog.exec() == QDialog::Accepted ? TRUE : FALSE;
+                  });
+    return bPrint;
+}
+
+void CVeltrixView::OnFilePrint()
+{
+    if (OnPreparePrinting(m_printer))
+        PrintGraph(m_printer);
+}
+
+void CVeltrixView::OnFilePrintPreview()
+{
+    QPrintPreviewDialog preview(&m_printer, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* pPrinter) { PrintGraph(*pPrinter); });
+    preview.exec();
+}
+
+void CVeltrixView::OnFilePrintSetup()
+{
+    QPageSetupDialog dialog(&m_printer, this);
+    dialog.exec();
+}
+
+void CVeltrixView::PrintGraph(QPrinter& printer)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    QPainterBackend backend(painter);
+    CDC dc(backend);
+    dc.m_bPrinting = TRUE;
+    OnDraw(&dc, width(), height());
+}

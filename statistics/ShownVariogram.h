@@ -1,0 +1,26 @@
+#pragma once
+// What a direction shows on the variogram graph: the experimental variogram of
+// the graph's assay and kind (the active item and variogram type of
+// g_projectSettings), as the points its drawing members draw.
+
+#include "data/Direction.h"
+
+#include <algorithm>
+
+struct ShownVariogram
+{
+    int nAssay = 0;
+    int nKind = 0;
+    const Direction::PointList* pPoints = nullptr; // null when the direction shows nothing
+};
+
+// The points the direction shows for the graph's assay and kind; none when it
+// is hidden for that assay, its points are not ready, or it has no such assay
+// or kind.
+ShownVariogram ShownVariogramOf(const Direction& d);
+
+// The lags that have a point.
+inline INT_PTR LagsWithPoints(const Direction& d, const Direction::PointList& points)
+{
+    return std::clamp<INT_PTR>(d.m_nNbLags, 0, points.GetSize());
+}

@@ -1,0 +1,356 @@
+// The graph leaving the program: Save as MetaFile read back by a third-party
+// renderer, Copy to Clipboard and a printed page.
+#include "app/CVeltrixView.h"
+
+#include "platform/core/FileOpen.h"
+#include "support/Wmf2Svg.h"
+#include "support/WmfReader.h"
+#include "support/app/ThreeGraphsProject.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+class GraphOutput : public ThreeGraphsProject
+{
+protected:
+    // Edit > Save as MetaFile to the path; the messages it showed.
+    std::vector<CString> SaveMetafile(const CString& path) const
+    {
+        ScriptedInteraction& ui = ScriptedInteraction::Installed();
+        const size_t nBefore = ui.Messages().size();
+        ui.QueueFileName(path);
+        EXPECT_TRUE(Command(ID_EDIT_SAVE_METAFILE));
+        std::vector<CString> messages;
+        for (size_t i = nBefore; i < ui.Messages().size(); ++i)
+            messages.push_back(ui.Messages()[i].strText);
+        return messages;
+    }
+
+    static std::vector<unsigned char> Bytes(const CString& path)
+    {
+        std::vector<unsigned char> bytes;
+        ReadWholeFile(path, bytes);
+        return bytes;
+    }
+};
+
+struct Box
+{
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+
+    bool Holds(double x, double y) const { return left < x && x < right && top < y && y < bottom; }
+};
+
+// The whole picture: the background the view fills first.
+Box Picture(const std::string& svg)
+{
+    const std::vector<std::string> rects = SvgElements(svg, "rect");
+    if (rects.empty())
+        return {};
+    const double x = SvgNumber(rects[0], "x");
+    const double y = SvgNumber(rects[0], "y");
+    return {x, y, x + SvgNumber(rects[0], "width"), y + SvgNumber(rects[0], "height")};
+}
+
+// The plot frame: the span of the longest horizontal and the longest vertical
+// line (the frame's sides; grid lines span the same).
+Box PlotFrame(const std::string& svg)
+{
+    Box frame;
+    double dLongestX = 0;
+    double dLongestY = 0;
+    for (const std::string& line : SvgElements(svg, "line"))
+    {
+        const double x1 = SvgNumber(line, "x1"), y1 = SvgNumber(line, "y1");
+        const double x2 = SvgNumber(line, "x2"), y2 = SvgNumber(line, "y2");
+        if (y1 == y2 && std::abs(x2 - x1) > dLongestX)
+        {
+            dLongestX = std::abs(x2 - x1);
+            frame.left = std::min(x1, x2);
+            frame.right = std::max(x1, x2);
+        }
+        if (x1 == x2 && std::abs(y2 - y1) > dLongestY)
+        {
+            dLongestY = std::abs(y2 - y1);
+            frame.top = std::min(y1, y2);
+            frame.bottom = std::max(y1, y2);
+        }
+    }
+    return frame;
+}
+
+// Filled figures (markers, bars) whose centre lies inside the box.
+int FiguresInside(const std::string& svg, const Box& box)
+{
+    int nInside = 0;
+    for (const std::string& rect : SvgElements(svg, "rect"))
+        nInside += box.Holds(SvgNumber(rect, "x") + SvgNumber(rect, "width") / 2,
+                             SvgNumber(rect, "y") + SvgNumber(rect, "height") / 2);
+    for (const std::string& polygon : SvgElements(svg, "polygon"))
+    {
+        const auto points = SvgPoints(polygon);
+        double x = 0, y = 0;
+        for (const auto& [px, py] : points)
+        {
+            x += px / static_cast<double>(points.size());
+            y += py / static_cast<double>(points.size());
+        }
+        nInside += !points.empty() && box.Holds(x, y);
+    }
+    return nInside;
+}
+
+// Where the text is placed, or nothing when the picture shows no such text.
+std::optional<std::pair<double, double>> PlaceOf(const std::string& svg, const std::string& text)
+{
+    for (const auto& [element, shown] : SvgTextElements(svg))
+        if (shown == text)
+            return SvgTextPlace(element);
+    return std::nullopt;
+}
+} // namespace
+
+TEST_F(GraphOutput, SavedMetafileOfEachGraphKindIsReadByAThirdPartyRenderer)
+{
+    if (!Wmf2SvgAvailable())
+        GTEST_SKIP() << "wmf2svg (libwmf-bin) is not installed";
+    CalculateEverything();
+    const struct
+    {
+        const char* graph;
+        const char* xTitle;
+        const char* yTitle;
+        int nFigures;
+    } kinds[] = {
+        // Two directions of six lags, a marker on each lag with pairs.
+        {"Variogram", "Distance", "ABS,Cu", 8},
+        {"Histogram", "Cu", "Relative Freq", 20},
+        // A hundred samples, some on the frame's edge.
+        {"Scattergram", "Cu", "Au", 60},
+    };
+    for (const auto& kind : kinds)
+    {
+        SCOPED_TRACE(kind.graph);
+        Show(kind.graph);
+        const CString path = m_dir.File((std::string(kind.graph) + ".wmf").c_str());
+        EXPECT_TRUE(SaveMetafile(path).empty());
+        const WmfFile file = ReadWmf(Bytes(path));
+        ASSERT_EQ(file.strError, "");
+        const std::optional<std::string> svg = RenderWmfToSvg(path.str());
+        ASSERT_TRUE(svg.has_value());
+
+        // The frame stands where the view puts it: 4000 to 30000 of the 32000
+        // units across, 2000 to 28000 down, whatever size the renderer chose.
+        const Box picture = Picture(*svg);
+        const Box frame = PlotFrame(*svg);
+        const double w = picture.right - picture.left;
+        const double h = picture.bottom - picture.top;
+        ASSERT_GT(w, 100.0) << *svg;
+        EXPECT_NEAR(frame.left, picture.left + w * 4000 / 32000, 0.01 * w) << *svg;
+        EXPECT_NEAR(frame.right, picture.left + w * 30000 / 32000, 0.01 * w) << *svg;
+        EXPECT_NEAR(frame.top, picture.top + h * 2000 / 32000, 0.01 * h) << *svg;
+        const double dOriginY =
+            kind.graph == std::string("Variogram") && g_projectSettings.m_bLegend ? 21000 : 28000;
+        EXPECT_NEAR(frame.bottom, picture.top + h * dOriginY / 32000, 0.01 * h) << *svg;
+
+        // Its titles: the X title inside the frame at its lower right, the Y
+        // title inside at its upper left.
+        const auto xTitle = PlaceOf(*svg, kind.xTitle);
+        const auto yTitle = PlaceOf(*svg, kind.yTitle);
+        ASSERT_TRUE(xTitle && yTitle) << *svg;
+        EXPECT_GT(xTitle->first, (frame.left + frame.right) / 2);
+        EXPECT_GT(xTitle->second, (frame.top + frame.bottom) / 2);
+        EXPECT_LT(xTitle->second, frame.bottom + 1);
+        EXPECT_LT(yTitle->first, (frame.left + frame.right) / 2);
+        EXPECT_LT(yTitle->second, (frame.top + frame.bottom) / 2);
+        EXPECT_GT(yTitle->second, frame.top);
+
+        // And its data: markers or bars inside the frame.
+        EXPECT_GE(FiguresInside(*svg, frame), kind.nFigures) << *svg;
+    }
+}
+
+TEST_F(GraphOutput, SavingReplacesAnOldMetafileOnlyWhenTheWriteSucceeds)
+{
+    CalculateEverything();
+    Show("Variogram");
+    const CString path = m_dir.Write("graph.wmf", "old metafile");
+    EXPECT_TRUE(SaveMetafile(path).empty());
+    EXPECT_EQ(ReadWmf(Bytes(path)).strError, "");
+
+    // A file dialog cancelled writes nothing and says nothing.
+    ScriptedInteraction& ui = ScriptedInteraction::Installed();
+    const size_t nMessages = ui.Messages().size();
+    ui.QueueFileCancel();
+    EXPECT_TRUE(Command(ID_EDIT_SAVE_METAFILE));
+    EXPECT_EQ(ui.Messages().size(), nMessages);
+    ASSERT_FALSE(ui.FileDialogs().empty());
+    EXPECT_EQ(ui.FileDialogs().back().request.strTitle, "Save Windows MetaFile");
+
+    // A name at the length limit leaves no room for the file written beside it;
+    // a folder that cannot be written refuses it (only where permissions bind).
+    std::vector<std::string> folders{"long"};
+    if (::geteuid() != 0)
+        folders.push_back("locked");
+    for (const std::string& folder : folders)
+    {
+        SCOPED_TRACE(folder);
+        const std::filesystem::path dir = m_dir.Path() / folder;
+        std::filesystem::create_directory(dir);
+        const std::string name = folder == "long" ? std::string(250, 'g') + ".wmf" : "graph.wmf";
+        const CString old = m_dir.Write((folder + "/" + name).c_str(), "old metafile");
+        if (folder == "locked")
+            ::chmod(dir.c_str(), 0555);
+        const std::vector<CString> messages = SaveMetafile(old);
+        ::chmod(dir.c_str(), 0755);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], "Error Opening File " + old);
+        EXPECT_EQ(ui.Messages().back().nType & MB_ICONMASK, MB_ICONEXCLAMATION);
+        EXPECT_EQ(TempDir::Read(old), "old metafile");
+        int nEntries = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir))
+            ++nEntries;
+        EXPECT_EQ(nEntries, 1);
+    }
+}
+
+TEST_F(GraphOutput, CopyPutsTheMetafileAndAPictureOfTheGraphOnTheClipboard)
+{
+    // Before any calculation (the command is disabled then) the picture holds no drawing.
+    View().resize(800, 600);
+    View().OnEditCopy();
+    const QMimeData* pData = QApplication::clipboard()->mimeData();
+    ASSERT_NE(pData, nullptr);
+    ASSERT_TRUE(pData->hasFormat("image/x-wmf"));
+    const QByteArray empty = pData->data("image/x-wmf");
+    const WmfFile nothing = ReadWmf(std::vector<unsigned char>(empty.begin(), empty.end()));
+    ASSERT_EQ(nothing.strError, "");
+    EXPECT_TRUE(nothing.OfFunction(0x0521).empty()); // no text
+    EXPECT_TRUE(nothing.OfFunction(0x041B).empty()); // no rectangle
+
+    CalculateEverything();
+    Show("Histogram");
+    ASSERT_TRUE(Command(ID_EDIT_COPY));
+    pData = QApplication::clipboard()->mimeData();
+    const QByteArray bytes = pData->data("image/x-wmf");
+    const WmfFile file = ReadWmf(std::vector<unsigned char>(bytes.begin(), bytes.end()));
+    ASSERT_EQ(file.strError, "");
+    const int w = View().width();
+    const int h = View().height();
+    EXPECT_EQ(file.aBoundingBox[2], w);
+    EXPECT_EQ(file.aBoundingBox[3], h);
+    EXPECT_GT(file.OfFunction(0x041B).size(), 20u); // background and bars
+    ASSERT_TRUE(pData->hasImage());
+    const QImage picture = qvariant_cast<QImage>(pData->imageData());
+    ASSERT_EQ(picture.size(), QSize(w, h));
+    // The frame's left side at 4000 of 32000 units, drawn in the axes colour.
+    const QColor axes(GetRValue(g_histogramSettings.m_crAxes), GetGValue(g_histogramSettings.m_crAxes),
+                      GetBValue(g_histogramSettings.m_crAxes));
+    EXPECT_EQ(picture.pixelColor(MulDiv(4000, w, 32000), h / 2), axes);
+    EXPECT_NE(picture.pixelColor(MulDiv(2000, w, 32000), h / 2), axes);
+}
+
+TEST_F(GraphOutput, PrintedPageIsOneWholePageOfTheGraph)
+{
+    CalculateEverything();
+    Show("Scattergram");
+
+    // The page's pixels are the viewport: the background covers the whole page,
+    // while the label counts still follow the window.
+    RecordingBackend page(600, SIZE{4800, 6600});
+    {
+        CDC dc(page);
+        dc.m_bPrinting = TRUE;
+        View().OnDraw(&dc, View().width(), View().height());
+    }
+    const std::vector<DrawOp> fills = page.OpsOfKind(DrawOpKind::FillRect);
+    ASSERT_FALSE(fills.empty());
+    EXPECT_EQ(fills[0].aPoints[0], (POINT{0, 0}));
+    EXPECT_EQ(fills[0].aPoints[1], (POINT{4800, 6600}));
+
+    const CString path = m_dir.File("graph.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(path.str()));
+    View().PrintGraph(printer);
+    const std::string pdf = TempDir::Read(path);
+    ASSERT_EQ(pdf.rfind("%PDF", 0), 0u);
+    size_t nPages = 0;
+    for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+        nPages += pdf.compare(at, 12, "/Type /Pages") != 0;
+    EXPECT_EQ(nPages, 1u);
+
+    // The page's drawing: the streams inflated, the lines and texts of the graph.
+    std::string content;
+    for (size_t at = pdf.find("stream\n"); at != std::string::npos; at = pdf.find("stream\n", at + 1))
+    {
+        const size_t start = at + 7;
+        const size_t end = pdf.find("endstream", start);
+        if (end == std::string::npos)
+            break;
+        const size_t dictionary = pdf.rfind("<<", at);
+        if ((at > 0 && pdf[at - 1] == 'd') || dictionary == std::string::npos ||
+            pdf.substr(dictionary, at - dictionary).find("/FlateDecode") == std::string::npos)
+            continue;
+        QByteArray packed(4, '\0');
+        const auto nExpected = static_cast<quint32>(64 * 1024 * 1024);
+        for (int i = 0; i < 4; ++i)
+            packed[i] = static_cast<char>((nExpected >> (24 - 8 * i)) & 0xFF);
+        packed.append(pdf.data() + start, static_cast<qsizetype>(end - start));
+        content += qUncompress(packed).toStdString();
+    }
+    size_t nLines = 0;
+    for (size_t at = content.find(" l\n"); at != std::string::npos; at = content.find(" l\n", at + 1))
+        ++nLines;
+    EXPECT_GT(nLines, 20u);
+    EXPECT_NE(content.find("Tj"), std::string::npos);
+}
+
+TEST_F(GraphOutput, PrintCommandsGoThroughThePrintDialogAndThePreview)
+{
+    CalculateEverything();
+    Show("Variogram");
+    // Cancelling the print dialog prints nothing.
+    ModalDriver driver;
+    driver.Then<QPrintDialog>([](QPrintDialog& dialog) { dialog.reject(); });
+    ASSERT_TRUE(Command(ID_FILE_PRINT));
+    EXPECT_TRUE(driver.AllStepsRan());
+
+    // The preview shows the graph on one page.
+    int nPages = -1;
+    ModalDriver preview;
+    preview.Then<QPrintPreviewDialog>(
+        [&nPages](QPrintPreviewDialog& dialog)
+        {
+            if (auto* pWidget = dialog.findChild<QPrintPreviewWidget*>())
+            {
+                pWidget->updatePreview();
+                nPages = pWidget->pageCount();
+            }
+            dialog.reject();
+        });
+    ASSERT_TRUE(Command(ID_FILE_PRINT_PREVIEW));
+    EXPECT_TRUE(preview.AllStepsRan());
+    EXPECT_EQ(nPages, 1);
+}

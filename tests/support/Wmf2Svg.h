@@ -1,0 +1,101 @@
+#pragma once
+// Renders a metafile with wmf2svg (Debian's libwmf-bin), a reader that shares
+// no code with ours, and picks the drawing elements out of the SVG it writes.
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+inline bool Wmf2SvgAvailable()
+{
+    return std::system("command -v wmf2svg >/dev/null 2>&1") == 0;
+}
+
+// The SVG of the metafile file; none when the renderer failed.
+inline std::optional<std::string> RenderWmfToSvg(const std::string& strWmfPath)
+{
+    const std::string strSvgPath = strWmfPath + ".svg";
+    const std::string command = "wmf2svg -o '" + strSvgPath + "' '" + strWmfPath + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0)
+        return std::nullopt;
+    std::FILE* pFile = std::fopen(strSvgPath.c_str(), "rb");
+    if (!pFile)
+        return std::nullopt;
+    std::string svg;
+    char buffer[4096];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pFile)) > 0)
+        svg.append(buffer, n);
+    std::fclose(pFile);
+    std::remove(strSvgPath.c_str());
+    return svg;
+}
+
+// Every element of that name in the SVG, each as its opening tag's text.
+inline std::vector<std::string> SvgElements(const std::string& svg, const std::string& strName)
+{
+    std::vector<std::string> elements;
+    const std::regex pattern("<" + strName + "[\\s>][^>]*>?");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), pattern); it != std::sregex_iterator(); ++it)
+        elements.push_back(it->str());
+    return elements;
+}
+
+// The texts the SVG shows, in order.
+inline std::vector<std::string> SvgTexts(const std::string& svg)
+{
+    std::vector<std::string> texts;
+    const std::regex pattern("<text[^>]*>([^<]*)</text>");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), pattern); it != std::sregex_iterator(); ++it)
+        texts.push_back((*it)[1].str());
+    return texts;
+}
+
+// A number attribute of an element's tag; NaN when the tag has none.
+inline double SvgNumber(const std::string& element, const std::string& strAttribute)
+{
+    std::smatch match;
+    const std::regex pattern("[\\s]" + strAttribute + "=\"([-0-9.eE+]+)\"");
+    if (!std::regex_search(element, match, pattern))
+        return std::nan("");
+    return std::stod(match[1].str());
+}
+
+// The points of a polyline or polygon element.
+inline std::vector<std::pair<double, double>> SvgPoints(const std::string& element)
+{
+    std::vector<std::pair<double, double>> points;
+    std::smatch match;
+    if (!std::regex_search(element, match, std::regex("points=\"([^\"]*)\"")))
+        return points;
+    const std::string list = match[1].str();
+    const std::regex pair("([-0-9.eE+]+),([-0-9.eE+]+)");
+    for (auto it = std::sregex_iterator(list.begin(), list.end(), pair); it != std::sregex_iterator(); ++it)
+        points.emplace_back(std::stod((*it)[1].str()), std::stod((*it)[2].str()));
+    return points;
+}
+
+// Where a text element is placed: the translation of its transform, or its x and y.
+inline std::pair<double, double> SvgTextPlace(const std::string& element)
+{
+    std::smatch match;
+    if (std::regex_search(element, match,
+                          std::regex("matrix\\([^ ]+ [^ ]+ [^ ]+ [^ ]+ ([-0-9.eE+]+) ([-0-9.eE+]+)\\)")))
+        return {std::stod(match[1].str()), std::stod(match[2].str())};
+    return {SvgNumber(element, "x"), SvgNumber(element, "y")};
+}
+
+// The text elements with the text they show.
+inline std::vector<std::pair<std::string, std::string>> SvgTextElements(const std::string& svg)
+{
+    std::vector<std::pair<std::string, std::string>> texts;
+    const std::regex pattern("(<text[^>]*>)([^<]*)</text>");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), pattern); it != std::sregex_iterator(); ++it)
+        texts.emplace_back((*it)[1].str(), (*it)[2].str());
+    return texts;
+}
