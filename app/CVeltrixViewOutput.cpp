@@ -2,6 +2,7 @@
 // Windows metafile file and printed pages, each drawn by OnDraw.
 #include "app/CVeltrixView.h"
 
+#include "data/FileOpenMessage.h"
 #include "platform/core/CDC.h"
 #include "platform/core/CFileDialog.h"
 #include "platform/core/FileOpen.h"
@@ -97,11 +98,7 @@ void CVeltrixView::OnEditSavemetafile()
                       // so that a failed save leaves the file that was there.
                       const CString strPath = dialog.GetPathName();
                       if (!WriteFileAtomically(strPath, aBytes))
-                      {
-                          CString strMessage;
-                          strMessage.Format("Error Opening File %s", strPath.GetString());
-                          AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
-                      }
+                          ShowErrorOpeningFile(strPath, MB_ICONEXCLAMATION);
                   });
 }
 

@@ -43,13 +43,7 @@ void CExportScreeningPage::OnExportBrowseButton()
     if (dialog.DoModal() != IDOK)
         return;
     m_strExportFile = dialog.GetPathName();
-    // Opened for appending, so that the test neither empties a file the user
-    // has nor leaves a new one behind when the export does not happen.
-    const bool bExisted = IsRegularFile(m_strExportFile);
-    const bool bWritable = OpenFile(m_strExportFile, "a") != nullptr;
-    if (bWritable && !bExisted)
-        std::remove(m_strExportFile.GetString());
-    if (bWritable)
+    if (CanWriteFile(m_strExportFile))
     {
         m_pSheet->m_settings.m_strExportFile = m_strExportFile;
         return;

@@ -3,6 +3,7 @@
 #include "data/CDialogRotationParams.h"
 #include "data/CParamsRotation.h"
 #include "data/ColumnLayout.h"
+#include "data/FileOpenMessage.h"
 #include "dialogs/estimation/CFormatInputDialog.h"
 #include "dialogs/estimation/ColumnLayoutText.h"
 #include "platform/core/CFileDialog.h"
@@ -242,9 +243,7 @@ void CSettingsSampleScreeningPage::BrowseFile(const char* pszFilter, const char*
     }
     else
     {
-        CString strText;
-        strText.Format("Error Opening File %s", strPageName.GetString());
-        AfxMessageBox(strText, MB_ICONEXCLAMATION);
+        ShowErrorOpeningFile(strPageName, MB_ICONEXCLAMATION);
         strPageName.Empty();
     }
     UpdateData(FALSE);

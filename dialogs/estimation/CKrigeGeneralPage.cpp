@@ -1,5 +1,6 @@
 #include "dialogs/estimation/CKrigeGeneralPage.h"
 
+#include "data/FileOpenMessage.h"
 #include "dialogs/estimation/CKrigingPropertySheet.h"
 #include "platform/core/CFileDialog.h"
 #include "platform/core/FileOpen.h"
@@ -124,12 +125,9 @@ void CKrigeGeneralPage::OnBrowseButton()
     if (dialog.DoModal() != IDOK)
         return;
     m_strLogFile = dialog.GetPathName();
-    // Opened for appending, so that testing an existing log leaves its contents.
-    if (!OpenFile(m_strLogFile, "a"))
+    if (!CanWriteFile(m_strLogFile))
     {
-        CString strText;
-        strText.Format("Error Opening File %s", m_strLogFile.GetString());
-        AfxMessageBox(strText, MB_ICONEXCLAMATION);
+        ShowErrorOpeningFile(m_strLogFile, MB_ICONEXCLAMATION);
         m_strLogFile.Empty();
     }
     UpdateData(FALSE);

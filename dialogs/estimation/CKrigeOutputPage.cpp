@@ -1,5 +1,6 @@
 #include "dialogs/estimation/CKrigeOutputPage.h"
 
+#include "data/FileOpenMessage.h"
 #include "dialogs/estimation/CFormatOutputDialog.h"
 #include "dialogs/estimation/CKrigingPropertySheet.h"
 #include "dialogs/estimation/KrigeOutputColumns.h"
@@ -88,15 +89,12 @@ void CKrigeOutputPage::OnBrowseButton()
         return;
     const CString strPath = dialog.GetPathName();
     m_pSheet->m_settings.m_strOutputBlockFile = strPath;
-    // Opened for appending, so that a file kept from an earlier run keeps its
-    // blocks until the next run writes it.
-    if (OpenFile(strPath, "a"))
+    // A file kept from an earlier run keeps its blocks until the next run writes it.
+    if (CanWriteFile(strPath))
         m_strFileName = strPath;
     else
     {
-        CString strText;
-        strText.Format("Error Opening File %s", strPath.GetString());
-        AfxMessageBox(strText, MB_ICONEXCLAMATION);
+        ShowErrorOpeningFile(strPath, MB_ICONEXCLAMATION);
         m_strFileName.Empty();
     }
     UpdateData(FALSE);

@@ -65,6 +65,16 @@ bool IsRegularFile(const CString& strPath)
     return ::stat(strPath.GetString(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool CanWriteFile(const CString& strPath)
+{
+    const bool bExisted = ::access(strPath.GetString(), F_OK) == 0;
+    if (!OpenFile(strPath, "a"))
+        return false;
+    if (!bExisted)
+        std::remove(strPath.GetString());
+    return true;
+}
+
 bool ReadWholeFile(const CString& strPath, std::vector<unsigned char>& bytes)
 {
     FilePtr file = OpenFile(strPath, "rb");

@@ -26,6 +26,11 @@ FilePtr OpenFile(const CString& strPath, const char* pszMode);
 // True when the path names an existing regular file.
 bool IsRegularFile(const CString& strPath);
 
+// Whether a file can be written at the path. It is tried for appending, so an
+// existing file keeps its contents, and a file that the try created is removed
+// again: choosing a file writes nothing until the program really writes it.
+bool CanWriteFile(const CString& strPath);
+
 // Reads the whole regular file into bytes; false when it cannot be read.
 bool ReadWholeFile(const CString& strPath, std::vector<unsigned char>& bytes);
 
