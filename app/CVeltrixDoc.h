@@ -41,6 +41,9 @@ public:
     void OnSimulationSettings();
     void OnSimulationRun();
     void OnViewOpenlog();
+    // Options > Edit Variables and Options > Data Logging (app/CVeltrixDocOptions.cpp).
+    void OnOptionsEditvariables();
+    void OnOptionsDatalogging();
 
     // The stored graph windows after a calculation of the kind (0 variograms,
     // 1 histograms, 2 scattergrams).

@@ -33,6 +33,8 @@ void CVeltrixDoc::MapProjectCommands()
     MapCommand(ID_SIMULATION_SETTINGS, [this] { OnSimulationSettings(); });
     MapCommand(ID_SIMULATION_RUN, [this] { OnSimulationRun(); });
     MapCommand(ID_VIEW_OPENLOG, [this] { OnViewOpenlog(); });
+    MapCommand(ID_OPTIONS_EDITVARIABLES, [this] { OnOptionsEditvariables(); });
+    MapCommand(ID_OPTIONS_DEBUGLOGGING, [this] { OnOptionsDatalogging(); });
 }
 
 void CVeltrixDoc::OnImportComposites()
