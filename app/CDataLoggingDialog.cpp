@@ -1,5 +1,7 @@
 #include "app/CDataLoggingDialog.h"
 
+#include "data/FileOpenMessage.h"
+
 #include "platform/core/CFileDialog.h"
 #include "platform/core/FileOpen.h"
 #include "platform/core/MessageBox.h"
@@ -24,13 +26,6 @@ QComboBox* MakeChoices(QWidget* pParent, int nID, std::initializer_list<const ch
     for (const char* pszChoice : choices)
         pCombo->addItem(QString::fromUtf8(pszChoice));
     return pCombo;
-}
-
-void ReportUnopenedFile(const CString& strPath)
-{
-    CString strMessage;
-    strMessage.Format("Error Opening File %s", strPath.GetString());
-    AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
 }
 } // namespace
 
@@ -58,9 +53,10 @@ void CDataLoggingDialog::CreateControls()
     QGroupBox* pSampleGroup = MakeGroupBox(this, "Sample Printing Level");
     auto* pSampleLayout = new QGridLayout(pSampleGroup);
     pSampleLayout->addWidget(MakeStatic(pSampleGroup, IDC_STATIC, "Sample Printing"), 0, 0);
-    pSampleLayout->addWidget(MakeChoices(pSampleGroup, IDC_SAMPLE_PRINTING, {"None", "Selected", "All Samples"}),
-                             0, 1);
-    pSampleLayout->addWidget(MakeStatic(pSampleGroup, IDC_STATIC, "Printing of Block Data (Kriging Only)"), 1, 0);
+    pSampleLayout->addWidget(
+        MakeChoices(pSampleGroup, IDC_SAMPLE_PRINTING, {"None", "Selected", "All Samples"}), 0, 1);
+    pSampleLayout->addWidget(MakeStatic(pSampleGroup, IDC_STATIC, "Printing of Block Data (Kriging Only)"), 1,
+                             0);
     pSampleLayout->addWidget(
         MakeChoices(pSampleGroup, IDC_BLOCK_PRINTING, {"None", "Estimated Blocks", "All Blocks"}), 1, 1);
     pLayout->addWidget(pSampleGroup, 2, 0, 1, 2);
@@ -93,7 +89,7 @@ void CDataLoggingDialog::OnBrowseButton()
     // Opening for appending creates a missing file and keeps an existing one.
     if (!OpenFile(m_strLogFile, "a+"))
     {
-        ReportUnopenedFile(m_strLogFile);
+        ShowErrorOpeningFile(m_strLogFile, MB_ICONEXCLAMATION);
         m_strLogFile.Empty();
     }
     UpdateData(FALSE);
@@ -109,5 +105,5 @@ void CDataLoggingDialog::OnClearButton()
     if (AfxMessageBox(strQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES || strLogFile.IsEmpty())
         return;
     if (!OpenFile(strLogFile, "w"))
-        ReportUnopenedFile(strLogFile);
+        ShowErrorOpeningFile(strLogFile, MB_ICONEXCLAMATION);
 }

@@ -36,8 +36,8 @@ void CVariableEditDialog::CreateControls()
     setWindowTitle(QStringLiteral("Edit Variables"));
     m_wndList = new QTableWidget(0, 3, this);
     m_wndList->setObjectName(ControlName(IDC_VARIABLE_LIST));
-    m_wndList->setHorizontalHeaderLabels({QStringLiteral("Variable"), QStringLiteral("Default"),
-                                          QStringLiteral("Missing")});
+    m_wndList->setHorizontalHeaderLabels(
+        {QStringLiteral("Variable"), QStringLiteral("Default"), QStringLiteral("Missing")});
     for (int nColumn = 0; nColumn < 3; ++nColumn)
         m_wndList->setColumnWidth(nColumn, kColumnWidth);
     m_wndList->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -99,8 +99,8 @@ bool ApplyAssayEdits(const AssayEditList& list)
     TraceScope trace("ApplyAssayEdits(const AssayEditList &list)");
     ProjectSettings& settings = g_projectSettings;
     const INT_PTR nEntries = list.GetSize();
-    const bool bConsistent = list.m_adDefaults.GetSize() == nEntries && list.m_adMissing.GetSize() == nEntries &&
-                             list.m_anState.GetSize() == nEntries &&
+    const bool bConsistent = list.m_adDefaults.GetSize() == nEntries &&
+                             list.m_adMissing.GetSize() == nEntries && list.m_anState.GetSize() == nEntries &&
                              list.m_nProjectAssays == settings.m_aAssays.GetSize() &&
                              list.m_nProjectAssays <= nEntries;
     if (!bConsistent || list.CountKept() == 0)

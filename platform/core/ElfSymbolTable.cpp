@@ -68,14 +68,15 @@ ElfSymbolTable::ElfSymbolTable(const std::string& strPath)
         pHeader->e_ident[EI_CLASS] != ELFCLASS64 || pHeader->e_shentsize != sizeof(Shdr))
         return;
     m_bRelocatable = pHeader->e_type == ET_DYN;
-    const auto* pSections =
-        reinterpret_cast<const Shdr*>(file.At(pHeader->e_shoff, std::uint64_t{pHeader->e_shnum} * sizeof(Shdr)));
+    const auto* pSections = reinterpret_cast<const Shdr*>(
+        file.At(pHeader->e_shoff, std::uint64_t{pHeader->e_shnum} * sizeof(Shdr)));
     if (!pSections)
         return;
     for (unsigned s = 0; s < pHeader->e_shnum; ++s)
     {
         const Shdr& table = pSections[s];
-        if (table.sh_type != SHT_SYMTAB || table.sh_entsize != sizeof(Sym) || table.sh_link >= pHeader->e_shnum)
+        if (table.sh_type != SHT_SYMTAB || table.sh_entsize != sizeof(Sym) ||
+            table.sh_link >= pHeader->e_shnum)
             continue;
         const Shdr& strings = pSections[table.sh_link];
         const auto* pSymbols = reinterpret_cast<const Sym*>(file.At(table.sh_offset, table.sh_size));

@@ -9,7 +9,9 @@ class ExceptionHandler;
 class MyStackWalker : public StackWalker
 {
 public:
-    explicit MyStackWalker(ExceptionHandler& handler) : StackWalker(OptionsAll, nullptr), m_handler(handler) {}
+    explicit MyStackWalker(ExceptionHandler& handler) : StackWalker(OptionsAll, nullptr), m_handler(handler)
+    {
+    }
 
 protected:
     void WriteLine(const CString& strText) override;

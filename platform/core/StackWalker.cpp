@@ -25,7 +25,8 @@ struct FreeDeleter
 CString Demangled(const char* pszName)
 {
     int nStatus = 0;
-    const std::unique_ptr<char, FreeDeleter> demangled(abi::__cxa_demangle(pszName, nullptr, nullptr, &nStatus));
+    const std::unique_ptr<char, FreeDeleter> demangled(
+        abi::__cxa_demangle(pszName, nullptr, nullptr, &nStatus));
     return nStatus == 0 && demangled ? CString(demangled.get()) : CString();
 }
 
@@ -53,7 +54,8 @@ DWORD ModuleSize(const dl_phdr_info& info)
 {
     ElfW(Addr) end = 0;
     for (ElfW(Half) i = 0; i < info.dlpi_phnum; ++i)
-        if (info.dlpi_phdr[i].p_type == PT_LOAD && info.dlpi_phdr[i].p_vaddr + info.dlpi_phdr[i].p_memsz > end)
+        if (info.dlpi_phdr[i].p_type == PT_LOAD &&
+            info.dlpi_phdr[i].p_vaddr + info.dlpi_phdr[i].p_memsz > end)
             end = info.dlpi_phdr[i].p_vaddr + info.dlpi_phdr[i].p_memsz;
     return static_cast<DWORD>(end);
 }
@@ -192,10 +194,10 @@ void StackWalker::ReportModule(const char* pszImage, const char* pszModule, std:
     strLine.Format("%s:%s (%p), size: %u (result: %u), SymType: '%s', PDB: '%s'", pszImage, pszModule,
                    reinterpret_cast<void*>(base), dwSize, dwResult, pszSymType, pszPdbName);
     if (fileVersion != 0)
-        strLine.AppendFormat(", fileVersion: %u.%u.%u.%u", static_cast<unsigned>((fileVersion >> 48) & 0xFFFF),
-                             static_cast<unsigned>((fileVersion >> 32) & 0xFFFF),
-                             static_cast<unsigned>((fileVersion >> 16) & 0xFFFF),
-                             static_cast<unsigned>(fileVersion & 0xFFFF));
+        strLine.AppendFormat(
+            ", fileVersion: %u.%u.%u.%u", static_cast<unsigned>((fileVersion >> 48) & 0xFFFF),
+            static_cast<unsigned>((fileVersion >> 32) & 0xFFFF),
+            static_cast<unsigned>((fileVersion >> 16) & 0xFFFF), static_cast<unsigned>(fileVersion & 0xFFFF));
     strLine += "\n";
     WriteLine(strLine);
 }
@@ -206,7 +208,7 @@ void StackWalker::ReportEntry(CallstackEntryType eType, const CallstackEntry& en
         return;
     const CString& strFunction = !entry.strUndecoratedName.IsEmpty() ? entry.strUndecoratedName
                                  : !entry.strName.IsEmpty()          ? entry.strName
-                                                                     : CString("(function-name not available)");
+                                                            : CString("(function-name not available)");
     CString strLine;
     if (!entry.strLineFileName.IsEmpty())
         strLine.Format("%s (%d): %s\n", entry.strLineFileName.GetString(), entry.nLineNumber,

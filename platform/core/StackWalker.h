@@ -41,9 +41,9 @@ public:
     struct CallstackEntry
     {
         const void* pAddress = nullptr;
-        CString strName;           // the symbol as the module has it; empty when unknown
+        CString strName;            // the symbol as the module has it; empty when unknown
         CString strUndecoratedName; // its demangled form; empty when it has none
-        CString strLineFileName;   // empty: no source file known
+        CString strLineFileName;    // empty: no source file known
         int nLineNumber = 0;
         CString strModuleName;
         CString strLoadedImageName;

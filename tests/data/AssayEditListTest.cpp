@@ -89,45 +89,67 @@ struct EditCase
 TEST(AssayEditList, AppliedEditsMoveTheValuesWithTheirAssays)
 {
     const std::vector<EditCase> cases = {
-        {"nothing edited", [](AssayEditList&) {}, {"Au", "Ag", "Cu"}, {1, 2, 3}, {-1, -2, -3},
+        {"nothing edited",
+         [](AssayEditList&) {},
+         {"Au", "Ag", "Cu"},
+         {1, 2, 3},
+         {-1, -2, -3},
          {{"Au", 21}, {"Ag", 22}, {"Cu", 23}}},
-        {"rename", [](AssayEditList& l) { EXPECT_EQ(l.Edit(1, "Silver", 5, -5), Refusal::none); },
-         {"Au", "Silver", "Cu"}, {1, 5, 3}, {-1, -5, -3}, {{"Au", 21}, {"Silver", 22}, {"Cu", 23}}},
+        {"rename",
+         [](AssayEditList& l) { EXPECT_EQ(l.Edit(1, "Silver", 5, -5), Refusal::none); },
+         {"Au", "Silver", "Cu"},
+         {1, 5, 3},
+         {-1, -5, -3},
+         {{"Au", 21}, {"Silver", 22}, {"Cu", 23}}},
         {"rename to a removed assay's name",
          [](AssayEditList& l)
          {
              EXPECT_EQ(l.Remove(0), Refusal::none);
              EXPECT_EQ(l.Edit(2, "Au", 3, -3), Refusal::none);
          },
-         {"Ag", "Au"}, {2, 3}, {-2, -3}, {{"Ag", 22}, {"Au", 23}}},
+         {"Ag", "Au"},
+         {2, 3},
+         {-2, -3},
+         {{"Ag", 22}, {"Au", 23}}},
         {"add and remove",
          [](AssayEditList& l)
          {
              EXPECT_EQ(l.Add("Zn", 7, -7), Refusal::none);
              EXPECT_EQ(l.Remove(0), Refusal::none);
          },
-         {"Ag", "Cu", "Zn"}, {2, 3, 7}, {-2, -3, -7}, {{"Ag", 22}, {"Cu", 23}, {"Zn", -7}}},
+         {"Ag", "Cu", "Zn"},
+         {2, 3, 7},
+         {-2, -3, -7},
+         {{"Ag", 22}, {"Cu", 23}, {"Zn", -7}}},
         {"add one and remove it again",
          [](AssayEditList& l)
          {
              EXPECT_EQ(l.Add("Zn", 7, -7), Refusal::none);
              EXPECT_EQ(l.Remove(3), Refusal::none);
          },
-         {"Au", "Ag", "Cu"}, {1, 2, 3}, {-1, -2, -3}, {{"Au", 21}, {"Ag", 22}, {"Cu", 23}}},
+         {"Au", "Ag", "Cu"},
+         {1, 2, 3},
+         {-1, -2, -3},
+         {{"Au", 21}, {"Ag", 22}, {"Cu", 23}}},
         {"a removed name added anew is a new assay",
          [](AssayEditList& l)
          {
              EXPECT_EQ(l.Remove(2), Refusal::none);
              EXPECT_EQ(l.Add("Cu", 8, -8), Refusal::none);
          },
-         {"Au", "Ag", "Cu"}, {1, 2, 8}, {-1, -2, -8}, {{"Au", 21}, {"Ag", 22}, {"Cu", -8}}},
+         {"Au", "Ag", "Cu"},
+         {1, 2, 8},
+         {-1, -2, -8},
+         {{"Au", 21}, {"Ag", 22}, {"Cu", -8}}},
         {"edit an added assay",
          [](AssayEditList& l)
          {
              EXPECT_EQ(l.Add("Zn", 7, -7), Refusal::none);
              EXPECT_EQ(l.Edit(3, " Pb ", 9, -9), Refusal::none);
          },
-         {"Au", "Ag", "Cu", "Pb"}, {1, 2, 3, 9}, {-1, -2, -3, -9},
+         {"Au", "Ag", "Cu", "Pb"},
+         {1, 2, 3, 9},
+         {-1, -2, -3, -9},
          {{"Au", 21}, {"Ag", 22}, {"Cu", 23}, {"Pb", -9}}},
         {"remove then edit brings the assay back",
          [](AssayEditList& l)
@@ -135,7 +157,10 @@ TEST(AssayEditList, AppliedEditsMoveTheValuesWithTheirAssays)
              EXPECT_EQ(l.Remove(0), Refusal::none);
              EXPECT_EQ(l.Edit(0, "Gold", 4, -4), Refusal::none);
          },
-         {"Gold", "Ag", "Cu"}, {4, 2, 3}, {-4, -2, -3}, {{"Gold", 21}, {"Ag", 22}, {"Cu", 23}}},
+         {"Gold", "Ag", "Cu"},
+         {4, 2, 3},
+         {-4, -2, -3},
+         {{"Gold", 21}, {"Ag", 22}, {"Cu", 23}}},
         {"duplicate names refused",
          [](AssayEditList& l)
          {
@@ -147,7 +172,9 @@ TEST(AssayEditList, AppliedEditsMoveTheValuesWithTheirAssays)
              // Names differ by case.
              EXPECT_EQ(l.Edit(3, "CU", 7, -7), Refusal::none);
          },
-         {"Au", "Ag", "Cu", "CU"}, {1, 2, 3, 7}, {-1, -2, -3, -7},
+         {"Au", "Ag", "Cu", "CU"},
+         {1, 2, 3, 7},
+         {-1, -2, -3, -7},
          {{"Au", 21}, {"Ag", 22}, {"Cu", 23}, {"CU", -7}}},
         {"the last assay refused",
          [](AssayEditList& l)
@@ -157,7 +184,10 @@ TEST(AssayEditList, AppliedEditsMoveTheValuesWithTheirAssays)
              EXPECT_EQ(l.Remove(2), Refusal::lastAssay);
              EXPECT_EQ(l.Remove(5), Refusal::noEntry);
          },
-         {"Cu"}, {3}, {-3}, {{"Cu", 23}}},
+         {"Cu"},
+         {3},
+         {-3},
+         {{"Cu", 23}}},
     };
     for (const EditCase& c : cases)
     {

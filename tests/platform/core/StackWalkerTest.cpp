@@ -1,6 +1,6 @@
 #include "platform/core/StackWalker.h"
-#include "platform/core/Exceptions.h"
 #include "platform/core/ExceptionHandler.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/TraceScope.h"
 #include "support/TempDir.h"
