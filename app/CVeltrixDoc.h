@@ -48,6 +48,9 @@ public:
     // The stored experimental variograms (app/CVeltrixDocStoredVariograms.cpp).
     void OnVariogramsSaveExperimental();
     void OnVariogramsLoadExperimental();
+    // Options > Edit Variables and Options > Data Logging (app/CVeltrixDocOptions.cpp).
+    void OnOptionsEditvariables();
+    void OnOptionsDatalogging();
 
     // The stored graph windows after a calculation of the kind (0 variograms,
     // 1 histograms, 2 scattergrams).

@@ -38,6 +38,8 @@ void CVeltrixDoc::MapProjectCommands()
     MapCommand(ID_INFORMATION_DIALOG, [this] { OnInformationDialog(); });
     MapCommand(ID_VARIOGRAMS_SAVE_EXPERIMENTAL, [this] { OnVariogramsSaveExperimental(); });
     MapCommand(ID_VARIOGRAMS_LOAD_EXPERIMENTAL, [this] { OnVariogramsLoadExperimental(); });
+    MapCommand(ID_OPTIONS_EDITVARIABLES, [this] { OnOptionsEditvariables(); });
+    MapCommand(ID_OPTIONS_DEBUGLOGGING, [this] { OnOptionsDatalogging(); });
 }
 
 void CVeltrixDoc::OnImportComposites()

@@ -4,6 +4,7 @@
 // document version it carries is what every record's archive tests on loading.
 
 #include "data/AssayInfo.h"
+#include "data/AssayMoves.h"
 #include "data/ColumnLayout.h"
 #include "data/CompositeSet.h"
 #include "data/Direction.h"
@@ -184,6 +185,12 @@ public:
     // appended, and every kept entry moves with its assay. Returns 1.
     BOOL UpdateAssayData(const CArray<CString, const CString&>& astrNames,
                          const CArray<double, double>& adDefaults, const CArray<double, double>& adMissings);
+    // The same for a new list whose entry i is the assay moves[i], or a new
+    // assay (kNewAssay) of the name, default and missing value of entry i.
+    // Kept assays keep their own records: a rename is made on the record
+    // first, and the composites' columns take the records' names.
+    void MoveAssays(const AssayMoves& moves, const CArray<CString, const CString&>& astrNames,
+                    const CArray<double, double>& adDefaults, const CArray<double, double>& adMissings);
     // Stores the record, or loads it from a document of version m_nDocumentVersion.
     // A load that fails, or whose record does not hold together, leaves the record as it was.
     BOOL Serialize(CArchive& ar);

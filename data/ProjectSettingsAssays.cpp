@@ -23,39 +23,45 @@ template <class Names> bool HoldsName(const Names& names, const CString& strName
 }
 
 // The kept assays in their order, then each listed name that no assay has, in
-// list order; addedFrom gives a new assay's entry of the list.
+// list order, with the names, defaults and missing values of the new list.
 struct AssayPlan
 {
     AssayMoves moves;
-    std::vector<INT_PTR> addedFrom;
-    bool bChanged = false;
+    NameArray astrNames;
+    CArray<double, double> adDefaults;
+    CArray<double, double> adMissings;
 };
 
-AssayPlan PlanAssays(const CArray<AssayInfo>& assays, const NameArray& astrNames)
+AssayPlan PlanAssays(const CArray<AssayInfo>& assays, const NameArray& astrNames,
+                     const CArray<double, double>& adDefaults, const CArray<double, double>& adMissings)
 {
     AssayPlan plan;
-    std::vector<CString> newNames;
-    for (INT_PTR i = 0; i < assays.GetSize(); ++i)
+    const auto take = [&plan](INT_PTR from, const CString& strName, double dDefault, double dMissing)
     {
-        if (!HoldsName(astrNames, assays[i].m_strName))
-            continue;
-        plan.moves.push_back(i);
-        plan.addedFrom.push_back(kNewAssay);
-        newNames.push_back(assays[i].m_strName);
-    }
+        plan.moves.push_back(from);
+        plan.astrNames.Add(strName);
+        plan.adDefaults.Add(dDefault);
+        plan.adMissings.Add(dMissing);
+    };
+    for (INT_PTR i = 0; i < assays.GetSize(); ++i)
+        if (HoldsName(astrNames, assays[i].m_strName))
+            take(i, assays[i].m_strName, assays[i].m_dDefaultValue, assays[i].m_dMissingValue);
     // A name listed twice makes one assay.
     for (INT_PTR r = 0; r < astrNames.GetSize(); ++r)
-    {
-        if (HoldsName(newNames, astrNames[r]))
-            continue;
-        plan.moves.push_back(kNewAssay);
-        plan.addedFrom.push_back(r);
-        newNames.push_back(astrNames[r]);
-    }
-    const auto nKept =
-        static_cast<INT_PTR>(std::count(plan.addedFrom.begin(), plan.addedFrom.end(), kNewAssay));
-    plan.bChanged = nKept < assays.GetSize() || static_cast<INT_PTR>(plan.moves.size()) > nKept;
+        if (!HoldsName(plan.astrNames, astrNames[r]))
+            take(kNewAssay, astrNames[r], adDefaults[r], adMissings[r]);
     return plan;
+}
+
+// Every assay stays where it was and none is added.
+bool KeepsEveryAssay(const AssayMoves& moves, INT_PTR nAssays)
+{
+    if (static_cast<INT_PTR>(moves.size()) != nAssays)
+        return false;
+    for (size_t i = 0; i < moves.size(); ++i)
+        if (moves[i] != static_cast<INT_PTR>(i))
+            return false;
+    return true;
 }
 
 // A column table of the composites: the fixed columns stay, the assay columns move.
@@ -113,31 +119,40 @@ BOOL ProjectSettings::UpdateAssayData(const CArray<CString, const CString&>& ast
     TraceScope trace(
         "ProjectSettings::UpdateAssayData(CStringArray &names, CArray<double, double> &defaults, "
         "CArray<double, double> &missings)");
+    const AssayPlan plan = PlanAssays(m_aAssays, astrNames, adDefaults, adMissings);
+    MoveAssays(plan.moves, plan.astrNames, plan.adDefaults, plan.adMissings);
+    return TRUE;
+}
+
+void ProjectSettings::MoveAssays(const AssayMoves& moves, const CArray<CString, const CString&>& astrNames,
+                                 const CArray<double, double>& adDefaults,
+                                 const CArray<double, double>& adMissings)
+{
+    TraceScope trace("ProjectSettings::MoveAssays(const AssayMoves &moves, CStringArray &names, "
+                     "CArray<double, double> &defaults, CArray<double, double> &missings)");
     CompositeSet& composites = g_compositeSet;
-    const AssayPlan plan = PlanAssays(m_aAssays, astrNames);
-    if (plan.bChanged)
+    if (!KeepsEveryAssay(moves, m_aAssays.GetSize()))
     {
-        MoveAssayEntries(m_aAssays, plan.moves,
+        MoveAssayEntries(m_aAssays, moves,
                          [&](INT_PTR i)
                          {
-                             const INT_PTR r = plan.addedFrom[static_cast<size_t>(i)];
                              AssayInfo added;
-                             added.m_strName = astrNames[r];
-                             added.m_dDefaultValue = adDefaults[r];
-                             added.m_dMissingValue = adMissings[r];
+                             added.m_strName = astrNames[i];
+                             added.m_dDefaultValue = adDefaults[i];
+                             added.m_dMissingValue = adMissings[i];
                              return added;
                          });
-        MoveCompositeAssays(composites, plan.moves, m_aAssays);
-        MoveAssayEntries(m_aUseExternalDistribution, plan.moves);
-        MoveAssayEntries(m_aDistributionComposites, plan.moves);
-        MoveAssayEntries(m_aAssayMinLimits, plan.moves);
-        MoveAssayEntries(m_aAssayMaxLimits, plan.moves);
+        MoveCompositeAssays(composites, moves, m_aAssays);
+        MoveAssayEntries(m_aUseExternalDistribution, moves);
+        MoveAssayEntries(m_aDistributionComposites, moves);
+        MoveAssayEntries(m_aAssayMinLimits, moves);
+        MoveAssayEntries(m_aAssayMaxLimits, moves);
         m_aModelVariograms.SetSize(Direction::kNbKinds);
         for (CArray<Variogram>& models : m_aModelVariograms)
-            MoveAssayEntries(models, plan.moves);
+            MoveAssayEntries(models, moves);
         for (CArray<Direction>* directions : {&m_aDirections, &m_aSavedDirections})
             for (Direction& direction : *directions)
-                direction.MoveAssays(plan.moves);
+                direction.MoveAssays(moves);
 
         // The results and the graph shown belong to the former assays.
         m_aSavedVariograms.RemoveAll();
@@ -153,5 +168,4 @@ BOOL ProjectSettings::UpdateAssayData(const CArray<CString, const CString&>& ast
     m_nNbAssays = static_cast<int>(m_aAssays.GetSize());
     m_aUseExternalDistribution.SetSize(m_nNbAssays);
     m_aDistributionComposites.SetSize(m_nNbAssays);
-    return TRUE;
 }

@@ -3,6 +3,7 @@
 #include "platform/core/BugReportMail.h"
 #include "platform/core/FileOpen.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/MyStackWalker.h"
 #include "platform/core/ShellExecute.h"
 
 #include <vector>
@@ -63,6 +64,13 @@ void ExceptionHandler::WriteBugReport()
     if (AfxMessageBox("A fatal error arose do you want to send this information to Veltrix Works?",
                       MB_YESNO | MB_ICONSTOP) == IDYES)
         ShellExecuteOpen(strPath);
+}
+
+void ExceptionHandler::ReportWithStackWalk(const StackContext* pContext)
+{
+    MyStackWalker walker(*this);
+    walker.WalkStack(pContext);
+    WriteBugReport();
 }
 
 void ExceptionHandler::Reset()

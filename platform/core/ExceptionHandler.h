@@ -7,6 +7,8 @@
 
 #include <array>
 
+struct StackContext;
+
 class ExceptionHandler
 {
 public:
@@ -25,6 +27,10 @@ public:
     // "bug.eml" in the report folder, empties the report and asks whether to
     // open the file; a report that cannot be written is said so instead.
     void WriteBugReport();
+    // The call stack of the context (an exception's, where it was made), or of
+    // the caller when none is given, added to the report text; then the report
+    // is written as WriteBugReport writes it.
+    void ReportWithStackWalk(const StackContext* pContext);
 
     // The folder of "bug.eml": the program's working directory at start-up.
     void SetReportFolder(const CString& strFolder) { m_strReportFolder = strFolder; }

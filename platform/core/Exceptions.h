@@ -2,15 +2,21 @@
 // The framework's exception family: thrown by value, caught by reference.
 
 #include "platform/core/CString.h"
+#include "platform/core/StackContext.h"
 #include "platform/core/Types.h"
 
 #include <exception>
 
+// Each exception keeps the call stack of the place that made it, for the
+// call-stack report.
 class CException : public std::exception
 {
 public:
-    CException() = default;
-    explicit CException(const CString& strMessage) : m_strMessage(strMessage) {}
+    CException() : m_throwContext(StackContext::Capture()) {}
+    explicit CException(const CString& strMessage)
+        : m_strMessage(strMessage), m_throwContext(StackContext::Capture())
+    {
+    }
     const char* what() const noexcept override
     {
         return m_strMessage.IsEmpty() ? "CException" : m_strMessage.GetString();
@@ -20,9 +26,11 @@ public:
         strError = what();
         return TRUE;
     }
+    const StackContext& GetThrowContext() const noexcept { return m_throwContext; }
 
 protected:
     CString m_strMessage;
+    StackContext m_throwContext;
 };
 
 class CArchiveException : public CException
