@@ -1,0 +1,419 @@
+// A geologist's main road through the main window: a new project, composites
+// imported, variograms set and calculated, kriging and simulation set through
+// their sheets' pages and run, the project saved and opened again.
+#include "app/Resource.h"
+#include "data/CompositeSet.h"
+#include "data/KrigeSettings.h"
+#include "data/ProjectSettings.h"
+#include "dialogs/analysis/CGraphModellingDialog.h"
+#include "dialogs/analysis/CInfoEntryDialog.h"
+#include "dialogs/analysis/CSettingsDirectionPage.h"
+#include "dialogs/analysis/CSettingsPropertySheet.h"
+#include "dialogs/analysis/CVariogramRestoreDialog.h"
+#include "dialogs/analysis/CVariogramsPage.h"
+#include "dialogs/estimation/CGridExtentsPage.h"
+#include "dialogs/estimation/CKrigingPropertySheet.h"
+#include "dialogs/estimation/CSimulationEllipsoidPage.h"
+#include "dialogs/estimation/CSimulationGeneralSettingsPage.h"
+#include "dialogs/estimation/CSimulationPropertySheet.h"
+#include "dialogs/estimation/CSimulationVariablePage.h"
+#include "dialogs/estimation/KrigingSheetUser.h"
+#include "simulation/CSimulationSettings.h"
+#include "simulation/CSimulationWrapper.h"
+#include "support/DialogUser.h"
+#include "support/ModalDriver.h"
+#include "support/PressLater.h"
+#include "support/app/RunningMainWindow.h"
+#include "support/base/ScriptedFlatFileDialogs.h"
+#include "support/core/ArchiveTestHelpers.h"
+#include "support/core/SimulationTestProject.h"
+#include "support/platform/ScriptedInteraction.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTabBar>
+#include <QTableWidget>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct Sample
+{
+    double x, y, z, cu;
+};
+// Twelve composites inside the block grid below, none at a block centre.
+const Sample kSamples[] = {
+    {3, 4, 2, 0.5},   {14, 27, 8, 1.2}, {26, 12, 3, 0.8}, {37, 33, 6, 2.0},
+    {8, 36, 1, 0.3},  {33, 6, 9, 1.6},  {22, 22, 4, 1.1}, {17, 3, 7, 0.9},
+    {41, 19, 2, 1.4}, {6, 18, 4, 0.7},  {28, 41, 3, 1.8}, {12, 13, 6, 0.6},
+};
+constexpr int kSampleCount = static_cast<int>(std::size(kSamples));
+// Blocks of 10 centred from 0 to 40 in X and Y and at 0 and 10 in Z.
+constexpr int kBlocksX = 5, kBlocksY = 5, kBlocksZ = 2;
+constexpr double kNugget = 0.5;
+constexpr int kRealizations = 3;
+
+std::string CompositeTable()
+{
+    std::ostringstream table;
+    table << "Name,X,Y,Z,Cu\n";
+    int i = 0;
+    for (const Sample& s : kSamples)
+        table << "DH" << ++i << "," << s.x << "," << s.y << "," << s.z << "," << s.cu << "\n";
+    return table.str();
+}
+
+std::vector<std::vector<double>> NumberLines(const CString& strPath)
+{
+    std::vector<std::vector<double>> lines;
+    std::ifstream in(strPath.GetString());
+    std::string strLine;
+    while (std::getline(in, strLine))
+    {
+        std::istringstream fields(strLine);
+        std::vector<double> numbers;
+        for (double d = 0.0; fields >> d;)
+            numbers.push_back(d);
+        lines.push_back(numbers);
+    }
+    return lines;
+}
+
+std::vector<BYTE> KrigingBytes()
+{
+    return StoredBytes([](CArchive& ar) { g_krigeSettings.Serialize(ar, kCurrentDocumentVersion); });
+}
+
+std::vector<BYTE> SimulationBytes()
+{
+    return StoredBytes([](CArchive& ar)
+                       { g_simulationWrapper.m_pSettings->Serialize(ar, kCurrentDocumentVersion); });
+}
+
+std::vector<BYTE> FileBytes(const CString& strPath)
+{
+    std::ifstream in(strPath.GetString(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A property sheet's page shown through its tab, as a click on the tab shows it.
+CPropertyPage& ShowTab(CPropertySheet& sheet, const char* pszCaption)
+{
+    auto* pTabs = sheet.findChild<QTabBar*>();
+    for (int i = 0; i < pTabs->count(); ++i)
+        if (pTabs->tabText(i) == pszCaption)
+            pTabs->setCurrentIndex(i);
+    // A page built on its first showing has its controls shown by the event loop.
+    QCoreApplication::processEvents();
+    return *sheet.GetActivePage();
+}
+
+// The kriging sheet's page shown, its controls shown by the event loop.
+bool ShowPage(const KrigingSheetUser& user, CPropertyPage& page)
+{
+    const bool bShown = user.ShowPage(page);
+    QCoreApplication::processEvents();
+    return bShown;
+}
+
+class MainRoad : public RunningMainWindow
+{
+protected:
+    void ImportComposites() const
+    {
+        ScriptedFlatFileDialogs::Install().ChooseFile(
+            m_dir.Write("composites.csv", CompositeTable()).GetString());
+        ScriptedInteraction::Installed().QueueAnswer(IDNO);
+        ASSERT_TRUE(Command(ID_IMPORT_COMPOSITES));
+    }
+
+    // Variogram Settings: one horizontal direction typed on the Directions page, then OK.
+    void DefineVariograms() const
+    {
+        using enum CSettingsDirectionPage::ControlID;
+        ModalDriver driver;
+        driver.Then<CSettingsPropertySheet>(
+            [](CSettingsPropertySheet& sheet)
+            {
+                SheetUser user(sheet);
+                ShowTab(sheet, "Directions");
+                user.Type(IDC_AZIMUTH_EDIT, "90");
+                user.Type(IDC_DIP_EDIT, "0");
+                user.Type(IDC_TOLERANCE_EDIT, "90");
+                user.Type(IDC_LAG_EDIT, "10");
+                user.Type(IDC_NBLAGS_EDIT, "5");
+                user.TypeInCombo(IDC_NAME_COMBO, "EW");
+                user.Click(IDC_ADD_BUTTON);
+                user.Press(IDOK);
+            });
+        ASSERT_TRUE(Command(ID_SETTINGS_PROJECT));
+        ASSERT_TRUE(driver.AllStepsRan());
+    }
+
+    // The model fitted in the modelling window: one nugget structure, stored
+    // in the project's library as "CuNugget".
+    void FitAndStoreModel() const
+    {
+        ASSERT_TRUE(Enabled(ID_VIEW_MODELLING));
+        ASSERT_TRUE(Command(ID_VIEW_MODELLING));
+        CGraphModellingDialog& window = View().m_dlgModelling;
+        ASSERT_TRUE(window.isVisible());
+        ControlOf<QComboBox>(window, CGraphModellingDialog::IDC_TYPE).setCurrentIndex(0);
+        ControlOf<QLineEdit>(window, CGraphModellingDialog::IDC_SILL).setText("0.5");
+
+        ModalDriver driver;
+        driver
+            .Then<CVariogramRestoreDialog>([](CVariogramRestoreDialog& library)
+                                           { PressLater(library, CVariogramRestoreDialog::IDC_LOADSAVE); })
+            .Then<CInfoEntryDialog>(
+                [](CInfoEntryDialog& entry)
+                {
+                    ControlOf<QLineEdit>(entry, CInfoEntryDialog::IDC_VALUE).setText("CuNugget");
+                    PressControl(entry, IDOK);
+                });
+        PressControl(window, CGraphModellingDialog::IDC_SAVE);
+        ASSERT_TRUE(driver.AllStepsRan());
+        ASSERT_TRUE(Command(ID_VIEW_MODELLING));
+    }
+
+    // Kriging Settings: ordinary kriging of Cu with the stored nugget model,
+    // the grid above, a search reaching every composite from every block, and
+    // the block file chosen on the Output page; ended with nButton.
+    void SetKriging(int nButton) const
+    {
+        m_dir.Write("blocks.blk", "");
+        ScriptedInteraction::Installed().QueueFileName(BlockFile());
+        ModalDriver driver;
+        driver
+            .Then<CKrigingPropertySheet>(
+                [](CKrigingPropertySheet& sheet)
+                {
+                    KrigingSheetUser user(sheet);
+                    user.Click(CKrigeKrigingPage::IDC_ORDINARY_RADIO);
+
+                    ASSERT_TRUE(ShowPage(user, sheet.m_variablePage));
+                    user.Select(CKrigeVariablePage::IDC_KRIGE_ASSAY_COMBO, 0);
+                    user.TypeAndLeave(CKrigeVariablePage::IDC_KRIGE_DEFAULT_EDIT, "-1");
+                    user.TypeAndLeave(CKrigeVariablePage::IDC_KRIGE_MINVALUE_EDIT, "0");
+                    user.TypeAndLeave(CKrigeVariablePage::IDC_KRIGE_MAXVALUE_EDIT, "100");
+
+                    using Grid = CKrigeBlockGridPage;
+                    ASSERT_TRUE(ShowPage(user, sheet.m_blockGridPage));
+                    const char* apszRows[][3] = {
+                        {"0", "0", "0"},                                      // origin
+                        {"10", "10", "10"}, {"1", "1", "1"}, {"0", "0", "0"}, // start
+                        {"40", "40", "10"},
+                    };
+                    const int anRowIds[] = {Grid::IDC_BLOCK_ORIGINX, Grid::IDC_BLOCK_SIZEX,
+                                            Grid::IDC_BLOCK_DISCX, Grid::IDC_START_COORDX,
+                                            Grid::IDC_END_COORDX};
+                    for (size_t r = 0; r < std::size(anRowIds); ++r)
+                        for (int nAxis = 0; nAxis < 3; ++nAxis)
+                            user.TypeAndLeave(anRowIds[r] + nAxis, apszRows[r][nAxis]);
+                    EXPECT_EQ(user.Text(Grid::IDC_END_INDEXX), "5");
+                    EXPECT_EQ(user.Text(Grid::IDC_END_INDEXZ), "2");
+
+                    ASSERT_TRUE(ShowPage(user, sheet.m_variogramsPage));
+                    ASSERT_TRUE(user.IsEnabled(CVariogramsPage::IDC_LOAD));
+                    user.ClickAfterStep(CVariogramsPage::IDC_LOAD);
+                })
+            .Then<CVariogramRestoreDialog>(
+                [](CVariogramRestoreDialog& library)
+                {
+                    ControlOf<QTableWidget>(library, CVariogramRestoreDialog::IDC_VARIOGRAM_LIST)
+                        .selectRow(0);
+                    PressLater(library, CVariogramRestoreDialog::IDC_LOADSAVE);
+                })
+            .Then<CKrigingPropertySheet>(
+                [nButton, strBlockFile = BlockFile().str()](CKrigingPropertySheet& sheet)
+                {
+                    KrigingSheetUser user(sheet);
+                    using Search = CKrigeEllipsoidPage;
+                    ASSERT_TRUE(ShowPage(user, sheet.m_ellipsoidPage));
+                    user.Click(Search::IDC_REGULARSEARCH_RADIO);
+                    for (int nID :
+                         {Search::IDC_MAJOR_EDIT, Search::IDC_INTERMEDIATE_EDIT, Search::IDC_MINOR_EDIT})
+                        user.TypeAndLeave(nID, "100");
+                    user.TypeAndLeave(Search::IDC_GLOBALMAXSAMPLES_EDIT, "20");
+                    user.TypeAndLeave(Search::IDC_GLOBALMINSAMPLES_EDIT, "1");
+
+                    ASSERT_TRUE(ShowPage(user, sheet.m_outputPage));
+                    user.Click(CKrigeOutputPage::IDC_BROWSE_BUTTON);
+                    EXPECT_EQ(user.Text(CKrigeOutputPage::IDC_FILENAME_EDIT).toStdString(), strBlockFile);
+                    user.Press(nButton);
+                });
+        ASSERT_TRUE(Command(ID_KRIGE_SETTINGS));
+        ASSERT_TRUE(driver.AllStepsRan());
+    }
+
+    // Simulation Settings: three sequential Gaussian realizations of Cu on
+    // nodes at the block centres, a spherical model and a wide search.
+    void SetSimulation() const
+    {
+        ModalDriver driver;
+        driver.Then<CSimulationPropertySheet>(
+            [](CSimulationPropertySheet& sheet)
+            {
+                SheetUser user(sheet);
+                using General = CSimulationGeneralSettingsPage;
+                ShowTab(sheet, "Simulation Settings");
+                user.Click(General::IDC_SGS_RADIO);
+                user.Click(General::IDC_SPECIFIC_SEED_RADIO);
+                user.Type(General::IDC_SEED_EDIT, "69069");
+                user.Click(General::IDC_LOADED_DATA_RADIO);
+                user.Type(General::IDC_NUM_SIMULATIONS_EDIT, "3");
+                user.Click(General::IDC_ORDINARY_KRIGING_RADIO);
+                user.Type(General::IDC_MIN_VALUE_EDIT, "0");
+                user.Type(General::IDC_MAX_VALUE_EDIT, "3");
+
+                using Grid = CGridExtentsPage;
+                ShowTab(sheet, "Simulation Grid");
+                const char* apszRows[][3] = {
+                    {"0", "0", "0"}, {"10", "10", "10"}, {"0", "0", "0"}, {"40", "40", "10"}};
+                const int anRowIds[] = {Grid::IDC_ORIGIN_X, Grid::IDC_SPACING_X, Grid::IDC_START_X,
+                                        Grid::IDC_END_X};
+                for (size_t r = 0; r < std::size(anRowIds); ++r)
+                    for (int nAxis = 0; nAxis < 3; ++nAxis)
+                        TypeAndLeave(*sheet.GetActivePage(), anRowIds[r] + nAxis, apszRows[r][nAxis]);
+
+                using Models = CVariogramsPage;
+                ShowTab(sheet, "Variograms");
+                user.Find<QComboBox>(Models::IDC_TYPE).setCurrentIndex(2);
+                for (int nID : {Models::IDC_LONGEST, Models::IDC_INTERMEDIATE, Models::IDC_SHORTEST})
+                    user.Type(nID, "30");
+                user.Type(Models::IDC_SILL, "1");
+                user.Click(Models::IDC_ADD);
+
+                using Search = CSimulationEllipsoidPage;
+                ShowTab(sheet, "Search");
+                user.Click(Search::IDC_REGULAR_SEARCH_RADIO);
+                for (int nID :
+                     {Search::IDC_MAJOR_AXIS, Search::IDC_INTERMEDIATE_AXIS, Search::IDC_MINOR_AXIS})
+                    user.Type(nID, "100");
+                user.Type(Search::IDC_MAX_CONTROL_POINTS, "8");
+                user.Type(Search::IDC_MIN_CONTROL_POINTS, "1");
+                user.Type(Search::IDC_MAX_SIMULATED_NODES, "8");
+                user.Press(IDOK);
+            });
+        ASSERT_TRUE(Command(ID_SIMULATION_SETTINGS));
+        ASSERT_TRUE(driver.AllStepsRan());
+    }
+
+    CString BlockFile() const { return m_dir.File("blocks.blk"); }
+    CString SimulationFile() const { return m_dir.File("simulations.csv"); }
+};
+} // namespace
+
+TEST_F(MainRoad, FromANewProjectThroughKrigingAndSimulationToTheReopenedProject)
+{
+    ScriptedInteraction& ui = ScriptedInteraction::Installed();
+    NewProject({"Cu"});
+    ImportComposites();
+    ASSERT_EQ(g_compositeSet.m_nNbComposites, kSampleCount);
+    EXPECT_TRUE(Enabled(ID_SETTINGS_PROJECT));
+    EXPECT_FALSE(Enabled(ID_VARIOGRAMS_CREATEPAIRS));
+
+    DefineVariograms();
+    ASSERT_TRUE(Enabled(ID_VARIOGRAMS_CREATEPAIRS));
+    ASSERT_TRUE(Command(ID_VARIOGRAMS_CREATEPAIRS));
+    EXPECT_EQ(g_projectSettings.m_bVariogramsCalculated, 1);
+    Draw();
+    FitAndStoreModel();
+    ASSERT_EQ(g_projectSettings.m_aSavedVariograms.GetSize(), 1);
+    EXPECT_EQ(g_projectSettings.m_aSavedVariograms[0].m_strName, "CuNugget");
+
+    // Krige waits for the kriging settings to be accepted.
+    EXPECT_TRUE(Enabled(ID_KRIGE_SETTINGS));
+    EXPECT_FALSE(Enabled(ID_KRIGE_RUN));
+    SetKriging(IDCANCEL);
+    EXPECT_FALSE(Enabled(ID_KRIGE_RUN));
+    SetKriging(IDOK);
+    ASSERT_TRUE(Enabled(ID_KRIGE_RUN));
+    EXPECT_TRUE(View().GetDocument()->IsModified());
+    ASSERT_EQ(g_krigeSettings.m_strOutputBlockFile, BlockFile());
+
+    const size_t nMessagesBefore = ui.Messages().size();
+    ASSERT_TRUE(Command(ID_KRIGE_RUN));
+    for (size_t m = nMessagesBefore; m < ui.Messages().size(); ++m)
+        ADD_FAILURE() << ui.Messages()[m].strText;
+    EXPECT_EQ(g_krigeSettings.m_bKrigingDone, 1);
+
+    // Ordinary kriging with a pure nugget weighs the samples alike: every block
+    // gets their mean, with the variance nugget * (1 + 1/n) of a block centre
+    // apart from every sample.
+    double dSum = 0.0;
+    for (const Sample& s : kSamples)
+        dSum += s.cu;
+    const double dMean = dSum / kSampleCount;
+    const double dError = std::sqrt(kNugget * (1.0 + 1.0 / kSampleCount));
+    const std::vector<std::vector<double>> blocks = NumberLines(BlockFile());
+    ASSERT_EQ(blocks.size(), static_cast<size_t>(kBlocksX * kBlocksY * kBlocksZ));
+    std::vector<int> seen(kBlocksX * kBlocksY * kBlocksZ, 0);
+    for (const std::vector<double>& block : blocks)
+    {
+        ASSERT_EQ(block.size(), 6u);
+        const int ix = static_cast<int>(block[0]) - 1, iy = static_cast<int>(block[1]) - 1,
+                  iz = static_cast<int>(block[2]) - 1;
+        ASSERT_TRUE(ix >= 0 && ix < kBlocksX && iy >= 0 && iy < kBlocksY && iz >= 0 && iz < kBlocksZ);
+        ++seen[(iz * kBlocksY + iy) * kBlocksX + ix];
+        EXPECT_EQ(block[3], kSampleCount);
+        EXPECT_NEAR(block[4], dMean, 1e-4);
+        EXPECT_NEAR(block[5], dError, 1e-4);
+    }
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), kBlocksX * kBlocksY * kBlocksZ);
+
+    // Simulate after the simulation settings.
+    EXPECT_TRUE(Enabled(ID_SIMULATION_SETTINGS));
+    SetSimulation();
+    ASSERT_TRUE(Enabled(ID_SIMULATION_RUN));
+    ScriptedFlatFileDialogs::Installed().ChooseFile(SimulationFile().str());
+    const size_t nMessagesBeforeRun = ui.Messages().size();
+    ASSERT_TRUE(Command(ID_SIMULATION_RUN));
+    ASSERT_TRUE(g_simulationWrapper.isSimulationDone());
+    for (size_t m = nMessagesBeforeRun; m < ui.Messages().size(); ++m)
+        ADD_FAILURE() << ui.Messages()[m].strText;
+    const SimulationOutput output = ReadSimulationOutput(SimulationFile());
+    ASSERT_EQ(output.rows.size(), static_cast<size_t>(kBlocksX * kBlocksY * kBlocksZ));
+    const int nFirst = output.Column("X") + 3;
+    ASSERT_GE(static_cast<int>(output.header.size()), nFirst + kRealizations);
+    for (const std::vector<double>& row : output.rows)
+    {
+        for (int c = output.Column("X"); c < output.Column("X") + 3; ++c)
+            EXPECT_EQ(std::fmod(row[c], 10.0), 0.0) << "a node off the grid";
+        for (int r = 0; r < kRealizations; ++r)
+        {
+            // Back-transformed through the loaded composites' distribution.
+            EXPECT_GE(row[nFirst + r], 0.0);
+            EXPECT_LE(row[nFirst + r], 3.0);
+        }
+    }
+
+    // Saved, opened again: the same settings (the run no longer counts as done),
+    // Krige writes the same block file, and the project saved again has the
+    // bytes of the first save.
+    const std::vector<BYTE> kriging = KrigingBytes();
+    const std::vector<BYTE> simulation = SimulationBytes();
+    const std::string strBlocks = TempDir::Read(BlockFile());
+    const CString strProject = m_dir.File("road.vtd");
+    ui.QueueFileName(strProject);
+    ASSERT_TRUE(Command(ID_FILE_SAVE_AS));
+    ASSERT_NE(theApp.OpenDocumentFile(strProject), nullptr);
+    EXPECT_FALSE(View().GetDocument()->IsModified());
+    EXPECT_EQ(g_krigeSettings.m_bKrigingDone, 0);
+    EXPECT_EQ(SimulationBytes(), simulation);
+    EXPECT_TRUE(Enabled(ID_KRIGE_RUN));
+    std::filesystem::remove(BlockFile().GetString());
+    ASSERT_TRUE(Command(ID_KRIGE_RUN));
+    EXPECT_EQ(TempDir::Read(BlockFile()), strBlocks);
+    EXPECT_EQ(KrigingBytes(), kriging);
+    const CString strAgain = m_dir.File("again.vtd");
+    ui.QueueFileName(strAgain);
+    ASSERT_TRUE(Command(ID_FILE_SAVE_AS));
+    EXPECT_EQ(FileBytes(strAgain), FileBytes(strProject));
+}
