@@ -1,6 +1,7 @@
 // A geologist's main road through the main window: a new project, composites
 // imported, variograms set and calculated, kriging and simulation set through
 // their sheets' pages and run, the project saved and opened again.
+#include "app/CInformationPage.h"
 #include "app/Resource.h"
 #include "data/CompositeSet.h"
 #include "data/KrigeSettings.h"
@@ -219,6 +220,8 @@ protected:
                     EXPECT_EQ(user.Text(Grid::IDC_END_INDEXX), "5");
                     EXPECT_EQ(user.Text(Grid::IDC_END_INDEXZ), "2");
 
+                    // Leaving the limits page, without limits, counts the block model as set up.
+                    ASSERT_TRUE(ShowPage(user, sheet.m_limitsPage));
                     ASSERT_TRUE(ShowPage(user, sheet.m_variogramsPage));
                     ASSERT_TRUE(user.IsEnabled(CVariogramsPage::IDC_LOAD));
                     user.ClickAfterStep(CVariogramsPage::IDC_LOAD);
@@ -333,8 +336,10 @@ TEST_F(MainRoad, FromANewProjectThroughKrigingAndSimulationToTheReopenedProject)
     EXPECT_FALSE(Enabled(ID_KRIGE_RUN));
     SetKriging(IDCANCEL);
     EXPECT_FALSE(Enabled(ID_KRIGE_RUN));
+    EXPECT_EQ(g_krigeSettings.m_bBlockModelDefined, 0);
     SetKriging(IDOK);
     ASSERT_TRUE(Enabled(ID_KRIGE_RUN));
+    EXPECT_EQ(g_krigeSettings.m_bBlockModelDefined, 1);
     EXPECT_TRUE(View().GetDocument()->IsModified());
     ASSERT_EQ(g_krigeSettings.m_strOutputBlockFile, BlockFile());
 
@@ -394,6 +399,81 @@ TEST_F(MainRoad, FromANewProjectThroughKrigingAndSimulationToTheReopenedProject)
         }
     }
 
+    // The reports: the statistics sheet with a page per result, the model
+    // exported as a ".mod" file and the modelled-variogram report.
+    std::vector<std::pair<QString, CString>> pages;
+    {
+        ModalDriver driver;
+        driver.Then<CPropertySheet>(
+            [&pages](CPropertySheet& sheet)
+            {
+                for (int i = 0; i < sheet.GetPageCount(); ++i)
+                    pages.emplace_back(QString::fromUtf8(sheet.GetPage(i)->GetCaption().GetString()),
+                                       static_cast<CInformationPage*>(sheet.GetPage(i))->m_strText);
+                sheet.EndDialog(IDOK);
+            });
+        ASSERT_TRUE(Enabled(ID_INFORMATION_DIALOG));
+        ASSERT_TRUE(Command(ID_INFORMATION_DIALOG));
+        ASSERT_TRUE(driver.AllStepsRan());
+    }
+    ui.QueueFileName(m_dir.File("model.mod"));
+    ASSERT_TRUE(Command(ID_VARIOGRAMS_EXPORTMOD));
+    ui.QueueFileName(m_dir.File("model.txt"));
+    ASSERT_TRUE(Command(ID_VARIOGRAMS_REPORT_MODELLED));
+    std::vector<QString> captions;
+    for (const auto& page : pages)
+        captions.push_back(page.first);
+    ASSERT_EQ(captions, (std::vector<QString>{"Database Status", "Variogram", "Kriging", "Simulation"}));
+    CString strLine;
+    for (const char* pszLine : {"Total Number of Blocks        50", "Number of Kriged Blocks       50",
+                                "Number of Samples Used        12"})
+        EXPECT_NE(pages[2].second.str().find(pszLine), std::string::npos) << pszLine;
+    strLine.Format("Mean Block Value              %.4f", dMean);
+    EXPECT_NE(pages[2].second.str().find(strLine.str()), std::string::npos) << strLine;
+    EXPECT_NE(pages[3].second.str().find(" #Blocks in Grid  \t\t50 "), std::string::npos);
+    for (int r = 0; r < kRealizations; ++r)
+    {
+        double dRealizationSum = 0.0;
+        for (const std::vector<double>& row : output.rows)
+            dRealizationSum += row[nFirst + r];
+        const std::string strText = pages[3].second.str();
+        strLine.Format("STATISTICS FOR SIMULATION %d\n", r + 1);
+        const size_t nSection = strText.find(strLine.str());
+        ASSERT_NE(nSection, std::string::npos) << strLine;
+        strLine.Format(" Average \t\t\t%.4f ", dRealizationSum / static_cast<double>(output.rows.size()));
+        EXPECT_NE(strText.find(strLine.str(), nSection), std::string::npos) << strLine;
+    }
+
+    // The .mod file's absolute variogram of Cu, lag by lag, against the pairs
+    // counted here: within 45 degrees of east-west, lags of 10.
+    std::vector<std::vector<double>> lags(5, std::vector<double>(3, 0.0)); // pairs, distance, gamma
+    for (int i = 0; i < kSampleCount; ++i)
+        for (int j = i + 1; j < kSampleCount; ++j)
+        {
+            const Sample &a = kSamples[i], &b = kSamples[j];
+            const double dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
+            const double h = std::sqrt(dx * dx + dy * dy + dz * dz);
+            if (std::fabs(dx) / h < std::cos(std::acos(-1.0) / 4.0) || h >= 50.0)
+                continue;
+            std::vector<double>& lag = lags[static_cast<size_t>(h / 10.0)];
+            lag[0] += 1.0;
+            lag[1] += h;
+            lag[2] += 0.5 * (b.cu - a.cu) * (b.cu - a.cu);
+        }
+    std::vector<std::vector<double>> exported;
+    for (const std::vector<double>& line : NumberLines(m_dir.File("model.mod")))
+        if (line.size() == 4 && line[0] == 2.0 && exported.size() < lags.size())
+            exported.push_back(line);
+    ASSERT_EQ(exported.size(), lags.size());
+    for (size_t l = 0; l < lags.size(); ++l)
+    {
+        ASSERT_GT(lags[l][0], 0.0);
+        EXPECT_NEAR(exported[l][1], lags[l][1] / lags[l][0], 1e-4) << l;
+        EXPECT_EQ(exported[l][2], lags[l][0]) << l;
+        EXPECT_NEAR(exported[l][3], lags[l][2] / lags[l][0], 1e-4) << l;
+    }
+    EXPECT_NE(TempDir::Read(m_dir.File("model.txt")).find("Cu Gamma = Nugget(0.5000)"), std::string::npos);
+
     // Saved, opened again: the same settings (the run no longer counts as done),
     // Krige writes the same block file, and the project saved again has the
     // bytes of the first save.
@@ -401,6 +481,8 @@ TEST_F(MainRoad, FromANewProjectThroughKrigingAndSimulationToTheReopenedProject)
     const std::vector<BYTE> simulation = SimulationBytes();
     const std::string strBlocks = TempDir::Read(BlockFile());
     const CString strProject = m_dir.File("road.vtd");
+    // The graph window as the view, once drawn, saves it.
+    Draw();
     ui.QueueFileName(strProject);
     ASSERT_TRUE(Command(ID_FILE_SAVE_AS));
     ASSERT_NE(theApp.OpenDocumentFile(strProject), nullptr);
@@ -412,7 +494,46 @@ TEST_F(MainRoad, FromANewProjectThroughKrigingAndSimulationToTheReopenedProject)
     ASSERT_TRUE(Command(ID_KRIGE_RUN));
     EXPECT_EQ(TempDir::Read(BlockFile()), strBlocks);
     EXPECT_EQ(KrigingBytes(), kriging);
+
+    // Every page of both sheets shown and left, then OK: nothing changes, and
+    // the same seed simulates the same realizations.
+    {
+        ModalDriver driver;
+        driver.Then<CKrigingPropertySheet>(
+            [](CKrigingPropertySheet& sheet)
+            {
+                for (int i = 0; i < sheet.GetPageCount(); ++i)
+                    EXPECT_TRUE(ShowPage(KrigingSheetUser(sheet), *sheet.GetPage(i))) << i;
+                KrigingSheetUser(sheet).Press(IDOK);
+            });
+        ASSERT_TRUE(Command(ID_KRIGE_SETTINGS));
+        ASSERT_TRUE(driver.AllStepsRan());
+    }
+    EXPECT_EQ(KrigingBytes(), kriging);
+    {
+        ModalDriver driver;
+        driver.Then<CSimulationPropertySheet>(
+            [](CSimulationPropertySheet& sheet)
+            {
+                for (int i = 0; i < sheet.GetPageCount(); ++i)
+                {
+                    EXPECT_TRUE(sheet.SetActivePage(i)) << i;
+                    QCoreApplication::processEvents();
+                }
+                SheetUser(sheet).Press(IDOK);
+            });
+        ASSERT_TRUE(Command(ID_SIMULATION_SETTINGS));
+        ASSERT_TRUE(driver.AllStepsRan());
+    }
+    EXPECT_EQ(SimulationBytes(), simulation);
+    const std::string strRealizations = TempDir::Read(SimulationFile());
+    std::filesystem::remove(SimulationFile().GetString());
+    ScriptedFlatFileDialogs::Installed().ChooseFile(SimulationFile().str());
+    ASSERT_TRUE(Command(ID_SIMULATION_RUN));
+    EXPECT_EQ(TempDir::Read(SimulationFile()), strRealizations);
+
     const CString strAgain = m_dir.File("again.vtd");
+    Draw();
     ui.QueueFileName(strAgain);
     ASSERT_TRUE(Command(ID_FILE_SAVE_AS));
     EXPECT_EQ(FileBytes(strAgain), FileBytes(strProject));
