@@ -36,8 +36,10 @@
 #include <QTabBar>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -537,4 +539,121 @@ TEST_F(MainRoad, FromANewProjectThroughKrigingAndSimulationToTheReopenedProject)
     ui.QueueFileName(strAgain);
     ASSERT_TRUE(Command(ID_FILE_SAVE_AS));
     EXPECT_EQ(FileBytes(strAgain), FileBytes(strProject));
+}
+
+namespace
+{
+// The demo composites' Au values, read from the demo's own table.
+std::vector<double> DemoAuValues()
+{
+    std::vector<double> values;
+    std::ifstream in(std::string(VELTRIX_FIXTURES) + "/../../examples/composites.csv");
+    std::string strLine;
+    std::getline(in, strLine);
+    while (std::getline(in, strLine))
+        values.push_back(std::stod(strLine.substr(strLine.rfind(',') + 1)));
+    return values;
+}
+} // namespace
+
+// The demo project kriged for Au through the sheet with a typed anisotropic
+// model: one line per block of the grid, each estimate, a weighted mean of
+// Au values without negative weights, within the range of those values.
+TEST_F(MainRoad, DemoProjectKrigesItsSecondAssayWithinItsRange)
+{
+    ASSERT_NE(theApp.OpenDocumentFile(CString(std::string(VELTRIX_FIXTURES) + "/../../examples/demo.vtd")),
+              nullptr);
+    ASSERT_EQ(g_compositeSet.m_nNbComposites, 2880);
+    EXPECT_FALSE(Enabled(ID_KRIGE_RUN));
+    const CString strBlocks = m_dir.Write("demo.blk", "");
+    ScriptedInteraction::Installed().QueueFileName(strBlocks);
+    ModalDriver driver;
+    driver.Then<CKrigingPropertySheet>(
+        [](CKrigingPropertySheet& sheet)
+        {
+            KrigingSheetUser user(sheet);
+            user.Click(CKrigeKrigingPage::IDC_ORDINARY_RADIO);
+            EXPECT_TRUE(user.IsChecked(CKrigeKrigingPage::IDC_REMOVE_NEGATIVE_CHECK));
+
+            ASSERT_TRUE(ShowPage(user, sheet.m_variablePage));
+            ASSERT_EQ(user.Find<QComboBox>(CKrigeVariablePage::IDC_KRIGE_ASSAY_COMBO).itemText(1), "Au");
+            user.Select(CKrigeVariablePage::IDC_KRIGE_ASSAY_COMBO, 1);
+            user.TypeAndLeave(CKrigeVariablePage::IDC_KRIGE_MINVALUE_EDIT, "0");
+            user.TypeAndLeave(CKrigeVariablePage::IDC_KRIGE_MAXVALUE_EDIT, "100");
+
+            using Grid = CKrigeBlockGridPage;
+            ASSERT_TRUE(ShowPage(user, sheet.m_blockGridPage));
+            const char* apszRows[][3] = {
+                {"1000", "2000", "305"},                                           // origin
+                {"50", "50", "10"},      {"2", "2", "2"}, {"1000", "2000", "305"}, // start
+                {"1550", "2550", "395"},
+            };
+            const int anRowIds[] = {Grid::IDC_BLOCK_ORIGINX, Grid::IDC_BLOCK_SIZEX, Grid::IDC_BLOCK_DISCX,
+                                    Grid::IDC_START_COORDX, Grid::IDC_END_COORDX};
+            for (size_t r = 0; r < std::size(anRowIds); ++r)
+                for (int nAxis = 0; nAxis < 3; ++nAxis)
+                    user.TypeAndLeave(anRowIds[r] + nAxis, apszRows[r][nAxis]);
+
+            using Models = CVariogramsPage;
+            ASSERT_TRUE(ShowPage(user, sheet.m_variogramsPage));
+            user.Select(Models::IDC_TYPE, 0);
+            user.TypeAndLeave(Models::IDC_SILL, "0.02");
+            user.Click(Models::IDC_ADD);
+            user.Select(Models::IDC_TYPE, 2);
+            user.TypeAndLeave(Models::IDC_SILL, "0.08");
+            user.TypeAndLeave(Models::IDC_LONGEST, "150");
+            user.TypeAndLeave(Models::IDC_INTERMEDIATE, "75");
+            user.TypeAndLeave(Models::IDC_SHORTEST, "75");
+            user.TypeAndLeave(Models::IDC_AZIMUTH, "30");
+            user.Click(Models::IDC_ADD);
+
+            using Search = CKrigeEllipsoidPage;
+            ASSERT_TRUE(ShowPage(user, sheet.m_ellipsoidPage));
+            user.Click(Search::IDC_REGULARSEARCH_RADIO);
+            user.TypeAndLeave(Search::IDC_MAJOR_EDIT, "200");
+            user.TypeAndLeave(Search::IDC_INTERMEDIATE_EDIT, "200");
+            user.TypeAndLeave(Search::IDC_MINOR_EDIT, "50");
+            user.TypeAndLeave(Search::IDC_GLOBALMAXSAMPLES_EDIT, "16");
+            user.TypeAndLeave(Search::IDC_GLOBALMINSAMPLES_EDIT, "4");
+
+            ASSERT_TRUE(ShowPage(user, sheet.m_outputPage));
+            user.Click(CKrigeOutputPage::IDC_BROWSE_BUTTON);
+            user.Press(IDOK);
+        });
+    ASSERT_TRUE(Command(ID_KRIGE_SETTINGS));
+    ASSERT_TRUE(driver.AllStepsRan());
+    ASSERT_EQ(g_krigeSettings.m_aVariograms[0].GetSize(), 2);
+    ASSERT_TRUE(Enabled(ID_KRIGE_RUN));
+    ScriptedInteraction& ui = ScriptedInteraction::Installed();
+    const size_t nMessagesBefore = ui.Messages().size();
+    ASSERT_TRUE(Command(ID_KRIGE_RUN));
+    for (size_t m = nMessagesBefore; m < ui.Messages().size(); ++m)
+        ADD_FAILURE() << ui.Messages()[m].strText;
+
+    const std::vector<double> au = DemoAuValues();
+    ASSERT_EQ(au.size(), 2880u);
+    const auto [itLowest, itHighest] = std::minmax_element(au.begin(), au.end());
+    const std::vector<std::vector<double>> blocks = NumberLines(strBlocks);
+    ASSERT_EQ(blocks.size(), 12u * 12u * 10u);
+    double dEstimates = 0.0;
+    for (const std::vector<double>& block : blocks)
+    {
+        ASSERT_EQ(block.size(), 6u);
+        EXPECT_GE(block[3], 4);
+        EXPECT_LE(block[3], 16);
+        EXPECT_GE(block[4], *itLowest);
+        EXPECT_LE(block[4], *itHighest);
+        EXPECT_GT(block[5], 0.0);
+        dEstimates += block[4];
+    }
+    const double dMeanAu = std::accumulate(au.begin(), au.end(), 0.0) / static_cast<double>(au.size());
+    EXPECT_NEAR(dEstimates / static_cast<double>(blocks.size()), dMeanAu, 0.25 * dMeanAu);
+
+    // A new project starts without kriging settings.
+    ui.QueueAnswer(IDNO);  // the changes not saved
+    ui.QueueAnswer(IDYES); // the project cleared
+    NewProject({"Zn"});
+    EXPECT_FALSE(Enabled(ID_KRIGE_RUN));
+    EXPECT_EQ(g_krigeSettings.m_bSettingsDefined, 0);
+    EXPECT_EQ(g_krigeSettings.m_aVariograms[0].GetSize(), 0);
 }
