@@ -657,3 +657,90 @@ TEST_F(MainRoad, DemoProjectKrigesItsSecondAssayWithinItsRange)
     EXPECT_EQ(g_krigeSettings.m_bSettingsDefined, 0);
     EXPECT_EQ(g_krigeSettings.m_aVariograms[0].GetSize(), 0);
 }
+
+// The demo project simulated for Au: the variable chosen on its page, the node
+// limits reset on the first page to the range of the Au values, and every
+// realization's value within that range.
+TEST_F(MainRoad, DemoProjectSimulatesItsSecondAssayWithinItsRange)
+{
+    ASSERT_NE(theApp.OpenDocumentFile(CString(std::string(VELTRIX_FIXTURES) + "/../../examples/demo.vtd")),
+              nullptr);
+    const std::vector<double> au = DemoAuValues();
+    const auto [itLowest, itHighest] = std::minmax_element(au.begin(), au.end());
+    QString strShownMin, strShownMax;
+    ModalDriver driver;
+    driver.Then<CSimulationPropertySheet>(
+        [&](CSimulationPropertySheet& sheet)
+        {
+            SheetUser user(sheet);
+            ShowTab(sheet, "Variable");
+            ASSERT_EQ(user.Find<QComboBox>(CSimulationVariablePage::IDC_VARIABLE_COMBO).itemText(1), "Au");
+            user.Find<QComboBox>(CSimulationVariablePage::IDC_VARIABLE_COMBO).setCurrentIndex(1);
+
+            using General = CSimulationGeneralSettingsPage;
+            ShowTab(sheet, "Simulation Settings");
+            user.Click(General::IDC_SGS_RADIO);
+            user.Click(General::IDC_SPECIFIC_SEED_RADIO);
+            user.Type(General::IDC_SEED_EDIT, "12345");
+            user.Click(General::IDC_LOADED_DATA_RADIO);
+            user.Type(General::IDC_NUM_SIMULATIONS_EDIT, "2");
+            user.Click(General::IDC_ORDINARY_KRIGING_RADIO);
+            user.Click(General::IDC_RESET_BUTTON);
+            strShownMin = user.Find<QLineEdit>(General::IDC_MIN_VALUE_EDIT).text();
+            strShownMax = user.Find<QLineEdit>(General::IDC_MAX_VALUE_EDIT).text();
+
+            using Grid = CGridExtentsPage;
+            ShowTab(sheet, "Simulation Grid");
+            const char* apszRows[][3] = {{"1000", "2000", "305"},
+                                         {"50", "50", "10"},
+                                         {"1000", "2000", "305"},
+                                         {"1250", "2250", "315"}};
+            const int anRowIds[] = {Grid::IDC_ORIGIN_X, Grid::IDC_SPACING_X, Grid::IDC_START_X,
+                                    Grid::IDC_END_X};
+            for (size_t r = 0; r < std::size(anRowIds); ++r)
+                for (int nAxis = 0; nAxis < 3; ++nAxis)
+                    TypeAndLeave(*sheet.GetActivePage(), anRowIds[r] + nAxis, apszRows[r][nAxis]);
+
+            using Models = CVariogramsPage;
+            ShowTab(sheet, "Variograms");
+            user.Find<QComboBox>(Models::IDC_TYPE).setCurrentIndex(2);
+            user.Type(Models::IDC_LONGEST, "150");
+            user.Type(Models::IDC_INTERMEDIATE, "150");
+            user.Type(Models::IDC_SHORTEST, "50");
+            user.Type(Models::IDC_SILL, "1");
+            user.Click(Models::IDC_ADD);
+
+            using Search = CSimulationEllipsoidPage;
+            ShowTab(sheet, "Search");
+            user.Click(Search::IDC_REGULAR_SEARCH_RADIO);
+            user.Type(Search::IDC_MAJOR_AXIS, "200");
+            user.Type(Search::IDC_INTERMEDIATE_AXIS, "200");
+            user.Type(Search::IDC_MINOR_AXIS, "50");
+            user.Type(Search::IDC_MAX_CONTROL_POINTS, "16");
+            user.Type(Search::IDC_MIN_CONTROL_POINTS, "1");
+            user.Type(Search::IDC_MAX_SIMULATED_NODES, "8");
+            user.Press(IDOK);
+        });
+    ASSERT_TRUE(Command(ID_SIMULATION_SETTINGS));
+    ASSERT_TRUE(driver.AllStepsRan());
+    EXPECT_DOUBLE_EQ(strShownMin.toDouble(), *itLowest);
+    EXPECT_DOUBLE_EQ(strShownMax.toDouble(), *itHighest);
+
+    const CString strOutput = m_dir.File("demo-simulations.csv");
+    ScriptedFlatFileDialogs::Installed().ChooseFile(strOutput.str());
+    ScriptedInteraction& ui = ScriptedInteraction::Installed();
+    const size_t nMessagesBefore = ui.Messages().size();
+    ASSERT_TRUE(Command(ID_SIMULATION_RUN));
+    for (size_t m = nMessagesBefore; m < ui.Messages().size(); ++m)
+        ADD_FAILURE() << ui.Messages()[m].strText;
+    ASSERT_TRUE(g_simulationWrapper.isSimulationDone());
+    const SimulationOutput output = ReadSimulationOutput(strOutput);
+    ASSERT_EQ(output.rows.size(), 6u * 6u * 2u);
+    const int nFirst = output.Column("Z") + 1;
+    for (const std::vector<double>& row : output.rows)
+        for (int r = 0; r < 2; ++r)
+        {
+            EXPECT_GE(row[nFirst + r], *itLowest);
+            EXPECT_LE(row[nFirst + r], *itHighest);
+        }
+}
