@@ -310,6 +310,16 @@ protected:
         ASSERT_TRUE(driver.AllStepsRan());
     }
 
+    // The graph window a project saves is the one the frame last restored for
+    // the shown assay, which depends on when its idle updates ran: restored
+    // afresh before each save, after a drawing, so that two saves compare.
+    void SettleGraphWindow() const
+    {
+        Draw();
+        g_projectSettings.m_bRefillAssayCombo = 1;
+        Frame().OnIdleUpdate();
+    }
+
     CString BlockFile() const { return m_dir.File("blocks.blk"); }
     CString SimulationFile() const { return m_dir.File("simulations.csv"); }
 };
@@ -483,8 +493,7 @@ TEST_F(MainRoad, FromANewProjectThroughKrigingAndSimulationToTheReopenedProject)
     const std::vector<BYTE> simulation = SimulationBytes();
     const std::string strBlocks = TempDir::Read(BlockFile());
     const CString strProject = m_dir.File("road.vtd");
-    // The graph window as the view, once drawn, saves it.
-    Draw();
+    SettleGraphWindow();
     ui.QueueFileName(strProject);
     ASSERT_TRUE(Command(ID_FILE_SAVE_AS));
     ASSERT_NE(theApp.OpenDocumentFile(strProject), nullptr);
@@ -535,7 +544,7 @@ TEST_F(MainRoad, FromANewProjectThroughKrigingAndSimulationToTheReopenedProject)
     EXPECT_EQ(TempDir::Read(SimulationFile()), strRealizations);
 
     const CString strAgain = m_dir.File("again.vtd");
-    Draw();
+    SettleGraphWindow();
     ui.QueueFileName(strAgain);
     ASSERT_TRUE(Command(ID_FILE_SAVE_AS));
     EXPECT_EQ(FileBytes(strAgain), FileBytes(strProject));
