@@ -37,11 +37,14 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
+#include <initializer_list>
 #include <numeric>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -123,6 +126,107 @@ bool ShowPage(const KrigingSheetUser& user, CPropertyPage& page)
     const bool bShown = user.ShowPage(page);
     QCoreApplication::processEvents();
     return bShown;
+}
+
+// The X, Y and Z texts of a row of a grid page.
+using AxisTexts = std::array<const char*, 3>;
+
+// Types rows of a grid page into the edits that follow each row's X edit, each left.
+void TypeRows(QWidget& page, std::initializer_list<std::pair<int, AxisTexts>> rows)
+{
+    for (const auto& [nFirstID, texts] : rows)
+        for (int nAxis = 0; nAxis < 3; ++nAxis)
+            TypeAndLeave(page, nFirstID + nAxis, texts[nAxis]);
+}
+
+// A structure typed on the shown Variograms page and added to the shown model.
+struct Structure
+{
+    int nType; // in the order of the type list: nugget, linear, spherical...
+    const char* pszSill;
+    AxisTexts ranges = {"0", "0", "0"};
+    const char* pszAzimuth = "0";
+};
+void AddStructure(const SheetUser& user, QWidget& page, const Structure& structure)
+{
+    using Models = CVariogramsPage;
+    user.Find<QComboBox>(Models::IDC_TYPE).setCurrentIndex(structure.nType);
+    TypeAndLeave(page, Models::IDC_SILL, structure.pszSill);
+    TypeAndLeave(page, Models::IDC_LONGEST, structure.ranges[0]);
+    TypeAndLeave(page, Models::IDC_INTERMEDIATE, structure.ranges[1]);
+    TypeAndLeave(page, Models::IDC_SHORTEST, structure.ranges[2]);
+    TypeAndLeave(page, Models::IDC_AZIMUTH, structure.pszAzimuth);
+    user.Click(Models::IDC_ADD);
+}
+
+// A regular search of these radii; the sample counts follow the radii's ids
+// on the kriging page (maximum, minimum), and the ids on the simulation page.
+struct SearchTexts
+{
+    AxisTexts radii;
+    const char* pszMaxSamples;
+    const char* pszMinSamples;
+};
+void TypeKrigingSearch(const KrigingSheetUser& user, CKrigingPropertySheet& sheet, const SearchTexts& search)
+{
+    using Search = CKrigeEllipsoidPage;
+    ASSERT_TRUE(ShowPage(user, sheet.m_ellipsoidPage));
+    user.Click(Search::IDC_REGULARSEARCH_RADIO);
+    TypeRows(sheet.m_ellipsoidPage, {{Search::IDC_MAJOR_EDIT, search.radii}});
+    user.TypeAndLeave(Search::IDC_GLOBALMAXSAMPLES_EDIT, search.pszMaxSamples);
+    user.TypeAndLeave(Search::IDC_GLOBALMINSAMPLES_EDIT, search.pszMinSamples);
+}
+void TypeSimulationSearch(const SheetUser& user, CSimulationPropertySheet& sheet, const SearchTexts& search,
+                          const char* pszMaxNodes)
+{
+    using Search = CSimulationEllipsoidPage;
+    CPropertyPage& page = ShowTab(sheet, "Search");
+    user.Click(Search::IDC_REGULAR_SEARCH_RADIO);
+    TypeRows(page, {{Search::IDC_MAJOR_AXIS, search.radii}});
+    user.Type(Search::IDC_MAX_CONTROL_POINTS, search.pszMaxSamples);
+    user.Type(Search::IDC_MIN_CONTROL_POINTS, search.pszMinSamples);
+    user.Type(Search::IDC_MAX_SIMULATED_NODES, pszMaxNodes);
+}
+
+// The block grid: origin, block size, discretization, first and last centres.
+void TypeBlockGrid(const KrigingSheetUser& user, CKrigingPropertySheet& sheet, const AxisTexts& origin,
+                   const AxisTexts& size, const AxisTexts& discretization, const AxisTexts& start,
+                   const AxisTexts& end)
+{
+    using Grid = CKrigeBlockGridPage;
+    ASSERT_TRUE(ShowPage(user, sheet.m_blockGridPage));
+    TypeRows(sheet.m_blockGridPage, {{Grid::IDC_BLOCK_ORIGINX, origin},
+                                     {Grid::IDC_BLOCK_SIZEX, size},
+                                     {Grid::IDC_BLOCK_DISCX, discretization},
+                                     {Grid::IDC_START_COORDX, start},
+                                     {Grid::IDC_END_COORDX, end}});
+}
+
+// The simulation's first page: nRealizations sequential Gaussian
+// realizations under ordinary kriging, from the loaded data, with a given seed.
+void TypeSimulationRun(const SheetUser& user, CSimulationPropertySheet& sheet, const char* pszSeed,
+                       const char* pszRealizations)
+{
+    using General = CSimulationGeneralSettingsPage;
+    ShowTab(sheet, "Simulation Settings");
+    user.Click(General::IDC_SGS_RADIO);
+    user.Click(General::IDC_SPECIFIC_SEED_RADIO);
+    user.Type(General::IDC_SEED_EDIT, pszSeed);
+    user.Click(General::IDC_LOADED_DATA_RADIO);
+    user.Type(General::IDC_NUM_SIMULATIONS_EDIT, pszRealizations);
+    user.Click(General::IDC_ORDINARY_KRIGING_RADIO);
+}
+
+// The simulation grid: origin, spacing, first and last nodes.
+void TypeSimulationGrid(CSimulationPropertySheet& sheet, const AxisTexts& origin, const AxisTexts& spacing,
+                        const AxisTexts& start, const AxisTexts& end)
+{
+    using Grid = CGridExtentsPage;
+    CPropertyPage& page = ShowTab(sheet, "Simulation Grid");
+    TypeRows(page, {{Grid::IDC_ORIGIN_X, origin},
+                    {Grid::IDC_SPACING_X, spacing},
+                    {Grid::IDC_START_X, start},
+                    {Grid::IDC_END_X, end}});
 }
 
 class MainRoad : public RunningMainWindow
@@ -207,18 +311,8 @@ protected:
                     user.TypeAndLeave(CKrigeVariablePage::IDC_KRIGE_MAXVALUE_EDIT, "100");
 
                     using Grid = CKrigeBlockGridPage;
-                    ASSERT_TRUE(ShowPage(user, sheet.m_blockGridPage));
-                    const char* apszRows[][3] = {
-                        {"0", "0", "0"},                                      // origin
-                        {"10", "10", "10"}, {"1", "1", "1"}, {"0", "0", "0"}, // start
-                        {"40", "40", "10"},
-                    };
-                    const int anRowIds[] = {Grid::IDC_BLOCK_ORIGINX, Grid::IDC_BLOCK_SIZEX,
-                                            Grid::IDC_BLOCK_DISCX, Grid::IDC_START_COORDX,
-                                            Grid::IDC_END_COORDX};
-                    for (size_t r = 0; r < std::size(anRowIds); ++r)
-                        for (int nAxis = 0; nAxis < 3; ++nAxis)
-                            user.TypeAndLeave(anRowIds[r] + nAxis, apszRows[r][nAxis]);
+                    TypeBlockGrid(user, sheet, {"0", "0", "0"}, {"10", "10", "10"}, {"1", "1", "1"},
+                                  {"0", "0", "0"}, {"40", "40", "10"});
                     EXPECT_EQ(user.Text(Grid::IDC_END_INDEXX), "5");
                     EXPECT_EQ(user.Text(Grid::IDC_END_INDEXZ), "2");
 
@@ -239,14 +333,7 @@ protected:
                 [nButton, strBlockFile = BlockFile().str()](CKrigingPropertySheet& sheet)
                 {
                     KrigingSheetUser user(sheet);
-                    using Search = CKrigeEllipsoidPage;
-                    ASSERT_TRUE(ShowPage(user, sheet.m_ellipsoidPage));
-                    user.Click(Search::IDC_REGULARSEARCH_RADIO);
-                    for (int nID :
-                         {Search::IDC_MAJOR_EDIT, Search::IDC_INTERMEDIATE_EDIT, Search::IDC_MINOR_EDIT})
-                        user.TypeAndLeave(nID, "100");
-                    user.TypeAndLeave(Search::IDC_GLOBALMAXSAMPLES_EDIT, "20");
-                    user.TypeAndLeave(Search::IDC_GLOBALMINSAMPLES_EDIT, "1");
+                    TypeKrigingSearch(user, sheet, {{"100", "100", "100"}, "20", "1"});
 
                     ASSERT_TRUE(ShowPage(user, sheet.m_outputPage));
                     user.Click(CKrigeOutputPage::IDC_BROWSE_BUTTON);
@@ -267,43 +354,13 @@ protected:
             {
                 SheetUser user(sheet);
                 using General = CSimulationGeneralSettingsPage;
-                ShowTab(sheet, "Simulation Settings");
-                user.Click(General::IDC_SGS_RADIO);
-                user.Click(General::IDC_SPECIFIC_SEED_RADIO);
-                user.Type(General::IDC_SEED_EDIT, "69069");
-                user.Click(General::IDC_LOADED_DATA_RADIO);
-                user.Type(General::IDC_NUM_SIMULATIONS_EDIT, "3");
-                user.Click(General::IDC_ORDINARY_KRIGING_RADIO);
+                TypeSimulationRun(user, sheet, "69069", "3");
                 user.Type(General::IDC_MIN_VALUE_EDIT, "0");
                 user.Type(General::IDC_MAX_VALUE_EDIT, "3");
-
-                using Grid = CGridExtentsPage;
-                ShowTab(sheet, "Simulation Grid");
-                const char* apszRows[][3] = {
-                    {"0", "0", "0"}, {"10", "10", "10"}, {"0", "0", "0"}, {"40", "40", "10"}};
-                const int anRowIds[] = {Grid::IDC_ORIGIN_X, Grid::IDC_SPACING_X, Grid::IDC_START_X,
-                                        Grid::IDC_END_X};
-                for (size_t r = 0; r < std::size(anRowIds); ++r)
-                    for (int nAxis = 0; nAxis < 3; ++nAxis)
-                        TypeAndLeave(*sheet.GetActivePage(), anRowIds[r] + nAxis, apszRows[r][nAxis]);
-
-                using Models = CVariogramsPage;
-                ShowTab(sheet, "Variograms");
-                user.Find<QComboBox>(Models::IDC_TYPE).setCurrentIndex(2);
-                for (int nID : {Models::IDC_LONGEST, Models::IDC_INTERMEDIATE, Models::IDC_SHORTEST})
-                    user.Type(nID, "30");
-                user.Type(Models::IDC_SILL, "1");
-                user.Click(Models::IDC_ADD);
-
-                using Search = CSimulationEllipsoidPage;
-                ShowTab(sheet, "Search");
-                user.Click(Search::IDC_REGULAR_SEARCH_RADIO);
-                for (int nID :
-                     {Search::IDC_MAJOR_AXIS, Search::IDC_INTERMEDIATE_AXIS, Search::IDC_MINOR_AXIS})
-                    user.Type(nID, "100");
-                user.Type(Search::IDC_MAX_CONTROL_POINTS, "8");
-                user.Type(Search::IDC_MIN_CONTROL_POINTS, "1");
-                user.Type(Search::IDC_MAX_SIMULATED_NODES, "8");
+                TypeSimulationGrid(sheet, {"0", "0", "0"}, {"10", "10", "10"}, {"0", "0", "0"},
+                                   {"40", "40", "10"});
+                AddStructure(user, ShowTab(sheet, "Variograms"), {2, "1", {"30", "30", "30"}});
+                TypeSimulationSearch(user, sheet, {{"100", "100", "100"}, "8", "1"}, "8");
                 user.Press(IDOK);
             });
         ASSERT_TRUE(Command(ID_SIMULATION_SETTINGS));
@@ -590,40 +647,12 @@ TEST_F(MainRoad, DemoProjectKrigesItsSecondAssayWithinItsRange)
             user.TypeAndLeave(CKrigeVariablePage::IDC_KRIGE_MINVALUE_EDIT, "0");
             user.TypeAndLeave(CKrigeVariablePage::IDC_KRIGE_MAXVALUE_EDIT, "100");
 
-            using Grid = CKrigeBlockGridPage;
-            ASSERT_TRUE(ShowPage(user, sheet.m_blockGridPage));
-            const char* apszRows[][3] = {
-                {"1000", "2000", "305"},                                           // origin
-                {"50", "50", "10"},      {"2", "2", "2"}, {"1000", "2000", "305"}, // start
-                {"1550", "2550", "395"},
-            };
-            const int anRowIds[] = {Grid::IDC_BLOCK_ORIGINX, Grid::IDC_BLOCK_SIZEX, Grid::IDC_BLOCK_DISCX,
-                                    Grid::IDC_START_COORDX, Grid::IDC_END_COORDX};
-            for (size_t r = 0; r < std::size(anRowIds); ++r)
-                for (int nAxis = 0; nAxis < 3; ++nAxis)
-                    user.TypeAndLeave(anRowIds[r] + nAxis, apszRows[r][nAxis]);
-
-            using Models = CVariogramsPage;
+            TypeBlockGrid(user, sheet, {"1000", "2000", "305"}, {"50", "50", "10"}, {"2", "2", "2"},
+                          {"1000", "2000", "305"}, {"1550", "2550", "395"});
             ASSERT_TRUE(ShowPage(user, sheet.m_variogramsPage));
-            user.Select(Models::IDC_TYPE, 0);
-            user.TypeAndLeave(Models::IDC_SILL, "0.02");
-            user.Click(Models::IDC_ADD);
-            user.Select(Models::IDC_TYPE, 2);
-            user.TypeAndLeave(Models::IDC_SILL, "0.08");
-            user.TypeAndLeave(Models::IDC_LONGEST, "150");
-            user.TypeAndLeave(Models::IDC_INTERMEDIATE, "75");
-            user.TypeAndLeave(Models::IDC_SHORTEST, "75");
-            user.TypeAndLeave(Models::IDC_AZIMUTH, "30");
-            user.Click(Models::IDC_ADD);
-
-            using Search = CKrigeEllipsoidPage;
-            ASSERT_TRUE(ShowPage(user, sheet.m_ellipsoidPage));
-            user.Click(Search::IDC_REGULARSEARCH_RADIO);
-            user.TypeAndLeave(Search::IDC_MAJOR_EDIT, "200");
-            user.TypeAndLeave(Search::IDC_INTERMEDIATE_EDIT, "200");
-            user.TypeAndLeave(Search::IDC_MINOR_EDIT, "50");
-            user.TypeAndLeave(Search::IDC_GLOBALMAXSAMPLES_EDIT, "16");
-            user.TypeAndLeave(Search::IDC_GLOBALMINSAMPLES_EDIT, "4");
+            AddStructure(user, sheet.m_variogramsPage, {0, "0.02"});
+            AddStructure(user, sheet.m_variogramsPage, {2, "0.08", {"150", "75", "75"}, "30"});
+            TypeKrigingSearch(user, sheet, {{"200", "200", "50"}, "16", "4"});
 
             ASSERT_TRUE(ShowPage(user, sheet.m_outputPage));
             user.Click(CKrigeOutputPage::IDC_BROWSE_BUTTON);
@@ -686,48 +715,15 @@ TEST_F(MainRoad, DemoProjectSimulatesItsSecondAssayWithinItsRange)
             ASSERT_EQ(user.Find<QComboBox>(CSimulationVariablePage::IDC_VARIABLE_COMBO).itemText(1), "Au");
             user.Find<QComboBox>(CSimulationVariablePage::IDC_VARIABLE_COMBO).setCurrentIndex(1);
 
+            TypeSimulationRun(user, sheet, "12345", "2");
             using General = CSimulationGeneralSettingsPage;
-            ShowTab(sheet, "Simulation Settings");
-            user.Click(General::IDC_SGS_RADIO);
-            user.Click(General::IDC_SPECIFIC_SEED_RADIO);
-            user.Type(General::IDC_SEED_EDIT, "12345");
-            user.Click(General::IDC_LOADED_DATA_RADIO);
-            user.Type(General::IDC_NUM_SIMULATIONS_EDIT, "2");
-            user.Click(General::IDC_ORDINARY_KRIGING_RADIO);
             user.Click(General::IDC_RESET_BUTTON);
             strShownMin = user.Find<QLineEdit>(General::IDC_MIN_VALUE_EDIT).text();
             strShownMax = user.Find<QLineEdit>(General::IDC_MAX_VALUE_EDIT).text();
-
-            using Grid = CGridExtentsPage;
-            ShowTab(sheet, "Simulation Grid");
-            const char* apszRows[][3] = {{"1000", "2000", "305"},
-                                         {"50", "50", "10"},
-                                         {"1000", "2000", "305"},
-                                         {"1250", "2250", "315"}};
-            const int anRowIds[] = {Grid::IDC_ORIGIN_X, Grid::IDC_SPACING_X, Grid::IDC_START_X,
-                                    Grid::IDC_END_X};
-            for (size_t r = 0; r < std::size(anRowIds); ++r)
-                for (int nAxis = 0; nAxis < 3; ++nAxis)
-                    TypeAndLeave(*sheet.GetActivePage(), anRowIds[r] + nAxis, apszRows[r][nAxis]);
-
-            using Models = CVariogramsPage;
-            ShowTab(sheet, "Variograms");
-            user.Find<QComboBox>(Models::IDC_TYPE).setCurrentIndex(2);
-            user.Type(Models::IDC_LONGEST, "150");
-            user.Type(Models::IDC_INTERMEDIATE, "150");
-            user.Type(Models::IDC_SHORTEST, "50");
-            user.Type(Models::IDC_SILL, "1");
-            user.Click(Models::IDC_ADD);
-
-            using Search = CSimulationEllipsoidPage;
-            ShowTab(sheet, "Search");
-            user.Click(Search::IDC_REGULAR_SEARCH_RADIO);
-            user.Type(Search::IDC_MAJOR_AXIS, "200");
-            user.Type(Search::IDC_INTERMEDIATE_AXIS, "200");
-            user.Type(Search::IDC_MINOR_AXIS, "50");
-            user.Type(Search::IDC_MAX_CONTROL_POINTS, "16");
-            user.Type(Search::IDC_MIN_CONTROL_POINTS, "1");
-            user.Type(Search::IDC_MAX_SIMULATED_NODES, "8");
+            TypeSimulationGrid(sheet, {"1000", "2000", "305"}, {"50", "50", "10"}, {"1000", "2000", "305"},
+                               {"1250", "2250", "315"});
+            AddStructure(user, ShowTab(sheet, "Variograms"), {2, "1", {"150", "150", "50"}});
+            TypeSimulationSearch(user, sheet, {{"200", "200", "50"}, "16", "1"}, "8");
             user.Press(IDOK);
         });
     ASSERT_TRUE(Command(ID_SIMULATION_SETTINGS));
