@@ -390,6 +390,9 @@ TEST_F(MainRoad, FromANewProjectThroughKrigingAndSimulationToTheReopenedProject)
     ASSERT_EQ(g_compositeSet.m_nNbComposites, kSampleCount);
     EXPECT_TRUE(Enabled(ID_SETTINGS_PROJECT));
     EXPECT_FALSE(Enabled(ID_VARIOGRAMS_CREATEPAIRS));
+    for (UINT nID :
+         {ID_VARIOGRAMS_EXPORTMOD, ID_VARIOGRAMS_REPORT_MODELLED, ID_VIEW_MODELLING, ID_INFORMATION_DIALOG})
+        EXPECT_FALSE(Enabled(nID)) << nID;
 
     DefineVariograms();
     ASSERT_TRUE(Enabled(ID_VARIOGRAMS_CREATEPAIRS));
@@ -444,6 +447,8 @@ TEST_F(MainRoad, FromANewProjectThroughKrigingAndSimulationToTheReopenedProject)
 
     // Simulate after the simulation settings.
     EXPECT_TRUE(Enabled(ID_SIMULATION_SETTINGS));
+    // Simulate asks only for composites: its own checks refuse settings not made.
+    EXPECT_TRUE(Enabled(ID_SIMULATION_RUN));
     SetSimulation();
     ASSERT_TRUE(Enabled(ID_SIMULATION_RUN));
     ScriptedFlatFileDialogs::Installed().ChooseFile(SimulationFile().str());
@@ -486,6 +491,8 @@ TEST_F(MainRoad, FromANewProjectThroughKrigingAndSimulationToTheReopenedProject)
         ASSERT_TRUE(driver.AllStepsRan());
     }
     ui.QueueFileName(m_dir.File("model.mod"));
+    EXPECT_TRUE(Enabled(ID_VARIOGRAMS_EXPORTMOD));
+    EXPECT_TRUE(Enabled(ID_VARIOGRAMS_REPORT_MODELLED));
     ASSERT_TRUE(Command(ID_VARIOGRAMS_EXPORTMOD));
     ui.QueueFileName(m_dir.File("model.txt"));
     ASSERT_TRUE(Command(ID_VARIOGRAMS_REPORT_MODELLED));
