@@ -8,6 +8,7 @@
 #include "data/ProjectSettings.h"
 #include "dialogs/analysis/CGraphModellingDialog.h"
 #include "dialogs/analysis/CInfoEntryDialog.h"
+#include "dialogs/analysis/CSettingsAssayPage.h"
 #include "dialogs/analysis/CSettingsDirectionPage.h"
 #include "dialogs/analysis/CSettingsPropertySheet.h"
 #include "dialogs/analysis/CVariogramRestoreDialog.h"
@@ -64,6 +65,8 @@ constexpr int kSampleCount = static_cast<int>(std::size(kSamples));
 constexpr int kBlocksX = 5, kBlocksY = 5, kBlocksZ = 2;
 constexpr double kNugget = 0.5;
 constexpr int kRealizations = 3;
+// The largest value the variograms take.
+constexpr double kVariogramMaxValue = 1.9;
 
 std::string CompositeTable()
 {
@@ -249,6 +252,11 @@ protected:
             [](CSettingsPropertySheet& sheet)
             {
                 SheetUser user(sheet);
+                // The richest composite screened out of the variograms.
+                ShowTab(sheet, "Assays");
+                user.Find<QComboBox>(CSettingsAssayPage::IDC_ASSAY_COMBO).setCurrentIndex(0);
+                user.Type(CSettingsAssayPage::IDC_MIN_EDIT, "0");
+                user.Type(CSettingsAssayPage::IDC_MAX_EDIT, "1.9");
                 ShowTab(sheet, "Directions");
                 user.Type(IDC_AZIMUTH_EDIT, "90");
                 user.Type(IDC_DIP_EDIT, "0");
@@ -501,6 +509,16 @@ TEST_F(MainRoad, FromANewProjectThroughKrigingAndSimulationToTheReopenedProject)
         captions.push_back(page.first);
     ASSERT_EQ(captions, (std::vector<QString>{"Database Status", "Variogram", "Kriging", "Simulation"}));
     CString strLine;
+    int nScreened = 0;
+    double dScreenedSum = 0.0;
+    for (const Sample& s : kSamples)
+        if (s.cu <= kVariogramMaxValue)
+        {
+            ++nScreened;
+            dScreenedSum += s.cu;
+        }
+    strLine.Format("  #Samples      %d\n  Mean          %.4f\n", nScreened, dScreenedSum / nScreened);
+    EXPECT_NE(pages[1].second.str().find(strLine.str()), std::string::npos) << pages[1].second;
     for (const char* pszLine : {"Total Number of Blocks        50", "Number of Kriged Blocks       50",
                                 "Number of Samples Used        12"})
         EXPECT_NE(pages[2].second.str().find(pszLine), std::string::npos) << pszLine;
@@ -527,6 +545,8 @@ TEST_F(MainRoad, FromANewProjectThroughKrigingAndSimulationToTheReopenedProject)
         for (int j = i + 1; j < kSampleCount; ++j)
         {
             const Sample &a = kSamples[i], &b = kSamples[j];
+            if (a.cu > kVariogramMaxValue || b.cu > kVariogramMaxValue)
+                continue;
             const double dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
             const double h = std::sqrt(dx * dx + dy * dy + dz * dz);
             if (std::fabs(dx) / h < std::cos(std::acos(-1.0) / 4.0) || h >= 50.0)
