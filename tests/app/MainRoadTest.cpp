@@ -634,6 +634,65 @@ TEST_F(MainRoad, FromANewProjectThroughKrigingAndSimulationToTheReopenedProject)
     EXPECT_EQ(FileBytes(strAgain), FileBytes(strProject));
 }
 
+// One block kriged from two composites with an anisotropic spherical model
+// typed on the Variograms page, its range of 40 east-west and 20 across: the
+// estimate and error of the ordinary kriging system of two samples, solved here.
+TEST_F(MainRoad, SphericalModelTypedOnThePageKrigesAsTheSystemSolvedByHand)
+{
+    NewProject({"Cu"});
+    ScriptedFlatFileDialogs::Install().ChooseFile(
+        m_dir.Write("two.csv", "Name,X,Y,Z,Cu\nEast,10,0,0,1\nNorth,0,10,0,3\n").GetString());
+    ScriptedInteraction& ui = ScriptedInteraction::Installed();
+    ui.QueueAnswer(IDNO);
+    ASSERT_TRUE(Command(ID_IMPORT_COMPOSITES));
+    ASSERT_EQ(g_compositeSet.m_nNbComposites, 2);
+    const CString strBlocks = m_dir.Write("one.blk", "");
+    ui.QueueFileName(strBlocks);
+    ModalDriver driver;
+    driver.Then<CKrigingPropertySheet>(
+        [](CKrigingPropertySheet& sheet)
+        {
+            KrigingSheetUser user(sheet);
+            user.Click(CKrigeKrigingPage::IDC_ORDINARY_RADIO);
+            ASSERT_TRUE(ShowPage(user, sheet.m_variablePage));
+            user.TypeAndLeave(CKrigeVariablePage::IDC_KRIGE_MINVALUE_EDIT, "0");
+            user.TypeAndLeave(CKrigeVariablePage::IDC_KRIGE_MAXVALUE_EDIT, "100");
+            TypeBlockGrid(user, sheet, {"0", "0", "0"}, {"10", "10", "10"}, {"1", "1", "1"}, {"0", "0", "0"},
+                          {"0", "0", "0"});
+            ASSERT_TRUE(ShowPage(user, sheet.m_variogramsPage));
+            AddStructure(user, sheet.m_variogramsPage, {2, "1", {"40", "20", "20"}, "90"});
+            TypeKrigingSearch(user, sheet, {{"100", "100", "100"}, "2", "1"});
+            ASSERT_TRUE(ShowPage(user, sheet.m_outputPage));
+            user.Click(CKrigeOutputPage::IDC_BROWSE_BUTTON);
+            user.Press(IDOK);
+        });
+    ASSERT_TRUE(Command(ID_KRIGE_SETTINGS));
+    ASSERT_TRUE(driver.AllStepsRan());
+    const size_t nMessagesBefore = ui.Messages().size();
+    ASSERT_TRUE(Command(ID_KRIGE_RUN));
+    for (size_t m = nMessagesBefore; m < ui.Messages().size(); ++m)
+        ADD_FAILURE() << ui.Messages()[m].strText;
+
+    // Covariances 1 - spherical of the anisotropic distance: the east sample is
+    // a quarter of the range from the block, the north one half of it.
+    const auto covariance = [](double dx, double dy)
+    {
+        const double r = std::min(std::hypot(dx / 40.0, dy / 20.0), 1.0);
+        return 1.0 - (1.5 * r - 0.5 * r * r * r);
+    };
+    const double c11 = covariance(0, 0), c12 = covariance(10, -10);
+    const double c1 = covariance(10, 0), c2 = covariance(0, 10);
+    const double w1 = 0.5 + (c1 - c2) / (2.0 * (c11 - c12)), w2 = 1.0 - w1;
+    const double mu = c1 - w1 * c11 - w2 * c12;
+    const double dVariance = c11 - w1 * c1 - w2 * c2 - mu;
+    const std::vector<std::vector<double>> blocks = NumberLines(strBlocks);
+    ASSERT_EQ(blocks.size(), 1u);
+    ASSERT_EQ(blocks[0].size(), 6u);
+    EXPECT_EQ(blocks[0][3], 2);
+    EXPECT_NEAR(blocks[0][4], w1 * 1.0 + w2 * 3.0, 1e-4);
+    EXPECT_NEAR(blocks[0][5], std::sqrt(dVariance), 1e-4);
+}
+
 namespace
 {
 // The demo composites' Au values, read from the demo's own table.
