@@ -375,6 +375,23 @@ protected:
         ASSERT_TRUE(driver.AllStepsRan());
     }
 
+    // Runs a command that has nothing to tell the user.
+    void RunWithoutMessage(UINT nID) const
+    {
+        const ScriptedInteraction& ui = ScriptedInteraction::Installed();
+        const size_t nBefore = ui.Messages().size();
+        ASSERT_TRUE(Command(nID));
+        for (size_t m = nBefore; m < ui.Messages().size(); ++m)
+            ADD_FAILURE() << ui.Messages()[m].strText;
+    }
+
+    void OpenDemoProject() const
+    {
+        ASSERT_NE(
+            theApp.OpenDocumentFile(CString(std::string(VELTRIX_FIXTURES) + "/../../examples/demo.vtd")),
+            nullptr);
+    }
+
     // The graph window a project saves is the one the frame last restored for
     // the shown assay, which depends on when its idle updates ran: restored
     // afresh before each save, after a drawing, so that two saves compare.
@@ -423,10 +440,7 @@ TEST_F(MainRoad, FromANewProjectThroughKrigingAndSimulationToTheReopenedProject)
     EXPECT_TRUE(View().GetDocument()->IsModified());
     ASSERT_EQ(g_krigeSettings.m_strOutputBlockFile, BlockFile());
 
-    const size_t nMessagesBefore = ui.Messages().size();
-    ASSERT_TRUE(Command(ID_KRIGE_RUN));
-    for (size_t m = nMessagesBefore; m < ui.Messages().size(); ++m)
-        ADD_FAILURE() << ui.Messages()[m].strText;
+    RunWithoutMessage(ID_KRIGE_RUN);
     EXPECT_EQ(g_krigeSettings.m_bKrigingDone, 1);
 
     // Ordinary kriging with a pure nugget weighs the samples alike: every block
@@ -460,11 +474,8 @@ TEST_F(MainRoad, FromANewProjectThroughKrigingAndSimulationToTheReopenedProject)
     SetSimulation();
     ASSERT_TRUE(Enabled(ID_SIMULATION_RUN));
     ScriptedFlatFileDialogs::Installed().ChooseFile(SimulationFile().str());
-    const size_t nMessagesBeforeRun = ui.Messages().size();
-    ASSERT_TRUE(Command(ID_SIMULATION_RUN));
+    RunWithoutMessage(ID_SIMULATION_RUN);
     ASSERT_TRUE(g_simulationWrapper.isSimulationDone());
-    for (size_t m = nMessagesBeforeRun; m < ui.Messages().size(); ++m)
-        ADD_FAILURE() << ui.Messages()[m].strText;
     const SimulationOutput output = ReadSimulationOutput(SimulationFile());
     ASSERT_EQ(output.rows.size(), static_cast<size_t>(kBlocksX * kBlocksY * kBlocksZ));
     const int nFirst = output.Column("X") + 3;
@@ -668,10 +679,7 @@ TEST_F(MainRoad, SphericalModelTypedOnThePageKrigesAsTheSystemSolvedByHand)
         });
     ASSERT_TRUE(Command(ID_KRIGE_SETTINGS));
     ASSERT_TRUE(driver.AllStepsRan());
-    const size_t nMessagesBefore = ui.Messages().size();
-    ASSERT_TRUE(Command(ID_KRIGE_RUN));
-    for (size_t m = nMessagesBefore; m < ui.Messages().size(); ++m)
-        ADD_FAILURE() << ui.Messages()[m].strText;
+    RunWithoutMessage(ID_KRIGE_RUN);
 
     // Covariances 1 - spherical of the anisotropic distance: the east sample is
     // a quarter of the range from the block, the north one half of it.
@@ -713,8 +721,7 @@ std::vector<double> DemoAuValues()
 // Au values without negative weights, within the range of those values.
 TEST_F(MainRoad, DemoProjectKrigesItsSecondAssayWithinItsRange)
 {
-    ASSERT_NE(theApp.OpenDocumentFile(CString(std::string(VELTRIX_FIXTURES) + "/../../examples/demo.vtd")),
-              nullptr);
+    OpenDemoProject();
     ASSERT_EQ(g_compositeSet.m_nNbComposites, 2880);
     EXPECT_FALSE(Enabled(ID_KRIGE_RUN));
     const CString strBlocks = m_dir.Write("demo.blk", "");
@@ -749,10 +756,7 @@ TEST_F(MainRoad, DemoProjectKrigesItsSecondAssayWithinItsRange)
     ASSERT_EQ(g_krigeSettings.m_aVariograms[0].GetSize(), 2);
     ASSERT_TRUE(Enabled(ID_KRIGE_RUN));
     ScriptedInteraction& ui = ScriptedInteraction::Installed();
-    const size_t nMessagesBefore = ui.Messages().size();
-    ASSERT_TRUE(Command(ID_KRIGE_RUN));
-    for (size_t m = nMessagesBefore; m < ui.Messages().size(); ++m)
-        ADD_FAILURE() << ui.Messages()[m].strText;
+    RunWithoutMessage(ID_KRIGE_RUN);
 
     const std::vector<double> au = DemoAuValues();
     ASSERT_EQ(au.size(), 2880u);
@@ -787,8 +791,7 @@ TEST_F(MainRoad, DemoProjectKrigesItsSecondAssayWithinItsRange)
 // realization's value within that range.
 TEST_F(MainRoad, DemoProjectSimulatesItsSecondAssayWithinItsRange)
 {
-    ASSERT_NE(theApp.OpenDocumentFile(CString(std::string(VELTRIX_FIXTURES) + "/../../examples/demo.vtd")),
-              nullptr);
+    OpenDemoProject();
     const std::vector<double> au = DemoAuValues();
     const auto [itLowest, itHighest] = std::minmax_element(au.begin(), au.end());
     QString strShownMin, strShownMax;
@@ -819,11 +822,7 @@ TEST_F(MainRoad, DemoProjectSimulatesItsSecondAssayWithinItsRange)
 
     const CString strOutput = m_dir.File("demo-simulations.csv");
     ScriptedFlatFileDialogs::Installed().ChooseFile(strOutput.str());
-    ScriptedInteraction& ui = ScriptedInteraction::Installed();
-    const size_t nMessagesBefore = ui.Messages().size();
-    ASSERT_TRUE(Command(ID_SIMULATION_RUN));
-    for (size_t m = nMessagesBefore; m < ui.Messages().size(); ++m)
-        ADD_FAILURE() << ui.Messages()[m].strText;
+    RunWithoutMessage(ID_SIMULATION_RUN);
     ASSERT_TRUE(g_simulationWrapper.isSimulationDone());
     const SimulationOutput output = ReadSimulationOutput(strOutput);
     ASSERT_EQ(output.rows.size(), 6u * 6u * 2u);
