@@ -11,6 +11,7 @@
 #include "dialogs/analysis/CSettingsAssayPage.h"
 #include "dialogs/analysis/CSettingsDirectionPage.h"
 #include "dialogs/analysis/CSettingsPropertySheet.h"
+#include "dialogs/analysis/CSettingsSampleScreeningPage.h"
 #include "dialogs/analysis/CVariogramRestoreDialog.h"
 #include "dialogs/analysis/CVariogramsPage.h"
 #include "dialogs/estimation/CGridExtentsPage.h"
@@ -699,6 +700,57 @@ TEST_F(MainRoad, SphericalModelTypedOnThePageKrigesAsTheSystemSolvedByHand)
     EXPECT_EQ(blocks[0][3], 2);
     EXPECT_NEAR(blocks[0][4], w1 * 1.0 + w2 * 3.0, 1e-4);
     EXPECT_NEAR(blocks[0][5], std::sqrt(dVariance), 1e-4);
+}
+
+// Simple kriging about a fixed mean typed on the Kriging page, with a pure
+// nugget: no composite is correlated with a block, so every block gets the
+// mean itself, with the error of the nugget alone.
+TEST_F(MainRoad, SimpleKrigingAboutAFixedMeanWithANuggetGivesTheMeanEverywhere)
+{
+    NewProject({"Cu"});
+    ImportComposites();
+    const CString strBlocks = m_dir.Write("simple.blk", "");
+    ScriptedInteraction::Installed().QueueFileName(strBlocks);
+    ModalDriver driver;
+    driver.Then<CKrigingPropertySheet>(
+        [this](CKrigingPropertySheet& sheet)
+        {
+            using Kriging = CKrigeKrigingPage;
+            KrigingSheetUser user(sheet);
+            user.Click(Kriging::IDC_SIMPLE_RADIO);
+            ASSERT_TRUE(user.IsEnabled(Kriging::IDC_LOCAL_MEAN_FIXED_RADIO));
+            user.Click(Kriging::IDC_LOCAL_MEAN_FIXED_RADIO);
+            user.TypeAndLeave(Kriging::IDC_LOCAL_MEAN_EDIT, "1.25");
+            ASSERT_TRUE(ShowPage(user, sheet.m_variablePage));
+            user.TypeAndLeave(CKrigeVariablePage::IDC_KRIGE_MINVALUE_EDIT, "0");
+            user.TypeAndLeave(CKrigeVariablePage::IDC_KRIGE_MAXVALUE_EDIT, "100");
+            TypeBlockGrid(user, sheet, {"0", "0", "0"}, {"10", "10", "10"}, {"1", "1", "1"}, {"0", "0", "0"},
+                          {"40", "40", "10"});
+            // The run asks for a block file by name, though the fixed mean needs none.
+            ASSERT_TRUE(ShowPage(user, sheet.m_limitsPage));
+            user.TypeAndLeave(CSettingsSampleScreeningPage::IDC_BLOCK_FILENAME_EDIT,
+                              m_dir.Write("means.blk", "").GetString());
+            ASSERT_TRUE(ShowPage(user, sheet.m_variogramsPage));
+            AddStructure(user, sheet.m_variogramsPage, {0, "0.5"});
+            TypeKrigingSearch(user, sheet, {{"100", "100", "100"}, "20", "1"});
+            ASSERT_TRUE(ShowPage(user, sheet.m_outputPage));
+            user.Click(CKrigeOutputPage::IDC_BROWSE_BUTTON);
+            user.Press(IDOK);
+        });
+    ASSERT_TRUE(Command(ID_KRIGE_SETTINGS));
+    ASSERT_TRUE(driver.AllStepsRan());
+    EXPECT_EQ(g_krigeSettings.m_bSimpleKriging, 1);
+    EXPECT_EQ(g_krigeSettings.m_bConstantMean, 1);
+    RunWithoutMessage(ID_KRIGE_RUN);
+
+    const std::vector<std::vector<double>> blocks = NumberLines(strBlocks);
+    ASSERT_EQ(blocks.size(), static_cast<size_t>(kBlocksX * kBlocksY * kBlocksZ));
+    for (const std::vector<double>& block : blocks)
+    {
+        ASSERT_EQ(block.size(), 6u);
+        EXPECT_NEAR(block[4], 1.25, 1e-4);
+        EXPECT_NEAR(block[5], std::sqrt(kNugget), 1e-4);
+    }
 }
 
 namespace
