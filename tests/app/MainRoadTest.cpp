@@ -192,6 +192,15 @@ void TypeSimulationSearch(const SheetUser& user, CSimulationPropertySheet& sheet
     user.Type(Search::IDC_MAX_SIMULATED_NODES, pszMaxNodes);
 }
 
+// The Variable page: the assay kriged, its values from 0 to 100 taken.
+void ChooseKrigedAssay(const KrigingSheetUser& user, CKrigingPropertySheet& sheet, int nAssay)
+{
+    ASSERT_TRUE(ShowPage(user, sheet.m_variablePage));
+    user.Select(CKrigeVariablePage::IDC_KRIGE_ASSAY_COMBO, nAssay);
+    user.TypeAndLeave(CKrigeVariablePage::IDC_KRIGE_MINVALUE_EDIT, "0");
+    user.TypeAndLeave(CKrigeVariablePage::IDC_KRIGE_MAXVALUE_EDIT, "100");
+}
+
 // The block grid: origin, block size, discretization, first and last centres.
 void TypeBlockGrid(const KrigingSheetUser& user, CKrigingPropertySheet& sheet, const AxisTexts& origin,
                    const AxisTexts& size, const AxisTexts& discretization, const AxisTexts& start,
@@ -313,11 +322,8 @@ protected:
                     KrigingSheetUser user(sheet);
                     user.Click(CKrigeKrigingPage::IDC_ORDINARY_RADIO);
 
-                    ASSERT_TRUE(ShowPage(user, sheet.m_variablePage));
-                    user.Select(CKrigeVariablePage::IDC_KRIGE_ASSAY_COMBO, 0);
+                    ChooseKrigedAssay(user, sheet, 0);
                     user.TypeAndLeave(CKrigeVariablePage::IDC_KRIGE_DEFAULT_EDIT, "-1");
-                    user.TypeAndLeave(CKrigeVariablePage::IDC_KRIGE_MINVALUE_EDIT, "0");
-                    user.TypeAndLeave(CKrigeVariablePage::IDC_KRIGE_MAXVALUE_EDIT, "100");
 
                     using Grid = CKrigeBlockGridPage;
                     TypeBlockGrid(user, sheet, {"0", "0", "0"}, {"10", "10", "10"}, {"1", "1", "1"},
@@ -666,9 +672,7 @@ TEST_F(MainRoad, SphericalModelTypedOnThePageKrigesAsTheSystemSolvedByHand)
         {
             KrigingSheetUser user(sheet);
             user.Click(CKrigeKrigingPage::IDC_ORDINARY_RADIO);
-            ASSERT_TRUE(ShowPage(user, sheet.m_variablePage));
-            user.TypeAndLeave(CKrigeVariablePage::IDC_KRIGE_MINVALUE_EDIT, "0");
-            user.TypeAndLeave(CKrigeVariablePage::IDC_KRIGE_MAXVALUE_EDIT, "100");
+            ChooseKrigedAssay(user, sheet, 0);
             TypeBlockGrid(user, sheet, {"0", "0", "0"}, {"10", "10", "10"}, {"1", "1", "1"}, {"0", "0", "0"},
                           {"0", "0", "0"});
             ASSERT_TRUE(ShowPage(user, sheet.m_variogramsPage));
@@ -721,9 +725,7 @@ TEST_F(MainRoad, SimpleKrigingAboutAFixedMeanWithANuggetGivesTheMeanEverywhere)
             ASSERT_TRUE(user.IsEnabled(Kriging::IDC_LOCAL_MEAN_FIXED_RADIO));
             user.Click(Kriging::IDC_LOCAL_MEAN_FIXED_RADIO);
             user.TypeAndLeave(Kriging::IDC_LOCAL_MEAN_EDIT, "1.25");
-            ASSERT_TRUE(ShowPage(user, sheet.m_variablePage));
-            user.TypeAndLeave(CKrigeVariablePage::IDC_KRIGE_MINVALUE_EDIT, "0");
-            user.TypeAndLeave(CKrigeVariablePage::IDC_KRIGE_MAXVALUE_EDIT, "100");
+            ChooseKrigedAssay(user, sheet, 0);
             TypeBlockGrid(user, sheet, {"0", "0", "0"}, {"10", "10", "10"}, {"1", "1", "1"}, {"0", "0", "0"},
                           {"40", "40", "10"});
             // The run asks for a block file by name, though the fixed mean needs none.
@@ -786,11 +788,8 @@ TEST_F(MainRoad, DemoProjectKrigesItsSecondAssayWithinItsRange)
             user.Click(CKrigeKrigingPage::IDC_ORDINARY_RADIO);
             EXPECT_TRUE(user.IsChecked(CKrigeKrigingPage::IDC_REMOVE_NEGATIVE_CHECK));
 
-            ASSERT_TRUE(ShowPage(user, sheet.m_variablePage));
-            ASSERT_EQ(user.Find<QComboBox>(CKrigeVariablePage::IDC_KRIGE_ASSAY_COMBO).itemText(1), "Au");
-            user.Select(CKrigeVariablePage::IDC_KRIGE_ASSAY_COMBO, 1);
-            user.TypeAndLeave(CKrigeVariablePage::IDC_KRIGE_MINVALUE_EDIT, "0");
-            user.TypeAndLeave(CKrigeVariablePage::IDC_KRIGE_MAXVALUE_EDIT, "100");
+            ChooseKrigedAssay(user, sheet, 1);
+            ASSERT_EQ(user.Find<QComboBox>(CKrigeVariablePage::IDC_KRIGE_ASSAY_COMBO).currentText(), "Au");
 
             TypeBlockGrid(user, sheet, {"1000", "2000", "305"}, {"50", "50", "10"}, {"2", "2", "2"},
                           {"1000", "2000", "305"}, {"1550", "2550", "395"});
