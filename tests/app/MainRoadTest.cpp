@@ -755,6 +755,64 @@ TEST_F(MainRoad, SimpleKrigingAboutAFixedMeanWithANuggetGivesTheMeanEverywhere)
     }
 }
 
+// The full grid kriged with a nugget and a search of 6.2: a block gets the
+// mean of the composites within that distance of its centre, with the error
+// nugget * (1 + 1/n), and a block without one the default typed on the
+// Variable page, as the full-grid box of the Kriging page asks.
+TEST_F(MainRoad, FullGridKrigedWithAShortSearchGivesEachBlockTheMeanOfItsNeighbours)
+{
+    NewProject({"Cu"});
+    ImportComposites();
+    const CString strBlocks = m_dir.Write("full.blk", "");
+    ScriptedInteraction::Installed().QueueFileName(strBlocks);
+    ModalDriver driver;
+    driver.Then<CKrigingPropertySheet>(
+        [](CKrigingPropertySheet& sheet)
+        {
+            KrigingSheetUser user(sheet);
+            user.Click(CKrigeKrigingPage::IDC_ORDINARY_RADIO);
+            ASSERT_FALSE(user.IsChecked(CKrigeKrigingPage::IDC_FULL_GRID_CHECK));
+            user.Click(CKrigeKrigingPage::IDC_FULL_GRID_CHECK);
+            ChooseKrigedAssay(user, sheet, 0);
+            user.TypeAndLeave(CKrigeVariablePage::IDC_KRIGE_DEFAULT_EDIT, "-1");
+            TypeBlockGrid(user, sheet, {"0", "0", "0"}, {"10", "10", "10"}, {"1", "1", "1"}, {"0", "0", "0"},
+                          {"40", "40", "10"});
+            ASSERT_TRUE(ShowPage(user, sheet.m_variogramsPage));
+            AddStructure(user, sheet.m_variogramsPage, {0, "0.5"});
+            TypeKrigingSearch(user, sheet, {{"6.2", "6.2", "6.2"}, "20", "1"});
+            ASSERT_TRUE(ShowPage(user, sheet.m_outputPage));
+            user.Click(CKrigeOutputPage::IDC_BROWSE_BUTTON);
+            user.Press(IDOK);
+        });
+    ASSERT_TRUE(Command(ID_KRIGE_SETTINGS));
+    ASSERT_TRUE(driver.AllStepsRan());
+    RunWithoutMessage(ID_KRIGE_RUN);
+
+    const std::vector<std::vector<double>> blocks = NumberLines(strBlocks);
+    ASSERT_EQ(blocks.size(), static_cast<size_t>(kBlocksX * kBlocksY * kBlocksZ));
+    int nKriged = 0;
+    for (const std::vector<double>& block : blocks)
+    {
+        ASSERT_EQ(block.size(), 6u);
+        const double x = 10.0 * (block[0] - 1), y = 10.0 * (block[1] - 1), z = 10.0 * (block[2] - 1);
+        int n = 0;
+        double dSum = 0.0;
+        for (const Sample& s : kSamples)
+            if (std::hypot(s.x - x, s.y - y, s.z - z) < 6.2)
+            {
+                ++n;
+                dSum += s.cu;
+            }
+        SCOPED_TRACE(testing::Message() << x << " " << y << " " << z);
+        EXPECT_EQ(block[3], n);
+        EXPECT_NEAR(block[4], n > 0 ? dSum / n : -1.0, 1e-4);
+        EXPECT_NEAR(block[5], n > 0 ? std::sqrt(kNugget * (1.0 + 1.0 / n)) : 0.0, 1e-4);
+        nKriged += n > 0 ? 1 : 0;
+    }
+    EXPECT_GT(nKriged, 0);
+    EXPECT_LT(nKriged, kBlocksX * kBlocksY * kBlocksZ);
+}
+
 namespace
 {
 // The demo composites' Au values, read from the demo's own table.
