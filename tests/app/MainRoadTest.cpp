@@ -42,6 +42,7 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <numeric>
 #include <sstream>
@@ -382,6 +383,27 @@ protected:
         ASSERT_TRUE(driver.AllStepsRan());
     }
 
+    // Kriging > Kriging Settings: the pages typed by typePages, then the block
+    // file strBlocks chosen on the Output page, and OK.
+    void
+    SetKrigingTo(const CString& strBlocks,
+                 const std::function<void(const KrigingSheetUser&, CKrigingPropertySheet&)>& typePages) const
+    {
+        ScriptedInteraction::Installed().QueueFileName(strBlocks);
+        ModalDriver driver;
+        driver.Then<CKrigingPropertySheet>(
+            [&](CKrigingPropertySheet& sheet)
+            {
+                KrigingSheetUser user(sheet);
+                typePages(user, sheet);
+                ASSERT_TRUE(ShowPage(user, sheet.m_outputPage));
+                user.Click(CKrigeOutputPage::IDC_BROWSE_BUTTON);
+                user.Press(IDOK);
+            });
+        ASSERT_TRUE(Command(ID_KRIGE_SETTINGS));
+        ASSERT_TRUE(driver.AllStepsRan());
+    }
+
     // Runs a command that has nothing to tell the user.
     void RunWithoutMessage(UINT nID) const
     {
@@ -665,25 +687,17 @@ TEST_F(MainRoad, SphericalModelTypedOnThePageKrigesAsTheSystemSolvedByHand)
     ASSERT_TRUE(Command(ID_IMPORT_COMPOSITES));
     ASSERT_EQ(g_compositeSet.m_nNbComposites, 2);
     const CString strBlocks = m_dir.Write("one.blk", "");
-    ui.QueueFileName(strBlocks);
-    ModalDriver driver;
-    driver.Then<CKrigingPropertySheet>(
-        [](CKrigingPropertySheet& sheet)
-        {
-            KrigingSheetUser user(sheet);
-            user.Click(CKrigeKrigingPage::IDC_ORDINARY_RADIO);
-            ChooseKrigedAssay(user, sheet, 0);
-            TypeBlockGrid(user, sheet, {"0", "0", "0"}, {"10", "10", "10"}, {"1", "1", "1"}, {"0", "0", "0"},
-                          {"0", "0", "0"});
-            ASSERT_TRUE(ShowPage(user, sheet.m_variogramsPage));
-            AddStructure(user, sheet.m_variogramsPage, {2, "1", {"40", "20", "20"}, "90"});
-            TypeKrigingSearch(user, sheet, {{"100", "100", "100"}, "2", "1"});
-            ASSERT_TRUE(ShowPage(user, sheet.m_outputPage));
-            user.Click(CKrigeOutputPage::IDC_BROWSE_BUTTON);
-            user.Press(IDOK);
-        });
-    ASSERT_TRUE(Command(ID_KRIGE_SETTINGS));
-    ASSERT_TRUE(driver.AllStepsRan());
+    SetKrigingTo(strBlocks,
+                 [](const KrigingSheetUser& user, CKrigingPropertySheet& sheet)
+                 {
+                     user.Click(CKrigeKrigingPage::IDC_ORDINARY_RADIO);
+                     ChooseKrigedAssay(user, sheet, 0);
+                     TypeBlockGrid(user, sheet, {"0", "0", "0"}, {"10", "10", "10"}, {"1", "1", "1"},
+                                   {"0", "0", "0"}, {"0", "0", "0"});
+                     ASSERT_TRUE(ShowPage(user, sheet.m_variogramsPage));
+                     AddStructure(user, sheet.m_variogramsPage, {2, "1", {"40", "20", "20"}, "90"});
+                     TypeKrigingSearch(user, sheet, {{"100", "100", "100"}, "2", "1"});
+                 });
     RunWithoutMessage(ID_KRIGE_RUN);
 
     // Covariances 1 - spherical of the anisotropic distance: the east sample is
@@ -714,33 +728,25 @@ TEST_F(MainRoad, SimpleKrigingAboutAFixedMeanWithANuggetGivesTheMeanEverywhere)
     NewProject({"Cu"});
     ImportComposites();
     const CString strBlocks = m_dir.Write("simple.blk", "");
-    ScriptedInteraction::Installed().QueueFileName(strBlocks);
-    ModalDriver driver;
-    driver.Then<CKrigingPropertySheet>(
-        [this](CKrigingPropertySheet& sheet)
-        {
-            using Kriging = CKrigeKrigingPage;
-            KrigingSheetUser user(sheet);
-            user.Click(Kriging::IDC_SIMPLE_RADIO);
-            ASSERT_TRUE(user.IsEnabled(Kriging::IDC_LOCAL_MEAN_FIXED_RADIO));
-            user.Click(Kriging::IDC_LOCAL_MEAN_FIXED_RADIO);
-            user.TypeAndLeave(Kriging::IDC_LOCAL_MEAN_EDIT, "1.25");
-            ChooseKrigedAssay(user, sheet, 0);
-            TypeBlockGrid(user, sheet, {"0", "0", "0"}, {"10", "10", "10"}, {"1", "1", "1"}, {"0", "0", "0"},
-                          {"40", "40", "10"});
-            // The run asks for a block file by name, though the fixed mean needs none.
-            ASSERT_TRUE(ShowPage(user, sheet.m_limitsPage));
-            user.TypeAndLeave(CSettingsSampleScreeningPage::IDC_BLOCK_FILENAME_EDIT,
-                              m_dir.Write("means.blk", "").GetString());
-            ASSERT_TRUE(ShowPage(user, sheet.m_variogramsPage));
-            AddStructure(user, sheet.m_variogramsPage, {0, "0.5"});
-            TypeKrigingSearch(user, sheet, {{"100", "100", "100"}, "20", "1"});
-            ASSERT_TRUE(ShowPage(user, sheet.m_outputPage));
-            user.Click(CKrigeOutputPage::IDC_BROWSE_BUTTON);
-            user.Press(IDOK);
-        });
-    ASSERT_TRUE(Command(ID_KRIGE_SETTINGS));
-    ASSERT_TRUE(driver.AllStepsRan());
+    SetKrigingTo(strBlocks,
+                 [this](const KrigingSheetUser& user, CKrigingPropertySheet& sheet)
+                 {
+                     using Kriging = CKrigeKrigingPage;
+                     user.Click(Kriging::IDC_SIMPLE_RADIO);
+                     ASSERT_TRUE(user.IsEnabled(Kriging::IDC_LOCAL_MEAN_FIXED_RADIO));
+                     user.Click(Kriging::IDC_LOCAL_MEAN_FIXED_RADIO);
+                     user.TypeAndLeave(Kriging::IDC_LOCAL_MEAN_EDIT, "1.25");
+                     ChooseKrigedAssay(user, sheet, 0);
+                     TypeBlockGrid(user, sheet, {"0", "0", "0"}, {"10", "10", "10"}, {"1", "1", "1"},
+                                   {"0", "0", "0"}, {"40", "40", "10"});
+                     // The run asks for a block file by name, though the fixed mean needs none.
+                     ASSERT_TRUE(ShowPage(user, sheet.m_limitsPage));
+                     user.TypeAndLeave(CSettingsSampleScreeningPage::IDC_BLOCK_FILENAME_EDIT,
+                                       m_dir.Write("means.blk", "").GetString());
+                     ASSERT_TRUE(ShowPage(user, sheet.m_variogramsPage));
+                     AddStructure(user, sheet.m_variogramsPage, {0, "0.5"});
+                     TypeKrigingSearch(user, sheet, {{"100", "100", "100"}, "20", "1"});
+                 });
     EXPECT_EQ(g_krigeSettings.m_bSimpleKriging, 1);
     EXPECT_EQ(g_krigeSettings.m_bConstantMean, 1);
     RunWithoutMessage(ID_KRIGE_RUN);
@@ -764,28 +770,20 @@ TEST_F(MainRoad, FullGridKrigedWithAShortSearchGivesEachBlockTheMeanOfItsNeighbo
     NewProject({"Cu"});
     ImportComposites();
     const CString strBlocks = m_dir.Write("full.blk", "");
-    ScriptedInteraction::Installed().QueueFileName(strBlocks);
-    ModalDriver driver;
-    driver.Then<CKrigingPropertySheet>(
-        [](CKrigingPropertySheet& sheet)
-        {
-            KrigingSheetUser user(sheet);
-            user.Click(CKrigeKrigingPage::IDC_ORDINARY_RADIO);
-            ASSERT_FALSE(user.IsChecked(CKrigeKrigingPage::IDC_FULL_GRID_CHECK));
-            user.Click(CKrigeKrigingPage::IDC_FULL_GRID_CHECK);
-            ChooseKrigedAssay(user, sheet, 0);
-            user.TypeAndLeave(CKrigeVariablePage::IDC_KRIGE_DEFAULT_EDIT, "-1");
-            TypeBlockGrid(user, sheet, {"0", "0", "0"}, {"10", "10", "10"}, {"1", "1", "1"}, {"0", "0", "0"},
-                          {"40", "40", "10"});
-            ASSERT_TRUE(ShowPage(user, sheet.m_variogramsPage));
-            AddStructure(user, sheet.m_variogramsPage, {0, "0.5"});
-            TypeKrigingSearch(user, sheet, {{"6.2", "6.2", "6.2"}, "20", "1"});
-            ASSERT_TRUE(ShowPage(user, sheet.m_outputPage));
-            user.Click(CKrigeOutputPage::IDC_BROWSE_BUTTON);
-            user.Press(IDOK);
-        });
-    ASSERT_TRUE(Command(ID_KRIGE_SETTINGS));
-    ASSERT_TRUE(driver.AllStepsRan());
+    SetKrigingTo(strBlocks,
+                 [](const KrigingSheetUser& user, CKrigingPropertySheet& sheet)
+                 {
+                     user.Click(CKrigeKrigingPage::IDC_ORDINARY_RADIO);
+                     ASSERT_FALSE(user.IsChecked(CKrigeKrigingPage::IDC_FULL_GRID_CHECK));
+                     user.Click(CKrigeKrigingPage::IDC_FULL_GRID_CHECK);
+                     ChooseKrigedAssay(user, sheet, 0);
+                     user.TypeAndLeave(CKrigeVariablePage::IDC_KRIGE_DEFAULT_EDIT, "-1");
+                     TypeBlockGrid(user, sheet, {"0", "0", "0"}, {"10", "10", "10"}, {"1", "1", "1"},
+                                   {"0", "0", "0"}, {"40", "40", "10"});
+                     ASSERT_TRUE(ShowPage(user, sheet.m_variogramsPage));
+                     AddStructure(user, sheet.m_variogramsPage, {0, "0.5"});
+                     TypeKrigingSearch(user, sheet, {{"6.2", "6.2", "6.2"}, "20", "1"});
+                 });
     RunWithoutMessage(ID_KRIGE_RUN);
 
     const std::vector<std::vector<double>> blocks = NumberLines(strBlocks);
@@ -837,31 +835,23 @@ TEST_F(MainRoad, DemoProjectKrigesItsSecondAssayWithinItsRange)
     ASSERT_EQ(g_compositeSet.m_nNbComposites, 2880);
     EXPECT_FALSE(Enabled(ID_KRIGE_RUN));
     const CString strBlocks = m_dir.Write("demo.blk", "");
-    ScriptedInteraction::Installed().QueueFileName(strBlocks);
-    ModalDriver driver;
-    driver.Then<CKrigingPropertySheet>(
-        [](CKrigingPropertySheet& sheet)
-        {
-            KrigingSheetUser user(sheet);
-            user.Click(CKrigeKrigingPage::IDC_ORDINARY_RADIO);
-            EXPECT_TRUE(user.IsChecked(CKrigeKrigingPage::IDC_REMOVE_NEGATIVE_CHECK));
+    SetKrigingTo(strBlocks,
+                 [](const KrigingSheetUser& user, CKrigingPropertySheet& sheet)
+                 {
+                     user.Click(CKrigeKrigingPage::IDC_ORDINARY_RADIO);
+                     EXPECT_TRUE(user.IsChecked(CKrigeKrigingPage::IDC_REMOVE_NEGATIVE_CHECK));
 
-            ChooseKrigedAssay(user, sheet, 1);
-            ASSERT_EQ(user.Find<QComboBox>(CKrigeVariablePage::IDC_KRIGE_ASSAY_COMBO).currentText(), "Au");
+                     ChooseKrigedAssay(user, sheet, 1);
+                     ASSERT_EQ(user.Find<QComboBox>(CKrigeVariablePage::IDC_KRIGE_ASSAY_COMBO).currentText(),
+                               "Au");
 
-            TypeBlockGrid(user, sheet, {"1000", "2000", "305"}, {"50", "50", "10"}, {"2", "2", "2"},
-                          {"1000", "2000", "305"}, {"1550", "2550", "395"});
-            ASSERT_TRUE(ShowPage(user, sheet.m_variogramsPage));
-            AddStructure(user, sheet.m_variogramsPage, {0, "0.02"});
-            AddStructure(user, sheet.m_variogramsPage, {2, "0.08", {"150", "75", "75"}, "30"});
-            TypeKrigingSearch(user, sheet, {{"200", "200", "50"}, "16", "4"});
-
-            ASSERT_TRUE(ShowPage(user, sheet.m_outputPage));
-            user.Click(CKrigeOutputPage::IDC_BROWSE_BUTTON);
-            user.Press(IDOK);
-        });
-    ASSERT_TRUE(Command(ID_KRIGE_SETTINGS));
-    ASSERT_TRUE(driver.AllStepsRan());
+                     TypeBlockGrid(user, sheet, {"1000", "2000", "305"}, {"50", "50", "10"}, {"2", "2", "2"},
+                                   {"1000", "2000", "305"}, {"1550", "2550", "395"});
+                     ASSERT_TRUE(ShowPage(user, sheet.m_variogramsPage));
+                     AddStructure(user, sheet.m_variogramsPage, {0, "0.02"});
+                     AddStructure(user, sheet.m_variogramsPage, {2, "0.08", {"150", "75", "75"}, "30"});
+                     TypeKrigingSearch(user, sheet, {{"200", "200", "50"}, "16", "4"});
+                 });
     ASSERT_EQ(g_krigeSettings.m_aVariograms[0].GetSize(), 2);
     ASSERT_TRUE(Enabled(ID_KRIGE_RUN));
     ScriptedInteraction& ui = ScriptedInteraction::Installed();
