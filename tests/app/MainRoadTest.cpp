@@ -496,7 +496,6 @@ TEST_F(MainRoad, FromANewProjectThroughKrigingAndSimulationToTheReopenedProject)
     }
     EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), kBlocksX * kBlocksY * kBlocksZ);
 
-    // Simulate after the simulation settings.
     EXPECT_TRUE(Enabled(ID_SIMULATION_SETTINGS));
     // Simulate asks only for composites: its own checks refuse settings not made.
     EXPECT_TRUE(Enabled(ID_SIMULATION_RUN));
@@ -509,8 +508,10 @@ TEST_F(MainRoad, FromANewProjectThroughKrigingAndSimulationToTheReopenedProject)
     ASSERT_EQ(output.rows.size(), static_cast<size_t>(kBlocksX * kBlocksY * kBlocksZ));
     const int nFirst = output.Column("X") + 3;
     ASSERT_GE(static_cast<int>(output.header.size()), nFirst + kRealizations);
+    int nDiffering = 0;
     for (const std::vector<double>& row : output.rows)
     {
+        nDiffering += row[nFirst] != row[nFirst + 1] ? 1 : 0;
         for (int c = output.Column("X"); c < output.Column("X") + 3; ++c)
             EXPECT_EQ(std::fmod(row[c], 10.0), 0.0) << "a node off the grid";
         for (int r = 0; r < kRealizations; ++r)
@@ -520,6 +521,7 @@ TEST_F(MainRoad, FromANewProjectThroughKrigingAndSimulationToTheReopenedProject)
             EXPECT_LE(row[nFirst + r], 3.0);
         }
     }
+    EXPECT_GT(nDiffering, 0) << "two realizations alike";
 
     // The reports: the statistics sheet with a page per result, the model
     // exported as a ".mod" file and the modelled-variogram report.
