@@ -2,9 +2,11 @@
 
 #include "data/BlockModel.h"
 #include "data/EnvelopeSet.h"
+#include "data/GridLimits.h"
 #include "data/ProjectSettings.h"
 #include "kriging/BlockModelDerivation.h"
 #include "platform/core/CWaitCursor.h"
+#include "platform/core/MessageBox.h"
 #include "platform/core/TraceScope.h"
 
 CKrigingPropertySheet::CKrigingPropertySheet(const char* pszCaption) : CPropertySheet(pszCaption)
@@ -37,4 +39,20 @@ void CKrigingPropertySheet::ApplyToGlobals()
     g_envelopeSet.m_digRotation = m_digRotation;
     g_krigeSettings.m_bSettingsDefined = 1;
     DeriveBlockModel(g_krigeSettings, g_blockModel);
+}
+
+BOOL CKrigingPropertySheet::OnQueryOk()
+{
+    KrigeSettings settings = m_settings;
+    BlockModel model;
+    DeriveBlockModel(settings, model);
+    if (settings.HoldsTogether() && BlockModel::IsUsableGrid(model))
+        return TRUE;
+    CString strText;
+    strText.Format(
+        "The block model, with a border as wide as the search ellipsoid, would hold more than %lld "
+        "blocks or %lld rows of blocks. Please make the block grid or the search ellipsoid smaller.",
+        static_cast<long long>(kMaxGridBlocks), static_cast<long long>(kMaxGridRows));
+    AfxMessageBox(strText, MB_ICONEXCLAMATION);
+    return FALSE;
 }

@@ -37,4 +37,9 @@ public:
     CKrigeKrigingLimitsPage m_limitsPage;
     CKrigeEllipsoidPage m_ellipsoidPage;
     CKrigeOutputPage m_outputPage;
+
+protected:
+    // Refuses a grid whose block model, border included, is larger than the
+    // program takes: a project saved with it could not be opened again.
+    BOOL OnQueryOk() override;
 };

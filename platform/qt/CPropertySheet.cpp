@@ -231,6 +231,8 @@ void CPropertySheet::OnOkButton()
 {
     if (CPropertyPage* pActive = GetPage(m_nActive); pActive && !pActive->OnKillActive())
         return;
+    if (!OnQueryOk())
+        return;
     for (CPropertyPage* pPage : m_apPages)
         if (pPage->m_bInitialised)
             pPage->OnOK();

@@ -58,6 +58,9 @@ public:
     void EndDialog(int nResult);
 
 protected:
+    // OK, once the shown page was left: a sheet that checks its working copies
+    // as a whole returns FALSE to stay open.
+    virtual BOOL OnQueryOk() { return TRUE; }
     void keyPressEvent(QKeyEvent* pEvent) override;
     void accept() override;
     void reject() override;

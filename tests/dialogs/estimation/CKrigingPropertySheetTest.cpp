@@ -10,6 +10,7 @@
 #include "support/TestGlobals.h"
 #include "support/core/ArchiveTestHelpers.h"
 #include "support/core/ScriptedRotationParamsDialog.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 
@@ -177,5 +178,60 @@ TEST(KrigingSheet, VariogramsPageOffersTheThreeModelsOfStoredCokrigingSettingsOn
                 user.Press(IDCANCEL);
             });
         EXPECT_EQ(bSecondModelOffered, nType == KrigeSettings::Cokriging) << nType;
+    }
+}
+
+TEST(KrigingSheet, OkRefusesAGridWhoseBlockModelTheProgramCouldNotOpenAgain)
+{
+    struct Case
+    {
+        const char* pszName;
+        LONG nMaxIX, nMaxIY;
+        double dSearchRange;
+        bool bTaken;
+    };
+    const Case cases[] = {
+        {"the example grid", 49, 19, 25.0, true},
+        {"4000 x 4000 blocks: 16,000,000 alone, over 2^24 with the border", 3999, 3999, 25.0, false},
+        {"a grid that fits, bordered by a search wider than the limit", 49, 19, 1.0e9, false},
+    };
+    for (const Case& c : cases)
+    {
+        ResetTestGlobals();
+        UseAssays({"Cu"});
+        UseExampleGrid();
+        g_krigeSettings.m_nMaxIX = c.nMaxIX;
+        g_krigeSettings.m_nMaxIY = c.nMaxIY;
+        g_krigeSettings.m_searchEllipsoid.m_dMajorRange = c.dSearchRange;
+        g_krigeSettings.m_searchEllipsoid.m_dIntermediateRange = c.dSearchRange;
+        ScriptedInteraction& ui = ScriptedInteraction::Installed();
+        bool bStayed = false;
+        const bool bChanged = RunKrigingSheet(
+            [&](CKrigingPropertySheet& sheet, KrigingSheetUser& user)
+            {
+                user.Press(IDOK);
+                bStayed = sheet.isVisible();
+                if (bStayed)
+                    user.Press(IDCANCEL);
+            });
+        EXPECT_EQ(bChanged, c.bTaken) << c.pszName;
+        EXPECT_EQ(bStayed, !c.bTaken) << c.pszName;
+        EXPECT_EQ(ui.Messages().size(), c.bTaken ? 0u : 1u) << c.pszName;
+        if (c.bTaken)
+        {
+            // What OK stored is what a saved project loads again.
+            const std::vector<BYTE> bytes = BlockModelBytes();
+            BlockModel loaded;
+            EXPECT_NO_THROW(LoadAll(bytes, [&](CArchive& ar) { loaded.Serialize(ar); })) << c.pszName;
+            KrigeSettings settings;
+            const std::vector<BYTE> settingsBytes = SettingsBytes(g_krigeSettings);
+            EXPECT_NO_THROW(LoadAll(settingsBytes,
+                                    [&](CArchive& ar) { settings.Serialize(ar, kCurrentDocumentVersion); }))
+                << c.pszName;
+        }
+        else
+        {
+            EXPECT_FALSE(g_krigeSettings.m_bSettingsDefined) << c.pszName;
+        }
     }
 }
