@@ -20,6 +20,11 @@ bool IsUsableGrid(const GridLimitAxis& x, const GridLimitAxis& y, const GridLimi
     const std::int64_t nx = AxisBlockCount(x.nMinIndex, x.nMaxIndex);
     const std::int64_t ny = AxisBlockCount(y.nMinIndex, y.nMaxIndex);
     const std::int64_t nz = AxisBlockCount(z.nMinIndex, z.nMaxIndex);
+    return IsWithinGridLimits(nx, ny, nz);
+}
+
+bool IsWithinGridLimits(std::int64_t nx, std::int64_t ny, std::int64_t nz)
+{
     // Each count bounded first, so that no product leaves 64 bits.
     if (nx > kMaxGridBlocks || ny > kMaxGridRows || nz > kMaxGridRows || ny * nz > kMaxGridRows)
         return false;

@@ -31,6 +31,9 @@ struct GridLimitAxis
 // Blocks along an axis, whichever way its index range is stored: |largest - smallest| + 1.
 std::int64_t AxisBlockCount(LONG nMinIndex, LONG nMaxIndex);
 
+// Blocks and rows of a grid of nx x ny x nz blocks within the limits above.
+bool IsWithinGridLimits(std::int64_t nx, std::int64_t ny, std::int64_t nz);
+
 // Finite block sizes, X and Y above 0 and Z not 0 (a negative Z size numbers
 // the benches downwards), the discretisation within its range, and blocks and
 // rows within the limits above.

@@ -3,6 +3,7 @@
 #include "data/ColumnLayout.h"
 #include "data/CompositeSet.h"
 #include "data/EnvelopeSet.h"
+#include "data/GridLimits.h"
 #include "data/ProjectSettings.h"
 #include "data/base_classes/UserFlatFileDialogs.h"
 #include "data/base_classes/UserFlatFileFactory.h"
@@ -30,11 +31,22 @@ const char* const kMessageLinearModel =
     "A linear model (variogram component) is not a legitimate\nmodel for a Gaussian phenomenon.";
 const char* const kMessageNoModel = "The variogram model has no structure: a simulation needs at least one.";
 const char* const kMessageZeroSize = "The node spacing and the search ellipsoid's ranges must not be 0.";
+const char* const kMessageGridSize =
+    "The simulation grid and the reblocking grid may hold at most %lld nodes, in at most %lld rows.";
 const char* const kMessageRealizations = "The number of simulations must lie between 1 and %d.";
 const char* const kMessageNodeLimits =
     "The minimum and maximum values for simulated nodes are not set.\nSet them in the Simulation Settings.";
 const char* const kMessageDistribution =
     "The distribution of \"%s\" needs at least 2 composites with a value; %d found.";
+
+// Whether the run can hold a value for every node of the grid (the node count
+// itself is a 32-bit number).
+bool IsWithinLimits(const VelBlocksGrid& grid)
+{
+    return IsWithinGridLimits(AxisBlockCount(grid.m_nMinIndexX, grid.m_nMaxIndexX),
+                              AxisBlockCount(grid.m_nMinIndexY, grid.m_nMaxIndexY),
+                              AxisBlockCount(grid.m_nMinIndexZ, grid.m_nMaxIndexZ));
+}
 
 // Closes the output on every way out of the command, an exception's too.
 class OutputCloser
@@ -152,6 +164,9 @@ bool CSimulationWrapper::CheckRunSettings() const
              IsZero(ellipsoid.m_dMajorRange) || IsZero(ellipsoid.m_dIntermediateRange) ||
              IsZero(ellipsoid.m_dMinorRange))
         strMessage = kMessageZeroSize;
+    else if (!IsWithinLimits(grid) || !IsWithinLimits(settings.m_reblockGrid))
+        strMessage.Format(kMessageGridSize, static_cast<long long>(kMaxGridBlocks),
+                          static_cast<long long>(kMaxGridRows));
     else if (settings.m_nNumSimulations < 1 || settings.m_nNumSimulations > kMaxRealizations)
         strMessage.Format(kMessageRealizations, static_cast<int>(kMaxRealizations));
     else if (settings.m_dMinValue == kNotSimulated && settings.m_dMaxValue == kNotSimulated)

@@ -394,6 +394,21 @@ TEST(SimulationRun, RefusesBeforeWritingAnyFileWhatCannotRun)
          "The node spacing and the search ellipsoid's ranges must not be 0.", false},
         {"range 0", [](CSimulationSettings& s) { s.m_searchEllipsoid.m_dMinorRange = 0.0; },
          "The node spacing and the search ellipsoid's ranges must not be 0.", false},
+        // 1,000,000 x 1,000,000 nodes: their count no longer fits the run's 32-bit node numbers.
+        {"a node grid past the limit",
+         [](CSimulationSettings& s)
+         {
+             s.m_simulationGrid.m_nMaxIndexX = 999999;
+             s.m_simulationGrid.m_nMaxIndexY = 999999;
+         },
+         "The simulation grid and the reblocking grid may hold at most 16777216 nodes, in at most 1048576 "
+         "rows.",
+         false},
+        {"a reblocking grid past the limit",
+         [](CSimulationSettings& s) { s.m_reblockGrid.m_nMaxIndexY = 2000000; },
+         "The simulation grid and the reblocking grid may hold at most 16777216 nodes, in at most 1048576 "
+         "rows.",
+         false},
         {"1001 realizations", [](CSimulationSettings& s) { s.m_nNumSimulations = 1001; },
          "The number of simulations must lie between 1 and 1000.", false},
         {"no realization", [](CSimulationSettings& s) { s.m_nNumSimulations = 0; },
