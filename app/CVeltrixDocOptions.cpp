@@ -27,6 +27,10 @@ void CVeltrixDoc::OnOptionsEditvariables()
                       if (dialog.m_bChanged)
                           g_correlationSettings.ClearCorrelations();
                       g_krigeSettings.ResetVariables();
+                      // The variable now kriged, the first assay, is named after it, so
+                      // that a block file's columns say which assay they hold.
+                      if (!settings.m_aAssays.IsEmpty())
+                          g_krigeSettings.m_strVariable1 = settings.m_aAssays[0].m_strName;
                       settings.m_bRefillGraphTypeCombo = settings.m_bRefillAssayCombo =
                           settings.m_bRefillVarioCombo = 1;
                       settings.m_bZoomExtentsValid = 0;

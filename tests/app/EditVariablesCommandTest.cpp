@@ -66,6 +66,7 @@ void TwoAssayProject()
     g_correlationSettings.m_aCorrelations.SetSize(1);
     g_correlationSettings.m_nNbCorrelations = 1;
     g_krigeSettings.m_nVariable1 = 1;
+    g_krigeSettings.m_strVariable1 = "Au";
     g_projectSettings.m_bRefillAssayCombo = 0;
 }
 
@@ -143,6 +144,8 @@ TEST(EditVariablesCommand, AppliesTheRenameAdditionAndRemovalAfterOK)
     EXPECT_EQ(g_compositeSet.m_aColumnNames[g_compositeSet.m_nNbColumns], "Copper");
     EXPECT_EQ(g_correlationSettings.m_aCorrelations.GetSize(), 0);
     EXPECT_EQ(g_krigeSettings.m_nVariable1, 0);
+    // The block file's columns name the assay kriged from now on.
+    EXPECT_EQ(g_krigeSettings.m_strVariable1, "Copper");
     EXPECT_EQ(g_projectSettings.m_bRefillAssayCombo, 1);
     EXPECT_TRUE(doc.IsModified());
 }
@@ -159,6 +162,7 @@ TEST(EditVariablesCommand, OKWithoutChangesAsksNothingKeepsScattergramsAndResets
     EXPECT_EQ(AssayNames(), (std::vector<CString>{"Cu", "Au"}));
     EXPECT_EQ(g_correlationSettings.m_aCorrelations.GetSize(), 1);
     EXPECT_EQ(g_krigeSettings.m_nVariable1, 0);
+    EXPECT_EQ(g_krigeSettings.m_strVariable1, "Cu");
     EXPECT_TRUE(doc.IsModified());
 }
 
