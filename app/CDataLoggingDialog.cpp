@@ -18,17 +18,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace
-{
-QComboBox* MakeChoices(QWidget* pParent, int nID, std::initializer_list<const char*> choices)
-{
-    QComboBox* pCombo = MakeComboBox(pParent, nID);
-    for (const char* pszChoice : choices)
-        pCombo->addItem(QString::fromUtf8(pszChoice));
-    return pCombo;
-}
-} // namespace
-
 CDataLoggingDialog::CDataLoggingDialog(QWidget* pParentWnd) : CDialog(IDD, pParentWnd) {}
 
 void CDataLoggingDialog::CreateControls()
@@ -48,17 +37,17 @@ void CDataLoggingDialog::CreateControls()
     pLayout->addWidget(pFileGroup, 0, 0, 1, 2);
 
     pLayout->addWidget(MakeStatic(this, IDC_STATIC, "Data Logging Level"), 1, 0);
-    pLayout->addWidget(MakeChoices(this, IDC_LOG_LEVEL, {"Off", "Low", "High", "All"}), 1, 1);
+    pLayout->addWidget(MakeComboBox(this, IDC_LOG_LEVEL, {"Off", "Low", "High", "All"}), 1, 1);
 
     QGroupBox* pSampleGroup = MakeGroupBox(this, "Sample Printing Level");
     auto* pSampleLayout = new QGridLayout(pSampleGroup);
     pSampleLayout->addWidget(MakeStatic(pSampleGroup, IDC_STATIC, "Sample Printing"), 0, 0);
     pSampleLayout->addWidget(
-        MakeChoices(pSampleGroup, IDC_SAMPLE_PRINTING, {"None", "Selected", "All Samples"}), 0, 1);
+        MakeComboBox(pSampleGroup, IDC_SAMPLE_PRINTING, {"None", "Selected", "All Samples"}), 0, 1);
     pSampleLayout->addWidget(MakeStatic(pSampleGroup, IDC_STATIC, "Printing of Block Data (Kriging Only)"), 1,
                              0);
     pSampleLayout->addWidget(
-        MakeChoices(pSampleGroup, IDC_BLOCK_PRINTING, {"None", "Estimated Blocks", "All Blocks"}), 1, 1);
+        MakeComboBox(pSampleGroup, IDC_BLOCK_PRINTING, {"None", "Estimated Blocks", "All Blocks"}), 1, 1);
     pLayout->addWidget(pSampleGroup, 2, 0, 1, 2);
 
     auto* pButtons = new QHBoxLayout;

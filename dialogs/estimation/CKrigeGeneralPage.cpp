@@ -19,17 +19,6 @@
 
 #include <initializer_list>
 
-namespace
-{
-QComboBox* MakeLevelList(QWidget* pParent, int nID, std::initializer_list<const char*> entries)
-{
-    QComboBox* pCombo = MakeComboBox(pParent, nID);
-    for (const char* pszEntry : entries)
-        pCombo->addItem(QString::fromUtf8(pszEntry));
-    return pCombo;
-}
-} // namespace
-
 CKrigeGeneralPage::CKrigeGeneralPage() : CPropertyPage(IDD, "Logging") {}
 
 void CKrigeGeneralPage::AddTo(CKrigingPropertySheet& sheet)
@@ -51,13 +40,12 @@ void CKrigeGeneralPage::CreateControls()
     auto* pLevelLayout = new QGridLayout(pLevels);
     pLevelLayout->addWidget(MakeStatic(pLevels, IDC_STATIC, "Printing of Samples"), 0, 0);
     pLevelLayout->addWidget(
-        MakeLevelList(pLevels, IDC_SAMPLE_PRINTING_COMBO, {"None", "Selected Samples", "All Samples "}), 0,
-        1);
+        MakeComboBox(pLevels, IDC_SAMPLE_PRINTING_COMBO, {"None", "Selected Samples", "All Samples "}), 0, 1);
     pLevelLayout->addWidget(MakeStatic(pLevels, IDC_STATIC, "Printing of Block Data"), 1, 0);
     pLevelLayout->addWidget(
-        MakeLevelList(pLevels, IDC_BLOCK_PRINTING_COMBO, {"None", "Estimated Blocks", "All Blocks"}), 1, 1);
+        MakeComboBox(pLevels, IDC_BLOCK_PRINTING_COMBO, {"None", "Estimated Blocks", "All Blocks"}), 1, 1);
     pLevelLayout->addWidget(MakeStatic(pLevels, IDC_STATIC, "Debug Message Level"), 2, 0);
-    pLevelLayout->addWidget(MakeLevelList(pLevels, IDC_DEBUG_LEVEL_COMBO, {"None", "Low", "High", "All"}), 2,
+    pLevelLayout->addWidget(MakeComboBox(pLevels, IDC_DEBUG_LEVEL_COMBO, {"None", "Low", "High", "All"}), 2,
                             1);
     pLayout->addWidget(pLevels, 1, 0, 1, 2);
 

@@ -71,6 +71,14 @@ QComboBox* MakeComboBox(QWidget* pParent, int nID, bool bEditable)
     return pCombo;
 }
 
+QComboBox* MakeComboBox(QWidget* pParent, int nID, std::initializer_list<const char*> entries)
+{
+    QComboBox* pCombo = MakeComboBox(pParent, nID);
+    for (const char* pszEntry : entries)
+        pCombo->addItem(QString::fromUtf8(pszEntry));
+    return pCombo;
+}
+
 QListWidget* MakeListBox(QWidget* pParent, int nID)
 {
     return Make<QListWidget>(pParent, nID);

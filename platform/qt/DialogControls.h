@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 class QButtonGroup;
 class QCheckBox;
@@ -35,6 +36,8 @@ QCheckBox* MakeCheckBox(QWidget* pParent, int nID, const char* pszText);
 // A radio button of the group; the group's id of the button is its control id.
 QRadioButton* MakeRadioButton(QWidget* pParent, QButtonGroup& group, int nID, const char* pszText);
 QComboBox* MakeComboBox(QWidget* pParent, int nID, bool bEditable = false);
+// A drop list holding these entries in order.
+QComboBox* MakeComboBox(QWidget* pParent, int nID, std::initializer_list<const char*> entries);
 QListWidget* MakeListBox(QWidget* pParent, int nID);
 QGroupBox* MakeGroupBox(QWidget* pParent, const char* pszTitle);
 // The dialog's OK button (id IDOK, the default, pressing it accepts) and its

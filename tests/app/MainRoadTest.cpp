@@ -246,13 +246,7 @@ void TypeSimulationGrid(CSimulationPropertySheet& sheet, const AxisTexts& origin
 class MainRoad : public RunningMainWindow
 {
 protected:
-    void ImportComposites() const
-    {
-        ScriptedFlatFileDialogs::Install().ChooseFile(
-            m_dir.Write("composites.csv", CompositeTable()).GetString());
-        ScriptedInteraction::Installed().QueueAnswer(IDNO);
-        ASSERT_TRUE(Command(ID_IMPORT_COMPOSITES));
-    }
+    void ImportComposites() const { RunningMainWindow::ImportComposites(CompositeTable()); }
 
     // Variogram Settings: one horizontal direction typed on the Directions page, then OK.
     void DefineVariograms() const
@@ -682,11 +676,7 @@ TEST_F(MainRoad, FromANewProjectThroughKrigingAndSimulationToTheReopenedProject)
 TEST_F(MainRoad, SphericalModelTypedOnThePageKrigesAsTheSystemSolvedByHand)
 {
     NewProject({"Cu"});
-    ScriptedFlatFileDialogs::Install().ChooseFile(
-        m_dir.Write("two.csv", "Name,X,Y,Z,Cu\nEast,10,0,0,1\nNorth,0,10,0,3\n").GetString());
-    ScriptedInteraction& ui = ScriptedInteraction::Installed();
-    ui.QueueAnswer(IDNO);
-    ASSERT_TRUE(Command(ID_IMPORT_COMPOSITES));
+    RunningMainWindow::ImportComposites("Name,X,Y,Z,Cu\nEast,10,0,0,1\nNorth,0,10,0,3\n", "two.csv");
     ASSERT_EQ(g_compositeSet.m_nNbComposites, 2);
     const CString strBlocks = m_dir.Write("one.blk", "");
     SetKrigingTo(strBlocks,

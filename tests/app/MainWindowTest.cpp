@@ -90,13 +90,7 @@ class MainWindow : public RunningMainWindow
 {
 protected:
     void NewProject() const { RunningMainWindow::NewProject({"Cu", "Au"}); }
-    void ImportComposites() const
-    {
-        ScriptedFlatFileDialogs::Install().ChooseFile(
-            m_dir.Write("composites.csv", CompositeTable()).GetString());
-        ScriptedInteraction::Installed().QueueAnswer(IDNO);
-        ASSERT_TRUE(Command(ID_IMPORT_COMPOSITES));
-    }
+    void ImportComposites() const { RunningMainWindow::ImportComposites(CompositeTable()); }
 };
 } // namespace
 

@@ -1,24 +1,7 @@
 #include "data/VariogramFormula.h"
+#include "support/core/ModelStructure.h"
 
 #include <gtest/gtest.h>
-
-namespace
-{
-VariogramComponent Structure(LONG nType, double dSill, double a, double b, double c, double az, double dip,
-                             double spin)
-{
-    VariogramComponent component;
-    component.m_nType = nType;
-    component.m_dSill = dSill;
-    component.m_dRangeMax = a;
-    component.m_dRangeInt = b;
-    component.m_dRangeMin = c;
-    component.m_dAzimuth = az;
-    component.m_dDip = dip;
-    component.m_dPlunge = spin;
-    return component;
-}
-} // namespace
 
 TEST(VariogramFormula, NuggetAndSphericalReadAsTheLibraryListsThem)
 {

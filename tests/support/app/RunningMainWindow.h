@@ -11,17 +11,21 @@
 #include "app/Resource.h"
 #include "platform/core/CDC.h"
 #include "platform/core/ExceptionHandler.h"
+#include "platform/core/MessageBox.h"
 #include "platform/core/RecordingBackend.h"
 #include "platform/qt/FrameworkIds.h"
 #include "support/ModalDriver.h"
 #include "support/TempDir.h"
 #include "support/app/WizardUser.h"
+#include "support/base/ScriptedFlatFileDialogs.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 
 #include <QSettings>
 
 #include <initializer_list>
+#include <string>
 
 class RunningMainWindow : public testing::Test
 {
@@ -48,6 +52,14 @@ protected:
                                               { WizardUser(wizard).Define(assays, IDC_INPUT_3D); });
         ASSERT_TRUE(Command(ID_FILE_NEW));
         ASSERT_TRUE(driver.AllStepsRan());
+    }
+    // Composites > Import of this table, written as a file of that name; the
+    // rotation question is answered No.
+    void ImportComposites(const std::string& strTable, const char* pszFileName = "composites.csv") const
+    {
+        ScriptedFlatFileDialogs::Install().ChooseFile(m_dir.Write(pszFileName, strTable).GetString());
+        ScriptedInteraction::Installed().QueueAnswer(IDNO);
+        ASSERT_TRUE(Command(ID_IMPORT_COMPOSITES));
     }
     // What the view draws in a window of that size.
     RecordingBackend Draw(int nWidth = 800, int nHeight = 600) const

@@ -41,10 +41,7 @@ protected:
     void CalculateEverything() const
     {
         NewProject({"Cu", "Au"});
-        ScriptedFlatFileDialogs::Install().ChooseFile(
-            m_dir.Write("composites.csv", CompositeTable()).GetString());
-        ScriptedInteraction::Installed().QueueAnswer(IDNO);
-        ASSERT_TRUE(Command(ID_IMPORT_COMPOSITES));
+        ImportComposites(CompositeTable());
         g_projectSettings.m_bSettingsDefined = 1;
         OpenDataLimits(g_projectSettings);
         for (const auto& [pszName, dAzimuth] : {std::pair{"EW", 90.0}, std::pair{"NS", 0.0}})

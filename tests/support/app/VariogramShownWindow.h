@@ -30,10 +30,7 @@ protected:
     void VariogramShown() const
     {
         NewProject({"Cu"});
-        ScriptedFlatFileDialogs::Install().ChooseFile(
-            m_dir.Write("composites.csv", CompositeTable()).GetString());
-        ScriptedInteraction::Installed().QueueAnswer(IDNO);
-        ASSERT_TRUE(Command(ID_IMPORT_COMPOSITES));
+        ImportComposites(CompositeTable());
         g_projectSettings.m_bSettingsDefined = 1;
         OpenDataLimits(g_projectSettings);
         AddTestDirection(g_projectSettings, "EW", 4, 90.0, 0.0, 22.5, 10.0);

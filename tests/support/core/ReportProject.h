@@ -6,8 +6,8 @@
 // script, with printf formatting of its own.
 
 #include "data/ProjectSettings.h"
-#include "data/VariogramComponent.h"
 #include "support/TempDir.h"
+#include "support/core/ModelStructure.h"
 
 #include <string>
 
@@ -27,21 +27,6 @@ inline LONG Pairs(int k, int l, int d, int a)
 inline double Value(int k, int l, int d, int a)
 {
     return 0.5 * (l + 1) + 0.03125 * d + 0.0078125 * a + k * 10.0;
-}
-
-inline VariogramComponent Structure(LONG nType, double dSill, double a, double b, double c, double az,
-                                    double dip, double plunge)
-{
-    VariogramComponent component;
-    component.m_nType = nType;
-    component.m_dSill = dSill;
-    component.m_dRangeMax = a;
-    component.m_dRangeInt = b;
-    component.m_dRangeMin = c;
-    component.m_dAzimuth = az;
-    component.m_dDip = dip;
-    component.m_dPlunge = plunge;
-    return component;
 }
 
 inline void Fill(ProjectSettings& settings)
