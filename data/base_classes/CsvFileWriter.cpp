@@ -7,13 +7,24 @@ CsvFileWriter::CsvFileWriter(const char* pszPath, char chSeparator)
     : m_strPath(pszPath ? pszPath : ""), m_chSeparator(chSeparator)
 {
     if (!m_file.Open(m_strPath.c_str(),
-                     CStdioFile::modeCreate | CStdioFile::modeWrite | CStdioFile::typeText))
+                     CStdioFile::modeCreate | CStdioFile::modeWrite | CStdioFile::modeReplace |
+                         CStdioFile::typeText))
         m_writeError.set("Error Opening File " + m_strPath);
 }
 
 CsvFileWriter::~CsvFileWriter()
 {
-    close();
+    if (std::uncaught_exceptions() > m_nUncaught)
+        discard();
+    else
+        close();
+}
+
+void CsvFileWriter::discard()
+{
+    m_file.Close();
+    m_strRow.clear();
+    m_bRowEmpty = true;
 }
 
 void CsvFileWriter::appendCell(const std::string& text)
@@ -72,7 +83,7 @@ bool CsvFileWriter::close()
     if (!m_bRowEmpty)
         writeLine();
     std::FILE* stream = m_file.GetStream();
-    if (std::fflush(stream) != 0 || std::ferror(stream))
+    if (std::fflush(stream) != 0 || std::ferror(stream) || !m_file.Commit())
         m_writeError.set("Error Writing File " + m_strPath);
     m_file.Close();
     return !writeFailed();

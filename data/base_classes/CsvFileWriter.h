@@ -2,11 +2,15 @@
 // Writes a delimited text file row by row, with plain line feeds. A cell that
 // holds the separator, a quote or a line break is quoted, its quotes doubled.
 // Numbers are written in the "C" locale, as the shortest text that reads back
-// to the same double. Destroying the writer completes and closes its file.
+// to the same double. The file is written in place of the one at the path
+// and replaces it only when closed complete: a discarded writer, or one
+// destroyed by an exception, leaves the former file as it was. Destroying
+// the writer otherwise completes and closes its file.
 
 #include "data/base_classes/FlatFileWriter.h"
 #include "platform/core/CStdioFile.h"
 
+#include <exception>
 #include <string>
 
 class CsvFileWriter : public FlatFileWriter
@@ -23,8 +27,11 @@ public:
     void putString(const char* pszValue) override;
 
     bool isOpen() const { return m_file.IsOpen(); }
-    // Writes what is pending and closes the file; false when any write failed.
+    // Writes what is pending and puts the file in place; false when any write
+    // failed, and then the former file is kept.
     bool close();
+    // Drops what was written; the former file stays as it was.
+    void discard();
 
 private:
     void appendCell(const std::string& text);
@@ -34,4 +41,5 @@ private:
     char m_chSeparator;
     std::string m_strRow;
     bool m_bRowEmpty = true;
+    int m_nUncaught = std::uncaught_exceptions();
 };

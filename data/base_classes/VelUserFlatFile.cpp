@@ -150,6 +150,14 @@ bool VelUserFlatFile::close()
     return written;
 }
 
+void VelUserFlatFile::discard()
+{
+    if (m_pWriter)
+        m_pWriter->discard();
+    m_pWriter.reset();
+    m_pReader.reset();
+}
+
 void VelUserFlatFile::edit()
 {
     close();

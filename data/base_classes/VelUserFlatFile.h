@@ -86,8 +86,12 @@ public:
     // writing when the description says the file has one.
     bool openForWriting();
     bool openForReading();
-    // False when a write failed.
+    // Completes a file being written and puts it in place of the former one;
+    // false when a write failed, and then the former file is kept.
     bool close();
+    // Drops a file being written (a cancelled or failed run): the former file
+    // stays as it was.
+    void discard();
 
     const std::vector<FlatFileColumn>& getColumns() const { return m_aColumns; }
     char getDelimiter() const { return m_chDelimiter; }

@@ -2,6 +2,10 @@
 
 BOOL CStdioFile::Open(const CString& strFileName, UINT nOpenFlags)
 {
+    Close();
+    m_strFilePath = strFileName;
+    if ((nOpenFlags & modeReplace) && (nOpenFlags & modeCreate))
+        return m_replacing.Open(strFileName) ? TRUE : FALSE;
     const bool binary = (nOpenFlags & typeBinary) != 0;
     const char* mode = nullptr;
     if (nOpenFlags & modeCreate)
@@ -18,7 +22,6 @@ BOOL CStdioFile::Open(const CString& strFileName, UINT nOpenFlags)
     else
         mode = binary ? "rb" : "r";
     m_file = OpenFile(strFileName, mode);
-    m_strFilePath = strFileName;
     return m_file ? TRUE : FALSE;
 }
 
@@ -46,6 +49,6 @@ BOOL CStdioFile::ReadString(CString& strLine)
 
 void CStdioFile::WriteString(const CString& strText)
 {
-    if (m_file)
-        std::fwrite(strText.GetString(), 1, static_cast<size_t>(strText.GetLength()), m_file.get());
+    if (std::FILE* stream = GetStream())
+        std::fwrite(strText.GetString(), 1, static_cast<size_t>(strText.GetLength()), stream);
 }

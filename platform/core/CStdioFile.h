@@ -4,6 +4,7 @@
 
 #include "platform/core/CString.h"
 #include "platform/core/FileOpen.h"
+#include "platform/core/ReplacingFile.h"
 #include "platform/core/Types.h"
 
 class CStdioFile
@@ -18,6 +19,9 @@ public:
         modeNoTruncate = 0x2000,
         typeText = 0x4000,
         typeBinary = 0x8000,
+        // With modeCreate | modeWrite: the file is written in place of the
+        // one at the path and replaces it only on Commit (see ReplacingFile).
+        modeReplace = 0x10000,
     };
 
     CStdioFile() = default;
@@ -25,17 +29,26 @@ public:
     CStdioFile& operator=(const CStdioFile&) = delete;
 
     BOOL Open(const CString& strFileName, UINT nOpenFlags);
-    void Close() { m_file.reset(); }
-    bool IsOpen() const { return m_file != nullptr; }
+    // Closes the file; a replacing file not yet committed is dropped.
+    void Close()
+    {
+        m_file.reset();
+        m_replacing.Discard();
+    }
+    // Puts a replacing file in place of the former one; FALSE on any failure,
+    // with the former file kept.
+    BOOL Commit() { return m_replacing.Commit() ? TRUE : FALSE; }
+    bool IsOpen() const { return GetStream() != nullptr; }
 
     // The next line without its line end; FALSE at the end of the file.
     BOOL ReadString(CString& strLine);
     void WriteString(const CString& strText);
 
     const CString& GetFilePath() const { return m_strFilePath; }
-    std::FILE* GetStream() const { return m_file.get(); }
+    std::FILE* GetStream() const { return m_file ? m_file.get() : m_replacing.GetStream(); }
 
 private:
     FilePtr m_file;
+    ReplacingFile m_replacing;
     CString m_strFilePath;
 };

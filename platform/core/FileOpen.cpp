@@ -1,4 +1,5 @@
 #include "platform/core/FileOpen.h"
+#include "platform/core/ReplacingFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -93,31 +94,10 @@ bool ReadWholeFile(const CString& strPath, std::vector<unsigned char>& bytes)
 
 bool WriteFileAtomically(const CString& strPath, const std::vector<unsigned char>& bytes)
 {
-    if (strPath.IsEmpty())
+    ReplacingFile file;
+    if (!file.Open(strPath))
         return false;
-    std::string pattern = strPath.str() + ".saving-XXXXXX";
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.GetStream()) != bytes.size())
         return false;
-    bool ok = true;
-    size_t written = 0;
-    while (ok && written < bytes.size())
-    {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        if (ok)
-            written += static_cast<size_t>(n);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    // A new project file gets the ordinary permissions, not mkstemp's private ones.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ok = ::fchmod(fd, 0666 & ~mask) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(pattern.c_str(), strPath.GetString()) == 0;
-    if (!ok)
-        ::unlink(pattern.c_str());
-    return ok;
+    return file.Commit();
 }

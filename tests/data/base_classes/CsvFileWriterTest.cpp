@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -111,4 +112,32 @@ TEST(CsvFileWriter, FileThatCannotBeCreatedIsAnError)
     writer.putString("x");
     writer.writeLine();
     EXPECT_FALSE(writer.close());
+}
+
+TEST(CsvFileWriter, ADiscardedOrUnwoundWriterLeavesTheFormerFile)
+{
+    TempDir folder;
+    const CString path = folder.Write("out.csv", "former\n");
+    {
+        CsvFileWriter writer(path.GetString());
+        writer.putString("half");
+        writer.writeLine();
+        writer.discard();
+    }
+    EXPECT_THROW(
+        {
+            CsvFileWriter writer(path.GetString());
+            writer.putString("half");
+            writer.writeLine();
+            throw std::runtime_error("run failed");
+        },
+        std::runtime_error);
+    EXPECT_EQ(TempDir::Read(path), "former\n");
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"out.csv"});
+
+    {
+        CsvFileWriter writer(path.GetString());
+        writer.putString("whole");
+    }
+    EXPECT_EQ(TempDir::Read(path), "whole\n");
 }

@@ -1,0 +1,91 @@
+#include "platform/core/ReplacingFile.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+void Put(ReplacingFile& file, const char* text)
+{
+    std::fputs(text, file.GetStream());
+}
+} // namespace
+
+TEST(ReplacingFile, CommitPutsTheBytesInPlaceAndLeavesNoOtherFile)
+{
+    TempDir dir;
+    const CString target = dir.Write("blocks.blk", "former");
+    ReplacingFile file;
+    ASSERT_TRUE(file.Open(target));
+    Put(file, "complete");
+    EXPECT_EQ(TempDir::Read(target), "former"); // nothing shows before the commit
+    ASSERT_TRUE(file.Commit());
+    EXPECT_EQ(TempDir::Read(target), "complete");
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"blocks.blk"});
+
+    // A new file is made with the ordinary permissions of the process.
+    ReplacingFile fresh;
+    ASSERT_TRUE(fresh.Open(dir.File("new.txt")));
+    ASSERT_TRUE(fresh.Commit());
+    struct stat info
+    {
+    };
+    ASSERT_EQ(::stat(dir.File("new.txt").GetString(), &info), 0);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
+}
+
+TEST(ReplacingFile, DiscardedOrDestroyedItLeavesTheFormerFileAsItWas)
+{
+    TempDir dir;
+    const CString target = dir.Write("out.csv", "former");
+    {
+        ReplacingFile file;
+        ASSERT_TRUE(file.Open(target));
+        Put(file, "half");
+    }
+    ReplacingFile discarded;
+    ASSERT_TRUE(discarded.Open(target));
+    Put(discarded, "half");
+    discarded.Discard();
+    EXPECT_FALSE(discarded.Commit());
+    EXPECT_EQ(TempDir::Read(target), "former");
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"out.csv"});
+
+    ReplacingFile neverThere;
+    ASSERT_TRUE(neverThere.Open(dir.File("missing.csv")));
+    neverThere.Discard();
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"out.csv"});
+}
+
+TEST(ReplacingFile, RefusesWhatIsNotARegularFileOrAFolderThatCannotTakeOne)
+{
+    TempDir dir;
+    const CString fifo = dir.File("pipe");
+    ASSERT_EQ(::mkfifo(fifo.GetString(), 0600), 0);
+    std::filesystem::create_directory(dir.Path() / "folder");
+    for (const CString& path : {fifo, dir.File("folder"), dir.File("no-such-folder/x.txt"), CString()})
+    {
+        ReplacingFile file;
+        EXPECT_FALSE(file.Open(path)) << path.GetString();
+    }
+    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"folder", "pipe"}));
+}
+
+TEST(ReplacingFile, ALinkKeepsPointingAtTheReplacedFile)
+{
+    TempDir dir;
+    const CString real = dir.Write("real.txt", "former");
+    const CString link = dir.File("link.txt");
+    ASSERT_EQ(::symlink(real.GetString(), link.GetString()), 0);
+    ReplacingFile file;
+    ASSERT_TRUE(file.Open(link));
+    Put(file, "new");
+    ASSERT_TRUE(file.Commit());
+    EXPECT_TRUE(std::filesystem::is_symlink(link.GetString()));
+    EXPECT_EQ(TempDir::Read(real), "new");
+}
