@@ -16,4 +16,5 @@ public:
     std::unique_ptr<ProgressWindow> CreateProgressWindow(const ProgressWindowSetup& setup) override;
     void PumpEvents() override {}
     void ShowWaitCursor(bool) override {}
+    void ShowStatusText(const CString&) override {}
 };

@@ -40,6 +40,9 @@ public:
     virtual void PumpEvents() = 0;
     // The busy cursor over every window of the program, or the normal one again.
     virtual void ShowWaitCursor(bool bShow) = 0;
+    // A line in the main window's status bar that says how a run ended; it stays
+    // until the next one replaces it.
+    virtual void ShowStatusText(const CString& strText) = 0;
     virtual std::chrono::milliseconds PumpInterval() const { return kPumpInterval; }
 };
 

@@ -8,7 +8,10 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QUrl>
 
 int QtUserInteraction::ShowMessageBox(const CString& strText, UINT nType)
@@ -39,6 +42,13 @@ std::unique_ptr<ProgressWindow> QtUserInteraction::CreateProgressWindow(const Pr
 void QtUserInteraction::PumpEvents()
 {
     QCoreApplication::processEvents();
+}
+
+void QtUserInteraction::ShowStatusText(const CString& strText)
+{
+    for (QWidget* pWidget : QApplication::topLevelWidgets())
+        if (auto* pFrame = qobject_cast<QMainWindow*>(pWidget))
+            pFrame->statusBar()->showMessage(ToQString(strText));
 }
 
 void QtUserInteraction::ShowWaitCursor(bool bShow)

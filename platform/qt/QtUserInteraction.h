@@ -14,6 +14,7 @@ public:
     std::unique_ptr<ProgressWindow> CreateProgressWindow(const ProgressWindowSetup& setup) override;
     void PumpEvents() override;
     void ShowWaitCursor(bool bShow) override;
+    void ShowStatusText(const CString& strText) override;
 };
 
 // Called once at start-up, on the GUI thread, after the QApplication exists.

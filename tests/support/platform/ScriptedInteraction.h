@@ -83,6 +83,8 @@ public:
     const std::vector<MessageRecord>& Messages() const { return m_aMessages; }
     const std::vector<FileDialogRecord>& FileDialogs() const { return m_aFileDialogs; }
     const std::vector<CString>& ShellOpens() const { return m_aShellOpens; }
+    // Every status-bar line shown, in order.
+    const std::vector<CString>& StatusTexts() const { return m_aStatusTexts; }
     const ProgressRecord& ProgressWindowRecord(size_t nIndex) const;
     size_t ProgressWindowCount() const { return m_aProgress.size(); }
     int PumpCount() const { return m_nPumps; }
@@ -101,6 +103,7 @@ public:
     std::unique_ptr<ProgressWindow> CreateProgressWindow(const ProgressWindowSetup& setup) override;
     void PumpEvents() override;
     void ShowWaitCursor(bool bShow) override;
+    void ShowStatusText(const CString& strText) override { m_aStatusTexts.push_back(strText); }
     std::chrono::milliseconds PumpInterval() const override { return m_pumpInterval; }
 
 private:
@@ -118,6 +121,7 @@ private:
     std::vector<MessageRecord> m_aMessages;
     std::vector<FileDialogRecord> m_aFileDialogs;
     std::vector<CString> m_aShellOpens;
+    std::vector<CString> m_aStatusTexts;
     std::vector<std::shared_ptr<WindowSlot>> m_aProgress;
     int m_nPumps = 0;
     int m_nWaitCursors = 0;
