@@ -11,7 +11,7 @@ CMAKE_FLAGS ?=
 # The project `make run` opens.
 FILE ?= examples/demo.vtd
 
-.PHONY: all deps build run test sanitize tsan fuzz fuzz-corpus screenshot graphs example bench clean format
+.PHONY: all deps build run test fresh-test sanitize tsan fuzz fuzz-corpus screenshot graphs example bench clean format
 
 all: build
 
@@ -29,6 +29,12 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The tests in a minimal Debian 12 root that has nothing but make: there the
+# project's script installs the packages, CMake configures, and the tests built
+# here run, so that a package this machine happens to have hides no missing one.
+fresh-test: build
+	bash tools/fresh-root-test.sh $(BUILD_DIR) $(JOBS)
 
 # The non-UI layers' tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps

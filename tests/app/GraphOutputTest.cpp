@@ -133,8 +133,6 @@ std::optional<std::pair<double, double>> PlaceOf(const std::string& svg, const s
 
 TEST_F(GraphOutput, SavedMetafileOfEachGraphKindIsReadByAThirdPartyRenderer)
 {
-    if (!Wmf2SvgAvailable())
-        GTEST_SKIP() << "wmf2svg (libwmf-bin) is not installed";
     CalculateEverything();
     const struct
     {
@@ -157,8 +155,9 @@ TEST_F(GraphOutput, SavedMetafileOfEachGraphKindIsReadByAThirdPartyRenderer)
         EXPECT_TRUE(SaveMetafile(path).empty());
         const WmfFile file = ReadWmf(Bytes(path));
         ASSERT_EQ(file.strError, "");
-        const std::optional<std::string> svg = RenderWmfToSvg(path.str());
-        ASSERT_TRUE(svg.has_value());
+        const WmfRendering rendering = RenderWmfToSvg(path.str());
+        ASSERT_TRUE(rendering.svg.has_value()) << rendering.strError;
+        const std::optional<std::string>& svg = rendering.svg;
 
         // The frame stands where the view puts it: 4000 to 30000 of the 32000
         // units across, 2000 to 28000 down, whatever size the renderer chose.

@@ -11,29 +11,46 @@
 #include <utility>
 #include <vector>
 
-inline bool Wmf2SvgAvailable()
+// What wmf2svg made of a metafile: its SVG, or why there is none in the
+// renderer's own words, so that a failing test shows the cause.
+struct WmfRendering
 {
-    return std::system("command -v wmf2svg >/dev/null 2>&1") == 0;
-}
+    std::optional<std::string> svg;
+    std::string strError;
+};
 
-// The SVG of the metafile file; none when the renderer failed.
-inline std::optional<std::string> RenderWmfToSvg(const std::string& strWmfPath)
+inline std::string ReadTextFile(const std::string& strPath)
 {
-    const std::string strSvgPath = strWmfPath + ".svg";
-    const std::string command = "wmf2svg -o '" + strSvgPath + "' '" + strWmfPath + "' 2>/dev/null";
-    if (std::system(command.c_str()) != 0)
-        return std::nullopt;
-    std::FILE* pFile = std::fopen(strSvgPath.c_str(), "rb");
+    std::string text;
+    std::FILE* pFile = std::fopen(strPath.c_str(), "rb");
     if (!pFile)
-        return std::nullopt;
-    std::string svg;
+        return text;
     char buffer[4096];
     size_t n = 0;
     while ((n = std::fread(buffer, 1, sizeof buffer, pFile)) > 0)
-        svg.append(buffer, n);
+        text.append(buffer, n);
     std::fclose(pFile);
+    return text;
+}
+
+inline WmfRendering RenderWmfToSvg(const std::string& strWmfPath)
+{
+    const std::string strSvgPath = strWmfPath + ".svg";
+    const std::string strErrPath = strWmfPath + ".stderr";
+    const std::string command =
+        "wmf2svg -o '" + strSvgPath + "' '" + strWmfPath + "' 2>'" + strErrPath + "'";
+    const int status = std::system(command.c_str());
+    WmfRendering rendering;
+    const std::string svg = ReadTextFile(strSvgPath);
+    const std::string errors = ReadTextFile(strErrPath);
     std::remove(strSvgPath.c_str());
-    return svg;
+    std::remove(strErrPath.c_str());
+    if (status == 0 && !svg.empty())
+        rendering.svg = svg;
+    else
+        rendering.strError = command + " exited with status " + std::to_string(status) +
+                             (svg.empty() ? ", no SVG written" : "") + ": " + errors;
+    return rendering;
 }
 
 // Every element of that name in the SVG, each as its opening tag's text.

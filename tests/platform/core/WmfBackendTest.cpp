@@ -198,8 +198,6 @@ TEST_F(WmfBackendTest, ObjectsAreMadeOncePerChangeAndTheTableStaysSoundAcrossCli
 
 TEST_F(WmfBackendTest, ThirdPartyReaderDrawsTheFigures)
 {
-    if (!Wmf2SvgAvailable())
-        GTEST_SKIP() << "wmf2svg (libwmf-bin) is not installed";
     CPen pen(PS_SOLID, 2, RGB(0, 0, 0));
     dc.SelectObject(&pen);
     dc.Rectangle(100, 50, 700, 550);
@@ -214,8 +212,9 @@ TEST_F(WmfBackendTest, ThirdPartyReaderDrawsTheFigures)
     TempDir dir;
     const CString path = dir.File("figures.wmf");
     ASSERT_TRUE(WriteFileAtomically(path, backend.Bytes()));
-    const std::optional<std::string> svg = RenderWmfToSvg(path.str());
-    ASSERT_TRUE(svg.has_value());
+    const WmfRendering rendering = RenderWmfToSvg(path.str());
+    ASSERT_TRUE(rendering.svg.has_value()) << rendering.strError;
+    const std::optional<std::string>& svg = rendering.svg;
     const std::vector<std::string> texts = SvgTexts(*svg);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Variogram"), texts.end()) << *svg;
     // The reader scales the picture as it likes: the figures are checked against each other.
