@@ -18,7 +18,6 @@
 #include "simulation/SimulationValues.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 namespace
@@ -155,7 +154,7 @@ bool CSimulation::MergeRealizations(const std::vector<std::filesystem::path>& fi
         if (bAllSimulated)
         {
             const double dMean = block.dSum / nRealizations;
-            const double dStdDev = std::sqrt(VarianceOfSums(block.dSum, block.dSumOfSquares, nRealizations));
+            const double dStdDev = StandardDeviationOfSums(block.dSum, block.dSumOfSquares, nRealizations);
             PutBlockStart(output, i, j, k, centre);
             for (double dValue : adValues)
                 output.putDouble(dValue);

@@ -158,26 +158,40 @@ TEST(SimulationRun, UnconditionalRealizationsReproduceTheNormalScoresAndTheModel
     }
 }
 
-TEST(SimulationRun, EveryRealizationHonoursTheDataAtTheirNodes)
+TEST(SimulationRun, EveryRealizationHonoursTheDataAtTheirNodesWhichHaveNoSpread)
 {
     SimulationTestProject project;
     project.Settings().m_nNumSimulations = 5;
-    const double data[][3] = {
-        {2.0, 3.0, 1.5}, {7.0, 7.0, 4.0}, {5.0, 1.0, 2.25}, {0.0, 9.0, 0.5}, {9.0, 0.0, 3.0}};
+    const double data[][3] = {{2.0, 3.0, 1.5}, {7.0, 7.0, 4.0}, {5.0, 1.0, 2.25}, {0.0, 9.0, 0.5},
+                              {9.0, 0.0, 3.0}, {3.0, 6.0, 0.9}, {6.0, 4.0, 1.1}};
     for (const auto& d : data)
         AddComposite(g_compositeSet, d[0], d[1], 0.0, d[2]);
     project.Run();
     ASSERT_TRUE(g_simulationWrapper.isSimulationDone());
     const SimulationOutput output = ReadSimulationOutput(project.OutputPath());
     ASSERT_EQ(output.rows.size(), 100u);
+    int nRoundedSpreads = 0;
     for (const auto& d : data)
     {
         const std::vector<double>& row = output.rows[static_cast<size_t>(d[1] * 10 + d[0])];
         ASSERT_EQ(row[3], d[0]);
         ASSERT_EQ(row[4], d[1]);
+        double dSum = 0.0, dSquares = 0.0;
         for (int r = 0; r < 5; ++r)
+        {
             EXPECT_NEAR(row[6 + r], d[2], 1e-9) << "realization " << r + 1;
+            EXPECT_EQ(row[6 + r], row[6]) << "realization " << r + 1;
+            dSum += row[6 + r];
+            dSquares += row[6 + r] * row[6 + r];
+        }
+        // The same value in every realization has no spread, whatever rounding
+        // does to the sums of its squares.
+        EXPECT_EQ(row[14], 0.0) << d[2];
+        EXPECT_EQ(row[15], 0.0) << d[2];
+        nRoundedSpreads += dSquares - dSum * dSum / 5 > 0.0 ? 1 : 0;
     }
+    // Some data show what rounding alone makes of a spread.
+    EXPECT_GT(nRoundedSpreads, 0);
 }
 
 TEST(SimulationRun, OutputColumnsRowsAndStatisticsTextFromTheValues)
