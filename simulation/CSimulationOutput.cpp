@@ -120,6 +120,8 @@ bool CSimulation::MergeRealizations(const std::vector<std::filesystem::path>& fi
     while (writtenStore.getNext(&i, &j, &k))
     {
         percent.Show(++nBlock);
+        if (progress.IsCancelled())
+            return false;
         double centre[3];
         grid.getBlockCenter(i + 1, j + 1, k + 1, &centre[0], &centre[1], &centre[2]);
         ValueTally block;
@@ -162,6 +164,7 @@ bool CSimulation::MergeRealizations(const std::vector<std::filesystem::path>& fi
                 output.putDouble(dValue);
             output.putDouble(CoefficientOfVariation(dStdDev, dMean));
             output.writeLine();
+            ++m_lastRun.nWrittenRows;
         }
         else if (settings.m_bAssignDefault)
         {
@@ -171,10 +174,9 @@ bool CSimulation::MergeRealizations(const std::vector<std::filesystem::path>& fi
             output.putDouble(0.0);
             output.putDouble(0.0);
             output.writeLine();
+            ++m_lastRun.nWrittenRows;
         }
     }
-
-    if (!progress.IsCancelled())
-        AppendRunStatistics(statistics, m_pGrid->m_nNodeCount, nBlocks, tallies);
+    AppendRunStatistics(statistics, m_pGrid->m_nNodeCount, nBlocks, tallies);
     return true;
 }
