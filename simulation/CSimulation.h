@@ -22,6 +22,13 @@ class CThreadedProgressBar;
 class VelGridValues;
 class VelUserFlatFile;
 
+// How the last run ended and what it wrote, for the line that tells the user.
+struct SimulationRunReport
+{
+    bool bCancelled = false; // Escape ended it
+    LONG nWrittenRows = 0;   // rows written to the output
+};
+
 class CSimulation
 {
 public:
@@ -64,9 +71,12 @@ public:
 
     // Runs every realization and writes them, merged, to the open output, appending
     // the run's statistics to statistics. True when the run completed; false when it
-    // was cancelled while nodes were computed or a temporary file failed (then with
-    // a message), with no row written to the output.
+    // was cancelled (Escape while nodes were computed or the realizations merged) or
+    // a temporary file failed (then with a message): the output then holds rows of
+    // no use, for the caller to discard. The run's folder of temporary files goes
+    // on every way out.
     bool SGS_Krige(CString workDirectory, VelUserFlatFile* output, CString& statistics);
+    const SimulationRunReport& LastRun() const { return m_lastRun; }
     // What a run builds before its first realization: the node grid, the
     // super-block index, the covariance table and both search lists, and the
     // work arrays of the node kriging.
@@ -102,8 +112,9 @@ private:
     bool LocateNodeInLimits(LONG nNode, LONG& ix, LONG& iy, LONG& iz, double& x, double& y, double& z) const;
 
     // The writing and merging of the realizations (simulation/CSimulationOutput.cpp).
-    // Each gives false when a temporary file fails: the one that cannot be
-    // completely written, or the one that cannot be read back (unreadable).
+    // WriteRealization gives false when its temporary file cannot be completely
+    // written. MergeRealizations gives false when Escape stops it (unreadable left
+    // empty) or at the temporary file that cannot be read back (unreadable).
     bool WriteRealization(LONG nRealization, const std::filesystem::path& file, VelGridValues& nodeStore,
                           VelGridValues& reblockStore, CThreadedProgressBar& progress);
     bool MergeRealizations(const std::vector<std::filesystem::path>& files, VelGridValues& writtenStore,
@@ -112,6 +123,8 @@ private:
     // Ends the run at a temporary file that failed: the window closed, then the message.
     static bool StopAtFile(CThreadedProgressBar& progress, const char* pszFormat,
                            const std::filesystem::path& file);
+    // Ends the run that Escape stopped.
+    bool StopCancelled(CThreadedProgressBar& progress);
 
     // The found-node lists and the work arrays of KrigeNode, sized once per run
     // (simulation/CSimulationNodeKriging.cpp).
@@ -123,4 +136,5 @@ private:
     std::vector<double> m_adDatumY;
     std::vector<double> m_adDatumZ;
     std::vector<double> m_adDatumValue;
+    SimulationRunReport m_lastRun;
 };

@@ -18,7 +18,6 @@
 #include "simulation/SimulationValues.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 namespace
@@ -121,6 +120,8 @@ bool CSimulation::MergeRealizations(const std::vector<std::filesystem::path>& fi
     while (writtenStore.getNext(&i, &j, &k))
     {
         percent.Show(++nBlock);
+        if (progress.IsCancelled())
+            return false;
         double centre[3];
         grid.getBlockCenter(i + 1, j + 1, k + 1, &centre[0], &centre[1], &centre[2]);
         ValueTally block;
@@ -155,7 +156,7 @@ bool CSimulation::MergeRealizations(const std::vector<std::filesystem::path>& fi
         if (bAllSimulated)
         {
             const double dMean = block.dSum / nRealizations;
-            const double dStdDev = std::sqrt(VarianceOfSums(block.dSum, block.dSumOfSquares, nRealizations));
+            const double dStdDev = StandardDeviationOfSums(block.dSum, block.dSumOfSquares, nRealizations);
             PutBlockStart(output, i, j, k, centre);
             for (double dValue : adValues)
                 output.putDouble(dValue);
@@ -163,6 +164,7 @@ bool CSimulation::MergeRealizations(const std::vector<std::filesystem::path>& fi
                 output.putDouble(dValue);
             output.putDouble(CoefficientOfVariation(dStdDev, dMean));
             output.writeLine();
+            ++m_lastRun.nWrittenRows;
         }
         else if (settings.m_bAssignDefault)
         {
@@ -172,10 +174,9 @@ bool CSimulation::MergeRealizations(const std::vector<std::filesystem::path>& fi
             output.putDouble(0.0);
             output.putDouble(0.0);
             output.writeLine();
+            ++m_lastRun.nWrittenRows;
         }
     }
-
-    if (!progress.IsCancelled())
-        AppendRunStatistics(statistics, m_pGrid->m_nNodeCount, nBlocks, tallies);
+    AppendRunStatistics(statistics, m_pGrid->m_nNodeCount, nBlocks, tallies);
     return true;
 }

@@ -29,6 +29,7 @@ bool CSimulation::SGS_Krige(CString workDirectory, VelUserFlatFile* output, CStr
 {
     TraceScope trace(
         "CSimulation::SGS_Krige(CString workDirectory, VelUserFlatFile* output, CString& statistics)");
+    m_lastRun = SimulationRunReport();
     // Its destructor finishes the window on every way out, an exception's too.
     CThreadedProgressBar progress;
     PrepareNormalScores();
@@ -51,11 +52,7 @@ bool CSimulation::SGS_Krige(CString workDirectory, VelUserFlatFile* output, CStr
         std::fill(m_pGrid->m_adNodeValues.begin(), m_pGrid->m_adNodeValues.end(), kNotSimulated);
         MarkControlPointNodes(false);
         if (!ComputeNodes(r, progress))
-        {
-            progress.Finish();
-            folder.Keep();
-            return false;
-        }
+            return StopCancelled(progress);
         MarkControlPointNodes(true);
         files.push_back(folder.RealizationFile(r));
         if (!WriteRealization(r, files.back(), nodeStore, reblockStore, progress))
@@ -65,13 +62,19 @@ bool CSimulation::SGS_Krige(CString workDirectory, VelUserFlatFile* output, CStr
     std::filesystem::path unreadable;
     if (!MergeRealizations(files, writtenStore, *output, statistics, progress, unreadable))
     {
-        // What cannot be read back counts for nothing: the rows written so far are
-        // taken back by opening the output afresh, which leaves its header only.
-        output->openForWriting();
+        if (unreadable.empty())
+            return StopCancelled(progress);
         return StopAtFile(progress, "Error Reading File %s\nThe simulation was stopped.", unreadable);
     }
     progress.Finish();
     return true;
+}
+
+bool CSimulation::StopCancelled(CThreadedProgressBar& progress)
+{
+    progress.Finish();
+    m_lastRun.bCancelled = true;
+    return false;
 }
 
 bool CSimulation::StopAtFile(CThreadedProgressBar& progress, const char* pszFormat,

@@ -15,11 +15,13 @@
 #include "simulation/CSimulationGrid.h"
 #include "simulation/CSimulationSettings.h"
 #include "simulation/CSuperBlockGrid.h"
+#include "simulation/SimulationRunEnd.h"
 #include "simulation/SimulationValues.h"
 #include "statistics/CCtrlPtDist.h"
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -48,17 +50,47 @@ bool IsWithinLimits(const VelBlocksGrid& grid)
                               AxisBlockCount(grid.m_nMinIndexZ, grid.m_nMaxIndexZ));
 }
 
-// Closes the output on every way out of the command, an exception's too.
-class OutputCloser
+// Drops the output on every way out of a run that did not complete it, an
+// exception's too: the file chosen keeps what it held before the run.
+class OutputDiscarder
 {
 public:
-    explicit OutputCloser(VelUserFlatFile& output) : m_output(output) {}
-    OutputCloser(const OutputCloser&) = delete;
-    OutputCloser& operator=(const OutputCloser&) = delete;
-    ~OutputCloser() { m_output.close(); }
+    explicit OutputDiscarder(VelUserFlatFile& output) : m_output(output) {}
+    OutputDiscarder(const OutputDiscarder&) = delete;
+    OutputDiscarder& operator=(const OutputDiscarder&) = delete;
+    ~OutputDiscarder() { m_output.discard(); }
 
 private:
     VelUserFlatFile& m_output;
+};
+
+// The statistics text and the done flag of the last completed run, put back on
+// every way out of a command that completes no run, an exception's too: they
+// go with the output that run left in place.
+class CompletedRunKeeper
+{
+public:
+    CompletedRunKeeper(CString& strStatistics, bool& bDone)
+        : m_strStatistics(strStatistics), m_bDone(bDone), m_strFormer(strStatistics), m_bFormerDone(bDone)
+    {
+    }
+    CompletedRunKeeper(const CompletedRunKeeper&) = delete;
+    CompletedRunKeeper& operator=(const CompletedRunKeeper&) = delete;
+    ~CompletedRunKeeper()
+    {
+        if (m_bCompleted)
+            return;
+        std::swap(m_strStatistics, m_strFormer);
+        m_bDone = m_bFormerDone;
+    }
+    void Completed() { m_bCompleted = true; }
+
+private:
+    CString& m_strStatistics;
+    bool& m_bDone;
+    CString m_strFormer;
+    bool m_bFormerDone;
+    bool m_bCompleted = false;
 };
 
 std::unique_ptr<VelUserFlatFile> NewOutputDescription()
@@ -120,6 +152,7 @@ void CSimulationWrapper::startSimulation()
 {
     TraceScope trace("CSimulationWrapper::startSimulation()");
     const CString strWorkDirectory = g_projectSettings.m_strWorkingDirectory;
+    CompletedRunKeeper lastRun(m_strStatistics, m_bSimulationDone);
     if (!CheckModelIsGaussian() || !CheckRunSettings())
         return;
     DescribeOutputColumns();
@@ -134,7 +167,8 @@ void CSimulationWrapper::startSimulation()
     // Opened only now, so that no refusal leaves a file behind.
     if (!m_pOutputFile->openForWriting())
         return;
-    RunAndPresent(strWorkDirectory);
+    if (RunAndPresent(strWorkDirectory))
+        lastRun.Completed();
 }
 
 bool CSimulationWrapper::CheckModelIsGaussian() const
@@ -216,26 +250,30 @@ bool CSimulationWrapper::LoadEnvelopeOrAsk(bool bLoaded, const char* pszQuestion
     return true;
 }
 
-void CSimulationWrapper::RunAndPresent(const CString& strWorkDirectory)
+bool CSimulationWrapper::RunAndPresent(const CString& strWorkDirectory)
 {
     VelUserFlatFile& output = *m_pOutputFile;
-    bool bCompleted = false;
+    SimulationRunEnd end(output.getFullPath());
     {
-        OutputCloser closer(output);
-        m_bSimulationDone = false;
-        bCompleted = m_pSimulation->SGS_Krige(strWorkDirectory, &output, m_strStatistics);
+        OutputDiscarder discarder(output);
+        if (!m_pSimulation->SGS_Krige(strWorkDirectory, &output, m_strStatistics))
+        {
+            if (m_pSimulation->LastRun().bCancelled)
+                end.Cancelled();
+            return false;
+        }
+        // A run whose rows did not all reach the file is no completed run.
+        if (!output.close())
+        {
+            CString strMessage;
+            strMessage.Format("Error Writing File %s", output.getFullPath().c_str());
+            AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
+            return false;
+        }
     }
-    // A run whose rows did not all reach the file is no completed run.
-    if (bCompleted && output.writeFailed())
-    {
-        CString strMessage;
-        strMessage.Format("Error Writing File %s", output.getFullPath().c_str());
-        AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
-        bCompleted = false;
-    }
-    m_bSimulationDone = bCompleted;
-    if (bCompleted)
-        output.edit();
+    m_bSimulationDone = true;
+    end.Finished(m_pSettings->m_nNumSimulations, m_pSimulation->LastRun().nWrittenRows);
+    return true;
 }
 
 bool CSimulationWrapper::LoadScreeningEnvelope()

@@ -33,6 +33,8 @@ public:
     void makeAllLinks();
     // Simulation > Simulate: checks the settings, lets the user choose the output,
     // prepares the control points and the envelopes, runs and shows the output.
+    // Only a completed run replaces the output, the statistics text and the done
+    // flag; a refused, cancelled or failed one leaves all three as they were.
     void startSimulation();
     // Simulation > Simulation Settings: the settings sheet on the live settings;
     // true when it ended with OK. Defined with the sheet, in the dialogs.
@@ -82,8 +84,10 @@ private:
     void DescribeOutputColumns();
     bool CheckDistribution() const;
     bool LoadEnvelopeOrAsk(bool bLoaded, const char* pszQuestion, EnvelopeSet& envelopes);
-    // Runs with the output open, closes it and shows it when the run completed.
-    void RunAndPresent(const CString& strWorkDirectory);
+    // Runs with the output open. A completed run puts the output in place of the
+    // former file and shows it; any other end drops it. Either way the status bar
+    // tells how the run ended. True when the run completed.
+    bool RunAndPresent(const CString& strWorkDirectory);
 
     // The envelopes of one source (screening or limits) over the node grid.
     bool LoadEnvelope(EnvelopeSet& envelopes, LONG nSourceType, const CString& strL3DFile,

@@ -14,7 +14,7 @@ RealizationFolder::RealizationFolder(const CString& strWorkDirectory)
 
 RealizationFolder::~RealizationFolder()
 {
-    if (IsMade() && !m_bKeep)
+    if (IsMade())
     {
         std::error_code ignored;
         std::filesystem::remove_all(m_path, ignored);

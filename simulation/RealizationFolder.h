@@ -2,8 +2,8 @@
 // The private folder of a run's temporary realization files, made in the working
 // directory under a name no other folder has, so that no file of the user's is
 // ever written over or removed. The folder goes with everything in it when the
-// object ends, unless the run keeps it (a run cancelled while nodes were computed
-// leaves its finished realizations in place).
+// object ends, on every way out of the run: completed, cancelled, failed or
+// unwound by an exception.
 
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
@@ -24,10 +24,8 @@ public:
     const std::filesystem::path& Path() const { return m_path.empty() ? m_requested : m_path; }
     // The temporary file of realization nRealization (1-based).
     std::filesystem::path RealizationFile(LONG nRealization) const;
-    void Keep() { m_bKeep = true; }
 
 private:
     std::filesystem::path m_requested;
     std::filesystem::path m_path;
-    bool m_bKeep = false;
 };

@@ -1,9 +1,7 @@
 #include "simulation/SimulationStatistics.h"
 
 #include "simulation/SimulationValues.h"
-
-#include <algorithm>
-#include <cmath>
+#include "statistics/SampleMoments.h"
 
 namespace
 {
@@ -22,7 +20,7 @@ RealizationSummary Summarise(const RealizationTally& tally, LONG nBlocks)
     if (nSimulated <= 0)
         return summary;
     summary.dMean = tally.values.dSum / nSimulated;
-    summary.dStdDev = std::sqrt(VarianceOfSums(tally.values.dSum, tally.values.dSumOfSquares, nSimulated));
+    summary.dStdDev = StandardDeviationOfSums(tally.values.dSum, tally.values.dSumOfSquares, nSimulated);
     summary.dCoefficient = CoefficientOfVariation(summary.dStdDev, summary.dMean);
     return summary;
 }
@@ -48,7 +46,7 @@ void AppendSpread(CString& text, const char* pszName, const std::vector<double>&
     if (nCount > 0)
     {
         dMean = tally.dSum / nCount;
-        dStdDev = std::sqrt(VarianceOfSums(tally.dSum, tally.dSumOfSquares, nCount));
+        dStdDev = StandardDeviationOfSums(tally.dSum, tally.dSumOfSquares, nCount);
         const double dCoefficient = CoefficientOfVariation(dStdDev, dMean);
         dPercent = dCoefficient == kOutputMissingValue ? kOutputMissingValue : 100.0 * dCoefficient;
     }
@@ -63,10 +61,11 @@ void AppendSpread(CString& text, const char* pszName, const std::vector<double>&
 }
 } // namespace
 
-double VarianceOfSums(double dSum, double dSumOfSquares, LONG nCount)
+double StandardDeviationOfSums(double dSum, double dSumOfSquares, LONG nCount)
 {
-    const double dVariance = (dSumOfSquares - dSum * dSum / nCount) / std::max<LONG>(nCount - 1, 1);
-    return std::max(dVariance, 0.0);
+    if (nCount < 2)
+        return 0.0;
+    return StandardDeviationOf(SampleVarianceOfSums(nCount, dSum, dSumOfSquares));
 }
 
 double CoefficientOfVariation(double dStdDev, double dMean)

@@ -33,9 +33,10 @@ struct RealizationTally
     LONG nNotSimulated = 0;
 };
 
-// Variance of n values from their sum and sum of squares, divisor max(n - 1, 1),
-// never below 0 (rounding can take a variance of equal values just below it).
-double VarianceOfSums(double dSum, double dSumOfSquares, LONG nCount);
+// Standard deviation of n values (n at least 1) from their sum and sum of
+// squares, divisor max(n - 1, 1); exactly 0 for values that are all the same,
+// whatever rounding does to their sums.
+double StandardDeviationOfSums(double dSum, double dSumOfSquares, LONG nCount);
 // Standard deviation over mean; the output's missing value for a mean of 0.
 double CoefficientOfVariation(double dStdDev, double dMean);
 

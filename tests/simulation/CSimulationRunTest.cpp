@@ -7,6 +7,7 @@
 #include "support/TestGlobals.h"
 #include "support/core/SimulationTestProject.h"
 #include "support/platform/ScriptedInteraction.h"
+#include "support/platform/WatchedInteraction.h"
 
 #include <gtest/gtest.h>
 
@@ -54,42 +55,6 @@ std::vector<std::vector<double>> Realizations(const SimulationOutput& output, in
         for (const std::vector<double>& row : output.rows)
             values[r].push_back(row[6 + r]);
     return values;
-}
-
-// A scripted interaction that, after every pump, hands the title of the latest
-// progress window to the test, once per step of the run at the most.
-class WatchedInteraction : public ScriptedInteraction
-{
-public:
-    using Watch = std::function<bool(const std::string& strTitle, WatchedInteraction& self)>;
-    explicit WatchedInteraction(Watch watch) : m_watch(std::move(watch)) {}
-    void PumpEvents() override
-    {
-        ScriptedInteraction::PumpEvents();
-        if (!m_bDone && ProgressWindowCount() > 0)
-            m_bDone = m_watch(ProgressWindowRecord(ProgressWindowCount() - 1).strTitle.str(), *this);
-    }
-
-private:
-    Watch m_watch;
-    bool m_bDone = false;
-};
-
-// Installs a watched interaction whose watch acts (and returns true) at the first
-// title that starts with strStep.
-WatchedInteraction& WatchStep(const std::string& strStep, std::function<void(WatchedInteraction&)> act)
-{
-    auto interaction = std::make_unique<WatchedInteraction>(
-        [strStep, act](const std::string& strTitle, WatchedInteraction& self)
-        {
-            if (!strTitle.starts_with(strStep))
-                return false;
-            act(self);
-            return true;
-        });
-    WatchedInteraction& watched = *interaction;
-    InstallUserInteraction(std::move(interaction));
-    return watched;
 }
 
 // The temporary realization files of the run in progress.
@@ -158,26 +123,40 @@ TEST(SimulationRun, UnconditionalRealizationsReproduceTheNormalScoresAndTheModel
     }
 }
 
-TEST(SimulationRun, EveryRealizationHonoursTheDataAtTheirNodes)
+TEST(SimulationRun, EveryRealizationHonoursTheDataAtTheirNodesWhichHaveNoSpread)
 {
     SimulationTestProject project;
     project.Settings().m_nNumSimulations = 5;
-    const double data[][3] = {
-        {2.0, 3.0, 1.5}, {7.0, 7.0, 4.0}, {5.0, 1.0, 2.25}, {0.0, 9.0, 0.5}, {9.0, 0.0, 3.0}};
+    const double data[][3] = {{2.0, 3.0, 1.5}, {7.0, 7.0, 4.0}, {5.0, 1.0, 2.25}, {0.0, 9.0, 0.5},
+                              {9.0, 0.0, 3.0}, {3.0, 6.0, 0.9}, {6.0, 4.0, 1.1}};
     for (const auto& d : data)
         AddComposite(g_compositeSet, d[0], d[1], 0.0, d[2]);
     project.Run();
     ASSERT_TRUE(g_simulationWrapper.isSimulationDone());
     const SimulationOutput output = ReadSimulationOutput(project.OutputPath());
     ASSERT_EQ(output.rows.size(), 100u);
+    int nRoundedSpreads = 0;
     for (const auto& d : data)
     {
         const std::vector<double>& row = output.rows[static_cast<size_t>(d[1] * 10 + d[0])];
         ASSERT_EQ(row[3], d[0]);
         ASSERT_EQ(row[4], d[1]);
+        double dSum = 0.0, dSquares = 0.0;
         for (int r = 0; r < 5; ++r)
+        {
             EXPECT_NEAR(row[6 + r], d[2], 1e-9) << "realization " << r + 1;
+            EXPECT_EQ(row[6 + r], row[6]) << "realization " << r + 1;
+            dSum += row[6 + r];
+            dSquares += row[6 + r] * row[6 + r];
+        }
+        // The same value in every realization has no spread, whatever rounding
+        // does to the sums of its squares.
+        EXPECT_EQ(row[14], 0.0) << d[2];
+        EXPECT_EQ(row[15], 0.0) << d[2];
+        nRoundedSpreads += dSquares - dSum * dSum / 5 > 0.0 ? 1 : 0;
     }
+    // Some data show what rounding alone makes of a spread.
+    EXPECT_GT(nRoundedSpreads, 0);
 }
 
 TEST(SimulationRun, OutputColumnsRowsAndStatisticsTextFromTheValues)
@@ -299,7 +278,7 @@ TEST(SimulationRun, TheSameSeedGivesTheSameRealizationsAnotherSeedOthers)
     EXPECT_NE(TempDir::Read(project.OutputPath()), first);
 }
 
-TEST(SimulationRun, CancelWhileComputingLeavesNoRowsAndTheFinishedRealizations)
+TEST(SimulationRun, CancelWhileComputingWritesNoFileAndTakesTheFinishedRealizations)
 {
     SimulationTestProject project;
     project.Settings().m_nNumSimulations = 3;
@@ -309,30 +288,22 @@ TEST(SimulationRun, CancelWhileComputingLeavesNoRowsAndTheFinishedRealizations)
     project.Run();
 
     EXPECT_FALSE(g_simulationWrapper.isSimulationDone());
-    const SimulationOutput output = ReadSimulationOutput(project.OutputPath());
-    EXPECT_EQ(output.header.size(), 6u + 3u + 5u);
-    EXPECT_TRUE(output.rows.empty());
     EXPECT_TRUE(script.ShellOpens().empty());
-    // Realization 1 was written in the run's own folder; nothing else was.
-    std::vector<std::string> left;
-    for (const auto& folder : std::filesystem::directory_iterator(project.Dir().Path()))
-        if (folder.is_directory())
-            for (const auto& file : std::filesystem::directory_iterator(folder.path()))
-                left.push_back(file.path().filename().string());
-    EXPECT_EQ(left, std::vector<std::string>{"Simulation_1.csv"});
+    // Neither the output nor realization 1 nor the run's folder is left.
+    EXPECT_EQ(project.Dir().Entries(), std::vector<std::string>{});
 }
 
-TEST(SimulationRun, CancelWhileMergingWritesTheRowsWithoutTheRunStatistics)
+TEST(SimulationRun, CancelWhileMergingWritesNoFile)
 {
     SimulationTestProject project;
     project.Settings().m_nNumSimulations = 2;
     AddTwoComposites();
-    WatchStep("Computing Statistics", [](WatchedInteraction& self) { self.PressEscape(); });
+    WatchedInteraction& script =
+        WatchStep("Computing Statistics", [](WatchedInteraction& self) { self.PressEscape(); });
     project.Run();
-    EXPECT_TRUE(g_simulationWrapper.isSimulationDone());
-    EXPECT_EQ(ReadSimulationOutput(project.OutputPath()).rows.size(), 100u);
-    EXPECT_EQ(g_simulationWrapper.getStatisticsText().str().find("#Blocks in Grid"), std::string::npos);
-    EXPECT_EQ(project.LeftFolders(), 0);
+    EXPECT_FALSE(g_simulationWrapper.isSimulationDone());
+    EXPECT_TRUE(script.ShellOpens().empty());
+    EXPECT_EQ(project.Dir().Entries(), std::vector<std::string>{});
 }
 
 TEST(SimulationRun, ARealizationThatCannotBeReadBackStopsTheRunWithoutRows)
@@ -369,8 +340,7 @@ TEST(SimulationRun, ARealizationThatCannotBeReadBackStopsTheRunWithoutRows)
         ASSERT_EQ(script.Messages().size(), 1u);
         EXPECT_TRUE(script.Messages()[0].strText.str().starts_with("Error Reading File "))
             << script.Messages()[0].strText.str();
-        EXPECT_TRUE(ReadSimulationOutput(project.OutputPath()).rows.empty());
-        EXPECT_EQ(ReadSimulationOutput(project.OutputPath()).header.size(), 6u + 2u + 5u);
+        EXPECT_FALSE(std::filesystem::exists(project.OutputPath().str()));
         EXPECT_TRUE(script.ShellOpens().empty());
         EXPECT_EQ(project.LeftFolders(), 0);
     }
@@ -624,12 +594,14 @@ TEST(SimulationRun, NoFileOfTheUsersIsTouchedAndAFolderThatCannotBeMadeStopsTheR
     ASSERT_TRUE(g_simulationWrapper.isSimulationDone());
     EXPECT_EQ(TempDir::Read(strUsers), "the user's own file\n");
     EXPECT_EQ(project.LeftFolders(), 0);
+    const std::string strOutput = TempDir::Read(project.OutputPath());
 
     g_projectSettings.m_strWorkingDirectory = project.Dir().File("no such folder");
     project.Run();
-    EXPECT_FALSE(g_simulationWrapper.isSimulationDone());
+    // The failed run leaves the completed one's output and statistics.
+    EXPECT_TRUE(g_simulationWrapper.isSimulationDone());
     const auto& messages = ScriptedInteraction::Installed().Messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].strText.str().starts_with("Error Creating Folder ")) << messages[0].strText.str();
-    EXPECT_TRUE(ReadSimulationOutput(project.OutputPath()).rows.empty());
+    EXPECT_EQ(TempDir::Read(project.OutputPath()), strOutput);
 }

@@ -5,20 +5,24 @@
 #include <cmath>
 #include <string>
 
-TEST(SimulationStatistics, VarianceNeverBelowZeroAndOneValueDividesByOne)
+TEST(SimulationStatistics, DeviationOfEqualValuesIsExactlyZeroAndOneValueDividesByOne)
 {
     // 1, 2, 3, 6: mean 3, squares of the deviations 4 + 1 + 0 + 9 = 14, divisor 3.
-    EXPECT_NEAR(VarianceOfSums(12.0, 50.0, 4), 14.0 / 3.0, 1e-12);
-    EXPECT_EQ(VarianceOfSums(2.5, 6.25, 1), 0.0);
-    // Five values of 0.7: summed in turn, their variance would come out just below 0.
-    double dSum = 0.0, dSquares = 0.0;
-    for (int i = 0; i < 5; ++i)
+    EXPECT_NEAR(StandardDeviationOfSums(12.0, 50.0, 4), std::sqrt(14.0 / 3.0), 1e-12);
+    EXPECT_EQ(StandardDeviationOfSums(2.5, 6.25, 1), 0.0);
+    // Equal values summed in turn: rounding takes the spread of five 0.7 just
+    // below 0 and that of five 0.9 just above it; both are no spread at all.
+    for (const double dValue : {0.7, 0.9})
     {
-        dSum += 0.7;
-        dSquares += 0.7 * 0.7;
+        double dSum = 0.0, dSquares = 0.0;
+        for (int i = 0; i < 5; ++i)
+        {
+            dSum += dValue;
+            dSquares += dValue * dValue;
+        }
+        ASSERT_NE(dSquares - dSum * dSum / 5, 0.0) << dValue;
+        EXPECT_EQ(StandardDeviationOfSums(dSum, dSquares, 5), 0.0) << dValue;
     }
-    ASSERT_LT(dSquares - dSum * dSum / 5, 0.0);
-    EXPECT_EQ(VarianceOfSums(dSum, dSquares, 5), 0.0);
     EXPECT_EQ(CoefficientOfVariation(2.0, 4.0), 0.5);
     EXPECT_EQ(CoefficientOfVariation(2.0, 0.0), -999999999.0);
 }

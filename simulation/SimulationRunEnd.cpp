@@ -1,0 +1,60 @@
+#include "simulation/SimulationRunEnd.h"
+
+#include "platform/core/GroupedNumber.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/ShellExecute.h"
+#include "platform/core/UserInteraction.h"
+
+namespace
+{
+// "1 realization", "65,856 nodes".
+CString Counted(LONG nCount, const char* pszThing)
+{
+    CString strText = GroupedNumber(nCount);
+    strText.AppendFormat(" %s%s", pszThing, nCount == 1 ? "" : "s");
+    return strText;
+}
+} // namespace
+
+SimulationRunEnd::~SimulationRunEnd()
+{
+    if (m_bTold)
+        return;
+    try
+    {
+        ShowStatus("failed");
+    }
+    catch (...)
+    {
+        // Nothing more can be told on the way out of a failure.
+    }
+}
+
+void SimulationRunEnd::Finished(LONG nRealizations, LONG nNodes)
+{
+    m_bTold = true;
+    CString strStatus;
+    strStatus.Format("Simulation finished: %s of %s written to %s",
+                     Counted(nRealizations, "realization").GetString(), Counted(nNodes, "node").GetString(),
+                     m_strOutput.GetString());
+    GetUserInteraction().ShowStatusText(strStatus);
+    if (ShellExecuteOpen(m_strOutput) != ShellOpenResult::NoAssociation)
+        return;
+    CString strMessage;
+    strMessage.Format("No program is associated with this kind of file. The simulation was written to %s.",
+                      m_strOutput.GetString());
+    AfxMessageBox(strMessage, MB_OK | MB_ICONINFORMATION);
+}
+
+void SimulationRunEnd::Cancelled()
+{
+    ShowStatus("cancelled");
+}
+
+void SimulationRunEnd::ShowStatus(const char* pszEnd)
+{
+    m_bTold = true;
+    CString strStatus;
+    strStatus.Format("Simulation %s: %s was left as it was.", pszEnd, m_strOutput.GetString());
+    GetUserInteraction().ShowStatusText(strStatus);
+}

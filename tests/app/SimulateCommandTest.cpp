@@ -1,0 +1,82 @@
+// Simulation > Simulate through the document's command: the status bar says how
+// the run ended, and an output that no program takes is not lost without a word.
+#include "app/CVeltrixDoc.h"
+#include "platform/core/MessageBox.h"
+#include "support/TestGlobals.h"
+#include "support/core/SimulationTestProject.h"
+#include "support/platform/ScriptedInteraction.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+// A project of 40 x 30 nodes, with two composites on nodes that every node finds.
+void UseProjectOf1200Nodes(const SimulationTestProject& project)
+{
+    SetNodeGrid(project.Settings().m_simulationGrid, 40, 30, 1, 1.0);
+    SetSearch(project.Settings(), 60.0, 8, 8);
+    AddComposite(g_compositeSet, 2.0, 3.0, 0.0, 1.5);
+    AddComposite(g_compositeSet, 27.0, 17.0, 0.0, 4.0);
+}
+} // namespace
+
+TEST(SimulateCommand, TheStatusBarSaysHowTheRunEnded)
+{
+    struct Case
+    {
+        const char* pszName;
+        LONG nRealizations;
+        std::function<void(const SimulationTestProject&)> prepare;
+        const char* pszStatus; // %s: the output
+    };
+    const Case cases[] = {
+        {"finished, one realization", 1, [](const SimulationTestProject&) {},
+         "Simulation finished: 1 realization of 1,200 nodes written to %s"},
+        {"finished, two realizations", 2, [](const SimulationTestProject&) {},
+         "Simulation finished: 2 realizations of 1,200 nodes written to %s"},
+        {"cancelled", 2,
+         [](const SimulationTestProject&) { ScriptedInteraction::Installed().PressEscapeAtPump(500); },
+         "Simulation cancelled: %s was left as it was."},
+        {"failed", 2,
+         [](const SimulationTestProject& project)
+         { g_projectSettings.m_strWorkingDirectory = project.Dir().File("gone"); },
+         "Simulation failed: %s was left as it was."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        ResetTestGlobals();
+        SimulationTestProject project;
+        UseProjectOf1200Nodes(project);
+        project.Settings().m_nNumSimulations = c.nRealizations;
+        c.prepare(project);
+        ScriptedFlatFileDialogs::Installed().ChooseFile(project.OutputPath().str());
+        CVeltrixDoc doc;
+        doc.OnSimulationRun();
+        CString strStatus;
+        strStatus.Format(c.pszStatus, project.OutputPath().GetString());
+        EXPECT_EQ(ScriptedInteraction::Installed().StatusTexts(), std::vector<CString>{strStatus});
+    }
+}
+
+TEST(SimulateCommand, WithoutAProgramForTheOutputAMessageSaysWhereItIs)
+{
+    SimulationTestProject project;
+    UseProjectOf1200Nodes(project);
+    ScriptedInteraction& script = ScriptedInteraction::Installed();
+    script.QueueShellResult(ShellOpenResult::NoAssociation);
+    ScriptedFlatFileDialogs::Installed().ChooseFile(project.OutputPath().str());
+    CVeltrixDoc doc;
+    doc.OnSimulationRun();
+
+    ASSERT_EQ(script.Messages().size(), 1u);
+    EXPECT_EQ(script.Messages()[0].strText,
+              "No program is associated with this kind of file. The simulation was written to " +
+                  project.OutputPath().str() + ".");
+    EXPECT_EQ(script.Messages()[0].nType, MB_OK | MB_ICONINFORMATION);
+    EXPECT_EQ(script.ShellOpens(), std::vector<CString>{project.OutputPath()});
+    EXPECT_EQ(script.StatusTexts().size(), 1u);
+    EXPECT_EQ(ReadSimulationOutput(project.OutputPath()).rows.size(), 1200u);
+}
