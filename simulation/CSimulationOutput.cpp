@@ -120,8 +120,6 @@ bool CSimulation::MergeRealizations(const std::vector<std::filesystem::path>& fi
     while (writtenStore.getNext(&i, &j, &k))
     {
         percent.Show(++nBlock);
-        if (progress.IsCancelled())
-            return false;
         double centre[3];
         grid.getBlockCenter(i + 1, j + 1, k + 1, &centre[0], &centre[1], &centre[2]);
         ValueTally block;
@@ -177,6 +175,9 @@ bool CSimulation::MergeRealizations(const std::vector<std::filesystem::path>& fi
             ++m_lastRun.nWrittenRows;
         }
     }
-    AppendRunStatistics(statistics, m_pGrid->m_nNodeCount, nBlocks, tallies);
+    // Escape while merging skips only the run's statistics: every row is
+    // written, so the run still completes and its output replaces the former.
+    if (!progress.IsCancelled())
+        AppendRunStatistics(statistics, m_pGrid->m_nNodeCount, nBlocks, tallies);
     return true;
 }

@@ -293,17 +293,20 @@ TEST(SimulationRun, CancelWhileComputingWritesNoFileAndTakesTheFinishedRealizati
     EXPECT_EQ(project.Dir().Entries(), std::vector<std::string>{});
 }
 
-TEST(SimulationRun, CancelWhileMergingWritesNoFile)
+TEST(SimulationRun, CancelWhileMergingWritesTheRowsWithoutTheRunStatistics)
 {
     SimulationTestProject project;
     project.Settings().m_nNumSimulations = 2;
     AddTwoComposites();
-    WatchedInteraction& script =
-        WatchStep("Computing Statistics", [](WatchedInteraction& self) { self.PressEscape(); });
+    project.Dir().Write("output.csv", "the former output\n");
+    WatchStep("Computing Statistics", [](WatchedInteraction& self) { self.PressEscape(); });
     project.Run();
-    EXPECT_FALSE(g_simulationWrapper.isSimulationDone());
-    EXPECT_TRUE(script.ShellOpens().empty());
-    EXPECT_EQ(project.Dir().Entries(), std::vector<std::string>{});
+    EXPECT_TRUE(g_simulationWrapper.isSimulationDone());
+    EXPECT_EQ(ReadSimulationOutput(project.OutputPath()).rows.size(), 100u);
+    EXPECT_EQ(g_simulationWrapper.getStatisticsText().str().find("#Blocks in Grid"), std::string::npos);
+    EXPECT_EQ(project.Dir().Entries(), std::vector<std::string>{"output.csv"});
+    EXPECT_EQ(ScriptedInteraction::Installed().StatusTexts().size(), 1u);
+    EXPECT_TRUE(ScriptedInteraction::Installed().StatusTexts()[0].str().starts_with("Simulation finished: "));
 }
 
 TEST(SimulationRun, ARealizationThatCannotBeReadBackStopsTheRunWithoutRows)

@@ -90,13 +90,6 @@ const Ending kEndings[] = {
          project.Run();
      },
      "cancelled", nullptr, false},
-    {"Escape while merging",
-     [](SimulationTestProject& project, int, size_t)
-     {
-         WatchStep("Computing Statistics", [](WatchedInteraction& self) { self.PressEscape(); });
-         project.Run();
-     },
-     "cancelled", nullptr, false},
     {"a realization that cannot be written",
      [](SimulationTestProject& project, int, size_t)
      {
