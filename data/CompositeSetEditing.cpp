@@ -25,6 +25,16 @@ CString EditingTablePath(const CString& folder)
     return CString((std::filesystem::path(folder.str()) / kEditingTableName).string());
 }
 
+// Without a program for the table the user edits it with one of their own
+// choice, so they need to know where it is.
+CString NoProgramNotice(const CString& path)
+{
+    CString strText;
+    strText.Format("No program is associated with this kind of file. The composites were written to %s; "
+                   "edit it and press OK to read it back.",
+                   path.GetString());
+    return strText;
+}
 } // namespace
 
 bool CompositeSet::ViewComposites()
@@ -61,8 +71,17 @@ bool CompositeSet::ViewComposites()
     ReadWholeFile(path, written);
 
     // The associated program is not waited for: the user says when the editing is done.
-    if (ShellExecuteOpen(path) == ShellOpenResult::Started)
+    switch (ShellExecuteOpen(path))
+    {
+    case ShellOpenResult::Started:
         AfxMessageBox("Return to Veltrix.", MB_ICONINFORMATION);
+        break;
+    case ShellOpenResult::NoAssociation:
+        AfxMessageBox(NoProgramNotice(path), MB_ICONINFORMATION);
+        break;
+    case ShellOpenResult::Failed:
+        break;
+    }
 
     // The table is read back only when its contents changed.
     std::vector<unsigned char> edited;

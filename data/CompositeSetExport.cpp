@@ -11,6 +11,7 @@
 #include "platform/core/TraceScope.h"
 
 #include <cmath>
+#include <exception>
 
 namespace
 {
@@ -28,6 +29,25 @@ bool RotationApplies(const CParamsRotation& rotation)
             return true;
     return false;
 }
+
+// An exception that ends the export drops its file: the former file stays, and
+// no later close of the description puts part of the export in its place.
+class DiscardOnUnwinding
+{
+public:
+    explicit DiscardOnUnwinding(VelUserFlatFile& file) : m_file(file) {}
+    DiscardOnUnwinding(const DiscardOnUnwinding&) = delete;
+    DiscardOnUnwinding& operator=(const DiscardOnUnwinding&) = delete;
+    ~DiscardOnUnwinding()
+    {
+        if (std::uncaught_exceptions() > m_nUncaught)
+            m_file.discard();
+    }
+
+private:
+    VelUserFlatFile& m_file;
+    int m_nUncaught = std::uncaught_exceptions();
+};
 
 bool Within(double d, double dLower, double dUpper)
 {
@@ -74,6 +94,7 @@ int CompositeSet::ExportComposites()
         return 0;
     if (!m_pFlatFile->openForWriting())
         return 0;
+    const DiscardOnUnwinding discardOnUnwinding(*m_pFlatFile);
 
     CProgressBar progress;
     progress.ShowWindow(SW_SHOW);

@@ -19,4 +19,11 @@ void AnalysisLog::Printf(const char* pszFormat, ...)
     va_start(args, pszFormat);
     std::vfprintf(m_file.get(), pszFormat, args);
     va_end(args);
+    m_bWritten = true;
+}
+
+void AnalysisLog::WriteCancelledLine(const char* pszRun)
+{
+    Printf("\n%s cancelled by the user: the lines above cover only the part of the run done until then.\n",
+           pszRun);
 }

@@ -21,7 +21,14 @@ public:
 
     // Appends printf-formatted text; nothing while the log is closed.
     void Printf(const char* pszFormat, ...) VELTRIX_PRINTF(2, 3);
+    // True once this log has been given text since it was made.
+    bool HasWritten() const { return m_bWritten; }
+
+    // The last line of a run the user stopped: the lines before it cover only
+    // the part of the run done until then, and are not to be read as a whole run's.
+    void WriteCancelledLine(const char* pszRun);
 
 private:
     FilePtr m_file;
+    bool m_bWritten = false;
 };

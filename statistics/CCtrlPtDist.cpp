@@ -3,8 +3,8 @@
 #include "data/GapShellSort.h"
 #include "data/NumericHelpers.h"
 #include "platform/core/CFileDialog.h"
-#include "platform/core/FileOpen.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/ReplacingFile.h"
 #include "platform/core/TraceScope.h"
 
 #include <cstdio>
@@ -12,16 +12,16 @@
 
 namespace
 {
-// False when the file does not open or a line cannot be written.
+// False when the file does not open or a line cannot be written; the former
+// file then stays as it was.
 bool WriteValueScoreLines(const CArray<CControlPt>& aCtrlPts, const CString& strPath)
 {
-    FilePtr file = OpenFile(strPath, "w");
-    if (!file)
+    ReplacingFile file;
+    if (!file.Open(strPath))
         return false;
     for (const CControlPt& point : aCtrlPts)
-        std::fprintf(file.get(), "%lf,%lf\n", point.GetValue(), point.GetWeight());
-    const bool bWritten = std::ferror(file.get()) == 0;
-    return std::fclose(file.release()) == 0 && bWritten;
+        std::fprintf(file.GetStream(), "%lf,%lf\n", point.GetValue(), point.GetWeight());
+    return file.Commit();
 }
 } // namespace
 

@@ -70,6 +70,22 @@ private:
     CProgressBar& m_window;
 };
 
+bool LogsVariogramTables(const ProjectSettings& settings)
+{
+    return settings.m_nDataLoggingLevel >= kLogLow;
+}
+
+// A run that Escape stopped ends its lines in the log with one that says so, so
+// that its tables are not read as those of every pair.
+void NoteCancelledRun(const ProjectSettings& settings, const VariogramScreening& screening)
+{
+    if (!screening.LoggedSamples() && !LogsVariogramTables(settings))
+        return;
+    AnalysisLog log;
+    if (log.Open(settings.m_strLogFile))
+        log.WriteCancelledLine("Variogram Calculation");
+}
+
 void SetProgressText(CProgressBar& window, const char* pszText)
 {
     window.m_strText = pszText;
@@ -129,12 +145,14 @@ int CompositeSet::ScreenCompositesForVariograms()
     screening.FinishStatistics();
 
     VariogramPairLoop pairs(accepted, settings, dLargestTotalDistance, dCellDistanceLimit);
-    pairs.Run(PairProgress(progress, static_cast<std::uint64_t>(accepted.GetSize())));
+    const bool bEveryPair = pairs.Run(PairProgress(progress, static_cast<std::uint64_t>(accepted.GetSize())));
 
     screening.FinishPowerSills();
     screening.CloseLog();
     SetProgressText(progress, "Finalizing Variogram Calculation");
     CalculateVariograms();
+    if (!bEveryPair)
+        NoteCancelledRun(settings, screening);
     progress.DestroyWindow();
 
     ChooseShownVariogram(settings);
@@ -152,7 +170,7 @@ int CompositeSet::CalculateVariograms()
         FinishDirectionValues(settings.m_aDirections[k], settings.m_aAssays);
 
     AnalysisLog log;
-    if (settings.m_nDataLoggingLevel >= kLogLow)
+    if (LogsVariogramTables(settings))
         log.Open(settings.m_strLogFile);
     WriteVariogramTables(*this, settings, log);
     log.Close();

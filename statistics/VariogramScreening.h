@@ -55,6 +55,8 @@ public:
     void FinishStatistics();
     void FinishPowerSills();
     void CloseLog() { m_log.Close(); }
+    // True when the run has written screening lines to the analysis log.
+    bool LoggedSamples() const { return m_log.HasWritten(); }
 
     const SampleScreening& Screening() const { return m_screening; }
 

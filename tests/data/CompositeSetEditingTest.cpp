@@ -161,16 +161,46 @@ TEST_F(CompositeEditing, EditedTableRefusedOrUnreadableKeepsTheComposites)
     }
 }
 
-TEST_F(CompositeEditing, NoProgramStartedMeansNoWaitAndNoChange)
+TEST_F(CompositeEditing, ShellThatFailedMeansNoWaitAndNoChange)
 {
     EditTableTo("Name,X,Y,Z,Cu,Au\nT1,0,0,2,7,0\n");
-    for (const ShellOpenResult result : {ShellOpenResult::Failed, ShellOpenResult::NoAssociation})
-    {
-        ScriptedInteraction::Installed().QueueShellResult(result);
-        EXPECT_FALSE(g_compositeSet.ViewComposites());
-    }
+    ScriptedInteraction::Installed().QueueShellResult(ShellOpenResult::Failed);
+    EXPECT_FALSE(g_compositeSet.ViewComposites());
     EXPECT_TRUE(NewMessages().empty());
     EXPECT_TRUE(CurrentProjectImage() == m_before);
+}
+
+TEST_F(CompositeEditing, NoAssociatedProgramSaysWhereTheTableIsAndReadsItBackOnOK)
+{
+    const CString strNotice =
+        "No program is associated with this kind of file. The composites were written to " + m_strTable +
+        "; edit it and press OK to read it back.";
+    ScriptedInteraction& scripted = ScriptedInteraction::Installed();
+    // Left as written, the table changes nothing; edited while the notice is up,
+    // it is read back once the user confirms.
+    for (const bool bEdited : {false, true})
+    {
+        SCOPED_TRACE(bEdited);
+        m_nMessagesBefore = scripted.Messages().size();
+        scripted.SetMessageAction(
+            [&](const CString& strText)
+            {
+                if (bEdited && strText == strNotice)
+                    m_dir.Write("veltrix_data.csv", "Name,X,Y,Z,Cu,Au\nT1,0,0,2,7,0\n");
+            });
+        scripted.QueueShellResult(ShellOpenResult::NoAssociation);
+        if (bEdited)
+            scripted.QueueAnswer(IDYES);
+        EXPECT_EQ(g_compositeSet.ViewComposites(), bEdited);
+        std::vector<CString> expected{strNotice};
+        if (bEdited)
+            expected.push_back(kChangedQuestion);
+        EXPECT_EQ(NewMessages(), expected);
+        EXPECT_EQ(scripted.Messages()[m_nMessagesBefore].nType, static_cast<UINT>(MB_ICONINFORMATION));
+    }
+    ASSERT_EQ(g_compositeSet.m_nNbComposites, 1);
+    EXPECT_EQ(g_compositeSet.m_aComposites[0].m_aValues[0], 7.0);
+    EXPECT_EQ(scripted.PendingCount(), 0u);
 }
 
 TEST_F(CompositeEditing, TwoDimensionalTableHasNoZ)

@@ -227,6 +227,49 @@ TEST_F(VariogramRun, EscapeEndsThePairLoopAndTheVariogramsComeFromThePairsTaken)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+TEST_F(VariogramRun, ARunStoppedByEscapeEndsItsLinesInTheLogWithOneThatSaysSo)
+{
+    const std::string kCancelled =
+        "\nVariogram Calculation cancelled by the user: the lines above cover only "
+        "the part of the run done until then.\n";
+    const struct
+    {
+        int nLoggingLevel;
+        int nPrintingLevel;
+        bool bEscape;
+    } cases[] = {{1, 0, true}, {0, 2, true}, {1, 1, false}, {0, 0, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.nLoggingLevel << c.nPrintingLevel << c.bEscape);
+        ResetTestGlobals();
+        SetUp();
+        g_projectSettings.m_nInputDataType = kInputData2D;
+        for (int i = 0; i < 200; ++i)
+            AddTestComposite(g_compositeSet, "C", i % 20, i / 20, 0.0, {1.0 + i % 7});
+        AddTestDirection(g_projectSettings, "Any", 30, 0.0, 0.0, 180.0, 1.0);
+        TempDir dir;
+        const std::string strEarlier = "an earlier run\n";
+        g_projectSettings.m_strLogFile = dir.Write("analysis.log", strEarlier);
+        g_projectSettings.m_nDataLoggingLevel = c.nLoggingLevel;
+        g_projectSettings.m_nSamplePrintingLevel = c.nPrintingLevel;
+        if (c.bEscape)
+            for (int nPump = 1; nPump < 200; ++nPump)
+                ScriptedInteraction::Installed().PressEscapeAtPump(nPump);
+
+        ASSERT_EQ(g_compositeSet.ScreenCompositesForVariograms(), 1);
+        const std::string log = TempDir::Read(g_projectSettings.m_strLogFile);
+        EXPECT_EQ(log.rfind(strEarlier, 0), 0u);
+        const bool bLines = c.nLoggingLevel > 0 || c.nPrintingLevel > 0;
+        EXPECT_EQ(log.size() > strEarlier.size(), bLines);
+        const bool bEndsCancelled =
+            log.size() >= kCancelled.size() &&
+            log.compare(log.size() - kCancelled.size(), kCancelled.size(), kCancelled) == 0;
+        EXPECT_EQ(bEndsCancelled, bLines && c.bEscape);
+        // Nowhere else: a complete run's lines stay as they were.
+        EXPECT_EQ(log.find("cancelled") != std::string::npos, bEndsCancelled);
+    }
+}
+
 TEST_F(VariogramRun, AFinishedRunShowsItsFirstVariogramAndTellsTheView)
 {
     ResetTestGlobals();

@@ -1,9 +1,11 @@
 #pragma once
-// While it lives, no file of the process may grow past a size: a write past it
-// fails (EFBIG) with SIGXFSZ ignored, so that a test makes a write fail even as
-// root, whom file permissions do not stop. Both are restored at its end.
+// Makes every write of the process past a size fail, as a full disk would:
+// the write returns an error (SIGXFSZ is ignored meanwhile) instead of ending
+// the process. Unlike file permissions it holds for root too. The former limit
+// and signal handling come back when it goes out of scope.
 
 #include <csignal>
+#include <stdexcept>
 #include <sys/resource.h>
 
 class FileSizeLimit
@@ -11,11 +13,16 @@ class FileSizeLimit
 public:
     explicit FileSizeLimit(rlim_t nBytes)
     {
-        ::getrlimit(RLIMIT_FSIZE, &m_former);
+        if (::getrlimit(RLIMIT_FSIZE, &m_former) != 0)
+            throw std::runtime_error("getrlimit(RLIMIT_FSIZE) failed");
         m_formerHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit = m_former;
         limit.rlim_cur = nBytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        {
+            std::signal(SIGXFSZ, m_formerHandler);
+            throw std::runtime_error("setrlimit(RLIMIT_FSIZE) failed");
+        }
     }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;

@@ -115,6 +115,11 @@ void ScriptedInteraction::SetShellOpenAction(std::function<void(const CString&)>
     m_shellOpenAction = std::move(action);
 }
 
+void ScriptedInteraction::SetMessageAction(std::function<void(const CString&)> action)
+{
+    m_messageAction = std::move(action);
+}
+
 void ScriptedInteraction::QueueShellResult(ShellOpenResult result)
 {
     m_aShellResults.push_back(result);
@@ -161,6 +166,8 @@ size_t ScriptedInteraction::PendingCount() const
 
 int ScriptedInteraction::ShowMessageBox(const CString& strText, UINT nType)
 {
+    if (m_messageAction)
+        m_messageAction(strText);
     const std::vector<int> buttons = MessageBoxButtons(nType);
     // A notice has nothing to choose: only questions take answers from the queue.
     MessageRecord message{strText, nType, MessageBoxDefaultAnswer(nType),

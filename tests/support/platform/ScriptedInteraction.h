@@ -72,6 +72,9 @@ public:
     // What the program started by a shell open does to its file, as the user
     // working in it would; run with the file's path by every open that answers Started.
     void SetShellOpenAction(std::function<void(const CString&)> action);
+    // What the user does while a message box is up, before answering it; run
+    // with the box's text for every box.
+    void SetMessageAction(std::function<void(const CString&)> action);
     // Escape in the most recently opened window that is still open; false when none is.
     bool PressEscape();
     // Escape at the nth pump from now (1 = the next one), in the window open then.
@@ -117,6 +120,7 @@ private:
     std::deque<CString> m_aFileNames; // empty string: cancel
     std::deque<ShellOpenResult> m_aShellResults;
     std::function<void(const CString&)> m_shellOpenAction;
+    std::function<void(const CString&)> m_messageAction;
     std::vector<int> m_aEscapePumps; // pump numbers that press Escape
     std::vector<MessageRecord> m_aMessages;
     std::vector<FileDialogRecord> m_aFileDialogs;
