@@ -1,12 +1,14 @@
 // Kriging > Krige: the block run of the kriging settings, with its elapsed time
-// and summary in the kriging log.
+// and summary in the kriging log and how it ended in the status bar.
 #include "app/CVeltrixDoc.h"
 #include "data/BlockModel.h"
 #include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
+#include "kriging/KrigingStatusText.h"
 #include "platform/core/FileOpen.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/UserAction.h"
+#include "platform/core/UserInteraction.h"
 
 #include <chrono>
 
@@ -34,9 +36,13 @@ CString ElapsedTimeText(std::chrono::seconds elapsed)
 
 void CVeltrixDoc::OnKrigeRun()
 {
-    RunUserAction(
+    // Whatever stops the command before its run has put the output block file
+    // in place leaves the former file, and the status bar says so.
+    BlockModel::RunEnd runEnd = BlockModel::RunEnd::Cancelled;
+    double dSeconds = 0.0;
+    const bool bEnded = RunUserAction(
         "CVeltrixDoc::OnKrigeRun()", "called by KRIGING / KRIGE",
-        []
+        [&runEnd, &dSeconds]
         {
             KrigeSettings& settings = g_krigeSettings;
             if (settings.m_nBlockLimitsType == KrigeSettings::ScreenNone && settings.m_bSimpleKriging &&
@@ -62,15 +68,20 @@ void CVeltrixDoc::OnKrigeRun()
             const BOOL bDone = settings.m_nBlockLimitsType == KrigeSettings::ScreenBlockFile
                                    ? g_blockModel.EstimateBlocksFromFile()
                                    : g_blockModel.EstimateBlocks();
+            const auto elapsed = std::chrono::steady_clock::now() - start;
+            runEnd = g_blockModel.m_runEnd;
+            dSeconds = std::chrono::duration<double>(elapsed).count();
             // A run that stopped early has said why; it leaves no summary and
             // does not count as kriging done.
             if (!bDone)
                 return;
             if (settings.m_nDebugLevel > 0)
                 AppendToLog(settings.m_strLogFile,
-                            ElapsedTimeText(std::chrono::duration_cast<std::chrono::seconds>(
-                                std::chrono::steady_clock::now() - start)));
+                            ElapsedTimeText(std::chrono::duration_cast<std::chrono::seconds>(elapsed)));
             settings.LogSummary();
             settings.m_bKrigingDone = 1;
         });
+    GetUserInteraction().ShowStatusText(KrigingStatusText(bEnded ? runEnd : BlockModel::RunEnd::Failed,
+                                                          g_blockModel.m_nLinesWritten,
+                                                          g_krigeSettings.m_strOutputBlockFile, dSeconds));
 }

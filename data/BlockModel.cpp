@@ -10,6 +10,7 @@
 #include "data/GridLimits.h"
 #include "data/KrigeSettings.h"
 #include "platform/core/CArchive.h"
+#include "platform/core/FileOpen.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,9 +7,9 @@
 #include "data/base_classes/VelBlocksGrid.h"
 #include "platform/core/CArray.h"
 #include "platform/core/CString.h"
-#include "platform/core/FileOpen.h"
 #include "platform/core/Types.h"
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,8 +36,16 @@ public:
     // Output block lines are built on this many blanks; fields are cut there.
     static constexpr int OUTPUT_LINE_LENGTH = 254;
 
+    // How the last kriging run ended for its output block file.
+    enum class RunEnd
+    {
+        Finished,  // the file replaced by the run's lines (or the run went on without one)
+        Cancelled, // cancelled or refused: the former file left as it was
+        Failed,    // the file could not be written: the former file left as it was
+    };
+
     BlockModel();
-    // The model owns the output file of a kriging run, so it moves but does not copy.
+    // The model holds the output stream of a running kriging run, so it moves but does not copy.
     BlockModel(const BlockModel&) = delete;
     BlockModel& operator=(const BlockModel&) = delete;
     BlockModel(BlockModel&&) = default;
@@ -80,19 +88,23 @@ public:
     // (kriging/BlockModelEstimation.cpp, kriging/BlockModelFileEstimation.cpp).
     // Every block of the kriging area inside the block limits, bench by bench,
     // or every block listed in the input block file, in the file's order, each
-    // written as a line of the output block file. TRUE when the run went
-    // through to its end; FALSE, after its message, when it was refused,
-    // stopped before its blocks or cancelled: its record then is not a
-    // summary of the kriging area.
+    // written as a line of the output block file. The lines go to a file
+    // beside it that replaces it only once the run is complete: a run that is
+    // refused, cancelled, fails to write or throws leaves the former file as it
+    // was (m_runEnd says which). TRUE when the run went through to its end;
+    // FALSE, after its message, when it was refused, stopped before its blocks
+    // or cancelled, and when its file could not be written: its record then is
+    // not a summary of the kriging area.
     BOOL EstimateBlocks();
     BOOL EstimateBlocksFromFile();
 
     // The output block file of a run (kriging/BlockModelOutput.cpp). Builds
     // the block's line in the output layout of g_krigeSettings, the estimate
     // and errors of krige or, with bWriteDefaultValues, the default grade;
-    // takes its grade into the run's statistics; writes it. 1 when written, 0
-    // when the run has no output file. The grid run's indices count from 1;
-    // the file run's come from the block (from 0) with its variables.
+    // takes its grade into the run's statistics; writes it to m_pOutputFile.
+    // 1 when written, 0 when the run has no output file. The grid run's
+    // indices count from 1; the file run's come from the block (from 0) with
+    // its variables.
     int WriteBlock(LONG ix, LONG iy, LONG iz, Kriging& krige, BOOL bWriteDefaultValues);
     int WriteBlock(Block& aBlock, Kriging& krige, BOOL bWriteDefaultValues);
     // Raises m_nMaxLineLength to the last column of every output row the run
@@ -117,7 +129,12 @@ public:
     int m_nVariables = 1;
     double m_dSumValues = 0.0;
     double m_dSumSquares = 0.0;
-    FilePtr m_pOutputFile;
+    // The stream of the output block file a run writes, owned by the run; null
+    // when it writes none.
+    std::FILE* m_pOutputFile = nullptr;
+    // The lines the last run wrote to its output block file, and how it ended.
+    LONG m_nLinesWritten = 0;
+    RunEnd m_runEnd = RunEnd::Finished;
     // The output line and field being built; they grow to the longest layout
     // and then serve every block without allocating.
     std::string m_strOutputLine;

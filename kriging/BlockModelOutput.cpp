@@ -50,8 +50,9 @@ int BlockModel::WriteOutputLine(KrigeSettings& settings, LONG ix, LONG iy, LONG 
     settings.m_dMaxBlockValue = std::max(settings.m_dMaxBlockValue, dGrade);
     if (!m_pOutputFile)
         return 0;
-    std::fwrite(line.data(), 1, line.size(), m_pOutputFile.get());
-    std::fputc('\n', m_pOutputFile.get());
+    std::fwrite(line.data(), 1, line.size(), m_pOutputFile);
+    std::fputc('\n', m_pOutputFile);
+    ++m_nLinesWritten;
     if ((settings.m_nDebugLevel > 1 || settings.m_nBlockPrinting > 0) && !settings.m_strLogFile.IsEmpty())
         AppendToKrigingLog(settings.m_strLogFile, "\n" + CString(line));
     return 1;

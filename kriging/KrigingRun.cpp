@@ -43,11 +43,16 @@ KrigingRun::KrigingRun(KrigeSettings& settings, BlockModel& blockModel, Envelope
     : m_settings(settings), m_blockModel(blockModel), m_envelopes(envelopes), m_composites(composites),
       m_nProjectAssays(nProjectAssays), m_krige(settings, blockModel)
 {
+    // Until the run has put its file in place, the former one is what stays.
+    m_blockModel.m_runEnd = BlockModel::RunEnd::Cancelled;
+    m_blockModel.m_nLinesWritten = 0;
 }
 
 KrigingRun::~KrigingRun()
 {
-    CloseOutputFile();
+    DropOutputFile();
+    if (std::uncaught_exceptions() > m_nUncaughtExceptions)
+        m_blockModel.m_runEnd = BlockModel::RunEnd::Failed;
 }
 
 bool KrigingRun::CheckBlockModelAndLayout() const
@@ -188,15 +193,30 @@ void KrigingRun::LogSamplesByBench() const
 
 bool KrigingRun::OpenOutputFile()
 {
-    m_blockModel.m_pOutputFile = OpenFile(m_settings.m_strOutputBlockFile, "w");
-    if (m_blockModel.m_pOutputFile)
+    m_blockModel.m_nLinesWritten = 0;
+    if (m_output.Open(m_settings.m_strOutputBlockFile))
+    {
+        m_blockModel.m_pOutputFile = m_output.GetStream();
         return true;
+    }
     return AfxMessageBox(kMessageOutputFile, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }
 
-void KrigingRun::CloseOutputFile()
+bool KrigingRun::CommitOutputFile()
 {
-    m_blockModel.m_pOutputFile.reset();
+    m_blockModel.m_pOutputFile = nullptr;
+    return !m_output.IsOpen() || m_output.Commit();
+}
+
+void KrigingRun::DropOutputFile()
+{
+    m_blockModel.m_pOutputFile = nullptr;
+    m_output.Discard();
+}
+
+void KrigingRun::LogCancelled() const
+{
+    AppendToKrigingLog(m_settings.m_strLogFile, CString("\n\n") + kMessageCancelled);
 }
 
 void KrigingRun::FinishStatistics()
@@ -220,11 +240,21 @@ void KrigingRun::FinishStatistics()
 
 BOOL KrigingRun::Finish(bool bCompleted)
 {
-    CloseOutputFile();
+    const bool bWritten = bCompleted && CommitOutputFile();
+    DropOutputFile();
     FinishStatistics();
     m_krige.m_samples.DeleteComposites();
-    if (bCompleted)
+    if (bWritten)
+    {
+        m_blockModel.m_runEnd = BlockModel::RunEnd::Finished;
         return TRUE;
+    }
+    if (bCompleted)
+    {
+        m_blockModel.m_runEnd = BlockModel::RunEnd::Failed;
+        return FALSE;
+    }
+    LogCancelled();
     TellCancelled();
     return FALSE;
 }

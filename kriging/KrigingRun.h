@@ -2,10 +2,15 @@
 // What the kriging run over the grid and the run over a block file share: the
 // refusals, the engine with its run values, the envelopes by method, the
 // working copy of the composites and its selection, the statistics of the
-// grades written, the output file and the messages that stop a run.
+// grades written, the output file and the messages that stop a run. The output
+// block file is written beside the former one and replaces it only when the
+// run is complete, so that a run stopped in any way leaves the former file.
 
 #include "kriging/Kriging.h"
+#include "platform/core/ReplacingFile.h"
 #include "platform/core/Types.h"
+
+#include <exception>
 
 class BlockModel;
 class CompositeSet;
@@ -21,7 +26,8 @@ public:
                const CompositeSet& composites, LONG nProjectAssays);
     KrigingRun(const KrigingRun&) = delete;
     KrigingRun& operator=(const KrigingRun&) = delete;
-    // Closes the output file, also when an exception ends the run.
+    // Drops the lines written, also when an exception ends the run (which then
+    // counts as failed): the former output block file stays as it was.
     ~KrigingRun();
 
     // The refusals before a run, each with its message: false when refused.
@@ -45,12 +51,14 @@ public:
     void StartStatistics();
     // From debug level 1: the point variance and the composites within reach of each bench.
     void LogSamplesByBench() const;
-    // Creates or empties the output block file. When it does not open, asks
-    // whether to go on without it: false after No.
+    // Starts the output block file, written in place of the former one. When
+    // it does not open, asks whether to go on without it: false after No.
     bool OpenOutputFile();
-    // The end of a run whose blocks were walked: the output file closed,
-    // the statistics finished, the working copy emptied. TRUE when the walk
-    // completed; FALSE after the message of a cancel.
+    // The end of a run whose blocks were walked: the statistics finished, the
+    // working copy emptied, and the output block file put in place of the
+    // former one when the walk completed. TRUE when it completed and its file
+    // was written; FALSE after the message and the log line of a cancel, or
+    // when the file could not be written. The block model's run end says which.
     BOOL Finish(bool bCompleted);
 
     // The messages of a run stopped early.
@@ -69,7 +77,12 @@ public:
 
 private:
     void MakeWorkingCopy();
-    void CloseOutputFile();
+    // The lines written put in place of the former file; true also when the
+    // run has no output file.
+    bool CommitOutputFile();
+    // The lines written dropped, the former file left as it was.
+    void DropOutputFile();
+    void LogCancelled() const;
     // Mean, variance, standard deviation and coefficient of variation of the
     // grades written; all 0, the extremes too, when none was written.
     void FinishStatistics();
@@ -80,4 +93,6 @@ private:
     const CompositeSet& m_composites;
     LONG m_nProjectAssays;
     Kriging m_krige;
+    ReplacingFile m_output;
+    const int m_nUncaughtExceptions = std::uncaught_exceptions();
 };

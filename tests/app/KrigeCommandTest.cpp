@@ -1,6 +1,7 @@
 #include "app/Resource.h"
 #include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
+#include "support/FileSizeLimit.h"
 #include "support/app/RunningMainWindow.h"
 #include "support/core/BlockRunProject.h"
 #include "support/platform/ScriptedInteraction.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 
 namespace
 {
@@ -29,8 +31,9 @@ protected:
     }
 
     // Krige on the nugget project spoilt by spoil: the command tells why it
-    // stopped (with pszMessage when given), writes no summary, and leaves the
-    // done flag at nDoneAfter.
+    // stopped (with pszMessage when given), writes no summary, leaves the
+    // done flag at nDoneAfter and says in the status bar that the output block
+    // file was left.
     template <class Spoil> void ExpectStopped(Spoil spoil, const char* pszMessage, int nDoneAfter)
     {
         UseDefinedNuggetProject();
@@ -47,6 +50,9 @@ protected:
             EXPECT_EQ(ui.Messages().back().strText, pszMessage);
         }
         EXPECT_EQ(g_krigeSettings.m_bKrigingDone, nDoneAfter);
+        ASSERT_FALSE(ui.StatusTexts().empty());
+        EXPECT_EQ(ui.StatusTexts().back(),
+                  "Kriging cancelled: " + g_krigeSettings.m_strOutputBlockFile + " was left as it was.");
         const std::string strLog = std::filesystem::exists(g_projectSettings.m_strLogFile.GetString())
                                        ? TempDir::Read(g_projectSettings.m_strLogFile)
                                        : std::string();
@@ -103,4 +109,45 @@ TEST_F(KrigeCommand, ARunThatStopsEarlyLeavesNoSummaryAndKrigingNotDone)
             g_compositeSet.m_nNbComposites = 1;
         },
         nullptr, 0);
+}
+
+// The status bar says how each run ended; a run that does not finish leaves the
+// former output block file and the kriging not done.
+TEST_F(KrigeCommand, TheStatusBarSaysHowTheRunEnded)
+{
+    UseDefinedNuggetProject();
+    ScriptedInteraction& ui = ScriptedInteraction::Installed();
+    const std::string strOutput = g_krigeSettings.m_strOutputBlockFile.GetString();
+    const int nBefore = ui.PumpCount();
+    Command(ID_KRIGE_RUN);
+    const int nPumps = ui.PumpCount() - nBefore;
+    ASSERT_EQ(ui.StatusTexts().size(), 1u);
+    const std::string strFinished = ui.StatusTexts().back().GetString();
+    const std::string strStart = "Kriging finished: 11 blocks written to " + strOutput + " in ";
+    ASSERT_TRUE(strFinished.starts_with(strStart)) << strFinished;
+    EXPECT_TRUE(std::regex_match(strFinished.substr(strStart.size()), std::regex("[0-9]+\\.[0-9] s")))
+        << strFinished;
+    const std::string strFormer = TempDir::Read(strOutput.c_str());
+    EXPECT_EQ(strFormer, TempDir::Read(BlockRunFixture("nugget-run.blk")));
+
+    // Escape halfway: the run's own message, then the status line.
+    ui.PressEscapeAtPump(nPumps / 2 + 1);
+    Command(ID_KRIGE_RUN);
+    ASSERT_FALSE(ui.Messages().empty());
+    EXPECT_EQ(ui.Messages().back().strText, "The Kriging run was cancelled.");
+    ASSERT_EQ(ui.StatusTexts().size(), 2u);
+    EXPECT_EQ(ui.StatusTexts().back(), ("Kriging cancelled: " + strOutput + " was left as it was.").c_str());
+    EXPECT_EQ(TempDir::Read(strOutput.c_str()), strFormer);
+    EXPECT_EQ(g_krigeSettings.m_bKrigingDone, 0);
+
+    // A write that fails, as on a full disk.
+    g_krigeSettings.m_bKrigingDone = 1;
+    {
+        FileSizeLimit limit(16);
+        Command(ID_KRIGE_RUN);
+    }
+    ASSERT_EQ(ui.StatusTexts().size(), 3u);
+    EXPECT_EQ(ui.StatusTexts().back(), ("Kriging failed: " + strOutput + " was left as it was.").c_str());
+    EXPECT_EQ(TempDir::Read(strOutput.c_str()), strFormer);
+    EXPECT_EQ(g_krigeSettings.m_bKrigingDone, 0);
 }

@@ -409,18 +409,21 @@ TEST_F(GridRunOnThreads, CancelEndsTheRunBeforeTheNextRowOnOneThreadAndOnMany)
     ASSERT_EQ(one.messages.size(), 1u);
     EXPECT_EQ(one.messages[0].strText, "The Kriging run was cancelled.");
     EXPECT_EQ(g_bCancelRequested, 1);
-    // The lines written before the cancel, closed in the file; the statistics over them alone.
-    ASSERT_LT(one.strOutput.size(), strWhole.size());
-    EXPECT_EQ(strWhole.substr(0, one.strOutput.size()), one.strOutput);
+    // The former file stays whole. The statistics cover the blocks kriged before
+    // the cancel alone: the first lines of the whole run.
+    EXPECT_EQ(one.strOutput, strWhole);
     const std::vector<std::string> lines = ReadTextLines(s.m_strOutputBlockFile);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(static_cast<int>(lines.size()), s.m_nKrigedBlocks + s.m_nDefaultBlocks);
+    const int nKriged = s.m_nKrigedBlocks + s.m_nDefaultBlocks;
+    ASSERT_GT(nKriged, 0);
+    ASSERT_LT(nKriged, static_cast<int>(lines.size()));
     double dSum = 0.0;
-    for (const std::string& line : lines)
-        dSum += std::stod(line.substr(12, 10));
-    EXPECT_NEAR(s.m_dMeanBlockValue, dSum / static_cast<double>(lines.size()), 1e-4);
-    // No summary: the run writes none, and the caller writes none after FALSE.
+    for (int i = 0; i < nKriged; ++i)
+        dSum += std::stod(lines[static_cast<std::size_t>(i)].substr(12, 10));
+    EXPECT_NEAR(s.m_dMeanBlockValue, dSum / nKriged, 1e-4);
+    // No summary: the run writes none, and the caller writes none after FALSE;
+    // the log says the run was cancelled.
     EXPECT_EQ(one.strLog.find("KRIGING SUMMARY"), std::string::npos);
+    EXPECT_TRUE(one.strLog.ends_with("\n\nThe Kriging run was cancelled.")) << one.strLog;
 }
 
 TEST_F(GridRun, IsRefusedWithItsMessageBeforeAnythingHappens)

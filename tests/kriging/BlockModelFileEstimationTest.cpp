@@ -18,23 +18,7 @@ namespace
 class FileRun : public testing::Test
 {
 protected:
-    // The nugget project kriging the blocks of listed-blocks.blk: a header
-    // line, a block twice, an index of 0, a block beyond the kriging area,
-    // each line with its local mean.
-    void UseListedBlocks()
-    {
-        UseNuggetProject(m_dir);
-        KrigeSettings& s = g_krigeSettings;
-        s.m_nBlockLimitsType = KrigeSettings::ScreenBlockFile;
-        s.m_strBlockFile = BlockRunFixture("listed-blocks.blk");
-        s.m_nBlockFileVariables = 1;
-        s.m_inputLayout = ColumnLayout();
-        s.m_inputLayout.Add("IX (Column)", 1, 3, 0);
-        s.m_inputLayout.Add("IY (Row)", 4, 3, 0);
-        s.m_inputLayout.Add("IZ (Bench)", 7, 3, 0);
-        s.m_inputLayout.Add("Local Mean", 10, 9, 4);
-        s.m_nLocalMeanVariable = 0;
-    }
+    void UseListedBlocks() { ::UseListedBlocks(m_dir); }
 
     const std::vector<ScriptedInteraction::MessageRecord>& Messages() const
     {
@@ -160,9 +144,10 @@ TEST_F(FileRun, EscapeEndsTheRunBeforeTheNextLine)
     EXPECT_EQ(g_blockModel.EstimateBlocksFromFile(), FALSE);
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].strText, "The Kriging run was cancelled.");
-    const std::string strWritten = TempDir::Read(g_krigeSettings.m_strOutputBlockFile);
-    ASSERT_LT(strWritten.size(), strWhole.size());
-    EXPECT_EQ(strWhole.substr(0, strWritten.size()), strWritten);
-    EXPECT_EQ(std::count(strWritten.begin(), strWritten.end(), '\n'),
-              g_krigeSettings.m_nKrigedBlocks + g_krigeSettings.m_nDefaultBlocks);
+    // The former file stays whole; the run had kriged some of its lines.
+    EXPECT_EQ(TempDir::Read(g_krigeSettings.m_strOutputBlockFile), strWhole);
+    const int nKriged = g_krigeSettings.m_nKrigedBlocks + g_krigeSettings.m_nDefaultBlocks;
+    EXPECT_GT(nKriged, 0);
+    EXPECT_LT(nKriged, std::count(strWhole.begin(), strWhole.end(), '\n'));
+    EXPECT_TRUE(TempDir::Read(g_krigeSettings.m_strLogFile).ends_with("\n\nThe Kriging run was cancelled."));
 }

@@ -27,15 +27,21 @@ protected:
         m_krige.m_dSecondError = 0.03126;
     }
 
-    // Lines are written to the output file opened as a run opens it.
-    void OpenOutput() { g_blockModel.m_pOutputFile = OpenFile(m_dir.File("out.blk"), "w"); }
+    // Lines are written to the stream the run gives the model.
+    void OpenOutput()
+    {
+        m_output = OpenFile(m_dir.File("out.blk"), "w");
+        g_blockModel.m_pOutputFile = m_output.get();
+    }
     std::string Output()
     {
-        g_blockModel.m_pOutputFile.reset();
+        g_blockModel.m_pOutputFile = nullptr;
+        m_output.reset();
         return TempDir::Read(m_dir.File("out.blk"));
     }
 
     TempDir m_dir;
+    FilePtr m_output;
     Kriging m_krige{g_krigeSettings, g_blockModel};
 };
 } // namespace

@@ -94,6 +94,24 @@ inline void UseNuggetProject(const TempDir& dir)
     LoadTestComposites(BlockRunFixture("nugget-composites.txt"));
 }
 
+// The nugget project kriging the blocks of listed-blocks.blk: a header line, a
+// block twice, an index of 0, a block beyond the kriging area, each line with
+// its local mean.
+inline void UseListedBlocks(const TempDir& dir)
+{
+    UseNuggetProject(dir);
+    KrigeSettings& s = g_krigeSettings;
+    s.m_nBlockLimitsType = KrigeSettings::ScreenBlockFile;
+    s.m_strBlockFile = BlockRunFixture("listed-blocks.blk");
+    s.m_nBlockFileVariables = 1;
+    s.m_inputLayout = ColumnLayout();
+    s.m_inputLayout.Add("IX (Column)", 1, 3, 0);
+    s.m_inputLayout.Add("IY (Row)", 4, 3, 0);
+    s.m_inputLayout.Add("IZ (Bench)", 7, 3, 0);
+    s.m_inputLayout.Add("Local Mean", 10, 9, 4);
+    s.m_nLocalMeanVariable = 0;
+}
+
 inline std::vector<std::string> ReadTextLines(const CString& strPath)
 {
     std::vector<std::string> lines;
