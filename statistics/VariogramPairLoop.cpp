@@ -3,6 +3,7 @@
 #include "data/Composite.h"
 #include "data/InputDataType.h"
 #include "data/ProjectSettings.h"
+#include "statistics/AngularWindow.h"
 #include "statistics/ChunkPass.h"
 #include "statistics/PairGrid.h"
 #include "statistics/VariogramKinds.h"
@@ -46,10 +47,11 @@ std::atomic<unsigned> s_nThreads{0};
 // the angular window of a direction: the sine of the direction's angle from the
 // plane square to the axis plus the window's half angle; 1 when the window sets
 // no bound. Widened far beyond the rounding of the pair's cosine.
-double AxisShareInWindow(double dComponent, double dNorm, double dCosHalfTolerance)
+double AxisShareInWindow(double dComponent, double dNorm, const AngularWindow& window)
 {
     constexpr double kShareSlack = 1e-9;
-    if (!(dNorm > 0.0) || !std::isfinite(dNorm) || !(dCosHalfTolerance > 0.0))
+    const double dCosHalfTolerance = window.CosHalfTolerance();
+    if (window.HoldsEveryPair() || !(dNorm > 0.0) || !std::isfinite(dNorm) || !(dCosHalfTolerance > 0.0))
         return 1.0;
     const double dHalfAngle = std::acos(std::min(1.0, dCosHalfTolerance / dNorm - kShareSlack));
     const double dAxisAngle = std::asin(std::min(1.0, std::fabs(dComponent) / dNorm));
@@ -68,19 +70,29 @@ struct VariogramPairLoop::DirectionRule
     Direction* pDirection = nullptr;
     double dLag = 0.0;
     double dNbLags = 0.0;
-    double dCosDip = 0.0;
-    double dCosAzimuth = 0.0;
-    double dSinAzimuth = 0.0;
-    double dSinDip = 0.0;
-    double dCosHalfTolerance = 0.0;
+    AngularWindow window;
     // The unit vector, for a first look at the angular window: a pair lies
     // surely outside when its component along it is below the edge by more
     // than the margin (times the distance), or its square below the look
-    // (times the squared distance).
+    // (times the squared distance); a window that holds every pair has no edge.
     double dUnitX = 0.0, dUnitY = 0.0, dUnitZ = 0.0;
     double dWindowMargin = 0.0;
     double dWindowLook2 = 0.0;
     std::size_t nFirstSum = 0;
+
+    // Whether the pair lies in the angular window. Most pairs lie clearly
+    // inside or outside it: only those near its edge need the exact cosine.
+    bool InWindow(double dx, double dy, double dz, double d) const
+    {
+        if (window.HoldsEveryPair())
+            return true;
+        const double dAlong = std::fabs(dx * dUnitX + dy * dUnitY + dz * dUnitZ);
+        const double dEdge = window.CosHalfTolerance() * d;
+        const double dMargin = dWindowMargin * d;
+        if (dAlong < dEdge - dMargin)
+            return false;
+        return dAlong > dEdge + dMargin || window.Holds(dx, dy, dz, d);
+    }
 };
 
 // A run of heads and, once summed, their lag tables. Its worker writes the
@@ -170,21 +182,18 @@ void VariogramPairLoop::TakeDirections()
         rule.pDirection = &direction;
         rule.dLag = direction.m_dLag;
         rule.dNbLags = static_cast<double>(direction.m_nNbLags);
-        rule.dCosDip = direction.m_dCosDip;
-        rule.dCosAzimuth = direction.m_dCosAzimuth;
-        rule.dSinAzimuth = direction.m_dSinAzimuth;
-        rule.dSinDip = direction.m_dSinDip;
-        rule.dCosHalfTolerance = direction.m_dCosHalfTolerance;
-        rule.dUnitX = rule.dCosDip * rule.dCosAzimuth;
-        rule.dUnitY = rule.dCosDip * rule.dSinAzimuth;
-        rule.dUnitZ = rule.dSinDip;
+        rule.window = AngularWindow(direction);
+        rule.dUnitX = direction.m_dCosDip * direction.m_dCosAzimuth;
+        rule.dUnitY = direction.m_dCosDip * direction.m_dSinAzimuth;
+        rule.dUnitZ = direction.m_dSinDip;
         rule.dWindowMargin = kWindowMargin * std::max(1.0, std::fabs(rule.dUnitX) + std::fabs(rule.dUnitY) +
                                                                std::fabs(rule.dUnitZ));
-        const double dLook = rule.dCosHalfTolerance - 2.0 * rule.dWindowMargin;
+        const double dLook =
+            rule.window.HoldsEveryPair() ? 0.0 : rule.window.CosHalfTolerance() - 2.0 * rule.dWindowMargin;
         rule.dWindowLook2 = dLook > 0.0 ? dLook * dLook : 0.0;
         // A window that cannot be looked at that way takes every pair to the loop's own tests.
         m_bWindowsLook = m_bWindowsLook && std::isfinite(rule.dUnitX) && std::isfinite(rule.dUnitY) &&
-                         std::isfinite(rule.dUnitZ) && std::isfinite(rule.dCosHalfTolerance);
+                         std::isfinite(rule.dUnitZ) && std::isfinite(rule.window.CosHalfTolerance());
         rule.nFirstSum = m_nSums;
         m_nSums += static_cast<std::size_t>(direction.m_nNbLags) * m_nAssays;
         m_aDirections.push_back(rule);
@@ -255,7 +264,7 @@ PairReach VariogramPairLoop::Reach() const
         const double adUnit[3] = {rule.dUnitX, rule.dUnitY, rule.dUnitZ};
         const double dNorm = std::hypot(rule.dUnitX, rule.dUnitY, rule.dUnitZ);
         for (int a = 0; a < 3; ++a)
-            adShare[a] = std::max(adShare[a], AxisShareInWindow(adUnit[a], dNorm, rule.dCosHalfTolerance));
+            adShare[a] = std::max(adShare[a], AxisShareInWindow(adUnit[a], dNorm, rule.window));
     }
     if (!std::isnan(m_dLargestTotalDistance))
         dDistance = std::max(0.0, std::min(dDistance, m_dLargestTotalDistance));
@@ -373,25 +382,12 @@ void VariogramPairLoop::SumChunk(Chunk& chunk, const PairVisits::Cut& cut, const
     chunk.bDone.store(true, std::memory_order_release);
 }
 
-// Whether the pair lands in the lag classes of one direction, and where in the
-// sums. Most pairs lie clearly inside or outside the angular window: only those
-// near its edge need the exact cosine.
+// Whether the pair lands in the lag classes of one direction, and where in the sums.
 inline bool VariogramPairLoop::LandsIn(const DirectionRule& rule, double dx, double dy, double dz, double d,
                                        LagClass& lag, std::size_t& nSum) const
 {
-    const double dAlong = std::fabs(dx * rule.dUnitX + dy * rule.dUnitY + dz * rule.dUnitZ);
-    const double dEdge = rule.dCosHalfTolerance * d;
-    const double dMargin = rule.dWindowMargin * d;
-    if (dAlong < dEdge - dMargin)
+    if (!rule.InWindow(dx, dy, dz, d))
         return false;
-    if (dAlong <= dEdge + dMargin)
-    {
-        const double c = (dx * rule.dCosDip * rule.dCosAzimuth + dy * rule.dCosDip * rule.dSinAzimuth +
-                          dz * rule.dSinDip) /
-                         d;
-        if (std::fabs(c) < rule.dCosHalfTolerance)
-            return false;
-    }
     if (rule.dLag != lag.dLag)
     {
         lag.dLag = rule.dLag;

@@ -3,6 +3,7 @@
 #include "data/Composite.h"
 #include "data/InputDataType.h"
 #include "data/ProjectSettings.h"
+#include "statistics/AngularWindow.h"
 #include "statistics/VariogramKinds.h"
 #include "statistics/VariogramSampleStatistics.h"
 
@@ -56,11 +57,7 @@ struct PlainVariogramPairLoop::DirectionRule
     Direction* pDirection = nullptr;
     double dLag = 0.0;
     double dNbLags = 0.0;
-    double dCosDip = 0.0;
-    double dCosAzimuth = 0.0;
-    double dSinAzimuth = 0.0;
-    double dSinDip = 0.0;
-    double dCosHalfTolerance = 0.0;
+    AngularWindow window;
     std::size_t nFirstSum = 0;
 };
 
@@ -219,11 +216,7 @@ void PlainVariogramPairLoop::TakeDirections()
         rule.pDirection = &direction;
         rule.dLag = direction.m_dLag;
         rule.dNbLags = static_cast<double>(direction.m_nNbLags);
-        rule.dCosDip = direction.m_dCosDip;
-        rule.dCosAzimuth = direction.m_dCosAzimuth;
-        rule.dSinAzimuth = direction.m_dSinAzimuth;
-        rule.dSinDip = direction.m_dSinDip;
-        rule.dCosHalfTolerance = direction.m_dCosHalfTolerance;
+        rule.window = AngularWindow(direction);
         rule.nFirstSum = nSums;
         nSums += static_cast<std::size_t>(direction.m_nNbLags) * m_nAssays;
         m_aDirections.push_back(rule);
@@ -280,10 +273,7 @@ bool PlainVariogramPairLoop::Run(const ProgressCallback& progress)
                 const double dClass = d / rule.dLag;
                 if (!(dClass < rule.dNbLags))
                     continue;
-                const double c = (dx * rule.dCosDip * rule.dCosAzimuth +
-                                  dy * rule.dCosDip * rule.dSinAzimuth + dz * rule.dSinDip) /
-                                 d;
-                if (std::fabs(c) < rule.dCosHalfTolerance)
+                if (!rule.window.Holds(dx, dy, dz, d))
                     continue;
                 const std::size_t nLag = static_cast<std::size_t>(dClass);
                 AddPair(&m_aSums[rule.nFirstSum + nLag * m_nAssays], d);

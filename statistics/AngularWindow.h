@@ -1,0 +1,46 @@
+#pragma once
+// The angular window of a variogram direction, as every pair loop tests it. A
+// pair lies in it when the cosine of its angle to the direction, either way,
+// is at least the cosine of half the tolerance (a full angle).
+//
+// A tolerance of 180 degrees or more holds every pair, and no test is made:
+// the cosine of half of 180, made with the stored pi, is some 5e-12 rather
+// than 0, as small as the rounding of the cosine of a pair square to the
+// direction, so that a test would keep some of those pairs and drop others.
+
+#include <cmath>
+
+class Direction;
+
+class AngularWindow
+{
+public:
+    AngularWindow() = default;
+    // Of a direction prepared for the pairs (its unit vector and tolerance cosine made).
+    explicit AngularWindow(const Direction& direction);
+    AngularWindow(const AngularWindow&) = default;
+    AngularWindow& operator=(const AngularWindow&) = default;
+
+    bool HoldsEveryPair() const { return m_bEveryPair; }
+    // The edge of a window that does not hold every pair.
+    double CosHalfTolerance() const { return m_dCosHalfTolerance; }
+    // The pair from tail to head, d its length (above 0).
+    bool Holds(double dx, double dy, double dz, double d) const
+    {
+        return m_bEveryPair || !(std::fabs(Cosine(dx, dy, dz, d)) < m_dCosHalfTolerance);
+    }
+
+private:
+    // Multiplied in this order, as the results users hold were made.
+    double Cosine(double dx, double dy, double dz, double d) const
+    {
+        return (dx * m_dCosDip * m_dCosAzimuth + dy * m_dCosDip * m_dSinAzimuth + dz * m_dSinDip) / d;
+    }
+
+    bool m_bEveryPair = false;
+    double m_dCosHalfTolerance = 0.0;
+    double m_dCosDip = 0.0;
+    double m_dCosAzimuth = 0.0;
+    double m_dSinAzimuth = 0.0;
+    double m_dSinDip = 0.0;
+};
