@@ -1,11 +1,15 @@
 #include "platform/core/ReplacingFile.h"
 
+#include <array>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <pthread.h>
 #include <random>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace
@@ -48,6 +52,42 @@ std::string TemporaryName(const std::string& target)
     for (int i = 0; i < 6; ++i)
         name += letters[pick(generator)];
     return name;
+}
+
+// Names the temporary may take, tried in turn while they are taken.
+using TemporaryNames = std::array<std::string, 100>;
+
+// Links the file open as procPath under the first free name and renames it over
+// the target; a failed rename takes the link away again. Only system calls,
+// so that a child sharing the caller's memory may run it.
+bool LinkAndRenameNow(const std::string& procPath, const TemporaryNames& names, const char* pszTarget)
+{
+    for (const std::string& name : names)
+    {
+        if (::linkat(AT_FDCWD, procPath.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) != 0)
+        {
+            if (errno == EEXIST)
+                continue;
+            return false;
+        }
+        if (::rename(name.c_str(), pszTarget) == 0)
+            return true;
+        ::unlink(name.c_str());
+        return false;
+    }
+    return false;
+}
+
+bool IsFileAt(int fd, const char* pszPath)
+{
+    struct stat opened
+    {
+    };
+    struct stat named
+    {
+    };
+    return ::fstat(fd, &opened) == 0 && ::stat(pszPath, &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
 }
 
 FilePtr StreamOf(int fd)
@@ -104,19 +144,39 @@ bool ReplacingFile::OpenNamed()
     return m_file != nullptr;
 }
 
-// Gives the unnamed file a name beside the target, for the rename.
-bool ReplacingFile::LinkUnnamed(std::string& linkedName)
+// Gives the unnamed file a name beside the target and renames it over the
+// target. A process killed between the two would leave the complete file
+// under that name, so both run in a child process that shares this one's
+// memory while this thread waits: the kernel runs the child to its end even
+// when this process is killed meanwhile. The child only makes system calls, on
+// names made before it starts, with every signal blocked.
+bool ReplacingFile::LinkAndRename()
 {
     const std::string procPath = "/proc/self/fd/" + std::to_string(::fileno(m_file.get()));
-    for (int attempt = 0; attempt < 100; ++attempt)
-    {
-        linkedName = TemporaryName(m_strTarget.str());
-        if (::linkat(AT_FDCWD, procPath.c_str(), AT_FDCWD, linkedName.c_str(), AT_SYMLINK_FOLLOW) == 0)
-            return true;
-        if (errno != EEXIST)
-            return false;
-    }
-    return false;
+    TemporaryNames names;
+    for (std::string& name : names)
+        name = TemporaryName(m_strTarget.str());
+    const char* const pszTarget = m_strTarget.GetString();
+
+    sigset_t all;
+    sigset_t former;
+    ::sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &former);
+    const pid_t child = ::vfork();
+    if (child == 0)
+        ::_exit(LinkAndRenameNow(procPath, names, pszTarget) ? 0 : 1);
+    ::pthread_sigmask(SIG_SETMASK, &former, nullptr);
+    if (child < 0) // no process to spare: here, with the short risk of the kill
+        return LinkAndRenameNow(procPath, names, pszTarget);
+    int nStatus = 0;
+    pid_t reaped = 0;
+    do
+        reaped = ::waitpid(child, &nStatus, 0);
+    while (reaped < 0 && errno == EINTR);
+    if (reaped == child)
+        return WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0;
+    // Reaped elsewhere (children ignored): the target tells whether it is this file now.
+    return IsFileAt(::fileno(m_file.get()), pszTarget);
 }
 
 bool ReplacingFile::Commit()
@@ -127,12 +187,11 @@ bool ReplacingFile::Commit()
     bool ok = std::fflush(m_file.get()) == 0 && !std::ferror(m_file.get());
     ok = ok && ::fsync(fd) == 0;
     ok = ok && GiveOrdinaryPermissions(fd);
-    std::string name = m_namedTemp;
-    if (ok && name.empty())
-        ok = LinkUnnamed(name);
-    ok = ok && ::rename(name.c_str(), m_strTarget.GetString()) == 0;
-    if (!ok && !name.empty())
-        ::unlink(name.c_str());
+    if (ok)
+        ok = m_namedTemp.empty() ? LinkAndRename()
+                                 : ::rename(m_namedTemp.c_str(), m_strTarget.GetString()) == 0;
+    if (!ok && !m_namedTemp.empty())
+        ::unlink(m_namedTemp.c_str());
     m_namedTemp.clear();
     const bool closed = std::fclose(m_file.release()) == 0;
     m_strTarget.Empty();

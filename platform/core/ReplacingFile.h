@@ -3,9 +3,10 @@
 // file in the target's folder (unnamed where the system offers it), which is
 // synced and renamed over the target only by Commit, once every byte is
 // written. Destroyed or discarded without a Commit, it leaves the former file
-// byte for byte as it was and nothing else in the folder; a process killed
+// byte for byte as it was and nothing else in the folder. A process killed
 // while writing leaves no file behind either, since an unnamed file has no
-// name to leave.
+// name to leave, and one killed in the Commit leaves the former file or the
+// new one, whole, under the target's name only.
 
 #include "platform/core/CString.h"
 #include "platform/core/FileOpen.h"
@@ -37,7 +38,7 @@ public:
 private:
     bool OpenUnnamed(const std::string& folder);
     bool OpenNamed();
-    bool LinkUnnamed(std::string& linkedName);
+    bool LinkAndRename();
 
     FilePtr m_file;
     CString m_strTarget;

@@ -1,6 +1,7 @@
 #include "platform/core/StackWalker.h"
 
 #include "platform/core/ElfSymbolTable.h"
+#include "platform/core/SourceLines.h"
 
 #include <cxxabi.h>
 #include <dlfcn.h>
@@ -93,6 +94,11 @@ StackWalker::CallstackEntry StackWalker::LookUp(void* pReturnAddress)
     }
     if (!entry.strName.IsEmpty())
         entry.strUndecoratedName = Demangled(entry.strName.GetString());
+    if (!m_pSourceLines)
+        m_pSourceLines = std::make_unique<SourceLines>();
+    std::string strFile;
+    if (m_pSourceLines->Find(call, strFile, entry.nLineNumber))
+        entry.strLineFileName = CString(strFile);
     return entry;
 }
 

@@ -4,8 +4,8 @@
 // the modules of the process, then one line per frame. Function names come from
 // the modules' full symbol tables where the files keep them, else from the
 // dynamic symbol table (the program's executables export their functions), and
-// are demangled. Source lines are not read, so every frame takes the line form
-// without a source file.
+// are demangled. A frame whose module carries debugging information for it is
+// named by its source file and line; any other by its address and module.
 
 #include "platform/core/CString.h"
 #include "platform/core/StackContext.h"
@@ -17,6 +17,7 @@
 #include <string>
 
 class ElfSymbolTable;
+class SourceLines;
 
 class StackWalker
 {
@@ -82,4 +83,6 @@ private:
     bool m_bModulesLoaded = false;
     // The full symbol tables of the modules met, by file.
     std::map<std::string, std::unique_ptr<ElfSymbolTable>> m_symbolTables;
+    // The modules' line tables, read at the first frame.
+    std::unique_ptr<SourceLines> m_pSourceLines;
 };

@@ -4,10 +4,12 @@
 #include "support/TempDir.h"
 #include "support/TestGlobals.h"
 #include "support/app/RichProject.h"
+#include "support/platform/KilledProcess.h"
 #include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <random>
@@ -124,6 +126,55 @@ TEST(ProjectDocument, OpeningStartsFromAResetProject)
     EXPECT_EQ(g_krigeSettings.m_bKrigingDone, 0);
     // The first File > New after a project opened at start-up is a real one.
     EXPECT_EQ(started.m_bFirstNewDocument, 0);
+}
+
+// A save killed at any moment leaves the former file as it was, and nothing
+// beside it: the document is written to an unnamed file that gets its name only
+// when it is complete, as it replaces the former one.
+TEST(ProjectDocument, SaveKilledAtAnyMomentLeavesTheFormerFileAndNoOtherFile)
+{
+    TempDir dir;
+    BuildRichProject();
+    // Enough composites for a save to take a while.
+    constexpr LONG kComposites = 200000;
+    const Composite first = g_compositeSet.m_aComposites[0];
+    g_compositeSet.m_aComposites.SetSize(kComposites);
+    for (LONG i = 1; i < kComposites; ++i)
+        g_compositeSet.m_aComposites[i] = first;
+    g_compositeSet.m_nNbComposites = kComposites;
+    CVeltrixDoc doc;
+    const CString path = dir.File("project.vtd");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    const std::vector<BYTE> former = FileBytes(path);
+
+    // What a save that is not killed writes instead, and how long it takes: the
+    // kills are spread over that time.
+    g_compositeSet.m_aComposites[0].m_strName = "renamed";
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(doc.OnSaveDocument(dir.File("whole.vtd")));
+    const auto saveTime =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    const std::vector<BYTE> whole = FileBytes(dir.File("whole.vtd"));
+    std::filesystem::remove(dir.Path() / "whole.vtd");
+    ASSERT_NE(whole, former);
+
+    for (KillMoments moment(30, saveTime, std::chrono::seconds(60)); moment.Next();)
+    {
+        SCOPED_TRACE(moment.Describe());
+        ASSERT_TRUE(RunKilledAfter([&] { return doc.OnSaveDocument(path) != FALSE; }, moment.Delay()));
+        ASSERT_EQ(dir.Entries(), std::vector<std::string>{"project.vtd"});
+        const std::vector<BYTE> after = FileBytes(path);
+        if (after == whole) // the save ended before the kill
+            WriteBytes(dir, "project.vtd", former);
+        else
+            ASSERT_EQ(after, former);
+    }
+
+    ResetTestGlobals();
+    CVeltrixDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(path));
+    EXPECT_EQ(g_compositeSet.m_nNbComposites, kComposites);
+    EXPECT_EQ(g_compositeSet.m_aComposites[0].m_strName, first.m_strName);
 }
 
 TEST(ProjectDocument, AFileOfVersion1008LoadsEveryPartOfItsVersionAndNoSimulationPart)

@@ -1,8 +1,10 @@
 #include "platform/core/ReplacingFile.h"
 #include "support/TempDir.h"
+#include "support/platform/KilledProcess.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +39,23 @@ TEST(ReplacingFile, CommitPutsTheBytesInPlaceAndLeavesNoOtherFile)
     const mode_t mask = ::umask(0);
     ::umask(mask);
     EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
+}
+
+// A program that ignores its children does not learn how they ended; the
+// commit's result comes from the file then found at the target.
+TEST(ReplacingFile, CommitKnowsItsResultWhereChildrenAreIgnored)
+{
+    TempDir dir;
+    const CString target = dir.Write("out.csv", "former");
+    const auto former = std::signal(SIGCHLD, SIG_IGN);
+    ReplacingFile file;
+    ASSERT_TRUE(file.Open(target));
+    Put(file, "new");
+    const bool committed = file.Commit();
+    std::signal(SIGCHLD, former);
+    EXPECT_TRUE(committed);
+    EXPECT_EQ(TempDir::Read(target), "new");
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"out.csv"});
 }
 
 TEST(ReplacingFile, DiscardedOrDestroyedItLeavesTheFormerFileAsItWas)
@@ -88,4 +107,35 @@ TEST(ReplacingFile, ALinkKeepsPointingAtTheReplacedFile)
     ASSERT_TRUE(file.Commit());
     EXPECT_TRUE(std::filesystem::is_symlink(link.GetString()));
     EXPECT_EQ(TempDir::Read(real), "new");
+}
+
+// A process killed at any moment while it replaces a file leaves the former
+// file or the new one, whole, and nothing beside it. Small files replaced over
+// and over make the step from naming the new file to renaming it over the
+// former one a fair share of the time.
+TEST(ReplacingFile, AProcessKilledAtAnyMomentLeavesOneWholeFileAndNothingElse)
+{
+    TempDir dir;
+    const CString target = dir.Write("blocks.blk", "former");
+    const std::string replaced = "replaced, longer than the former";
+    const auto replaceOverAndOver = [&]
+    {
+        for (;;)
+        {
+            ReplacingFile file;
+            if (!file.Open(target))
+                return false;
+            Put(file, replaced.c_str());
+            if (!file.Commit())
+                return false;
+        }
+    };
+    for (KillMoments moment(400, std::chrono::milliseconds(5), std::chrono::seconds(60)); moment.Next();)
+    {
+        SCOPED_TRACE(moment.Describe());
+        ASSERT_TRUE(RunKilledAfter(replaceOverAndOver, moment.Delay()));
+        ASSERT_EQ(dir.Entries(), std::vector<std::string>{"blocks.blk"});
+        const std::string text = TempDir::Read(target);
+        ASSERT_TRUE(text == "former" || text == replaced) << text;
+    }
 }

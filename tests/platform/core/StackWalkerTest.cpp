@@ -8,10 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 // Functions of external linkage, kept apart, so that the stack shows each.
+constexpr int kThrowerFirstLine = __LINE__ + 1;
 __attribute__((noinline)) void ThrowFromTheDepths(int nDepth)
 {
     TraceScope trace("ThrowFromTheDepths(int nDepth)");
@@ -19,6 +22,7 @@ __attribute__((noinline)) void ThrowFromTheDepths(int nDepth)
         throw CInvalidArgException();
     asm volatile("");
 }
+constexpr int kThrowerLastLine = __LINE__ - 1;
 
 __attribute__((noinline)) void CallTheDepths(int nDepth)
 {
@@ -59,6 +63,22 @@ StackContext ContextOfThrow()
     return {};
 }
 
+// The source file and line that begin a frame's line "FILE (LINE): FUNCTION".
+struct SourcePlace
+{
+    std::filesystem::path file;
+    int nLine = 0;
+};
+
+SourcePlace PlaceOf(const std::string& frameLine)
+{
+    const size_t nOpen = frameLine.find(" (");
+    const size_t nClose = frameLine.find("): ", nOpen);
+    if (nOpen == std::string::npos || nClose == std::string::npos)
+        return {};
+    return {frameLine.substr(0, nOpen), std::atoi(frameLine.substr(nOpen + 2, nClose - nOpen - 2).c_str())};
+}
+
 // The mail's text with its soft line breaks taken out.
 std::string Unfolded(std::string mail)
 {
@@ -69,7 +89,9 @@ std::string Unfolded(std::string mail)
 } // namespace
 
 // The walk of an exception's context starts where it was thrown, though the
-// stack there was unwound before the handler ran.
+// stack there was unwound before the handler ran. The test program carries
+// debugging information, so its own frames name their source file and line;
+// the C library carries none, so its frames keep their address and module.
 TEST(StackWalker, NamesTheFunctionThatThrewAndItsCallersInnermostFirst)
 {
     const StackContext context = ContextOfThrow();
@@ -78,15 +100,25 @@ TEST(StackWalker, NamesTheFunctionThatThrewAndItsCallersInnermostFirst)
 
     const int nInit = LineHolding(walker.lines, "SymInit: Symbol-SearchPath: '");
     const int nModule = LineHolding(walker.lines, "test_platform (");
-    const int nThrower = LineHolding(walker.lines, ": (filename not available): ThrowFromTheDepths(int)");
-    const int nCaller = LineHolding(walker.lines, "CallTheDepths(int)");
+    const int nThrower = LineHolding(walker.lines, "): ThrowFromTheDepths(int)");
+    const int nCaller = LineHolding(walker.lines, "): CallTheDepths(int)");
+    const int nLibrary = LineHolding(walker.lines, " (libc.so.6): (filename not available): ");
     EXPECT_EQ(nInit, 0);
     EXPECT_GT(nModule, nInit);
     EXPECT_GT(nThrower, nModule);
     EXPECT_GT(nCaller, nThrower);
+    EXPECT_GT(nLibrary, nCaller);
     ASSERT_GE(nThrower, 0);
-    EXPECT_NE(walker.lines[static_cast<size_t>(nThrower)].find("0x"), std::string::npos);
-    EXPECT_NE(walker.lines[static_cast<size_t>(nThrower)].find(" (test_platform): "), std::string::npos);
+
+    const std::string& thrower = walker.lines[static_cast<size_t>(nThrower)];
+    const SourcePlace place = PlaceOf(thrower);
+    EXPECT_TRUE(place.file.is_absolute()) << thrower;
+    EXPECT_TRUE(std::filesystem::exists(place.file)) << thrower;
+    EXPECT_TRUE(place.file.string().ends_with("/tests/platform/core/StackWalkerTest.cpp")) << thrower;
+    EXPECT_GE(place.nLine, kThrowerFirstLine) << thrower;
+    EXPECT_LE(place.nLine, kThrowerLastLine) << thrower;
+    ASSERT_GE(nLibrary, 0);
+    EXPECT_EQ(walker.lines[static_cast<size_t>(nLibrary)].rfind("0x", 0), 0u);
 }
 
 TEST(StackWalker, WithoutAContextWalksTheCallersStack)
@@ -120,7 +152,8 @@ TEST(StackWalker, ErrorReportHoldsTheStackOfTheThrowBeforeTheTrace)
         g_exceptionHandler.ReportWithStackWalk(&e.GetThrowContext());
     }
     const std::string mail = Unfolded(TempDir::Read(dir.File("bug.eml")));
-    const size_t nThrower = mail.find("(filename not available): ThrowFromTheDepths(int)");
+    const size_t nThrower = mail.find("/tests/platform/core/StackWalkerTest.cpp (");
+    EXPECT_EQ(mail.find("): ThrowFromTheDepths(int)"), mail.find("): ", nThrower)) << mail;
     const size_t nTrace = mail.find("\r\nThrowFromTheDepths(int nDepth)\r\n");
     const size_t nCommand = mail.find("CVeltrixDoc::OnOptionsEditvariables()\r\n     [called by OPTIONS");
     EXPECT_NE(nThrower, std::string::npos) << mail;
