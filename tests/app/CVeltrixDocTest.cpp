@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <random>
 
 namespace
@@ -23,6 +25,15 @@ std::vector<BYTE> FileBytes(const CString& path)
 CString WriteBytes(const TempDir& dir, const char* pszName, const std::vector<BYTE>& bytes)
 {
     return dir.Write(pszName, std::string(bytes.begin(), bytes.end()));
+}
+
+// The document image of the rich project with one of its numbers damaged.
+std::vector<BYTE> RichProjectImageWith(const std::function<void()>& damage)
+{
+    ResetTestGlobals();
+    BuildRichProject();
+    damage();
+    return ProjectImage();
 }
 } // namespace
 
@@ -52,6 +63,17 @@ TEST(ProjectDocument, SavedProjectLoadsInAFreshProgramAndSavesToTheSameBytes)
 TEST(ProjectDocument, FileThatFailsToLoadIsReportedAndLeavesTheProjectAsItWas)
 {
     TempDir dir;
+    const double dNaN = std::numeric_limits<double>::quiet_NaN();
+    const double dInfinity = std::numeric_limits<double>::infinity();
+    const std::vector<BYTE> nanX =
+        RichProjectImageWith([&] { g_compositeSet.m_aComposites[1].m_pos.m_dX = dNaN; });
+    const std::vector<BYTE> infiniteValue =
+        RichProjectImageWith([&] { g_compositeSet.m_aComposites[2].m_aValues[0] = dInfinity; });
+    const std::vector<BYTE> infiniteLimit =
+        RichProjectImageWith([&] { g_projectSettings.m_dExportMinY = -dInfinity; });
+    const std::vector<BYTE> nanNodeOrigin =
+        RichProjectImageWith([&] { g_simulationWrapper.m_pSettings->m_simulationGrid.m_dOriginZ = dNaN; });
+    ResetTestGlobals();
     BuildRichProject();
     CVeltrixDoc doc;
     ASSERT_TRUE(doc.OnSaveDocument(dir.File("good.vtd")));
@@ -86,6 +108,11 @@ TEST(ProjectDocument, FileThatFailsToLoadIsReportedAndLeavesTheProjectAsItWas)
         {WriteBytes(dir, "short.vtd", std::vector<BYTE>(good.begin(), good.end() - 1)), unexpected},
         {WriteBytes(dir, "later.vtd", later), unexpected},
         {WriteBytes(dir, "random.vtd", random), unexpected},
+        // A number that every later run would compute with is not a number.
+        {WriteBytes(dir, "nan-x.vtd", nanX), unexpected},
+        {WriteBytes(dir, "infinite-value.vtd", infiniteValue), unexpected},
+        {WriteBytes(dir, "infinite-limit.vtd", infiniteLimit), unexpected},
+        {WriteBytes(dir, "nan-node-origin.vtd", nanNodeOrigin), unexpected},
         {dir.File("missing.vtd"),
          dir.File("missing.vtd").str() +
              "\nCannot find this file.\nPlease verify that the correct path and file "
