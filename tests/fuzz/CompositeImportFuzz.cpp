@@ -1,7 +1,8 @@
 // The composite import from any file: the first byte chooses the kind of
-// project (3-D, 2-D, grade times thickness) and its assay count, the rest is
-// the file, read as the import reads it, every question answered with its
-// default. A load stores only finite numbers and counts every composite.
+// project (3-D, 2-D, grade times thickness), its assay count and the delimiter
+// chosen for the file, the rest is the file, read as the import reads it,
+// every question answered with its default. A load stores only finite numbers
+// and counts every composite.
 #include "data/CompositeSet.h"
 #include "data/FiniteValues.h"
 #include "data/ProjectSettings.h"
@@ -10,6 +11,9 @@
 
 namespace
 {
+// The delimiters the import dialog offers.
+constexpr char kDelimiters[] = {',', ';', '\t', ' '};
+
 void UseProject(int nKind, int nAssays)
 {
     CArray<CString, const CString&> names;
@@ -52,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PrepareFuzzRun();
     UseProject(data[0] % 3, 1 + (data[0] / 3) % 4);
     const CString path = WriteFuzzInput(data + 1, size - 1, "composites.csv");
-    CsvFileReader reader(path.GetString());
+    CsvFileReader reader(path.GetString(), kDelimiters[(data[0] / 12) % 4]);
     reader.readLine();
     if (g_compositeSet.LoadComposites(CompositeSet::kReplaceComposites, false, reader) == 1)
         CheckLoadedSet(g_compositeSet);
