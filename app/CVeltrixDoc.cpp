@@ -128,8 +128,6 @@ BOOL CVeltrixDoc::OnOpenDocument(const char* pszPathName)
                           // A later File > New asks, resets and runs the wizard.
                           m_bFirstNewDocument = 0;
                           snapshot.emplace();
-                          // Nothing of this project survives in what the file lacks.
-                          ResetProjectGlobalsForLoading();
                           bResult = CDocument::OnOpenDocument(pszPathName);
                           if (bResult)
                               SetModifiedFlag(FALSE);
@@ -148,6 +146,9 @@ BOOL CVeltrixDoc::OnOpenDocument(const char* pszPathName)
 void CVeltrixDoc::Serialize(CArchive& ar)
 {
     CWaitCursor wait;
+    // Nothing of the former project survives in what the file lacks.
+    if (ar.IsLoading())
+        ResetProjectGlobalsForLoading();
     SerializeProject(ar);
     if (ar.IsLoading())
         if (auto* pView = dynamic_cast<CVeltrixView*>(GetFirstView()))

@@ -19,8 +19,8 @@ public:
     // global record and runs the project wizard. The framework's first call at
     // start-up leaves the records as they were built.
     BOOL OnNewDocument() override;
-    // Replaces the project by the file's; a file that fails to load leaves the
-    // project as it was.
+    // Replaces the project by the file's; a file that fails to load, or an
+    // empty one, leaves the project as it was.
     BOOL OnOpenDocument(const char* pszPathName) override;
     void Serialize(CArchive& ar) override;
 

@@ -1,9 +1,8 @@
 #include "data/AssayInfo.h"
 
+#include "data/FiniteValues.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/TraceScope.h"
-
-#include <cmath>
 
 namespace
 {
@@ -133,7 +132,9 @@ BOOL AssayInfo::Serialize(CArchive& ar, LONG nDocumentVersion)
 bool AssayInfo::HoldsTogether() const
 {
     return m_nNbClasses >= 0 && m_aClassFrequencies.GetSize() == m_nNbClasses &&
-           m_aLogClassFrequencies.GetSize() == m_nNbClasses && std::isfinite(m_dMissingValue);
+           m_aLogClassFrequencies.GetSize() == m_nNbClasses &&
+           AreAllFinite({m_dMissingValue, m_dVarioMinValue, m_dVarioMaxValue, m_dHistMinValue,
+                         m_dHistMaxValue, m_dScatMinValue, m_dScatMaxValue});
 }
 
 // Histogram statistics, percentiles and screening counts.

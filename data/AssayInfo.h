@@ -141,8 +141,9 @@ public:
     void ClearHistogramResults();
     // Loading reads an item only from the document version that introduced it.
     BOOL Serialize(CArchive& ar, LONG nDocumentVersion);
-    // Class tables of the class count, and a finite missing value, which
-    // every unreadable or unrepresentable value of the assay becomes.
+    // Class tables of the class count, a finite missing value, which every
+    // unreadable or unrepresentable value of the assay becomes, and finite
+    // value limits of the variograms, histograms and scattergrams.
     bool HoldsTogether() const;
 
     // Set by every variogram screening; neither copied nor archived.

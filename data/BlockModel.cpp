@@ -6,6 +6,7 @@
 #include "data/Envelope.h"
 #include "data/EnvelopeSet.h"
 #include "data/FileLoadingWindow.h"
+#include "data/FiniteValues.h"
 #include "data/FixedColumnText.h"
 #include "data/GridLimits.h"
 #include "data/KrigeSettings.h"
@@ -13,7 +14,6 @@
 #include "platform/core/FileOpen.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -292,11 +292,10 @@ BOOL BlockModel::ExportBlock(const Block& block)
 
 bool BlockModel::IsUsableGrid(const VelBlocksGrid& grid)
 {
-    for (double value :
-         {grid.m_dOriginX, grid.m_dOriginY, grid.m_dOriginZ, grid.m_dMinCentreX, grid.m_dMinCentreY,
-          grid.m_dMinCentreZ, grid.m_dMaxCentreX, grid.m_dMaxCentreY, grid.m_dMaxCentreZ})
-        if (!std::isfinite(value))
-            return false;
+    if (!AreAllFinite({grid.m_dOriginX, grid.m_dOriginY, grid.m_dOriginZ, grid.m_dMinCentreX,
+                       grid.m_dMinCentreY, grid.m_dMinCentreZ, grid.m_dMaxCentreX, grid.m_dMaxCentreY,
+                       grid.m_dMaxCentreZ}))
+        return false;
     return ::IsUsableGrid(
         {grid.m_dBlockSizeX, grid.m_nDiscretisationX, grid.m_nMinIndexX, grid.m_nMaxIndexX},
         {grid.m_dBlockSizeY, grid.m_nDiscretisationY, grid.m_nMinIndexY, grid.m_nMaxIndexY},

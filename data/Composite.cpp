@@ -1,5 +1,6 @@
 #include "data/Composite.h"
 
+#include "data/FiniteValues.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/TraceScope.h"
 
@@ -66,4 +67,10 @@ void Composite::CompleteLogarithms()
 {
     for (INT_PTR i = m_aLogs.GetSize(); i < m_aValues.GetSize(); ++i)
         m_aLogs.Add(LogarithmOfValue(m_aValues[i]));
+}
+
+bool Composite::HasFiniteNumbers() const
+{
+    return AreAllFinite({m_pos.m_dX, m_pos.m_dY, m_pos.m_dZ}) && AreAllFinite(m_aValues) &&
+           AreAllFinite(m_aLogs);
 }

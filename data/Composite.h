@@ -64,6 +64,9 @@ public:
     // Gives each value without a logarithm the logarithm of the value: a saved
     // project whose assays were edited may hold fewer logarithms than values.
     void CompleteLogarithms();
+    // Position, values and logarithms are finite numbers: a missing value is
+    // one, and a value without a logarithm keeps 1e38.
+    bool HasFiniteNumbers() const;
 
     CString m_strName;
     DPoint3D m_pos;

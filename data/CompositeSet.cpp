@@ -1,5 +1,6 @@
 #include "data/CompositeSet.h"
 
+#include "data/FiniteValues.h"
 #include "data/ProjectSettings.h"
 #include "data/base_classes/UserFlatFileFactory.h"
 #include "platform/core/CArchive.h"
@@ -262,9 +263,11 @@ bool CompositeSet::HoldsTogether() const
     if (m_aAssayMax.GetSize() != m_nNbAssays || m_aAssayMin.GetSize() != m_nNbAssays)
         return false;
     for (const Composite& composite : m_aComposites)
-        if (composite.m_aValues.GetSize() < m_nNbAssays || composite.m_aLogs.GetSize() < m_nNbAssays)
+        if (composite.m_aValues.GetSize() < m_nNbAssays || composite.m_aLogs.GetSize() < m_nNbAssays ||
+            !composite.HasFiniteNumbers())
             return false;
-    return true;
+    return AreAllFinite({m_dMinX, m_dMinY, m_dMinZ, m_dMaxX, m_dMaxY, m_dMaxZ}) &&
+           AreAllFinite(m_aAssayMax) && AreAllFinite(m_aAssayMin);
 }
 
 void CompositeSet::SerializeItems(CArchive& ar, LONG nDocumentVersion, LONG nProjectAssays)

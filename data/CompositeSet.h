@@ -70,7 +70,8 @@ public:
     BOOL Serialize(CArchive& ar, LONG nDocumentVersion, LONG nProjectAssays);
     // The four fixed columns, every column table of one size, a count of
     // composites within the array, the per-assay extremes of the assay count,
-    // and every composite with a value and a logarithm of each assay.
+    // every composite with a value and a logarithm of each assay, and finite
+    // extents, extremes, coordinates, values and logarithms.
     bool HoldsTogether() const;
 
     // Import of a composite file chosen through the flat-file library, with an

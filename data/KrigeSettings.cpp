@@ -1,11 +1,11 @@
 #include "data/KrigeSettings.h"
 
+#include "data/FiniteValues.h"
 #include "data/FixedColumnText.h"
 #include "data/GridLimits.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/FileOpen.h"
 
-#include <cmath>
 #include <initializer_list>
 
 namespace
@@ -111,10 +111,10 @@ bool KrigeSettings::HoldsTogether() const
         if (axis->nMinIndex < 0 || axis->nMinIndex > kMaxKrigingIndex || axis->nMaxIndex < 0 ||
             axis->nMaxIndex > kMaxKrigingIndex)
             return false;
-    for (double value :
-         {m_dOriginX, m_dOriginY, m_dOriginZ, m_dMinX, m_dMinY, m_dMinZ, m_dMaxX, m_dMaxY, m_dMaxZ})
-        if (!std::isfinite(value))
-            return false;
+    // The grid's origin, the kriged area and the value limits of the two variables.
+    if (!AreAllFinite({m_dOriginX, m_dOriginY, m_dOriginZ, m_dMinX, m_dMinY, m_dMinZ, m_dMaxX, m_dMaxY,
+                       m_dMaxZ, m_dMinCutoff1, m_dMaxCutoff1, m_dMinCutoff2, m_dMaxCutoff2}))
+        return false;
     // The runs index the fixed table of cut-offs by this number, and size a
     // block's values by the variables, each a field of a block-file line.
     return m_nNumCutoffs >= 0 && m_nNumCutoffs <= kMaxCutoffs && m_aVariograms.GetSize() == kNbModels &&

@@ -71,9 +71,9 @@ public:
     BOOL Serialize(CArchive& ar, LONG nDocumentVersion);
 
     // A usable grid (data/GridLimits.h) whose 0-based index ranges lie within
-    // what the block-grid page accepts, finite origin and extents, a number of
-    // cut-offs within the table, the three models, and no more block-file
-    // variables than a block-file line has characters.
+    // what the block-grid page accepts, finite origin, extents and value
+    // limits, a number of cut-offs within the table, the three models, and no
+    // more block-file variables than a block-file line has characters.
     bool HoldsTogether() const;
 
     // Empties szErrorText and appends one line for each check that fails; TRUE when none did.

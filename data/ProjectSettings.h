@@ -197,7 +197,8 @@ public:
     // One entry per assay in the assay and external-distribution lists, and at
     // least one pair of export limits per assay; the directions in use among the
     // directions, a known kind of input data, relative-variogram cell counts the
-    // variogram settings can give, and every assay holding together.
+    // variogram settings can give, finite extents, cell sizes, distances and
+    // limits, and every assay holding together.
     bool HoldsTogether() const;
 
     // Neither copied nor archived: assignment leaves the target's own values,

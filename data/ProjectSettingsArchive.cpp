@@ -1,4 +1,5 @@
 // The archive of the project settings record: the first part of every project document.
+#include "data/FiniteValues.h"
 #include "data/InputDataType.h"
 #include "data/ProjectSettings.h"
 #include "platform/core/CArchive.h"
@@ -72,6 +73,14 @@ bool ProjectSettings::HoldsTogether() const
     for (int nCells : {m_nNbCellsX, m_nNbCellsY, m_nNbCellsZ})
         if (nCells > kMaxRelativeVariogramCellsPerAxis)
             return false;
+    // The screening and export extents (unset ones are +-1e38), the relative
+    // variogram's cells, the pair distances and the export's assay limits.
+    if (!AreAllFinite({m_dVarioMinX, m_dVarioMinY, m_dVarioMinZ, m_dVarioMaxX, m_dVarioMaxY, m_dVarioMaxZ,
+                       m_dExportMinX, m_dExportMinY, m_dExportMinZ, m_dExportMaxX, m_dExportMaxY,
+                       m_dExportMaxZ, m_dCellSizeX, m_dCellSizeY, m_dCellSizeZ, m_dMaxDx, m_dMaxDy,
+                       m_dMaxDz}) ||
+        !AreAllFinite(m_aAssayMinLimits) || !AreAllFinite(m_aAssayMaxLimits))
+        return false;
     for (const AssayInfo& assay : m_aAssays)
         if (!assay.HoldsTogether())
             return false;

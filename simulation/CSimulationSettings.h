@@ -71,8 +71,12 @@ public:
 
     // Stores every archived field; loading reads a field only when the document
     // version holds it, else the field keeps its value. A short or damaged
-    // archive leaves the record as it was.
+    // archive, or a record that does not hold together, leaves the record as
+    // it was.
     void Serialize(CArchive& ar, LONG nDocumentVersion);
+    // Finite origins and node sizes of the node and reblocking grids, and
+    // finite value limits.
+    bool HoldsTogether() const;
 
     // Covariance of the node offset whose table columns are (x, y, z), each 0 .. 2h.
     double CovarianceAt(LONG x, LONG y, LONG z) const

@@ -1,6 +1,7 @@
 // The simulation settings in the project document.
 #include "simulation/CSimulationSettings.h"
 
+#include "data/FiniteValues.h"
 #include "platform/core/CArchive.h"
 
 #include <initializer_list>
@@ -50,7 +51,17 @@ void CSimulationSettings::Serialize(CArchive& ar, LONG nDocumentVersion)
     // What an older document lacks keeps its current value.
     CSimulationSettings loaded(*this);
     loaded.SerializeFields(ar, nDocumentVersion);
+    ar.CheckLoadedRecord(loaded.HoldsTogether());
     *this = std::move(loaded);
+}
+
+bool CSimulationSettings::HoldsTogether() const
+{
+    for (const VelBlocksGrid* grid : {&m_simulationGrid, &m_reblockGrid})
+        if (!AreAllFinite({grid->m_dOriginX, grid->m_dOriginY, grid->m_dOriginZ, grid->m_dBlockSizeX,
+                           grid->m_dBlockSizeY, grid->m_dBlockSizeZ}))
+            return false;
+    return AreAllFinite({m_dMinValue, m_dMaxValue, m_dVariableMin, m_dVariableMax});
 }
 
 void CSimulationSettings::SerializeFields(CArchive& ar, LONG nDocumentVersion)

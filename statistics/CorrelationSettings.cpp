@@ -1,5 +1,6 @@
 #include "statistics/CorrelationSettings.h"
 
+#include "data/FiniteValues.h"
 #include "data/GraphFonts.h"
 #include "platform/core/CArchive.h"
 
@@ -25,17 +26,13 @@ void CorrelationSettings::ClearCorrelations()
 
 BOOL CorrelationSettings::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring())
-    {
-        ExchangeFields(ar);
-    }
-    else
-    {
-        CorrelationSettings loaded;
-        loaded.ExchangeFields(ar);
-        *this = loaded;
-    }
+    SerializeThroughNewRecord(ar, *this, [&ar](CorrelationSettings& record) { record.ExchangeFields(ar); });
     return TRUE;
+}
+
+bool CorrelationSettings::HoldsTogether() const
+{
+    return AreAllFinite({m_dMinX, m_dMinY, m_dMinZ, m_dMaxX, m_dMaxY, m_dMaxZ});
 }
 
 void CorrelationSettings::ExchangeFields(CArchive& ar)

@@ -26,8 +26,11 @@ public:
     // Drops the list of scattergrams and nothing else.
     void ClearCorrelations();
 
-    // A load that fails leaves the record as it was.
+    // A load that fails, or whose record does not hold together, leaves the
+    // record as it was.
     BOOL Serialize(CArchive& ar);
+    // Finite screening extents (unset ones are +-1e38).
+    bool HoldsTogether() const;
 
     // The active scattergram and variant of g_projectSettings over g_compositeSet
     // (statistics/CorrelationDrawing.cpp): a marker on each composite the last run

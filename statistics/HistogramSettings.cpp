@@ -1,6 +1,7 @@
 #include "statistics/HistogramSettings.h"
 
 #include "data/AssayInfo.h"
+#include "data/FiniteValues.h"
 #include "data/GraphFonts.h"
 #include "data/NumericHelpers.h"
 #include "data/ProjectSettings.h"
@@ -216,14 +217,12 @@ void HistogramSettings::ClearHistograms() {}
 
 void HistogramSettings::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring())
-    {
-        ExchangeFields(ar);
-        return;
-    }
-    HistogramSettings loaded;
-    loaded.ExchangeFields(ar);
-    *this = loaded;
+    SerializeThroughNewRecord(ar, *this, [&ar](HistogramSettings& record) { record.ExchangeFields(ar); });
+}
+
+bool HistogramSettings::HoldsTogether() const
+{
+    return AreAllFinite({m_dMinX, m_dMinY, m_dMinZ, m_dMaxX, m_dMaxY, m_dMaxZ});
 }
 
 void HistogramSettings::ExchangeFields(CArchive& ar)

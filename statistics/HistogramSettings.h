@@ -29,8 +29,11 @@ public:
     // Nothing of this record depends on the list of assays.
     void ClearHistograms();
 
-    // Read without a version test. A load that fails leaves the record as it was.
+    // Read without a version test. A load that fails, or whose record does not
+    // hold together, leaves the record as it was.
     void Serialize(CArchive& ar);
+    // Finite screening extents (unset ones are +-1e38).
+    bool HoldsTogether() const;
 
     // The bars of the active assay's histogram, on the scale the graph shows.
     // The extents are the view's in data units, the scales its data units per

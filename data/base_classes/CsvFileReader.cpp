@@ -90,23 +90,6 @@ bool CsvFileReader::readRecord(std::string& record)
     return true;
 }
 
-void CsvFileReader::chooseSeparator(const std::string& firstRecord)
-{
-    size_t mostCells = 0;
-    char chosen = m_chSeparator;
-    std::vector<std::string> cells;
-    for (char candidate : {m_chSeparator, ',', ';', '\t'})
-    {
-        SplitRecord(firstRecord, candidate, cells);
-        if (cells.size() > mostCells)
-        {
-            mostCells = cells.size();
-            chosen = candidate;
-        }
-    }
-    m_chSeparator = chosen;
-}
-
 bool CsvFileReader::readLine()
 {
     m_aCells.clear();
@@ -120,8 +103,6 @@ bool CsvFileReader::readLine()
     std::string record;
     if (!readRecord(record))
         return false;
-    if (m_bFirstRecord)
-        chooseSeparator(record);
     SplitRecord(record, m_chSeparator, m_aCells);
     if (m_bFirstRecord)
         m_nFirstRowCells = m_aCells.size();

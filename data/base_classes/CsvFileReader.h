@@ -1,7 +1,7 @@
 #pragma once
-// Reads a delimited text file row by row. The separator given is a hint: the
-// first row decides between it, ',', ';' and tab by which splits that row into
-// the most cells, so files saved by spreadsheets of other locales read too.
+// Reads a delimited text file row by row, every row split at the separator
+// given: the one the user chose for the file, or the program's for a file of
+// its own. Other separators are text, in the header row too.
 // Cells may be quoted ("a, b", "say ""yes"""); a quoted cell may span lines.
 // Blank lines are not rows. Numbers are read in the "C" locale. The file may be
 // UTF-8, with or without its byte-order mark, or UTF-16 behind its mark.
@@ -36,7 +36,6 @@ public:
 
 private:
     bool readRecord(std::string& record);
-    void chooseSeparator(const std::string& firstRecord);
     // A number test moves past the cell only when it fails; a get always moves on.
     template <class T> bool isNumber();
     template <class T> T getNumber(T dflt);

@@ -24,6 +24,7 @@ const char* const kInvalidFormat = "Unexpected file format.";
 const char* const kFileNotFound =
     "%s\nCannot find this file.\nPlease verify that the correct path and file name "
     "are given.";
+const char* const kNotAFile = "%s is not a file.";
 const char* const kReadError = "An unexpected error occurred while reading %s.";
 const char* const kWriteError = "An unexpected error occurred while writing %s.";
 const char* const kFailedToOpen = "Failed to open document.";
@@ -34,6 +35,16 @@ void Tell(const char* pszFormat, const char* pszPathName)
     CString strText;
     strText.Format(pszFormat, pszPathName);
     AfxMessageBox(strText, MB_ICONEXCLAMATION);
+}
+
+// Why a file could not be read: it is not there, it is a folder, a pipe or a
+// device, or reading it failed.
+const char* ReadFailureMessage(const char* pszPathName)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(pszPathName, error))
+        return kFileNotFound;
+    return IsRegularFile(pszPathName) ? kReadError : kNotAFile;
 }
 
 CString AbsolutePath(const char* pszPathName)
@@ -69,28 +80,27 @@ BOOL CDocument::OnOpenDocument(const char* pszPathName)
     std::vector<unsigned char> bytes;
     if (!ReadWholeFile(pszPathName, bytes))
     {
-        Tell(IsRegularFile(pszPathName) ? kReadError : kFileNotFound, pszPathName);
-        return FALSE;
-    }
-    if (bytes.empty())
-    {
-        Tell(kInvalidFormat, pszPathName);
+        Tell(ReadFailureMessage(pszPathName), pszPathName);
         return FALSE;
     }
     DeleteContents();
     // Modified while it is being loaded.
     SetModifiedFlag(TRUE);
-    try
+    // An empty file holds nothing to load: it opens as it is.
+    if (!bytes.empty())
     {
-        CWaitCursor wait;
-        CArchive ar(bytes.data(), bytes.size());
-        ar.SetFileName(pszPathName);
-        Serialize(ar);
-    }
-    catch (const CException& e)
-    {
-        ReportSaveLoadException(pszPathName, &e, FALSE);
-        return FALSE;
+        try
+        {
+            CWaitCursor wait;
+            CArchive ar(bytes.data(), bytes.size());
+            ar.SetFileName(pszPathName);
+            Serialize(ar);
+        }
+        catch (const CException& e)
+        {
+            ReportSaveLoadException(pszPathName, &e, FALSE);
+            return FALSE;
+        }
     }
     SetModifiedFlag(FALSE);
     return TRUE;

@@ -24,7 +24,8 @@ public:
     // Empties the path and the modified flag. FALSE stops the new document.
     virtual BOOL OnNewDocument();
     // Loads the file through Serialize; FALSE, after the user was told, when it
-    // cannot be read or loaded. An empty file is no document.
+    // is missing, is no regular file, or cannot be read or loaded. An empty
+    // file opens without loading anything.
     virtual BOOL OnOpenDocument(const char* pszPathName);
     // Stores the document into the file; FALSE, after the user was told, when
     // it cannot be stored or written.

@@ -217,6 +217,25 @@ TEST_F(Application, FailedOpenKeepsTheProjectItsPathAndItsModifiedFlag)
     EXPECT_EQ(RecentFiles(), std::vector<CString>{path});
 }
 
+TEST_F(Application, EmptyFileOpensUnderItsNameAndKeepsTheProject)
+{
+    const CString path = SaveRichProject("kept.vtd");
+    ASSERT_TRUE(Start({path.GetString()}));
+    ScriptedInteraction& ui = ScriptedInteraction::Installed();
+    const size_t nMessages = ui.Messages().size();
+    const std::vector<BYTE> image = ProjectImage();
+    const CString empty = m_dir.Write("empty.vtd", "");
+
+    EXPECT_NE(theApp.OpenDocumentFile(empty), nullptr);
+
+    EXPECT_EQ(ui.Messages().size(), nMessages);
+    EXPECT_EQ(ProjectImage(), image);
+    EXPECT_EQ(Document().GetPathName(), empty);
+    EXPECT_FALSE(Document().IsModified());
+    EXPECT_EQ(Frame().windowTitle(), "empty.vtd - Veltrix+");
+    EXPECT_EQ(RecentFiles(), (std::vector<CString>{empty, path}));
+}
+
 TEST_F(Application, ClosingAModifiedProjectAsksAndCancelKeepsTheWindowOpen)
 {
     ASSERT_TRUE(Start());

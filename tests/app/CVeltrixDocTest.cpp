@@ -12,7 +12,10 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <random>
+#include <sys/stat.h>
 
 namespace
 {
@@ -25,6 +28,15 @@ std::vector<BYTE> FileBytes(const CString& path)
 CString WriteBytes(const TempDir& dir, const char* pszName, const std::vector<BYTE>& bytes)
 {
     return dir.Write(pszName, std::string(bytes.begin(), bytes.end()));
+}
+
+// The document image of the rich project with one of its numbers damaged.
+std::vector<BYTE> RichProjectImageWith(const std::function<void()>& damage)
+{
+    ResetTestGlobals();
+    BuildRichProject();
+    damage();
+    return ProjectImage();
 }
 } // namespace
 
@@ -51,9 +63,20 @@ TEST(ProjectDocument, SavedProjectLoadsInAFreshProgramAndSavesToTheSameBytes)
     EXPECT_EQ(FileBytes(dir.File("second.vtd")), saved);
 }
 
-TEST(ProjectDocument, FileThatFailsToLoadIsReportedAndLeavesTheProjectAsItWas)
+TEST(ProjectDocument, FileWithoutASoundProjectLeavesTheProjectAsItWas)
 {
     TempDir dir;
+    const double dNaN = std::numeric_limits<double>::quiet_NaN();
+    const double dInfinity = std::numeric_limits<double>::infinity();
+    const std::vector<BYTE> nanX =
+        RichProjectImageWith([&] { g_compositeSet.m_aComposites[1].m_pos.m_dX = dNaN; });
+    const std::vector<BYTE> infiniteValue =
+        RichProjectImageWith([&] { g_compositeSet.m_aComposites[2].m_aValues[0] = dInfinity; });
+    const std::vector<BYTE> infiniteLimit =
+        RichProjectImageWith([&] { g_projectSettings.m_dExportMinY = -dInfinity; });
+    const std::vector<BYTE> nanNodeOrigin =
+        RichProjectImageWith([&] { g_simulationWrapper.m_pSettings->m_simulationGrid.m_dOriginZ = dNaN; });
+    ResetTestGlobals();
     BuildRichProject();
     CVeltrixDoc doc;
     ASSERT_TRUE(doc.OnSaveDocument(dir.File("good.vtd")));
@@ -65,6 +88,7 @@ TEST(ProjectDocument, FileThatFailsToLoadIsReportedAndLeavesTheProjectAsItWas)
     for (BYTE& byte : random)
         byte = static_cast<BYTE>(generator());
     std::filesystem::create_directory(dir.Path() / "folder.vtd");
+    ASSERT_EQ(::mkfifo(dir.File("pipe.vtd").GetString(), 0600), 0);
 
     // The project in memory differs from the file's, so that a partial load would show.
     g_compositeSet.m_aComposites[0].m_strName = "in memory";
@@ -74,13 +98,16 @@ TEST(ProjectDocument, FileThatFailsToLoadIsReportedAndLeavesTheProjectAsItWas)
     const std::vector<BYTE> image = ProjectImage();
 
     const std::string unexpected = "Unexpected file format.";
+    const auto notAFile = [&](const CString& path) { return path.str() + " is not a file."; };
     struct DamagedFile
     {
         CString path;
+        // Empty: the file opens without a word.
         std::string message;
     };
     const DamagedFile files[] = {
-        {WriteBytes(dir, "empty.vtd", {}), unexpected},
+        // An empty file holds no project: opening it changes nothing.
+        {WriteBytes(dir, "empty.vtd", {}), ""},
         {WriteBytes(dir, "one-byte.vtd", {0xF6}), unexpected},
         {WriteBytes(dir, "version-only.vtd", {0xF6, 0x03, 0x00, 0x00}), unexpected},
         {WriteBytes(dir, "half.vtd", std::vector<BYTE>(good.begin(), good.begin() + good.size() / 2)),
@@ -88,22 +115,37 @@ TEST(ProjectDocument, FileThatFailsToLoadIsReportedAndLeavesTheProjectAsItWas)
         {WriteBytes(dir, "short.vtd", std::vector<BYTE>(good.begin(), good.end() - 1)), unexpected},
         {WriteBytes(dir, "later.vtd", later), unexpected},
         {WriteBytes(dir, "random.vtd", random), unexpected},
+        // A number that every later run would compute with is not a number.
+        {WriteBytes(dir, "nan-x.vtd", nanX), unexpected},
+        {WriteBytes(dir, "infinite-value.vtd", infiniteValue), unexpected},
+        {WriteBytes(dir, "infinite-limit.vtd", infiniteLimit), unexpected},
+        {WriteBytes(dir, "nan-node-origin.vtd", nanNodeOrigin), unexpected},
         {dir.File("missing.vtd"),
          dir.File("missing.vtd").str() +
              "\nCannot find this file.\nPlease verify that the correct path and file "
              "name are given."},
-        {dir.File("folder.vtd"), dir.File("folder.vtd").str() +
-                                     "\nCannot find this file.\nPlease verify that the correct path and file "
-                                     "name are given."},
+        {dir.File("folder.vtd"), notAFile(dir.File("folder.vtd"))},
+        {dir.File("pipe.vtd"), notAFile(dir.File("pipe.vtd"))},
+        {"/dev/null", notAFile("/dev/null")},
     };
     for (const DamagedFile& file : files)
     {
         SCOPED_TRACE(file.path.str());
         ScriptedInteraction& ui = ScriptedInteraction::Install();
-        EXPECT_FALSE(doc.OnOpenDocument(file.path));
-        ASSERT_EQ(ui.Messages().size(), 1u);
-        EXPECT_EQ(ui.Messages()[0].strText, file.message);
-        EXPECT_EQ(ui.Messages()[0].nType, MB_ICONEXCLAMATION);
+        doc.SetModifiedFlag(TRUE);
+        const bool bOpens = file.message.empty();
+        EXPECT_EQ(doc.OnOpenDocument(file.path), bOpens ? TRUE : FALSE);
+        if (bOpens)
+        {
+            EXPECT_TRUE(ui.Messages().empty());
+            EXPECT_FALSE(doc.IsModified());
+        }
+        else
+        {
+            ASSERT_EQ(ui.Messages().size(), 1u);
+            EXPECT_EQ(ui.Messages()[0].strText, file.message);
+            EXPECT_EQ(ui.Messages()[0].nType, MB_ICONEXCLAMATION);
+        }
         EXPECT_EQ(ProjectImage(), image);
         EXPECT_EQ(g_projectSettings.m_nDocumentVersion, 1008);
         EXPECT_EQ(g_krigeSettings.m_bKrigingDone, 1);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <random>
 
 namespace
@@ -109,4 +111,101 @@ TEST(ProjectArchive, AssayCountThatDisagreesWithTheAssaysIsRefused)
     image.insert(image.begin() + static_cast<std::ptrdiff_t>(nSettingsEnd), 4, 0);
     CArchive ar(image.data(), image.size());
     EXPECT_THROW(LoadIntoResetProject(ar), CArchiveException);
+}
+
+namespace
+{
+// A number of the project that the runs compute with, in each record that holds one.
+struct FiniteNumber
+{
+    const char* pszWhere;
+    std::function<double&()> number;
+};
+
+CSimulationSettings& SimulationSettings()
+{
+    return *g_simulationWrapper.m_pSettings;
+}
+
+const FiniteNumber kFiniteNumbers[] = {
+    {"composite X", []() -> double& { return g_compositeSet.m_aComposites[0].m_pos.m_dX; }},
+    {"composite Y", []() -> double& { return g_compositeSet.m_aComposites[1].m_pos.m_dY; }},
+    {"composite Z", []() -> double& { return g_compositeSet.m_aComposites[2].m_pos.m_dZ; }},
+    {"assay value", []() -> double& { return g_compositeSet.m_aComposites[1].m_aValues[0]; }},
+    {"logarithm", []() -> double& { return g_compositeSet.m_aComposites[0].m_aLogs[1]; }},
+    {"data extent", []() -> double& { return g_compositeSet.m_dMaxY; }},
+    {"assay maximum", []() -> double& { return g_compositeSet.m_aAssayMax[1]; }},
+    {"external distribution X",
+     []() -> double& { return g_projectSettings.m_aDistributionComposites[1].m_aComposites[0].m_pos.m_dX; }},
+    {"simulated distribution value",
+     []() -> double&
+     { return g_simulationWrapper.m_pDistributionComposites->m_aComposites[0].m_aValues[1]; }},
+    {"variogram screening extent", []() -> double& { return g_projectSettings.m_dVarioMinX; }},
+    {"export extent", []() -> double& { return g_projectSettings.m_dExportMaxZ; }},
+    {"relative-variogram cell size", []() -> double& { return g_projectSettings.m_dCellSizeY; }},
+    {"pair distance limit", []() -> double& { return g_projectSettings.m_dMaxDz; }},
+    {"export assay limit", []() -> double& { return g_projectSettings.m_aAssayMaxLimits[1]; }},
+    {"missing value", []() -> double& { return g_projectSettings.m_aAssays[1].m_dMissingValue; }},
+    {"variogram value limit", []() -> double& { return g_projectSettings.m_aAssays[0].m_dVarioMaxValue; }},
+    {"histogram value limit", []() -> double& { return g_projectSettings.m_aAssays[1].m_dHistMinValue; }},
+    {"scattergram value limit", []() -> double& { return g_projectSettings.m_aAssays[0].m_dScatMaxValue; }},
+    {"histogram screening extent", []() -> double& { return g_histogramSettings.m_dMinX; }},
+    {"scattergram screening extent", []() -> double& { return g_correlationSettings.m_dMaxZ; }},
+    {"block grid origin", []() -> double& { return g_blockModel.m_dOriginZ; }},
+    {"kriging grid origin", []() -> double& { return g_krigeSettings.m_dOriginX; }},
+    {"kriged area", []() -> double& { return g_krigeSettings.m_dMaxY; }},
+    {"kriging value limit", []() -> double& { return g_krigeSettings.m_dMinCutoff1; }},
+    {"cokriging value limit", []() -> double& { return g_krigeSettings.m_dMaxCutoff2; }},
+    {"node grid origin", []() -> double& { return SimulationSettings().m_simulationGrid.m_dOriginY; }},
+    {"node size", []() -> double& { return SimulationSettings().m_simulationGrid.m_dBlockSizeX; }},
+    {"reblocking size", []() -> double& { return SimulationSettings().m_reblockGrid.m_dBlockSizeZ; }},
+    {"simulated value limit", []() -> double& { return SimulationSettings().m_dMinValue; }},
+    {"simulated variable limit", []() -> double& { return SimulationSettings().m_dVariableMax; }},
+};
+
+// The document image of the rich project with one number set to a value.
+std::vector<BYTE> RichProjectImageWith(const FiniteNumber& number, double dValue)
+{
+    ResetTestGlobals();
+    BuildRichProject();
+    number.number() = dValue;
+    return ProjectImage();
+}
+} // namespace
+
+TEST(ProjectArchive, NumberThatIsNotFiniteWhereRunsNeedOneIsRefusedNamingTheFile)
+{
+    const double dInfinity = std::numeric_limits<double>::infinity();
+    for (const FiniteNumber& number : kFiniteNumbers)
+        for (const double dValue : {std::numeric_limits<double>::quiet_NaN(), dInfinity, -dInfinity})
+        {
+            SCOPED_TRACE(testing::Message() << number.pszWhere << " " << dValue);
+            const std::vector<BYTE> image = RichProjectImageWith(number, dValue);
+            ResetTestGlobals();
+            CArchive ar(image.data(), image.size());
+            ar.SetFileName("/data/damaged.vtd");
+            try
+            {
+                LoadIntoResetProject(ar);
+                ADD_FAILURE() << "loaded";
+            }
+            catch (const CArchiveException& e)
+            {
+                EXPECT_EQ(e.m_strFileName, "/data/damaged.vtd");
+            }
+        }
+}
+
+TEST(ProjectArchive, MissingValuesAndUnsetExtentsAreNumbersThatLoad)
+{
+    for (const FiniteNumber& number : kFiniteNumbers)
+        for (const double dValue : {-999.0, -999999999.0, -1e38, 1e38})
+        {
+            SCOPED_TRACE(testing::Message() << number.pszWhere << " " << dValue);
+            const std::vector<BYTE> image = RichProjectImageWith(number, dValue);
+            ResetTestGlobals();
+            LoadAll(image, [](CArchive& ar) { LoadIntoResetProject(ar); });
+            EXPECT_EQ(number.number(), dValue);
+            EXPECT_EQ(ProjectImage(), image);
+        }
 }

@@ -113,6 +113,8 @@ struct ProjectKindCase
     double extents[6]; // smallest X, Y, Z, then largest
     double assayMin[2];
     double assayMax[2];
+    // The delimiter chosen in the library's dialog.
+    char chDelimiter = ',';
 };
 
 void PrintTo(const ProjectKindCase& c, std::ostream* os)
@@ -124,17 +126,42 @@ class CompositeImportByKind : public testing::TestWithParam<ProjectKindCase>
 {
 };
 
+const std::vector<std::string> k3DFileColumns = {"Name",         "X Coordinate", "Y Coordinate",
+                                                 "Z Coordinate", "Cu",           "Au"};
+// The rows of 3d.csv, however delimited.
+const std::vector<ExpectedComposite> k3DComposites = {
+    {"DH1", 100, 200, 10, {1.5, 0.25}, {std::log(1.5), std::log(0.25)}},
+    {"DH2", 110, 210, 20, {2.5, 0.0}, {std::log(2.5), kNoLog}},
+    {"DH3", 90, 205, -5, {0.5, 4.0}, {std::log(0.5), std::log(4.0)}}};
+
 const ProjectKindCase kProjectKinds[] = {
     {"ThreeD",
      kInputData3D,
      "3d.csv",
-     {"Name", "X Coordinate", "Y Coordinate", "Z Coordinate", "Cu", "Au"},
-     {{"DH1", 100, 200, 10, {1.5, 0.25}, {std::log(1.5), std::log(0.25)}},
-      {"DH2", 110, 210, 20, {2.5, 0.0}, {std::log(2.5), kNoLog}},
-      {"DH3", 90, 205, -5, {0.5, 4.0}, {std::log(0.5), std::log(4.0)}}},
+     k3DFileColumns,
+     k3DComposites,
      {90, 200, -5, 110, 210, 20},
      {0.5, 0.0},
      {2.5, 4.0}},
+    {"ThreeDTabsChosen",
+     kInputData3D,
+     "3d-tab.txt",
+     k3DFileColumns,
+     k3DComposites,
+     {90, 200, -5, 110, 210, 20},
+     {0.5, 0.0},
+     {2.5, 4.0},
+     '\t'},
+    // More semicolons than commas in a header cell do not change the delimiter chosen.
+    {"ThreeDSemicolonsInAHeaderCell",
+     kInputData3D,
+     "3d-semicolons-in-header.csv",
+     k3DFileColumns,
+     k3DComposites,
+     {90, 200, -5, 110, 210, 20},
+     {0.5, 0.0},
+     {2.5, 4.0},
+     ','},
     {"TwoD",
      kInputData2D,
      "2d.csv",
@@ -163,7 +190,7 @@ TEST_P(CompositeImportByKind, ReadsEveryRowInTheColumnsOfTheProjectKind)
     const ProjectKindCase& kind = GetParam();
     UseProject(kind.nKind, {{"Cu", -999.0}, {"Au", -999.0}});
     ScriptedFlatFileDialogs& dialogs = ScriptedFlatFileDialogs::Install();
-    dialogs.ChooseFile(CompositeFixture(kind.pszFixture));
+    dialogs.ChooseFile(CompositeFixture(kind.pszFixture), kind.chDelimiter);
     ScriptedInteraction& scripted = ScriptedInteraction::Installed();
     scripted.QueueAnswer(IDNO);
 
@@ -191,6 +218,7 @@ TEST_P(CompositeImportByKind, ReadsEveryRowInTheColumnsOfTheProjectKind)
     EXPECT_EQ(dialogs.Requests()[0].strExtension, "cmp");
     EXPECT_EQ(dialogs.Requests()[0].columnNames, kind.fileColumns);
     EXPECT_EQ(set.m_pFlatFile->getFullPath(), CompositeFixture(kind.pszFixture));
+    EXPECT_EQ(set.m_pFlatFile->getDelimiter(), kind.chDelimiter);
     const std::vector<FlatFileColumn>& columns = set.m_pFlatFile->getColumns();
     ASSERT_EQ(columns.size(), kind.fileColumns.size());
     for (size_t c = 0; c < columns.size(); ++c)
@@ -348,6 +376,8 @@ struct FailedImportCase
     // Whether the rotation dialog ends with OK.
     bool bRotationOK;
     std::vector<CString> messages;
+    // The delimiter chosen in the library's dialog.
+    char chDelimiter = ',';
 };
 
 void PrintTo(const FailedImportCase& c, std::ostream* os)
@@ -376,6 +406,19 @@ const FailedImportCase kFailedImports[] = {
      {IDNO},
      false,
      {kRotateQuestion, kTooFewColumns}},
+    // The delimiter chosen is used, not one that would split the file better.
+    {"TabFileWithCommaChosen",
+     CompositeFixture("3d-tab.txt"),
+     {IDNO},
+     false,
+     {kRotateQuestion, kTooFewColumns},
+     ','},
+    {"CommaFileWithSemicolonChosen",
+     CompositeFixture("3d.csv"),
+     {IDNO},
+     false,
+     {kRotateQuestion, kTooFewColumns},
+     ';'},
     {"RotationCancelled", CompositeFixture("3d.csv"), {IDYES}, false, {kRotateQuestion}},
     {"QuestionCancelled",
      CompositeFixture("unreadable.csv"),
@@ -405,7 +448,7 @@ TEST_P(FailedCompositeImport, LeavesTheProjectAsItWas)
     if (failure.strFile.empty())
         dialogs.Cancel();
     else
-        dialogs.ChooseFile(failure.strFile);
+        dialogs.ChooseFile(failure.strFile, failure.chDelimiter);
     QueueAnswers(failure.answers);
     if (failure.bRotationOK)
         rotation.QueueOK(Filled(1, 0.0, 0.0, 0.0, 45.0, 0.0, 90.0));

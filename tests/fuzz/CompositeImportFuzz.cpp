@@ -1,16 +1,19 @@
 // The composite import from any file: the first byte chooses the kind of
-// project (3-D, 2-D, grade times thickness) and its assay count, the rest is
-// the file, read as the import reads it, every question answered with its
-// default. A load stores only finite numbers and counts every composite.
+// project (3-D, 2-D, grade times thickness), its assay count and the delimiter
+// chosen for the file, the rest is the file, read as the import reads it,
+// every question answered with its default. A load stores only finite numbers
+// and counts every composite.
 #include "data/CompositeSet.h"
+#include "data/FiniteValues.h"
 #include "data/ProjectSettings.h"
 #include "data/base_classes/CsvFileReader.h"
 #include "fuzz/FuzzSupport.h"
 
-#include <cmath>
-
 namespace
 {
+// The delimiters the import dialog offers.
+constexpr char kDelimiters[] = {',', ';', '\t', ' '};
+
 void UseProject(int nKind, int nAssays)
 {
     CArray<CString, const CString&> names;
@@ -30,30 +33,19 @@ void UseProject(int nKind, int nAssays)
     g_compositeSet = CompositeSet();
 }
 
-bool AllFinite(const CArray<double, double>& values)
-{
-    for (double value : values)
-        if (!std::isfinite(value))
-            return false;
-    return true;
-}
-
 void CheckLoadedSet(const CompositeSet& set)
 {
     if (set.m_nNbComposites != set.m_aComposites.GetSize() || !set.HoldsTogether())
         FuzzFinding("an imported composite set does not hold together");
     for (const Composite& composite : set.m_aComposites)
-        if (!AllFinite(composite.m_aValues) || !AllFinite(composite.m_aLogs) ||
-            !std::isfinite(composite.m_pos.m_dX) || !std::isfinite(composite.m_pos.m_dY) ||
-            !std::isfinite(composite.m_pos.m_dZ))
+        if (!composite.HasFiniteNumbers())
             FuzzFinding("an import stored a number that is not finite");
-    if (!AllFinite(set.m_aAssayMin) || !AllFinite(set.m_aAssayMax))
+    if (!AreAllFinite(set.m_aAssayMin) || !AreAllFinite(set.m_aAssayMax))
         FuzzFinding("an import stored extremes that are not finite");
     for (const AssayInfo& assay : g_projectSettings.m_aAssays)
-        for (double limit : {assay.m_dVarioMinValue, assay.m_dVarioMaxValue, assay.m_dHistMinValue,
-                             assay.m_dHistMaxValue, assay.m_dScatMinValue, assay.m_dScatMaxValue})
-            if (!std::isfinite(limit))
-                FuzzFinding("an import stored data limits that are not finite");
+        if (!AreAllFinite({assay.m_dVarioMinValue, assay.m_dVarioMaxValue, assay.m_dHistMinValue,
+                           assay.m_dHistMaxValue, assay.m_dScatMinValue, assay.m_dScatMaxValue}))
+            FuzzFinding("an import stored data limits that are not finite");
 }
 } // namespace
 
@@ -64,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PrepareFuzzRun();
     UseProject(data[0] % 3, 1 + (data[0] / 3) % 4);
     const CString path = WriteFuzzInput(data + 1, size - 1, "composites.csv");
-    CsvFileReader reader(path.GetString());
+    CsvFileReader reader(path.GetString(), kDelimiters[(data[0] / 12) % 4]);
     reader.readLine();
     if (g_compositeSet.LoadComposites(CompositeSet::kReplaceComposites, false, reader) == 1)
         CheckLoadedSet(g_compositeSet);

@@ -118,11 +118,17 @@ int main(int argc, char** argv)
     WriteRecordSeeds("fixture-project", ProgramProject());
     WritePartSeeds(ProgramProject());
 
-    // A 3-D project of two assays, and the 2-D and grade-times-thickness ones of their fixtures.
+    // A 3-D project of two assays, and the 2-D and grade-times-thickness ones of
+    // their fixtures; a file delimited otherwise than by commas is read with its
+    // own delimiter (the first byte plus 12 chooses semicolons, plus 24 tabs).
     WriteTextSeeds("composite_import", "composites", ".csv", {3});
     WriteTextSeeds("composite_import", "project", ".csv", {3});
-    WriteTextSeeds("composite_import", "flatfile", "", {3});
     const std::string composites = std::string(VELTRIX_FIXTURES) + "/composites/";
+    const std::string flatfile = std::string(VELTRIX_FIXTURES) + "/flatfile/";
+    WriteTextSeed("composite_import", composites + "3d-tab.txt", {3 + 24});
+    WriteTextSeed("composite_import", flatfile + "composites_comma.csv", {3});
+    WriteTextSeed("composite_import", flatfile + "composites_semicolon_crlf_bom.csv", {3 + 12});
+    WriteTextSeed("composite_import", flatfile + "composites_tab.txt", {3 + 24});
     WriteSeed("composite_import", "2d-project", {4}, ReadFile(composites + "2d.csv"));
     WriteSeed("composite_import", "grade-thickness-project", {5},
               ReadFile(composites + "grade-thickness.csv"));

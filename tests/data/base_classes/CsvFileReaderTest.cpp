@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -67,14 +68,26 @@ private:
 };
 
 // The same table saved three ways: commas with a blank line, semicolons with
-// carriage returns and a byte-order mark, tabs without a final line feed.
-class CsvFileReaderFixture : public testing::TestWithParam<const char*>
+// carriage returns and a byte-order mark, tabs without a final line feed; each
+// read with its own separator.
+struct SavedForm
+{
+    const char* pszFile;
+    char chSeparator;
+};
+
+void PrintTo(const SavedForm& form, std::ostream* os)
+{
+    *os << form.pszFile;
+}
+
+class CsvFileReaderFixture : public testing::TestWithParam<SavedForm>
 {
 };
 
 TEST_P(CsvFileReaderFixture, ReadsHeaderQuotesEmptyCellsAndUnreadableNumbers)
 {
-    CsvFileReader reader(Fixture(GetParam()).c_str(), ',');
+    CsvFileReader reader(Fixture(GetParam().pszFile).c_str(), GetParam().chSeparator);
     ASSERT_TRUE(reader.isOpen());
 
     ASSERT_TRUE(reader.readLine());
@@ -104,8 +117,9 @@ TEST_P(CsvFileReaderFixture, ReadsHeaderQuotesEmptyCellsAndUnreadableNumbers)
 }
 
 INSTANTIATE_TEST_SUITE_P(SavedForms, CsvFileReaderFixture,
-                         testing::Values("composites_comma.csv", "composites_semicolon_crlf_bom.csv",
-                                         "composites_tab.txt"));
+                         testing::Values(SavedForm{"composites_comma.csv", ','},
+                                         SavedForm{"composites_semicolon_crlf_bom.csv", ';'},
+                                         SavedForm{"composites_tab.txt", '\t'}));
 
 struct SeparatorCase
 {
@@ -114,11 +128,17 @@ struct SeparatorCase
     std::vector<std::string> header;
 };
 
+void PrintTo(const SeparatorCase& separatorCase, std::ostream* os)
+{
+    *os << testing::PrintToString(std::string(separatorCase.text)) << " split at "
+        << testing::PrintToString(separatorCase.given);
+}
+
 class CsvFileReaderSeparator : public testing::TestWithParam<SeparatorCase>
 {
 };
 
-TEST_P(CsvFileReaderSeparator, FirstRowChoosesTheSeparatorThatSplitsItMost)
+TEST_P(CsvFileReaderSeparator, SeparatorGivenSplitsEveryRow)
 {
     TempDir folder;
     const std::string path = folder.Write("table.csv", GetParam().text).str();
@@ -129,19 +149,21 @@ TEST_P(CsvFileReaderSeparator, FirstRowChoosesTheSeparatorThatSplitsItMost)
     EXPECT_EQ(reader.countColumns(), static_cast<int>(GetParam().header.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Headers, CsvFileReaderSeparator,
-                         testing::Values(SeparatorCase{"a,b,c\n1,2,3\n", ',', {"a", "b", "c"}},
-                                         SeparatorCase{"a;b;c\n1;2;3\n", ',', {"a", "b", "c"}},
-                                         SeparatorCase{"a\tb\tc\n1\t2\t3\n", ',', {"a", "b", "c"}},
-                                         // A comma inside a name does not outvote the semicolons.
-                                         SeparatorCase{
-                                             "Name;Au, ppm;Cu\nx;1;2\n", ',', {"Name", "Au, ppm", "Cu"}},
-                                         // Separators inside quotes do not count.
-                                         SeparatorCase{"\"a;b;c\",d\n1,2\n", ',', {"a;b;c", "d"}},
-                                         // The separator given wins a tie.
-                                         SeparatorCase{"a;b,c\n1;2,3\n", ';', {"a", "b,c"}},
-                                         // A single column keeps the separator given.
-                                         SeparatorCase{"Name\nx\n", ',', {"Name"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Headers, CsvFileReaderSeparator,
+    testing::Values(SeparatorCase{"a,b,c\n1,2,3\n", ',', {"a", "b", "c"}},
+                    SeparatorCase{"a;b;c\n1;2;3\n", ';', {"a", "b", "c"}},
+                    SeparatorCase{"a\tb\tc\n1\t2\t3\n", '\t', {"a", "b", "c"}},
+                    SeparatorCase{"a b c\n1 2 3\n", ' ', {"a", "b", "c"}},
+                    // Other separators are text, however many.
+                    SeparatorCase{"a;b;c\n1;2;3\n", ',', {"a;b;c"}},
+                    SeparatorCase{"a\tb\tc\n1\t2\t3\n", ',', {"a\tb\tc"}},
+                    SeparatorCase{"Name,Au;Cu;Ag;Zn,Pb\nx,1,2\n", ',', {"Name", "Au;Cu;Ag;Zn", "Pb"}},
+                    SeparatorCase{"Name;Au, ppm;Cu\nx;1;2\n", ';', {"Name", "Au, ppm", "Cu"}},
+                    // Separators inside quotes do not count.
+                    SeparatorCase{"\"a;b;c\",d\n1,2\n", ',', {"a;b;c", "d"}},
+                    SeparatorCase{"a;b,c\n1;2,3\n", ';', {"a", "b,c"}},
+                    SeparatorCase{"Name\nx\n", ',', {"Name"}}));
 
 TEST_F(CsvText, QuotedCellMaySpanLines)
 {
@@ -235,7 +257,7 @@ TEST(CsvFileReader, ByteOrderMarkOnABlankFirstLineIsNoRow)
 {
     TempDir folder;
     const std::string path = folder.Write("bom.csv", "\xEF\xBB\xBF\nName;X\n").str();
-    CsvFileReader reader(path.c_str());
+    CsvFileReader reader(path.c_str(), ';');
     ASSERT_TRUE(reader.readLine());
     EXPECT_EQ(ReadAllStrings(reader), (std::vector<std::string>{"Name", "X"}));
 }
