@@ -6,11 +6,13 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 
 // The result a window closed by the driver's guard ends with.
@@ -54,24 +56,40 @@ public:
     bool AllStepsRan() const { return m_pState->steps.empty(); }
 
 private:
-    struct State
+    struct State : std::enable_shared_from_this<State>
     {
         std::deque<std::function<bool(QWidget*)>> steps;
         QTimer* pTimer = nullptr;
         int nIdleTicks = 0;
+        std::map<const QWidget*, int> levels; // the loop level each window was first acted on at
 
         void Tick()
         {
             QWidget* pModal = QApplication::activeModalWidget();
             if (!pModal)
                 return;
-            if (!steps.empty())
+            // A dialog closed by the last step may still be unwinding its own
+            // event loop while the window under it is already the active one:
+            // a window is acted on again only from its own loop, not before the
+            // nested one has returned to the code that opened it.
+            const int nLevel = QThread::currentThread()->loopLevel();
+            const auto seen = levels.find(pModal);
+            const bool bUnwinding = seen != levels.end() && nLevel > seen->second;
+            if (!steps.empty() && !bUnwinding)
             {
                 // A step may open a nested modal window; the step after it acts there.
                 auto step = steps.front();
                 steps.pop_front();
                 if (step(pModal))
                 {
+                    // A window made later at the same address is another window.
+                    if (levels.emplace(pModal, nLevel).second)
+                        QObject::connect(pModal, &QObject::destroyed, pTimer,
+                                         [weak = weak_from_this(), pModal]
+                                         {
+                                             if (auto pState = weak.lock())
+                                                 pState->levels.erase(pModal);
+                                         });
                     nIdleTicks = 0;
                     return;
                 }
