@@ -24,16 +24,7 @@ protected:
     void UseListedBlocks()
     {
         UseNuggetProject(m_dir);
-        KrigeSettings& s = g_krigeSettings;
-        s.m_nBlockLimitsType = KrigeSettings::ScreenBlockFile;
-        s.m_strBlockFile = BlockRunFixture("listed-blocks.blk");
-        s.m_nBlockFileVariables = 1;
-        s.m_inputLayout = ColumnLayout();
-        s.m_inputLayout.Add("IX (Column)", 1, 3, 0);
-        s.m_inputLayout.Add("IY (Row)", 4, 3, 0);
-        s.m_inputLayout.Add("IZ (Bench)", 7, 3, 0);
-        s.m_inputLayout.Add("Local Mean", 10, 9, 4);
-        s.m_nLocalMeanVariable = 0;
+        UseListedBlockFile(g_krigeSettings, BlockRunFixture("listed-blocks.blk"));
     }
 
     const std::vector<ScriptedInteraction::MessageRecord>& Messages() const
