@@ -6,15 +6,19 @@
 // ellipsoid of 80 x 50 x 25 from which 8 to 24 samples enter each system;
 // with one and with nine discretisation points per block. Then the same
 // density over an area ten times larger (316 x 316 x 20 blocks, 200,000
-// composites): the time per block should not grow with the project. Each case runs on one thread and on every
-// core and prints both rates, their ratio, whether the two output files are the same, and the memory
-// allocations of each run per block.
+// composites): the time per block should not grow with the project. Each case
+// runs on one thread without and with the reuse of what consecutive blocks'
+// systems share, then on every core with it, and prints the three rates, the
+// reuse's gain on one thread and the cores' gain over it, whether the three
+// output files and logs are the same, and the memory allocations of each run
+// per block.
 
 #include "CountingAllocator.h"
 #include "data/BlockModel.h"
 #include "data/CompositeSet.h"
 #include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
+#include "kriging/KrigingSystemReuse.h"
 #include "kriging/KrigingThreads.h"
 #include "support/TempDir.h"
 #include "support/core/GeneratedDeposit.h"
@@ -52,11 +56,14 @@ struct Rate
     double dBlocksPerSecond = 0.0;
     double dAllocationsPerBlock = 0.0;
     std::string strOutput;
+    std::string strLog;
 };
 
-Rate Krige(unsigned nThreads)
+Rate Krige(unsigned nThreads, bool bReuse)
 {
     SetKrigingThreadCount(nThreads);
+    SetSharedSystemReuse(bReuse);
+    std::remove(g_krigeSettings.m_strLogFile.GetString());
     const long nAllocationsBefore = g_nAllocations;
     const auto begin = std::chrono::steady_clock::now();
     if (!g_blockModel.EstimateBlocks())
@@ -67,6 +74,7 @@ Rate Krige(unsigned nThreads)
     rate.dBlocksPerSecond = dBlocks / dSeconds;
     rate.dAllocationsPerBlock = static_cast<double>(g_nAllocations - nAllocationsBefore) / dBlocks;
     rate.strOutput = TempDir::Read(g_krigeSettings.m_strOutputBlockFile);
+    rate.strLog = TempDir::Read(g_krigeSettings.m_strLogFile);
     return rate;
 }
 } // namespace
@@ -75,8 +83,8 @@ int main()
 {
     const unsigned nCores = std::max(std::thread::hardware_concurrency(), 1u);
     std::printf("Kriging run over the block grid, ordinary kriging, 8 to 24 samples, %u cores\n", nCores);
-    std::printf("%-46s %9s %11s %11s %7s %10s %12s\n", "case", "blocks", "1 thread/s", "all cores/s", "ratio",
-                "same file", "allocs/block");
+    std::printf("%-49s %7s %11s %11s %6s %11s %6s %5s %18s\n", "case", "blocks", "plain 1t/s", "reuse 1t/s",
+                "gain", "all cores/s", "ratio", "same", "allocs/block");
     const Project projects[] = {
         {"20,000 composites, 100 x 100 x 20, points 1x1x1", 100, 500, 1},
         {"20,000 composites, 100 x 100 x 20, points 3x3x1", 100, 500, 3},
@@ -86,13 +94,17 @@ int main()
     {
         TempDir dir;
         SetUpProject(project, dir);
-        const Rate one = Krige(1);
-        const Rate all = Krige(0);
-        std::printf("%-46s %9d %11.0f %11.0f %7.2f %10s %6.3f/%.3f\n", project.pszName,
-                    g_krigeSettings.m_nTotalBlocks, one.dBlocksPerSecond, all.dBlocksPerSecond,
-                    all.dBlocksPerSecond / one.dBlocksPerSecond,
-                    one.strOutput == all.strOutput ? "yes" : "NO", one.dAllocationsPerBlock,
-                    all.dAllocationsPerBlock);
+        const Rate plain = Krige(1, false);
+        const Rate one = Krige(1, true);
+        const Rate all = Krige(0, true);
+        const bool bSame = plain.strOutput == one.strOutput && one.strOutput == all.strOutput &&
+                           plain.strLog == one.strLog && one.strLog == all.strLog;
+        std::printf("%-49s %7d %11.0f %11.0f %6.2f %11.0f %6.2f %5s %5.3f/%5.3f/%5.3f\n", project.pszName,
+                    g_krigeSettings.m_nTotalBlocks, plain.dBlocksPerSecond, one.dBlocksPerSecond,
+                    one.dBlocksPerSecond / plain.dBlocksPerSecond, all.dBlocksPerSecond,
+                    all.dBlocksPerSecond / one.dBlocksPerSecond, bSame ? "yes" : "NO",
+                    plain.dAllocationsPerBlock, one.dAllocationsPerBlock, all.dAllocationsPerBlock);
     }
+    SetSharedSystemReuse(true);
     return 0;
 }

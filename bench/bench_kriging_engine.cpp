@@ -5,18 +5,24 @@
 // a rotated search ellipsoid of 80 x 50 x 25 holding some 40 composites, of
 // which 8 to 24 enter each system. Each case walks the benches as a run does
 // (the bench window sorted by Y, one window of composites per row of blocks)
-// and prints the blocks kriged per second, search and solve included, with
-// the memory allocations made while kriging the blocks (after the first few
-// blocks have grown the search arrays, there should be none).
+// and prints the blocks kriged per second, search and solve included, without
+// and with the reuse of what consecutive blocks' systems share, the reuse's
+// gain, whether both walks gave the same numbers, the share of the pair
+// covariances and of the eliminations that the reuse took from the block
+// before, and the memory allocations made while kriging the blocks (after the
+// first few blocks have grown the search arrays, there should be none).
 
 #include "CountingAllocator.h"
 #include "data/BlockModel.h"
 #include "data/CompositeSet.h"
 #include "data/KrigeSettings.h"
 #include "kriging/Kriging.h"
+#include "kriging/KrigingSystemReuse.h"
 #include "support/core/GeneratedDeposit.h"
 
+#include <bit>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 
 namespace
@@ -25,6 +31,8 @@ constexpr int kHoles = 500;
 constexpr int kBlocksXY = 100;
 constexpr int kFirstBench = 5;
 constexpr int kLastBench = 14;
+constexpr std::uint64_t kDigestBasis = 14695981039346656037ull;
+constexpr std::uint64_t kDigestPrime = 1099511628211ull;
 
 struct Rate
 {
@@ -33,7 +41,14 @@ struct Rate
     long nSamples = 0;
     long nAllocations = 0;
     double dSeconds = 0.0;
+    // Of every estimate and error, bit for bit (FNV-1a over their words).
+    std::uint64_t nDigest = kDigestBasis;
 };
+
+void AddToDigest(std::uint64_t& nDigest, double dValue)
+{
+    nDigest = (nDigest ^ std::bit_cast<std::uint64_t>(dValue)) * kDigestPrime;
+}
 
 // The bench walk of a run: bench windows by Z, row windows by Y, each block searched and solved.
 Rate KrigeBenches(Kriging& krige)
@@ -73,6 +88,8 @@ Rate KrigeBenches(Kriging& krige)
                     {
                         ++rate.nKriged;
                         rate.nSamples += krige.m_nSamples;
+                        AddToDigest(rate.nDigest, krige.m_adEstimate[0]);
+                        AddToDigest(rate.nDigest, krige.m_dStdError);
                     }
                 }
                 rate.nAllocations += g_nAllocations - nAllocationsBefore;
@@ -83,6 +100,21 @@ Rate KrigeBenches(Kriging& krige)
     rate.dSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     return rate;
 }
+
+// A walk of the benches on an engine of the settings, with the reuse or without.
+Rate KrigeWalk(bool bReuse, KrigingSystemReuse::Counts& counts)
+{
+    KrigeSettings& s = g_krigeSettings;
+    Kriging krige(s, g_blockModel);
+    krige.ReuseSharedSystems(bReuse);
+    krige.SetRunValues(true);
+    FillDepositComposites(krige.m_samples, kHoles, kBlocksXY);
+    krige.m_samples.ScreenCompositesForKriging();
+    krige.m_samples.CalcCompositeRangeForBenches();
+    const Rate rate = KrigeBenches(krige);
+    counts = krige.SharedSystemCounts();
+    return rate;
+}
 } // namespace
 
 int main()
@@ -91,8 +123,8 @@ int main()
     std::printf("Kriging engine: %d composites in %d holes, %d x %d x %d blocks of %.0f\n",
                 kHoles * kDepositCompositesPerHole, kHoles, kBlocksXY, kBlocksXY,
                 kLastBench - kFirstBench + 1, kDepositBlockSize);
-    std::printf("%-34s %10s %10s %12s %12s %10s\n", "case", "blocks", "kriged", "samples/sys", "allocations",
-                "blocks/s");
+    std::printf("%-34s %7s %7s %11s %11s %11s %6s %5s %7s %7s %11s\n", "case", "blocks", "kriged",
+                "samples/sys", "plain blk/s", "reuse blk/s", "gain", "same", "pairs", "elims", "allocations");
     struct Case
     {
         const char* pszName;
@@ -110,15 +142,19 @@ int main()
         s.m_nDiscretizationX = s.m_nDiscretizationY = c.nDiscretisation;
         s.m_nDiscretizationZ = 1;
         s.m_bOctantSearch = c.bOctant;
-        Kriging krige(s, g_blockModel);
-        krige.SetRunValues(true);
-        FillDepositComposites(krige.m_samples, kHoles, kBlocksXY);
-        krige.m_samples.ScreenCompositesForKriging();
-        krige.m_samples.CalcCompositeRangeForBenches();
-        const Rate rate = KrigeBenches(krige);
-        std::printf("%-34s %10ld %10ld %12.1f %12ld %10.0f\n", c.pszName, rate.nBlocks, rate.nKriged,
-                    rate.nKriged > 0 ? double(rate.nSamples) / rate.nKriged : 0.0, rate.nAllocations,
-                    rate.nBlocks / rate.dSeconds);
+        KrigingSystemReuse::Counts counts;
+        const Rate plain = KrigeWalk(false, counts);
+        const Rate reuse = KrigeWalk(true, counts);
+        const double dSharedPairs =
+            counts.nPairs > 0 ? 1.0 - static_cast<double>(counts.nComputedPairs) / counts.nPairs : 0.0;
+        const double dSharedEliminations =
+            counts.nSystems > 0 ? static_cast<double>(counts.nSharedEliminations) / counts.nSystems : 0.0;
+        std::printf(
+            "%-34s %7ld %7ld %11.1f %11.0f %11.0f %6.2f %5s %6.1f%% %6.1f%% %5ld/%5ld\n", c.pszName,
+            reuse.nBlocks, reuse.nKriged, reuse.nKriged > 0 ? double(reuse.nSamples) / reuse.nKriged : 0.0,
+            plain.nBlocks / plain.dSeconds, reuse.nBlocks / reuse.dSeconds, plain.dSeconds / reuse.dSeconds,
+            plain.nDigest == reuse.nDigest ? "yes" : "NO", 100.0 * dSharedPairs, 100.0 * dSharedEliminations,
+            plain.nAllocations, reuse.nAllocations);
     }
     return 0;
 }

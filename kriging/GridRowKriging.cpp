@@ -23,6 +23,7 @@ GridRowKriging::GridRowKriging(KrigeSettings& settings, const BlockModel& blockM
                                const Kriging& runEngine)
     : m_krige(settings, blockModel), m_settings(settings)
 {
+    m_krige.ReuseSharedSystems(runEngine.ReusesSharedSystems());
     m_krige.SetRunValues(true);
     m_krige.m_adClassMeans = runEngine.m_adClassMeans;
     m_krige.m_anClassCounts = runEngine.m_anClassCounts;
@@ -72,10 +73,12 @@ LONG GridRowKriging::TakeCandidates(const GridRow& row, LONG ixFirst, LONG ixLas
                          [](const std::pair<double, LONG>& e, double x) { return e.first < x; });
     const auto end = std::upper_bound(begin, m_aByX.end(), dHigh,
                                       [](double x, const std::pair<double, LONG>& e) { return x < e.first; });
+    m_anPreviousCandidates.swap(m_anCandidates);
     m_anCandidates.clear();
     for (auto it = begin; it != end; ++it)
         m_anCandidates.push_back(it->second);
     std::sort(m_anCandidates.begin(), m_anCandidates.end());
+    RenumberSamples(row);
 
     CArray<Composite, Composite>& samples = m_krige.m_samples.m_aComposites;
     const LONG nCandidates = static_cast<LONG>(m_anCandidates.size());
@@ -86,6 +89,26 @@ LONG GridRowKriging::TakeCandidates(const GridRow& row, LONG ixFirst, LONG ixLas
     for (LONG k = 0; k < nCandidates; ++k)
         pSamples[k] = row.pWindow[m_anCandidates[static_cast<std::size_t>(k)]];
     return nCandidates;
+}
+
+void GridRowKriging::RenumberSamples(const GridRow& row)
+{
+    // The engine knows its samples by their index among the candidates: a
+    // sample of the last group keeps what it shares under its new index. From
+    // another window the samples are others (the engine checks them anyway).
+    const bool bSameWindow = row.pWindow == m_pCandidateWindow;
+    m_pCandidateWindow = row.pWindow;
+    m_krige.RenumberSamples(
+        [&](LONG k) -> LONG
+        {
+            if (!bSameWindow || k >= static_cast<LONG>(m_anPreviousCandidates.size()))
+                return -1;
+            const LONG nWindowIndex = m_anPreviousCandidates[static_cast<std::size_t>(k)];
+            const auto at = std::lower_bound(m_anCandidates.begin(), m_anCandidates.end(), nWindowIndex);
+            return at != m_anCandidates.end() && *at == nWindowIndex
+                       ? static_cast<LONG>(at - m_anCandidates.begin())
+                       : -1;
+        });
 }
 
 void GridRowKriging::KrigeRow(const GridRow& row, GridBlockSink& sink, const std::atomic<bool>* pStop)

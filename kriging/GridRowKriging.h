@@ -62,6 +62,8 @@ private:
     void SortRowByX(const GridRow& row);
     // Gives the engine the candidates within reach of the blocks ixFirst..ixLast, in window order.
     LONG TakeCandidates(const GridRow& row, LONG ixFirst, LONG ixLast);
+    // Tells the engine where the samples of the last group went.
+    void RenumberSamples(const GridRow& row);
 
     Kriging m_krige;
     const KrigeSettings& m_settings;
@@ -71,4 +73,7 @@ private:
     LONG m_nGroupBlocks = 1;
     std::vector<std::pair<double, LONG>> m_aByX;
     std::vector<LONG> m_anCandidates;
+    std::vector<LONG> m_anPreviousCandidates;
+    // The window the candidates were taken from.
+    const Composite* m_pCandidateWindow = nullptr;
 };

@@ -20,3 +20,8 @@ inline constexpr double kLargestPivot = 1e38;
 // the solution and the lower triangle of matrix is overwritten. Returns 0, or
 // the 1-based row of the first bad pivot (rhs then partly reduced).
 LONG GspLse(LONG nOrder, KrigingMatrix& matrix, std::span<double> rhs);
+
+// Solves another right-hand side of a system that GspLse solved without a bad
+// pivot, from the eliminated matrix it left: the same operations on the same
+// numbers as GspLse on the whole system, so the same solution bit for bit.
+void GspLseSolveEliminated(LONG nOrder, const KrigingMatrix& matrix, std::span<double> rhs);

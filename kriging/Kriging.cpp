@@ -24,7 +24,7 @@ int AtLeastOne(int n)
 } // namespace
 
 Kriging::Kriging(KrigeSettings& settings, const BlockModel& blockModel)
-    : m_settings(settings), m_blockModel(blockModel)
+    : m_settings(settings), m_blockModel(blockModel), m_bReuseSharedSystems(SharedSystemReuse())
 {
 }
 
@@ -63,6 +63,7 @@ void Kriging::SetRunValues(bool bFarLagZFollowsBenchDirection)
     m_aMatrix.SetOrder(nOrder);
     m_adRhs.SetSize(static_cast<INT_PTR>(nOrder));
     m_adRhsGamma.SetSize(static_cast<INT_PTR>(nOrder));
+    m_reuse.Start(m_settings.m_nMaxSamples, nOrder);
 }
 
 void Kriging::SetDiscretisation()

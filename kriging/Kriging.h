@@ -15,12 +15,15 @@
 //
 // Every work array is sized once per run; kriging a block allocates nothing
 // but its log lines once the search arrays have grown to the largest
-// neighbourhood.
+// neighbourhood. Each block reuses what its system shares with the last one
+// solved (KrigingSystemReuse): the engine keeps that between blocks, so one
+// engine serves one thread.
 
 #include "data/CompositeSet.h"
 #include "data/DPoint3D.h"
 #include "data/VariogramComponent.h"
 #include "kriging/KrigingMatrix.h"
+#include "kriging/KrigingSystemReuse.h"
 #include "platform/core/CArray.h"
 #include "platform/core/Types.h"
 
@@ -92,6 +95,19 @@ public:
     // Solves the system in place; 0, or the 1-based line of the first bad
     // pivot (also in m_nErrorLine).
     LONG GspLse();
+    // Whether a block reuses what its system shares with the last one solved;
+    // an engine starts with SharedSystemReuse(). The results are the same either way.
+    void ReuseSharedSystems(bool bReuse);
+    bool ReusesSharedSystems() const { return m_bReuseSharedSystems; }
+    const KrigingSystemReuse::Counts& SharedSystemCounts() const { return m_reuse.GetCounts(); }
+    // After the caller moved the samples of m_samples: newIndex(k) is where the
+    // sample that was at index k now is, or -1 when it is gone, so that the
+    // next block still finds what it shares with the last.
+    template <class NewIndex> void RenumberSamples(NewIndex newIndex)
+    {
+        if (m_bReuseSharedSystems)
+            m_reuse.Renumber(newIndex);
+    }
     // Fills, solves, logs and computes the block's estimate and errors. 1 when
     // the block is to be written, 0 when not (no sample, singular system, or
     // in lognormal kriging a negative variance or no positive mean).
@@ -187,6 +203,18 @@ private:
     bool MakeRoomInHole(LONG nCandidate, LONG nPosition, LONG& count, CArray<LONG, LONG>& data,
                         CArray<double, double>& distances) const;
 
+    KrigingSystemReuse::Shape SystemShape() const;
+    // Matches the block's samples to the last system's; false when nothing is to be shared.
+    bool MatchSharedSamples();
+    // FillMatrix, with the pair covariances of the last system when bShared.
+    void FillSystem(bool bShared);
+    void FillRightHandSide();
+    // The left-hand side, pairValues(i, j, adValues) giving the covariances of pair i > j.
+    template <class PairValues> void FillLeftHandSide(PairValues pairValues);
+    // The covariances of the samples at xi and xj, the lag taken from xj to xi.
+    void PairCovariances(const DPoint3D& xi, const DPoint3D& xj, bool bCokriging,
+                         double adValues[KrigingSystemReuse::kMaxPairValues]) const;
+
     double SampleValue(int nSample, int nVariable) const;
     // Over the used samples, adding into the estimates as the type asks.
     WeightSums SumWeights();
@@ -202,4 +230,6 @@ private:
     // Discretisation points of a block relative to its centre, X outermost, then Y, then Z.
     std::vector<Offset> m_aDiscOffsets;
     std::array<std::vector<OctantEntry>, 8> m_aOctants;
+    bool m_bReuseSharedSystems;
+    KrigingSystemReuse m_reuse;
 };

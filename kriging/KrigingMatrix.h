@@ -37,6 +37,7 @@ public:
     }
     // The rows of one column, contiguous.
     double* Column(std::size_t nColumn) { return m_adValues.data() + nColumn * m_nOrder; }
+    const double* Column(std::size_t nColumn) const { return m_adValues.data() + nColumn * m_nOrder; }
 
 private:
     std::size_t m_nOrder = 0;

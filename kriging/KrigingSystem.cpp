@@ -50,58 +50,139 @@ double Kriging::SampleValue(int nSample, int nVariable) const
     return composite.m_aValues[nVariable];
 }
 
+KrigingSystemReuse::Shape Kriging::SystemShape() const
+{
+    KrigingSystemReuse::Shape shape;
+    shape.nEquations = m_nEquations;
+    shape.nNumVars = m_nNumVars;
+    shape.bOrdinary = !m_settings.SimpleKrigingApplies();
+    shape.dSill1 = m_dSill1;
+    shape.dSill2 = m_dSill2;
+    shape.dCrossSill = m_dCrossSill;
+    return shape;
+}
+
+void Kriging::ReuseSharedSystems(bool bReuse)
+{
+    m_bReuseSharedSystems = bReuse;
+    m_reuse.Forget();
+}
+
+bool Kriging::MatchSharedSamples()
+{
+    return m_bReuseSharedSystems &&
+           m_reuse.Match(m_anSelected.GetData(), m_nSamples, m_samples.m_aComposites.GetData(),
+                         static_cast<LONG>(m_samples.m_aComposites.GetSize()), SystemShape());
+}
+
+// Called for every pair of every system: inlined into the loops that fill them.
+inline void Kriging::PairCovariances(const DPoint3D& xi, const DPoint3D& xj, bool bCokriging,
+                                     double adValues[KrigingSystemReuse::kMaxPairValues]) const
+{
+    const double dx = xi.m_dX - xj.m_dX;
+    const double dy = xi.m_dY - xj.m_dY;
+    const double dz = xi.m_dZ - xj.m_dZ;
+    double adGamma[kNbModels] = {};
+    if (dx * dx + dy * dy + dz * dz >= kZeroLagSquared)
+        ModelGammas(dx, dy, dz, bCokriging ? 2 : 0, adGamma);
+    adValues[0] = m_dSill1 - adGamma[0];
+    if (bCokriging)
+    {
+        adValues[1] = m_dCrossSill - (adGamma[2] - adGamma[0] - adGamma[1]) / 2.0;
+        adValues[2] = m_dSill2 - adGamma[1];
+    }
+}
+
 void Kriging::FillMatrix()
+{
+    FillSystem(MatchSharedSamples());
+}
+
+void Kriging::FillSystem(bool bShared)
+{
+    // The matrix was sized for the run's largest system.
+    if (static_cast<std::size_t>(m_nEquations) > m_aMatrix.Order())
+        throw CInvalidArgException();
+    FillRightHandSide();
+    const bool bCokriging = m_nNumVars == 2;
+    const Composite* const pSamples = m_samples.m_aComposites.GetData();
+    const LONG* const pSelected = m_anSelected.GetData();
+    const auto position = [&](int i) -> const DPoint3D& { return pSamples[pSelected[i]].m_pos; };
+    if (!bShared)
+    {
+        FillLeftHandSide([&](int i, int j, double* adValues)
+                         { PairCovariances(position(i), position(j), bCokriging, adValues); });
+        return;
+    }
+    FillLeftHandSide(
+        [&](int i, int j, double* adValues)
+        {
+            if (!m_reuse.TakeShared(i, j, adValues))
+                PairCovariances(position(i), position(j), bCokriging, adValues);
+        });
+    m_reuse.Commit(m_aMatrix);
+}
+
+void Kriging::FillRightHandSide()
+{
+    const int n = m_nSamples;
+    const bool bCokriging = m_nNumVars == 2;
+    double* const b = m_adRhs.GetData();
+    double* const g = m_adRhsGamma.GetData();
+    const Composite* const pSamples = m_samples.m_aComposites.GetData();
+    const LONG* const pSelected = m_anSelected.GetData();
+    for (int i = 0; i < n; ++i)
+    {
+        const DPoint3D& xi = pSamples[pSelected[i]].m_pos;
+        b[i] = m_dSill1 - Covar(xi.m_dX, xi.m_dY, xi.m_dZ, 0);
+        g[i] = m_dSill1 - b[i];
+        if (bCokriging)
+        {
+            const int h = i + n;
+            b[h] = m_dCrossSill - Covar(xi.m_dX, xi.m_dY, xi.m_dZ, 2);
+            g[h] = m_dCrossSill - b[h];
+        }
+    }
+    if (!m_settings.SimpleKrigingApplies())
+    {
+        // The weights of the kriged variable sum to 1, those of the cokriging variable to 0.
+        const int L = m_nNumVars * n;
+        b[L] = 1.0;
+        if (bCokriging)
+            b[L + 1] = 0.0;
+    }
+}
+
+template <class PairValues> void Kriging::FillLeftHandSide(PairValues pairValues)
 {
     const int n = m_nSamples;
     const bool bCokriging = m_nNumVars == 2;
     const bool bOrdinary = !m_settings.SimpleKrigingApplies();
     const std::size_t L = static_cast<std::size_t>(m_nNumVars) * n;
     const std::size_t L2 = L + 1;
-    // The matrix was sized for the run's largest system.
-    if (static_cast<std::size_t>(m_nEquations) > m_aMatrix.Order())
-        throw CInvalidArgException();
     KrigingMatrix& K = m_aMatrix;
-    double* const b = m_adRhs.GetData();
-    double* const g = m_adRhsGamma.GetData();
-    const Composite* const pSamples = m_samples.m_aComposites.GetData();
-    const LONG* const pSelected = m_anSelected.GetData();
-
     for (int i = 0; i < n; ++i)
     {
-        const DPoint3D& xi = pSamples[pSelected[i]].m_pos;
-        b[i] = m_dSill1 - Covar(xi.m_dX, xi.m_dY, xi.m_dZ, 0);
-        g[i] = m_dSill1 - b[i];
         if (bOrdinary)
             K.SetSymmetric(i, L, 1.0);
         const std::size_t h = static_cast<std::size_t>(i) + n;
-        if (bCokriging)
+        if (bCokriging && bOrdinary)
         {
-            b[h] = m_dCrossSill - Covar(xi.m_dX, xi.m_dY, xi.m_dZ, 2);
-            g[h] = m_dCrossSill - b[h];
-            if (bOrdinary)
-            {
-                K.SetSymmetric(i, L2, 0.0);
-                K.SetSymmetric(h, L, 0.0);
-                K.SetSymmetric(h, L2, 1.0);
-            }
+            K.SetSymmetric(i, L2, 0.0);
+            K.SetSymmetric(h, L, 0.0);
+            K.SetSymmetric(h, L2, 1.0);
         }
         for (int j = 0; j < i; ++j)
         {
-            const DPoint3D& xj = pSamples[pSelected[j]].m_pos;
-            const double dx = xi.m_dX - xj.m_dX;
-            const double dy = xi.m_dY - xj.m_dY;
-            const double dz = xi.m_dZ - xj.m_dZ;
-            double adGamma[kNbModels] = {};
-            if (dx * dx + dy * dy + dz * dz >= kZeroLagSquared)
-                ModelGammas(dx, dy, dz, bCokriging ? 2 : 0, adGamma);
-            K.SetSymmetric(i, j, m_dSill1 - adGamma[0]);
+            double adValues[KrigingSystemReuse::kMaxPairValues] = {};
+            pairValues(i, j, adValues);
+            K.SetSymmetric(i, j, adValues[0]);
             if (bCokriging)
             {
                 const std::size_t hj = static_cast<std::size_t>(j) + n;
-                const double dCross = m_dCrossSill - (adGamma[2] - adGamma[0] - adGamma[1]) / 2.0;
-                K.SetSymmetric(i, hj, dCross);
-                K.SetSymmetric(h, j, dCross);
-                K.SetSymmetric(h, hj, m_dSill2 - adGamma[1]);
+                K.SetSymmetric(i, hj, adValues[1]);
+                K.SetSymmetric(h, j, adValues[1]);
+                K.SetSymmetric(h, hj, adValues[2]);
             }
         }
         K.SetSymmetric(i, i, m_dSill1);
@@ -113,14 +194,11 @@ void Kriging::FillMatrix()
     }
     if (bOrdinary)
     {
-        // The weights of the kriged variable sum to 1, those of the cokriging variable to 0.
         K(L, L) = 0.0;
-        b[L] = 1.0;
         if (bCokriging)
         {
             K.SetSymmetric(L, L2, 0.0);
             K(L2, L2) = 0.0;
-            b[L2] = 0.0;
         }
     }
 }
@@ -130,6 +208,8 @@ LONG Kriging::GspLse()
     m_nErrorLine =
         ::GspLse(m_nEquations, m_aMatrix,
                  std::span<double>(m_adRhs.GetData(), static_cast<std::size_t>(m_adRhs.GetSize())));
+    if (m_bReuseSharedSystems)
+        m_reuse.Eliminated(m_nErrorLine == 0);
     return m_nErrorLine;
 }
 
@@ -137,8 +217,22 @@ int Kriging::SolveKrigingSystem()
 {
     if (m_nSamples < 1)
         return 0;
-    FillMatrix();
-    m_nErrorLine = GspLse();
+    const bool bShared = MatchSharedSamples();
+    if (bShared && m_reuse.SharesElimination())
+    {
+        // The left-hand side and its elimination are the last block's: only the right-hand side is new.
+        FillRightHandSide();
+        ::GspLseSolveEliminated(
+            m_nEquations, m_aMatrix,
+            std::span<double>(m_adRhs.GetData(), static_cast<std::size_t>(m_adRhs.GetSize())));
+        m_reuse.CountSharedElimination();
+        m_nErrorLine = 0;
+    }
+    else
+    {
+        FillSystem(bShared);
+        m_nErrorLine = GspLse();
+    }
     // The covariance constant is the first pivot: a zero one is singular at
     // line 1, and a negative one (a model of negative sill) gives no variance either.
     if (m_nErrorLine == 0 && !(m_dSill1 > 0.0))

@@ -17,7 +17,6 @@
 #include <cmath>
 #include <filesystem>
 #include <numeric>
-#include <random>
 #include <set>
 #include <tuple>
 
@@ -116,34 +115,9 @@ protected:
     {
         UseKrigingGrid(kNX, kNY, kNZ, m_dir);
         KrigeSettings& s = g_krigeSettings;
-        s.m_aVariograms[0].Add(KrigingStructure(0, 0.2, 0.0));
-        s.m_aVariograms[0].Add(KrigingStructure(2, 1.0, 40.0, 25.0, 15.0, 30.0));
-        s.m_searchEllipsoid.m_dMajorRange = 30.0;
-        s.m_searchEllipsoid.m_dIntermediateRange = 20.0;
-        s.m_searchEllipsoid.m_dMinorRange = 12.0;
-        s.m_searchEllipsoid.m_dAzimuth = 30.0;
-        s.m_nMinSamples = 3;
-        s.m_nMaxSamples = 8;
-        s.m_nMaxSamplesPerOctant = 2;
-        s.m_nMaxSamplesPerHole = 3;
-        s.m_bWriteDefaultValues = 1;
-        s.m_dDefaultValue1 = -1.0;
+        UseRandomHoleKriging(s);
         s.m_nDiscretizationX = s.m_nDiscretizationY = 2;
-
-        std::mt19937 random(nSeed);
-        std::uniform_real_distribution<double> along(-5.0, 115.0);
-        std::uniform_real_distribution<double> grade(0.1, 9.0);
-        std::string text;
-        for (int hole = 0; hole < 40; ++hole)
-        {
-            const double x = along(random);
-            const double y = along(random) * 0.8;
-            for (int k = 0; k < 10; ++k)
-                text += "DH" + std::to_string(hole) + " " + std::to_string(x + 0.1 * k) + " " +
-                        std::to_string(y) + " " + std::to_string(-4.0 + 3.5 * k) + " " +
-                        std::to_string(grade(random)) + "\n";
-        }
-        LoadTestComposites(m_dir.Write("composites.txt", text));
+        LoadTestComposites(m_dir.Write("composites.txt", CompositeFixtureText(RandomHoleSamples(nSeed))));
     }
 
     // Each block of the limits, in the walk's order, kriged by an engine of

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
 
@@ -111,4 +113,31 @@ TEST(GspLse, AnEmptySystemIsSolved)
     std::vector<double> b(2, 3.0);
     EXPECT_EQ(GspLse(0, matrix, b), 0);
     EXPECT_EQ(b[0], 3.0);
+}
+
+TEST(GspLse, AnotherRightHandSideOfTheEliminatedMatrixIsSolvedBitForBitAsAfresh)
+{
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> value(-1.0, 1.0);
+    for (std::size_t nPoints = 1; nPoints <= 30; nPoints += 1 + nPoints / 3)
+    {
+        const DenseMatrix a = RandomKrigingMatrix(random, nPoints);
+        std::vector<double> b1(a.size() + 2, 5.0);
+        std::vector<double> b2(a.size() + 2, 5.0);
+        for (std::size_t i = 0; i < a.size(); ++i)
+        {
+            b1[i] = value(random);
+            b2[i] = value(random);
+        }
+        KrigingMatrix eliminated = Lower(a);
+        ASSERT_EQ(GspLse(static_cast<LONG>(a.size()), eliminated, b1), 0) << nPoints;
+
+        KrigingMatrix fresh = Lower(a);
+        std::vector<double> expected = b2;
+        ASSERT_EQ(GspLse(static_cast<LONG>(a.size()), fresh, expected), 0) << nPoints;
+        GspLseSolveEliminated(static_cast<LONG>(a.size()), eliminated, b2);
+        for (std::size_t i = 0; i < b2.size(); ++i)
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(b2[i]), std::bit_cast<std::uint64_t>(expected[i]))
+                << nPoints << " " << i;
+    }
 }

@@ -12,6 +12,7 @@
 #include "support/core/KrigingTestSetup.h"
 
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -77,6 +78,87 @@ inline void UseKrigingGrid(int nx, int ny, int nz, const TempDir& dir)
     g_blockModel.setGridA(10.0, 10.0, 10.0, 0.0, 0.0, 0.0, 1, 1, 1, nx, ny, nz);
 }
 
+// A composite of the random-hole projects.
+struct RandomHoleSample
+{
+    std::string strHole;
+    DPoint3D position;
+    std::vector<double> values;
+};
+
+// Forty holes of ten composites at random collars over a grid of 12 x 10
+// blocks of 10, each composite with nAssays random grades between 0.1 and 9.
+inline std::vector<RandomHoleSample> RandomHoleSamples(unsigned nSeed, int nAssays = 1)
+{
+    std::mt19937 random(nSeed);
+    std::uniform_real_distribution<double> along(-5.0, 115.0);
+    std::uniform_real_distribution<double> grade(0.1, 9.0);
+    std::vector<RandomHoleSample> samples;
+    for (int hole = 0; hole < 40; ++hole)
+    {
+        const double x = along(random);
+        const double y = along(random) * 0.8;
+        for (int k = 0; k < 10; ++k)
+        {
+            RandomHoleSample sample{
+                "DH" + std::to_string(hole), DPoint3D(x + 0.1 * k, y, -4.0 + 3.5 * k), {}};
+            for (int a = 0; a < nAssays; ++a)
+                sample.values.push_back(grade(random));
+            samples.push_back(sample);
+        }
+    }
+    return samples;
+}
+
+// The samples as the lines of a composite fixture, with six decimals.
+inline std::string CompositeFixtureText(const std::vector<RandomHoleSample>& samples)
+{
+    std::string text;
+    for (const RandomHoleSample& sample : samples)
+    {
+        text += sample.strHole + " " + std::to_string(sample.position.m_dX) + " " +
+                std::to_string(sample.position.m_dY) + " " + std::to_string(sample.position.m_dZ);
+        for (double dValue : sample.values)
+            text += " " + std::to_string(dValue);
+        text += "\n";
+    }
+    return text;
+}
+
+// The kriging of the random-hole projects: a nugget and a rotated anisotropic
+// spherical model through a rotated search ellipsoid of 30 x 20 x 12, 3 to 8
+// samples, 2 per octant and 3 per hole where limited, default grades of -1.
+inline void UseRandomHoleKriging(KrigeSettings& s)
+{
+    s.m_aVariograms[0].Add(KrigingStructure(0, 0.2, 0.0));
+    s.m_aVariograms[0].Add(KrigingStructure(2, 1.0, 40.0, 25.0, 15.0, 30.0));
+    s.m_searchEllipsoid.m_dMajorRange = 30.0;
+    s.m_searchEllipsoid.m_dIntermediateRange = 20.0;
+    s.m_searchEllipsoid.m_dMinorRange = 12.0;
+    s.m_searchEllipsoid.m_dAzimuth = 30.0;
+    s.m_nMinSamples = 3;
+    s.m_nMaxSamples = 8;
+    s.m_nMaxSamplesPerOctant = 2;
+    s.m_nMaxSamplesPerHole = 3;
+    s.m_bWriteDefaultValues = 1;
+    s.m_dDefaultValue1 = -1.0;
+}
+
+// The run over the blocks of an input block file of lines "IX IY IZ" in
+// three columns each, then the local mean in 9 with 4 decimals.
+inline void UseListedBlockFile(KrigeSettings& s, const CString& strPath)
+{
+    s.m_nBlockLimitsType = KrigeSettings::ScreenBlockFile;
+    s.m_strBlockFile = strPath;
+    s.m_nBlockFileVariables = 1;
+    s.m_inputLayout = ColumnLayout();
+    s.m_inputLayout.Add("IX (Column)", 1, 3, 0);
+    s.m_inputLayout.Add("IY (Row)", 4, 3, 0);
+    s.m_inputLayout.Add("IZ (Bench)", 7, 3, 0);
+    s.m_inputLayout.Add("Local Mean", 10, 9, 4);
+    s.m_nLocalMeanVariable = 0;
+}
+
 // The hand-computed project (tests/fixtures/blockruns/nugget-*): 5 x 4 x 2
 // blocks, a pure nugget of 1, so that each block's ordinary estimate is the
 // mean of the samples within 6 of its centre (the nearest 4 at most) and its
@@ -100,16 +182,7 @@ inline void UseNuggetProject(const TempDir& dir)
 inline void UseListedBlocks(const TempDir& dir)
 {
     UseNuggetProject(dir);
-    KrigeSettings& s = g_krigeSettings;
-    s.m_nBlockLimitsType = KrigeSettings::ScreenBlockFile;
-    s.m_strBlockFile = BlockRunFixture("listed-blocks.blk");
-    s.m_nBlockFileVariables = 1;
-    s.m_inputLayout = ColumnLayout();
-    s.m_inputLayout.Add("IX (Column)", 1, 3, 0);
-    s.m_inputLayout.Add("IY (Row)", 4, 3, 0);
-    s.m_inputLayout.Add("IZ (Bench)", 7, 3, 0);
-    s.m_inputLayout.Add("Local Mean", 10, 9, 4);
-    s.m_nLocalMeanVariable = 0;
+    UseListedBlockFile(g_krigeSettings, BlockRunFixture("listed-blocks.blk"));
 }
 
 inline std::vector<std::string> ReadTextLines(const CString& strPath)
