@@ -119,6 +119,10 @@ bool ReplacingFile::Open(const CString& strPath)
 
 bool ReplacingFile::OpenUnnamed(const std::string& folder)
 {
+    // An unnamed file is given its name through /proc: without it (a root
+    // without /proc mounted), the commit could not name it.
+    if (::access("/proc/self/fd", F_OK) != 0)
+        return false;
     const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
