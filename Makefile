@@ -24,7 +24,9 @@ $(BUILD_DIR)/build.ninja:
 build: deps $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# Only the program and what it links: the tests are built by make test.
+run: deps $(BUILD_DIR)/build.ninja
+	cmake --build $(BUILD_DIR) --target veltrix -j $(JOBS)
 	$(BUILD_DIR)/app/veltrix $(FILE)
 
 test: build
