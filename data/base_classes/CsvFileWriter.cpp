@@ -27,12 +27,13 @@ void CsvFileWriter::discard()
     m_bRowEmpty = true;
 }
 
-void CsvFileWriter::appendCell(const std::string& text)
+void CsvFileWriter::appendCell(std::string_view text)
 {
     if (!m_bRowEmpty)
         m_strRow += m_chSeparator;
     m_bRowEmpty = false;
-    if (text.find_first_of(std::string{m_chSeparator, '"', '\n', '\r'}) == std::string::npos)
+    const char aSpecial[] = {m_chSeparator, '"', '\n', '\r'};
+    if (text.find_first_of(std::string_view(aSpecial, sizeof aSpecial)) == std::string_view::npos)
     {
         m_strRow += text;
         return;
@@ -51,12 +52,14 @@ void CsvFileWriter::putDouble(double dValue)
 {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, dValue);
-    appendCell(std::string(buffer, result.ptr));
+    appendCell(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)));
 }
 
 void CsvFileWriter::putLong(LONG nValue)
 {
-    appendCell(std::to_string(nValue));
+    char buffer[16];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, nValue);
+    appendCell(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)));
 }
 
 void CsvFileWriter::putString(const char* pszValue)
