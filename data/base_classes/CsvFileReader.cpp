@@ -2,6 +2,7 @@
 
 #include "platform/core/NumberParse.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace
@@ -44,9 +45,15 @@ bool SplitRecord(std::string_view record, char separator, std::vector<std::strin
             continue;
         }
         if (c == '"' && atCellStart)
+        {
             quoted = true;
-        else
-            *pCell += c;
+            atCellStart = false;
+            continue;
+        }
+        // Up to the next separator, a quote is a character like any other.
+        const size_t nEnd = std::min(record.find(separator, i), record.size());
+        pCell->append(record.substr(i, nEnd - i));
+        i = nEnd - 1;
         atCellStart = false;
     }
     cells.resize(nCells);

@@ -1,5 +1,6 @@
 #include "data/base_classes/CsvFileWriter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -32,8 +33,8 @@ void CsvFileWriter::appendCell(std::string_view text)
     if (!m_bRowEmpty)
         m_strRow += m_chSeparator;
     m_bRowEmpty = false;
-    const char aSpecial[] = {m_chSeparator, '"', '\n', '\r'};
-    if (text.find_first_of(std::string_view(aSpecial, sizeof aSpecial)) == std::string_view::npos)
+    const auto special = [this](char c) { return c == m_chSeparator || c == '"' || c == '\n' || c == '\r'; };
+    if (std::none_of(text.begin(), text.end(), special))
     {
         m_strRow += text;
         return;
