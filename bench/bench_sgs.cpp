@@ -1,12 +1,15 @@
-// Rate of the sequential Gaussian simulation through the run a user starts
-// (Simulation > Simulate, output file included): 10 realizations on a grid of
+// Rates of the sequential Gaussian simulation through the run a user starts
+// (Simulation > Simulate, output file included): 24 realizations on a grid of
 // 100 x 100 x 10 nodes conditioned by 2,000 generated composites, 16 simulated
-// nodes and 8 data in the search. Prints nodes per second and a checksum of the
-// output file, which stays the same for the same seed whatever the speed.
+// nodes and 8 data in the search, on one thread and on every core. Prints both
+// rates in nodes per second, their ratio, whether the two output files are the
+// same and a checksum of the output file, which stays the same for the same seed
+// whatever the speed.
 
 #include "data/CompositeSet.h"
 #include "data/ProjectSettings.h"
 #include "data/base_classes/FlatFileDialogHandler.h"
+#include "kriging/KrigingThreads.h"
 #include "simulation/CSimulationSettings.h"
 #include "simulation/CSimulationWrapper.h"
 #include "support/TempDir.h"
@@ -19,6 +22,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace
@@ -29,7 +33,7 @@ constexpr LONG kNodesZ = 10;
 constexpr double kSpacingXY = 10.0;
 constexpr double kSpacingZ = 5.0;
 constexpr int kComposites = 2000;
-constexpr LONG kRealizations = 10;
+constexpr LONG kRealizations = 24;
 
 void DefineProject(const TempDir& dir)
 {
@@ -104,6 +108,20 @@ std::uint64_t Fnv1a(const std::string& bytes)
         hash = (hash ^ c) * 1099511628211ULL;
     return hash;
 }
+
+// The run on nThreads threads: its rate in nodes per second, and its output file.
+bool Simulate(unsigned nThreads, const CString& strOutput, double& dNodesPerSecond, std::string& strFile)
+{
+    SetKrigingThreadCount(nThreads);
+    const auto begin = std::chrono::steady_clock::now();
+    g_simulationWrapper.startSimulation();
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - begin;
+    if (!g_simulationWrapper.isSimulationDone())
+        return false;
+    dNodesPerSecond = static_cast<double>(kNodesX) * kNodesY * kNodesZ * kRealizations / elapsed.count();
+    strFile = TempDir::Read(strOutput);
+    return true;
+}
 } // namespace
 
 int main()
@@ -114,18 +132,21 @@ int main()
     const CString strOutput = dir.File("sgs.csv");
     InstallFlatFileDialogHandler(std::make_unique<ChosenOutput>(strOutput.str()));
 
-    const auto begin = std::chrono::steady_clock::now();
-    g_simulationWrapper.startSimulation();
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - begin;
-
-    if (!g_simulationWrapper.isSimulationDone())
+    const unsigned nCores = std::max(std::thread::hardware_concurrency(), 1u);
+    double dOneThread = 0.0, dAllCores = 0.0;
+    std::string strOneThread, strAllCores;
+    if (!Simulate(1, strOutput, dOneThread, strOneThread) ||
+        !Simulate(nCores, strOutput, dAllCores, strAllCores))
     {
         std::printf("the simulation did not complete\n");
         return 1;
     }
-    const double dNodes = static_cast<double>(kNodesX) * kNodesY * kNodesZ * kRealizations;
-    std::printf("%-28s %12.0f nodes/s  (%.0f nodes in %.2f s, output checksum %016llx)\n", "SGS run",
-                dNodes / elapsed.count(), dNodes, elapsed.count(),
-                static_cast<unsigned long long>(Fnv1a(TempDir::Read(strOutput))));
+    std::printf("SGS run, %ld realizations of %ld nodes, %u cores\n", static_cast<long>(kRealizations),
+                static_cast<long>(kNodesX * kNodesY * kNodesZ), nCores);
+    std::printf("%12s %12s %7s %10s %18s\n", "1 thread/s", "all cores/s", "ratio", "same file",
+                "output checksum");
+    std::printf("%12.0f %12.0f %7.2f %10s   %016llx\n", dOneThread, dAllCores, dAllCores / dOneThread,
+                strOneThread == strAllCores ? "yes" : "NO",
+                static_cast<unsigned long long>(Fnv1a(strAllCores)));
     return 0;
 }

@@ -10,7 +10,10 @@
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
 
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
+#include <stop_token>
 #include <vector>
 
 class CCtrlPtDist;
@@ -19,6 +22,7 @@ class CSimulationSettings;
 class CSimulationWrapper;
 class CSuperBlockGrid;
 class CThreadedProgressBar;
+class RealizationEngines;
 class VelGridValues;
 class VelUserFlatFile;
 
@@ -69,12 +73,13 @@ public:
     // The data value of a normal score, through the distribution table and its tails.
     double BackTransform(double simval);
 
-    // Runs every realization and writes them, merged, to the open output, appending
-    // the run's statistics to statistics. True when the run completed; false when it
-    // was cancelled (Escape while nodes were computed or the realizations merged) or
-    // a temporary file failed (then with a message): the output then holds rows of
-    // no use, for the caller to discard. The run's folder of temporary files goes
-    // on every way out.
+    // Runs every realization, side by side on the kriging threads, and writes them,
+    // merged, to the open output, appending the run's statistics to statistics; the
+    // same bytes whatever the number of threads. True when the run completed; false
+    // when it was cancelled (Escape before the realizations were merged) or a
+    // temporary file failed (then with a message): the output then holds rows of no
+    // use, for the caller to discard. The run's folder of temporary files goes on
+    // every way out.
     bool SGS_Krige(CString workDirectory, VelUserFlatFile* output, CString& statistics);
     const SimulationRunReport& LastRun() const { return m_lastRun; }
     // What a run builds before its first realization: the node grid, the
@@ -100,23 +105,66 @@ public:
     LONG m_nFoundNodes = 0;
 
 private:
-    // Steps of SGS_Krige (simulation/CSimulationRun.cpp).
+    // How a realization or the realizations of a run ended.
+    enum class RealizationEnd
+    {
+        Written,
+        Stopped,    // Escape, or another realization's failure, stopped it
+        NotWritten, // its temporary file could not be completely written
+    };
+
+    // Steps of SGS_Krige (simulation/CSimulationRun.cpp). The realizations are
+    // simulated side by side on the engines, each from its own state of the
+    // generator. The draws of a realization do not depend on the values it
+    // simulates: one per node for its random path, then one for each node that
+    // TakesDraw. So the starting states are found in order first, on the calling
+    // thread, without the kriging.
     void PrepareNormalScores();
-    void DrawRandomPath(LONG nRealization, CThreadedProgressBar& progress);
+    // The nodes that take a draw in every realization, counted on the engines.
+    // False when Escape stopped the count.
+    bool CountDrawingNodes(RealizationEngines& engines, CThreadedProgressBar& progress, LONG& nDrawingNodes);
+    // The generator's state at the start of each realization, the generator moved
+    // past the draws of all of them. False when Escape stopped it.
+    bool FindRealizationStarts(LONG nDrawingNodes, CThreadedProgressBar& progress,
+                               std::vector<CArray<LONG, LONG>>& starts);
+    // Every realization, written to its file, on the engines; with NotWritten the
+    // file of the first realization whose file failed, and with Written the value
+    // store that the last realization wrote.
+    RealizationEnd SimulateRealizations(RealizationEngines& engines,
+                                        const std::vector<CArray<LONG, LONG>>& starts,
+                                        const std::vector<std::filesystem::path>& files,
+                                        CThreadedProgressBar& progress, VelGridValues*& pWrittenStore,
+                                        std::filesystem::path& notWritten);
+    // One realization on this engine, from the generator's current state: its random
+    // path, its nodes and its file. nNodesDone counts the path positions computed.
+    RealizationEnd SimulateRealization(const std::filesystem::path& file, VelGridValues& nodeStore,
+                                       VelGridValues& reblockStore, const std::stop_token& stop,
+                                       std::atomic<std::int64_t>& nNodesDone);
+    void DrawRandomPath();
     // Each node that holds a control point gets the mark of such a node, or with
     // bScores the point's normal score.
     void MarkControlPointNodes(bool bScores);
-    bool ComputeNodes(LONG nRealization, CThreadedProgressBar& progress);
+    // False when stop came first.
+    bool ComputeNodes(const std::stop_token& stop, std::atomic<std::int64_t>& nNodesDone);
     void SimulateNode(LONG nNode);
+    // Whether the node, when the path reaches it, is simulated and so takes a draw:
+    // it holds no control point, lies inside the simulation limits and finds the
+    // minimum of control points. Whatever values were simulated before, so also on a
+    // grid where only the control-point nodes are marked. Leaves the node's axis
+    // indices and centre, and the control points found.
+    bool TakesDraw(LONG nNode, LONG& ix, LONG& iy, LONG& iz, double& x, double& y, double& z);
+    // The node's draw: a draw of 0 has no normal deviate, so it is drawn again.
+    double NonZeroDraw();
     // The axis indices and centre of a node; false for a node outside the simulation limits.
     bool LocateNodeInLimits(LONG nNode, LONG& ix, LONG& iy, LONG& iz, double& x, double& y, double& z) const;
 
     // The writing and merging of the realizations (simulation/CSimulationOutput.cpp).
     // WriteRealization gives false when its temporary file cannot be completely
-    // written. MergeRealizations gives false when Escape stops it (unreadable left
-    // empty) or at the temporary file that cannot be read back (unreadable).
-    bool WriteRealization(LONG nRealization, const std::filesystem::path& file, VelGridValues& nodeStore,
-                          VelGridValues& reblockStore, CThreadedProgressBar& progress);
+    // written, or when stop came first. MergeRealizations gives false when Escape
+    // stops it (unreadable left empty) or at the temporary file that cannot be read
+    // back (unreadable).
+    bool WriteRealization(const std::filesystem::path& file, VelGridValues& nodeStore,
+                          VelGridValues& reblockStore, const std::stop_token& stop);
     bool MergeRealizations(const std::vector<std::filesystem::path>& files, VelGridValues& writtenStore,
                            VelUserFlatFile& output, CString& statistics, CThreadedProgressBar& progress,
                            std::filesystem::path& unreadable);

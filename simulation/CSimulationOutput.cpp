@@ -33,15 +33,11 @@ void PutBlockStart(VelUserFlatFile& output, LONG i, LONG j, LONG k, const double
 }
 } // namespace
 
-bool CSimulation::WriteRealization(LONG nRealization, const std::filesystem::path& file,
-                                   VelGridValues& nodeStore, VelGridValues& reblockStore,
-                                   CThreadedProgressBar& progress)
+bool CSimulation::WriteRealization(const std::filesystem::path& file, VelGridValues& nodeStore,
+                                   VelGridValues& reblockStore, const std::stop_token& stop)
 {
     CSimulationGrid& grid = *m_pGrid;
     const CSimulationSettings& settings = *m_pSettings;
-    ShowRealizationStep(progress, "Simulation %d/%d - writing data", nRealization,
-                        settings.m_nNumSimulations);
-    ProgressPercent percent(progress, grid.m_nNodeCount);
     nodeStore.clearBlocks();
     reblockStore.clearBlocks();
 
@@ -49,7 +45,8 @@ bool CSimulation::WriteRealization(LONG nRealization, const std::filesystem::pat
     double* const pdValues = grid.m_adNodeValues.GetData();
     for (LONG nNode = 0; nNode < grid.m_nNodeCount; ++nNode)
     {
-        percent.Show(nNode);
+        if (stop.stop_requested())
+            return false;
         LONG ix, iy, iz;
         double x, y, z;
         if (!LocateNodeInLimits(nNode, ix, iy, iz, x, y, z))
@@ -77,6 +74,8 @@ bool CSimulation::WriteRealization(LONG nRealization, const std::filesystem::pat
     LONG i, j, k;
     while (written.getNext(&i, &j, &k))
     {
+        if (stop.stop_requested())
+            return false;
         double dValue = kNotSimulated;
         if (written.popValue(&value))
             value.getValue(&dValue);

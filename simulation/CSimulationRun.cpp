@@ -1,9 +1,11 @@
-// The run of a sequential Gaussian simulation, realization after realization.
+// The run of a sequential Gaussian simulation: its realizations side by side on
+// the kriging threads, each written to its file, then merged into the output.
 #include "simulation/CSimulation.h"
 
 #include "data/NumericHelpers.h"
 #include "data/base_classes/VelGridValues.h"
 #include "data/base_classes/VelUserFlatFile.h"
+#include "kriging/KrigingThreads.h"
 #include "platform/core/CThreadedProgressBar.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/TraceScope.h"
@@ -12,17 +14,23 @@
 #include "simulation/CSimulationWrapper.h"
 #include "simulation/CSuperBlockGrid.h"
 #include "simulation/ProgressPercent.h"
+#include "simulation/RealizationEngines.h"
 #include "simulation/RealizationFolder.h"
 #include "simulation/SimulationValues.h"
 #include "statistics/CCtrlPtDist.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace
 {
 // A control point this close to a node centre (sum of the coordinate differences) sits on it.
 constexpr double kOnNodeDistance = 0.0001;
+// Nodes per chunk of the count of the nodes that take a draw.
+constexpr std::size_t kCountChunkNodes = 4096;
+// Path positions a realization computes between two additions to the run's count.
+constexpr LONG kProgressNodes = 1024;
 } // namespace
 
 bool CSimulation::SGS_Krige(CString workDirectory, VelUserFlatFile* output, CString& statistics)
@@ -41,26 +49,33 @@ bool CSimulation::SGS_Krige(CString workDirectory, VelUserFlatFile* output, CStr
     if (!folder.IsMade())
         return StopAtFile(progress, "Error Creating Folder %s\nThe simulation was stopped.", folder.Path());
 
-    const CSimulationSettings& settings = *m_pSettings;
-    VelGridValues nodeStore(settings.m_simulationGrid);
-    VelGridValues reblockStore(settings.m_reblockGrid);
+    const LONG nRealizations = m_pSettings->m_nNumSimulations;
+    MarkControlPointNodes(false);
+    // The engines copy the run's grid with its control-point nodes marked.
+    RealizationEngines engines(*this, std::min<std::size_t>(KrigingThreadCount(), nRealizations));
+    LONG nDrawingNodes = 0;
+    if (!CountDrawingNodes(engines, progress, nDrawingNodes))
+        return StopCancelled(progress);
+    std::vector<CArray<LONG, LONG>> starts;
+    if (!FindRealizationStarts(nDrawingNodes, progress, starts))
+        return StopCancelled(progress);
+
     std::vector<std::filesystem::path> files;
-    const LONG nRealizations = settings.m_nNumSimulations;
     for (LONG r = 1; r <= nRealizations; ++r)
-    {
-        DrawRandomPath(r, progress);
-        std::fill(m_pGrid->m_adNodeValues.begin(), m_pGrid->m_adNodeValues.end(), kNotSimulated);
-        MarkControlPointNodes(false);
-        if (!ComputeNodes(r, progress))
-            return StopCancelled(progress);
-        MarkControlPointNodes(true);
         files.push_back(folder.RealizationFile(r));
-        if (!WriteRealization(r, files.back(), nodeStore, reblockStore, progress))
-            return StopAtFile(progress, "Error Writing File %s\nThe simulation was stopped.", files.back());
+    VelGridValues* pWrittenStore = nullptr;
+    std::filesystem::path notWritten;
+    switch (SimulateRealizations(engines, starts, files, progress, pWrittenStore, notWritten))
+    {
+    case RealizationEnd::Stopped:
+        return StopCancelled(progress);
+    case RealizationEnd::NotWritten:
+        return StopAtFile(progress, "Error Writing File %s\nThe simulation was stopped.", notWritten);
+    case RealizationEnd::Written:
+        break;
     }
-    VelGridValues& writtenStore = settings.m_bReblock ? reblockStore : nodeStore;
     std::filesystem::path unreadable;
-    if (!MergeRealizations(files, writtenStore, *output, statistics, progress, unreadable))
+    if (!MergeRealizations(files, *pWrittenStore, *output, statistics, progress, unreadable))
     {
         if (unreadable.empty())
             return StopCancelled(progress);
@@ -104,24 +119,148 @@ void CSimulation::InitializeRun()
     SizeNodeKrigingWork();
 }
 
-void CSimulation::DrawRandomPath(LONG nRealization, CThreadedProgressBar& progress)
+bool CSimulation::CountDrawingNodes(RealizationEngines& engines, CThreadedProgressBar& progress,
+                                    LONG& nDrawingNodes)
+{
+    const LONG nNodes = m_pGrid->m_nNodeCount;
+    const std::size_t nChunks = (static_cast<std::size_t>(nNodes) + kCountChunkNodes - 1) / kCountChunkNodes;
+    std::vector<LONG> anCounts(nChunks, 0);
+    std::atomic<std::size_t> nChunksDone{0};
+    ProgressPercent percent(progress, static_cast<LONG>(nChunks));
+    engines.Run(
+        nChunks,
+        [&](std::size_t k, RealizationEngines::Engine& engine, const std::stop_token& stop)
+        {
+            const LONG nEnd = std::min<LONG>(nNodes, static_cast<LONG>((k + 1) * kCountChunkNodes));
+            for (auto nNode = static_cast<LONG>(k * kCountChunkNodes); nNode < nEnd && !stop.stop_requested();
+                 ++nNode)
+            {
+                LONG ix, iy, iz;
+                double x, y, z;
+                if (engine.simulation.TakesDraw(nNode, ix, iy, iz, x, y, z))
+                    ++anCounts[k];
+            }
+            ++nChunksDone;
+        },
+        [&]
+        {
+            percent.Show(static_cast<LONG>(nChunksDone.load()));
+            return progress.IsCancelled() != FALSE;
+        });
+    nDrawingNodes = std::accumulate(anCounts.begin(), anCounts.end(), LONG{0});
+    return !progress.IsCancelled();
+}
+
+bool CSimulation::FindRealizationStarts(LONG nDrawingNodes, CThreadedProgressBar& progress,
+                                        std::vector<CArray<LONG, LONG>>& starts)
+{
+    const LONG nNodes = m_pGrid->m_nNodeCount;
+    const LONG nRealizations = m_pSettings->m_nNumSimulations;
+    for (LONG r = 1; r <= nRealizations; ++r)
+    {
+        starts.push_back(m_anAcornState);
+        ShowRealizationStep(progress, "Initializing Simulation %d/%d - randomizing ", r, nRealizations);
+        ProgressPercent percent(progress, nNodes + nDrawingNodes);
+        for (LONG i = 0; i < nNodes; ++i)
+        {
+            percent.Show(i);
+            Acorni();
+        }
+        for (LONG d = 0; d < nDrawingNodes; ++d)
+        {
+            percent.Show(nNodes + d);
+            NonZeroDraw();
+        }
+        if (progress.IsCancelled())
+            return false;
+    }
+    return true;
+}
+
+CSimulation::RealizationEnd CSimulation::SimulateRealizations(RealizationEngines& engines,
+                                                              const std::vector<CArray<LONG, LONG>>& starts,
+                                                              const std::vector<std::filesystem::path>& files,
+                                                              CThreadedProgressBar& progress,
+                                                              VelGridValues*& pWrittenStore,
+                                                              std::filesystem::path& notWritten)
+{
+    const CSimulationSettings& settings = *m_pSettings;
+    const LONG nRealizations = settings.m_nNumSimulations;
+    // The generator as the run leaves it, past every realization's draws.
+    const CArray<LONG, LONG> afterRun = m_anAcornState;
+    std::vector<RealizationEnd> ends(starts.size(), RealizationEnd::Stopped);
+    std::atomic<LONG> nWritten{0};
+    std::atomic<bool> bNotWritten{false};
+    std::atomic<std::int64_t> nNodesDone{0};
+    const double dPathPositions = static_cast<double>(m_pGrid->m_nNodeCount) * nRealizations;
+    const auto showProgress = [&]
+    {
+        // The realization that the run is at, and how much of all the nodes is done.
+        ShowRealizationStep(progress, "Simulation %d/%d - computing", std::min(nWritten + 1, nRealizations),
+                            nRealizations);
+        progress.SetPercent(static_cast<LONG>(100.0 * static_cast<double>(nNodesDone) / dPathPositions));
+    };
+    showProgress();
+    engines.Run(
+        starts.size(),
+        [&](std::size_t k, RealizationEngines::Engine& engine, const std::stop_token& stop)
+        {
+            CSimulation& simulation = engine.simulation;
+            simulation.m_anAcornState = starts[k];
+            ends[k] = simulation.SimulateRealization(files[k], engine.nodeStore, engine.reblockStore, stop,
+                                                     nNodesDone);
+            if (ends[k] == RealizationEnd::Written)
+                ++nWritten;
+            else if (ends[k] == RealizationEnd::NotWritten)
+                bNotWritten = true;
+            if (k + 1 == starts.size())
+                pWrittenStore = settings.m_bReblock ? &engine.reblockStore : &engine.nodeStore;
+        },
+        [&]
+        {
+            showProgress();
+            return progress.IsCancelled() || bNotWritten;
+        });
+    m_anAcornState = afterRun;
+    const auto firstNotWritten = std::find(ends.begin(), ends.end(), RealizationEnd::NotWritten);
+    if (firstNotWritten != ends.end())
+    {
+        notWritten = files[static_cast<std::size_t>(firstNotWritten - ends.begin())];
+        return RealizationEnd::NotWritten;
+    }
+    if (progress.IsCancelled() || nWritten < nRealizations)
+        return RealizationEnd::Stopped;
+    return RealizationEnd::Written;
+}
+
+CSimulation::RealizationEnd CSimulation::SimulateRealization(const std::filesystem::path& file,
+                                                             VelGridValues& nodeStore,
+                                                             VelGridValues& reblockStore,
+                                                             const std::stop_token& stop,
+                                                             std::atomic<std::int64_t>& nNodesDone)
+{
+    DrawRandomPath();
+    std::fill(m_pGrid->m_adNodeValues.begin(), m_pGrid->m_adNodeValues.end(), kNotSimulated);
+    MarkControlPointNodes(false);
+    if (!ComputeNodes(stop, nNodesDone))
+        return RealizationEnd::Stopped;
+    MarkControlPointNodes(true);
+    if (WriteRealization(file, nodeStore, reblockStore, stop))
+        return RealizationEnd::Written;
+    return stop.stop_requested() ? RealizationEnd::Stopped : RealizationEnd::NotWritten;
+}
+
+void CSimulation::DrawRandomPath()
 {
     CSimulationGrid& grid = *m_pGrid;
-    ShowRealizationStep(progress, "Initializing Simulation %d/%d - randomizing ", nRealization,
-                        m_pSettings->m_nNumSimulations);
-    ProgressPercent percent(progress, grid.m_nNodeCount);
     double* const pdValues = grid.m_adNodeValues.GetData();
     LONG* const pnPath = grid.m_anRandomPath.GetData();
     for (LONG i = 0; i < grid.m_nNodeCount; ++i)
     {
-        percent.Show(i);
         pdValues[i] = Acorni();
         pnPath[i] = i;
     }
-    ShowRealizationStep(progress, "Initializing Simulation %d/%d - sorting", nRealization,
-                        m_pSettings->m_nNumSimulations);
-    progress.SetPercent(0);
-    grid.SortRandomPath(&progress);
+    grid.SortRandomPath(nullptr);
 }
 
 void CSimulation::MarkControlPointNodes(bool bScores)
@@ -143,23 +282,23 @@ void CSimulation::MarkControlPointNodes(bool bScores)
     }
 }
 
-bool CSimulation::ComputeNodes(LONG nRealization, CThreadedProgressBar& progress)
+bool CSimulation::ComputeNodes(const std::stop_token& stop, std::atomic<std::int64_t>& nNodesDone)
 {
     const CSimulationGrid& grid = *m_pGrid;
-    ShowRealizationStep(progress, "Simulation %d/%d - computing", nRealization,
-                        m_pSettings->m_nNumSimulations);
-    ProgressPercent percent(progress, grid.m_nNodeCount);
     const LONG* const pnPath = grid.m_anRandomPath.GetData();
-    const double* const pdValues = grid.m_adNodeValues.GetData();
+    LONG nCounted = 0;
     for (LONG p = 0; p < grid.m_nNodeCount; ++p)
     {
-        percent.Show(p);
-        if (progress.IsCancelled())
+        if (stop.stop_requested())
             return false;
-        const LONG nNode = pnPath[p];
-        if (pdValues[nNode] == kNotSimulated)
-            SimulateNode(nNode);
+        SimulateNode(pnPath[p]);
+        if (p - nCounted == kProgressNodes)
+        {
+            nNodesDone += kProgressNodes;
+            nCounted = p;
+        }
     }
+    nNodesDone += grid.m_nNodeCount - nCounted;
     return true;
 }
 
@@ -171,6 +310,26 @@ bool CSimulation::LocateNodeInLimits(LONG nNode, LONG& ix, LONG& iy, LONG& iz, d
     return !(m_pWrapper && m_pWrapper->IsNodeOutsideLimits(x, y, z));
 }
 
+bool CSimulation::TakesDraw(LONG nNode, LONG& ix, LONG& iy, LONG& iz, double& x, double& y, double& z)
+{
+    // Only the node itself writes its value, so when the path reaches it, it holds
+    // a control point's mark or is not simulated, whatever was simulated before.
+    if (m_pGrid->m_adNodeValues.GetData()[nNode] != kNotSimulated)
+        return false;
+    if (!LocateNodeInLimits(nNode, ix, iy, iz, x, y, z))
+        return false;
+    m_pSuperBlockGrid->SearchControlPoints(x, y, z);
+    return m_pSuperBlockGrid->GetFoundCount() >= m_pSettings->m_nMinControlPoints;
+}
+
+double CSimulation::NonZeroDraw()
+{
+    double p = Acorni();
+    while (p == 0.0)
+        p = Acorni();
+    return p;
+}
+
 void CSimulation::SimulateNode(LONG nNode)
 {
     const CSimulationSettings& settings = *m_pSettings;
@@ -178,10 +337,7 @@ void CSimulation::SimulateNode(LONG nNode)
     CSuperBlockGrid& superBlocks = *m_pSuperBlockGrid;
     LONG ix, iy, iz;
     double x, y, z;
-    if (!LocateNodeInLimits(nNode, ix, iy, iz, x, y, z))
-        return;
-    superBlocks.SearchControlPoints(x, y, z);
-    if (superBlocks.GetFoundCount() < settings.m_nMinControlPoints)
+    if (!TakesDraw(nNode, ix, iy, iz, x, y, z))
         return;
     superBlocks.SetFoundCount(settings.m_nMaxControlPoints);
     SearchSimulatedNodes(ix, iy, iz);
@@ -197,12 +353,8 @@ void CSimulation::SimulateNode(LONG nNode)
             nType = CSimulationSettings::SimpleKriging;
         KrigeNode(ix, iy, iz, x, y, z, nType, dMean, dStdDev, nSingular);
     }
-    // A draw of 0 has no normal deviate.
-    double p = Acorni();
-    while (p == 0.0)
-        p = Acorni();
     bool bInRange = true;
-    const double dDeviate = InverseNormalCDF(p, &bInRange);
+    const double dDeviate = InverseNormalCDF(NonZeroDraw(), &bInRange);
     if (nSingular == 0)
         grid.m_adNodeValues[nNode] = dDeviate * dStdDev + dMean;
 }

@@ -29,6 +29,16 @@ void RunChunkPass(std::size_t nChunks, unsigned nThreads,
                   const std::function<void(std::size_t nChunk, const std::stop_token& stop)>& work,
                   const std::function<bool()>& tick)
 {
+    RunChunkPass(
+        nChunks, nThreads,
+        [&work](std::size_t nChunk, std::size_t, const std::stop_token& stop) { work(nChunk, stop); }, tick);
+}
+
+void RunChunkPass(
+    std::size_t nChunks, unsigned nThreads,
+    const std::function<void(std::size_t nChunk, std::size_t nWorker, const std::stop_token& stop)>& work,
+    const std::function<bool()>& tick)
+{
     std::atomic<std::size_t> nNext{0};
     std::stop_source stop;
     std::mutex mutex;
@@ -47,13 +57,13 @@ void RunChunkPass(std::size_t nChunks, unsigned nThreads,
         }
         wake.notify_one();
     };
-    const auto worker = [&]
+    const auto worker = [&](std::size_t nWorker)
     {
         try
         {
             for (std::size_t k = nNext++; k < nChunks && !stop.stop_requested(); k = nNext++)
             {
-                work(k, stop.get_token());
+                work(k, nWorker, stop.get_token());
                 notify(false);
             }
         }
@@ -80,7 +90,7 @@ void RunChunkPass(std::size_t nChunks, unsigned nThreads,
                 const std::lock_guard lock(mutex);
                 ++nRunning;
             }
-            workers.emplace_back(worker);
+            workers.emplace_back(worker, t);
         }
         std::unique_lock lock(mutex);
         while (nRunning > 0)

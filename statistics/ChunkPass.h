@@ -17,3 +17,10 @@ inline constexpr std::chrono::milliseconds kTickInterval{50};
 void RunChunkPass(std::size_t nChunks, unsigned nThreads,
                   const std::function<void(std::size_t nChunk, const std::stop_token& stop)>& work,
                   const std::function<bool()>& tick);
+// The same, for work that keeps state per worker: work also gets the index of the
+// worker that runs the chunk, below min(nThreads, nChunks) and used by no other
+// worker at the same time.
+void RunChunkPass(
+    std::size_t nChunks, unsigned nThreads,
+    const std::function<void(std::size_t nChunk, std::size_t nWorker, const std::stop_token& stop)>& work,
+    const std::function<bool()>& tick);

@@ -2,17 +2,27 @@
 
 #include "platform/core/NumberParse.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace
 {
 // Splits one record at the separators outside quotes; a quote opens a quoted
 // section only at the start of a cell, and a doubled quote inside one is a
-// quote. False when the record ends inside a quoted section.
+// quote. False when the record ends inside a quoted section. The strings of
+// cells are reused, so that reading row after row allocates next to nothing.
 bool SplitRecord(std::string_view record, char separator, std::vector<std::string>& cells)
 {
-    cells.clear();
-    std::string cell;
+    size_t nCells = 0;
+    const auto nextCell = [&]() -> std::string&
+    {
+        if (nCells == cells.size())
+            cells.emplace_back();
+        std::string& cell = cells[nCells++];
+        cell.clear();
+        return cell;
+    };
+    std::string* pCell = &nextCell();
     bool quoted = false;
     bool atCellStart = true;
     for (size_t i = 0; i < record.size(); ++i)
@@ -21,27 +31,32 @@ bool SplitRecord(std::string_view record, char separator, std::vector<std::strin
         if (quoted)
         {
             if (c != '"')
-                cell += c;
+                *pCell += c;
             else if (i + 1 < record.size() && record[i + 1] == '"')
-                cell += record[++i];
+                *pCell += record[++i];
             else
                 quoted = false;
             continue;
         }
         if (c == separator)
         {
-            cells.push_back(std::move(cell));
-            cell.clear();
+            pCell = &nextCell();
             atCellStart = true;
             continue;
         }
         if (c == '"' && atCellStart)
+        {
             quoted = true;
-        else
-            cell += c;
+            atCellStart = false;
+            continue;
+        }
+        // Up to the next separator, a quote is a character like any other.
+        const size_t nEnd = std::min(record.find(separator, i), record.size());
+        pCell->append(record.substr(i, nEnd - i));
+        i = nEnd - 1;
         atCellStart = false;
     }
-    cells.push_back(std::move(cell));
+    cells.resize(nCells);
     return !quoted;
 }
 
@@ -79,6 +94,9 @@ bool CsvFileReader::readRecord(std::string& record)
             return false;
         ++m_nLine;
     } while (IsBlankLine(record));
+    // Only a record with a quote can end inside a quoted cell.
+    if (record.find('"') == std::string::npos)
+        return true;
     std::vector<std::string> cells;
     std::string line;
     while (!SplitRecord(record, m_chSeparator, cells) && m_text.ReadLine(line))
@@ -92,17 +110,20 @@ bool CsvFileReader::readRecord(std::string& record)
 
 bool CsvFileReader::readLine()
 {
-    m_aCells.clear();
     m_nCell = 0;
     if (!m_text.IsOpen())
     {
+        m_aCells.clear();
         m_readError.set("Error Opening File " + m_strPath);
         return false;
     }
     m_readError.clear();
-    std::string record;
+    std::string& record = m_strRecord;
     if (!readRecord(record))
+    {
+        m_aCells.clear();
         return false;
+    }
     SplitRecord(record, m_chSeparator, m_aCells);
     if (m_bFirstRecord)
         m_nFirstRowCells = m_aCells.size();

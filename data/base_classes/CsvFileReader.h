@@ -48,6 +48,7 @@ private:
     bool m_bFirstRecord = true;
     size_t m_nFirstRowCells = 0;
     LONG m_nLine = 0;
+    std::string m_strRecord; // the record last read, kept for its room
     std::vector<std::string> m_aCells;
     size_t m_nCell = 0;
 };

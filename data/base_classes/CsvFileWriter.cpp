@@ -1,5 +1,6 @@
 #include "data/base_classes/CsvFileWriter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -27,12 +28,13 @@ void CsvFileWriter::discard()
     m_bRowEmpty = true;
 }
 
-void CsvFileWriter::appendCell(const std::string& text)
+void CsvFileWriter::appendCell(std::string_view text)
 {
     if (!m_bRowEmpty)
         m_strRow += m_chSeparator;
     m_bRowEmpty = false;
-    if (text.find_first_of(std::string{m_chSeparator, '"', '\n', '\r'}) == std::string::npos)
+    const auto special = [this](char c) { return c == m_chSeparator || c == '"' || c == '\n' || c == '\r'; };
+    if (std::none_of(text.begin(), text.end(), special))
     {
         m_strRow += text;
         return;
@@ -51,12 +53,14 @@ void CsvFileWriter::putDouble(double dValue)
 {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, dValue);
-    appendCell(std::string(buffer, result.ptr));
+    appendCell(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)));
 }
 
 void CsvFileWriter::putLong(LONG nValue)
 {
-    appendCell(std::to_string(nValue));
+    char buffer[16];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, nValue);
+    appendCell(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)));
 }
 
 void CsvFileWriter::putString(const char* pszValue)

@@ -12,6 +12,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 class CsvFileWriter : public FlatFileWriter
 {
@@ -34,7 +35,7 @@ public:
     void discard();
 
 private:
-    void appendCell(const std::string& text);
+    void appendCell(std::string_view text);
 
     CStdioFile m_file;
     std::string m_strPath;

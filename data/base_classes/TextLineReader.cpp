@@ -83,14 +83,12 @@ void TextLineReader::ReadByteOrderMark()
 
 bool TextLineReader::ReadLine(std::string& line)
 {
-    line.clear();
     if (m_encoding != Encoding::Utf8)
+    {
+        line.clear();
         return ReadUtf16Line(line);
-    CString text;
-    if (!m_file.ReadString(text))
-        return false;
-    line = text.str();
-    return true;
+    }
+    return m_file.ReadLine(line);
 }
 
 bool TextLineReader::ReadUtf16Line(std::string& line)

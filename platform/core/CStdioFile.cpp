@@ -1,5 +1,7 @@
 #include "platform/core/CStdioFile.h"
 
+#include <cstdio>
+
 BOOL CStdioFile::Open(const CString& strFileName, UINT nOpenFlags)
 {
     Close();
@@ -27,24 +29,34 @@ BOOL CStdioFile::Open(const CString& strFileName, UINT nOpenFlags)
 
 BOOL CStdioFile::ReadString(CString& strLine)
 {
-    if (!m_file)
-        return FALSE;
     std::string line;
-    int ch = 0;
-    bool any = false;
-    while ((ch = std::fgetc(m_file.get())) != EOF)
-    {
-        any = true;
-        if (ch == '\n')
-            break;
-        line.push_back(static_cast<char>(ch));
-    }
-    if (!any)
+    if (!ReadLine(line))
         return FALSE;
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
     strLine = CString(std::move(line));
     return TRUE;
+}
+
+bool CStdioFile::ReadLine(std::string& line)
+{
+    line.clear();
+    if (!m_file)
+        return false;
+    // getline reads the whole line at once, NUL bytes included, into a buffer the
+    // file keeps from line to line.
+    char* pBuffer = m_pLineBuffer.release();
+    size_t nCapacity = m_nLineCapacity;
+    const ssize_t nRead = getline(&pBuffer, &nCapacity, m_file.get());
+    m_pLineBuffer.reset(pBuffer);
+    m_nLineCapacity = nCapacity;
+    if (nRead <= 0)
+        return false;
+    auto nLength = static_cast<size_t>(nRead);
+    if (pBuffer[nLength - 1] == '\n')
+        --nLength;
+    if (nLength > 0 && pBuffer[nLength - 1] == '\r')
+        --nLength;
+    line.assign(pBuffer, nLength);
+    return true;
 }
 
 void CStdioFile::WriteString(const CString& strText)

@@ -7,6 +7,10 @@
 #include "platform/core/ReplacingFile.h"
 #include "platform/core/Types.h"
 
+#include <cstdlib>
+#include <memory>
+#include <string>
+
 class CStdioFile
 {
 public:
@@ -42,13 +46,22 @@ public:
 
     // The next line without its line end; FALSE at the end of the file.
     BOOL ReadString(CString& strLine);
+    // The same into a string the caller keeps from line to line.
+    bool ReadLine(std::string& line);
     void WriteString(const CString& strText);
 
     const CString& GetFilePath() const { return m_strFilePath; }
     std::FILE* GetStream() const { return m_file ? m_file.get() : m_replacing.GetStream(); }
 
 private:
+    struct FreeBuffer
+    {
+        void operator()(char* pBuffer) const { std::free(pBuffer); }
+    };
+
     FilePtr m_file;
+    std::unique_ptr<char, FreeBuffer> m_pLineBuffer; // of ReadLine, from malloc
+    size_t m_nLineCapacity = 0;
     ReplacingFile m_replacing;
     CString m_strFilePath;
 };

@@ -5,6 +5,7 @@
 #include "support/TestGlobals.h"
 #include "support/core/SimulationTestProject.h"
 #include "support/platform/ScriptedInteraction.h"
+#include "support/platform/WatchedInteraction.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,8 @@ TEST(SimulateCommand, TheStatusBarSaysHowTheRunEnded)
         {"finished, two realizations", 2, [](const SimulationTestProject&) {},
          "Simulation finished: 2 realizations of 1,200 nodes written to %s"},
         {"cancelled", 2,
-         [](const SimulationTestProject&) { ScriptedInteraction::Installed().PressEscapeAtPump(500); },
+         [](const SimulationTestProject&)
+         { WatchStep("Simulation 1/2 - computing", [](WatchedInteraction& self) { self.PressEscape(); }); },
          "Simulation cancelled: %s was left as it was."},
         {"failed", 2,
          [](const SimulationTestProject& project)

@@ -283,8 +283,10 @@ TEST(SimulationRun, CancelWhileComputingWritesNoFileAndTakesTheFinishedRealizati
     SimulationTestProject project;
     project.Settings().m_nNumSimulations = 3;
     AddTwoComposites();
+    // The run is at realization 3 once two are written, and says so at the latest
+    // when the last is written, before the realizations are merged.
     WatchedInteraction& script =
-        WatchStep("Simulation 2/3 - computing", [](WatchedInteraction& self) { self.PressEscape(); });
+        WatchStep("Simulation 3/3 - computing", [](WatchedInteraction& self) { self.PressEscape(); });
     project.Run();
 
     EXPECT_FALSE(g_simulationWrapper.isSimulationDone());
@@ -493,17 +495,7 @@ TEST(SimulationRun, BlocksNotSimulatedAreLeftOutOrGivenTheDefault)
 TEST(SimulationRun, NodesOutsideTheLimitsAreNeitherSimulatedNorWritten)
 {
     SimulationTestProject project;
-    CSimulationSettings& s = project.Settings();
-    // Columns 3 to 6 of rows 2 to 9, 1-based.
-    std::string l3d;
-    for (int row = 2; row <= 9; ++row)
-    {
-        char line[32];
-        std::snprintf(line, sizeof line, "  %3d%3d%3d%3d\n", 1, row, 3, 6);
-        l3d += line;
-    }
-    s.m_nLimitsType = 1;
-    s.m_strLimitsL3DFile = project.Dir().Write("limits.L3D", l3d);
+    project.LimitNodes(2, 9, 3, 6);
     AddComposite(g_compositeSet, 3.0, 3.0, 0.0, 1.5);
     AddComposite(g_compositeSet, 4.0, 5.0, 0.0, 4.0);
     project.Run();

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace
@@ -103,4 +105,30 @@ TEST(ChunkPass, NoChunksStillTicksOnce)
             return false;
         });
     EXPECT_EQ(nTicks, 1);
+}
+
+TEST(ChunkPass, TheWorkerIndexIsBelowTheWorkerCountAndStaysWithOneThread)
+{
+    for (const auto& [nChunks, nThreads] : {std::pair<std::size_t, unsigned>{200, 3}, {5, 8}, {1, 4}})
+    {
+        SCOPED_TRACE(nThreads);
+        const std::size_t nWorkers = std::min<std::size_t>(nThreads, nChunks);
+        std::mutex mutex;
+        std::vector<std::thread::id> threadOfWorker(nWorkers);
+        std::atomic<std::size_t> nRun{0};
+        RunChunkPass(
+            nChunks, nThreads,
+            [&](std::size_t, std::size_t nWorker, const std::stop_token&)
+            {
+                ++nRun;
+                ASSERT_LT(nWorker, nWorkers);
+                const std::lock_guard lock(mutex);
+                if (threadOfWorker[nWorker] == std::thread::id())
+                    threadOfWorker[nWorker] = std::this_thread::get_id();
+                // One thread per index: what a worker keeps under its index no other touches.
+                EXPECT_EQ(threadOfWorker[nWorker], std::this_thread::get_id());
+            },
+            [] { return false; });
+        EXPECT_EQ(nRun, nChunks);
+    }
 }

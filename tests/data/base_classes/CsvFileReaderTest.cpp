@@ -184,6 +184,24 @@ TEST_F(CsvText, QuoteInsideAnUnquotedCellIsText)
     EXPECT_EQ(ReadAllStrings(reader), (std::vector<std::string>{"DH-2", "3"}));
 }
 
+// Each row has its own cells, however many the row before had, and text after a
+// closing quote, quotes included, belongs to the cell up to the separator.
+TEST_F(CsvText, EachRowHasItsOwnCells)
+{
+    CsvFileReader& reader =
+        OpenPastHeader("h\nlong cell text one,two,three\n\"ab\"cd\"e,,\"\"\nx\n\"q,\"\"r\"\"\",tail\n");
+    ASSERT_TRUE(reader.readLine());
+    EXPECT_EQ(ReadAllStrings(reader), (std::vector<std::string>{"long cell text one", "two", "three"}));
+    ASSERT_TRUE(reader.readLine());
+    EXPECT_EQ(ReadAllStrings(reader), (std::vector<std::string>{"abcd\"e", "", ""}));
+    ASSERT_TRUE(reader.readLine());
+    EXPECT_EQ(ReadAllStrings(reader), (std::vector<std::string>{"x"}));
+    ASSERT_TRUE(reader.readLine());
+    EXPECT_EQ(ReadAllStrings(reader), (std::vector<std::string>{"q,\"r\"", "tail"}));
+    EXPECT_FALSE(reader.readLine());
+    EXPECT_EQ(reader.countColumns(), 0);
+}
+
 TEST_F(CsvText, NumberTestMovesOnOnlyWhenItFails)
 {
     CsvFileReader& reader = OpenPastHeader("h\n1.5,x,7,2.5,99999999999,-12\n");

@@ -15,6 +15,7 @@
 #include "support/core/KrigingStructure.h"
 #include "support/platform/ScriptedInteraction.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,22 @@ public:
     {
         ScriptedFlatFileDialogs::Installed().ChooseFile(OutputPath().str());
         g_simulationWrapper.startSimulation();
+    }
+
+    // Simulation limits from an L3D file in the working directory: columns
+    // nFirstColumn to nLastColumn of rows nFirstRow to nLastRow of the first
+    // bench, 1-based.
+    void LimitNodes(int nFirstRow, int nLastRow, int nFirstColumn, int nLastColumn) const
+    {
+        std::string l3d;
+        for (int row = nFirstRow; row <= nLastRow; ++row)
+        {
+            char line[32];
+            std::snprintf(line, sizeof line, "  %3d%3d%3d%3d\n", 1, row, nFirstColumn, nLastColumn);
+            l3d += line;
+        }
+        Settings().m_nLimitsType = 1;
+        Settings().m_strLimitsL3DFile = m_dir.Write("limits.L3D", l3d);
     }
 
     // The folders the runs left in the working directory.
