@@ -1,6 +1,6 @@
 #pragma once
-// How many threads krige the blocks of a grid run. The output block file, the
-// kriging log and the run record do not depend on it.
+// How many threads krige the blocks of a grid run and simulate the realizations
+// of a simulation. No output file, log or run record depends on it.
 
 // 0, the default, for one per core; 1 for the calling thread alone.
 void SetKrigingThreadCount(unsigned nThreads);
