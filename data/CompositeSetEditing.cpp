@@ -6,6 +6,7 @@
 #include "data/base_classes/CsvFileReader.h"
 #include "data/base_classes/CsvFileWriter.h"
 #include "platform/core/FileOpen.h"
+#include "platform/core/RunEndText.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/ShellExecute.h"
 #include "platform/core/TraceScope.h"
@@ -29,11 +30,10 @@ CString EditingTablePath(const CString& folder)
 // choice, so they need to know where it is.
 CString NoProgramNotice(const CString& path)
 {
-    CString strText;
-    strText.Format("No program is associated with this kind of file. The composites were written to %s; "
-                   "edit it and press OK to read it back.",
-                   path.GetString());
-    return strText;
+    CString strWhere;
+    strWhere.Format("The composites were written to %s; edit it and press OK to read it back.",
+                    path.GetString());
+    return NoProgramText(strWhere);
 }
 } // namespace
 

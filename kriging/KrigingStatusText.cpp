@@ -1,6 +1,7 @@
 #include "kriging/KrigingStatusText.h"
 
 #include "platform/core/GroupedNumber.h"
+#include "platform/core/RunEndText.h"
 
 CString KrigingStatusText(BlockModel::RunEnd runEnd, LONG nLinesWritten, const CString& strOutputFile,
                           double dSeconds)
@@ -13,10 +14,10 @@ CString KrigingStatusText(BlockModel::RunEnd runEnd, LONG nLinesWritten, const C
                        GroupedNumber(nLinesWritten).GetString(), strOutputFile.GetString(), dSeconds);
         break;
     case BlockModel::RunEnd::Cancelled:
-        strText.Format("Kriging cancelled: %s was left as it was.", strOutputFile.GetString());
+        strText = OutputLeftText("Kriging", "cancelled", strOutputFile);
         break;
     case BlockModel::RunEnd::Failed:
-        strText.Format("Kriging failed: %s was left as it was.", strOutputFile.GetString());
+        strText = OutputLeftText("Kriging", "failed", strOutputFile);
         break;
     }
     return strText;

@@ -2,6 +2,7 @@
 
 #include "platform/core/GroupedNumber.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/RunEndText.h"
 #include "platform/core/ShellExecute.h"
 #include "platform/core/UserInteraction.h"
 
@@ -40,10 +41,9 @@ void SimulationRunEnd::Finished(LONG nRealizations, LONG nNodes)
     GetUserInteraction().ShowStatusText(strStatus);
     if (ShellExecuteOpen(m_strOutput) != ShellOpenResult::NoAssociation)
         return;
-    CString strMessage;
-    strMessage.Format("No program is associated with this kind of file. The simulation was written to %s.",
-                      m_strOutput.GetString());
-    AfxMessageBox(strMessage, MB_OK | MB_ICONINFORMATION);
+    CString strWhere;
+    strWhere.Format("The simulation was written to %s.", m_strOutput.GetString());
+    AfxMessageBox(NoProgramText(strWhere), MB_OK | MB_ICONINFORMATION);
 }
 
 void SimulationRunEnd::Cancelled()
@@ -54,7 +54,5 @@ void SimulationRunEnd::Cancelled()
 void SimulationRunEnd::ShowStatus(const char* pszEnd)
 {
     m_bTold = true;
-    CString strStatus;
-    strStatus.Format("Simulation %s: %s was left as it was.", pszEnd, m_strOutput.GetString());
-    GetUserInteraction().ShowStatusText(strStatus);
+    GetUserInteraction().ShowStatusText(OutputLeftText("Simulation", pszEnd, m_strOutput));
 }

@@ -2,6 +2,8 @@
 // Renders a metafile with wmf2svg (Debian's libwmf-bin), a reader that shares
 // no code with ours, and picks the drawing elements out of the SVG it writes.
 
+#include "support/TempDir.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,20 +21,6 @@ struct WmfRendering
     std::string strError;
 };
 
-inline std::string ReadTextFile(const std::string& strPath)
-{
-    std::string text;
-    std::FILE* pFile = std::fopen(strPath.c_str(), "rb");
-    if (!pFile)
-        return text;
-    char buffer[4096];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pFile)) > 0)
-        text.append(buffer, n);
-    std::fclose(pFile);
-    return text;
-}
-
 inline WmfRendering RenderWmfToSvg(const std::string& strWmfPath)
 {
     const std::string strSvgPath = strWmfPath + ".svg";
@@ -41,8 +29,8 @@ inline WmfRendering RenderWmfToSvg(const std::string& strWmfPath)
         "wmf2svg -o '" + strSvgPath + "' '" + strWmfPath + "' 2>'" + strErrPath + "'";
     const int status = std::system(command.c_str());
     WmfRendering rendering;
-    const std::string svg = ReadTextFile(strSvgPath);
-    const std::string errors = ReadTextFile(strErrPath);
+    const std::string svg = TempDir::Read(CString(strSvgPath));
+    const std::string errors = TempDir::Read(CString(strErrPath));
     std::remove(strSvgPath.c_str());
     std::remove(strErrPath.c_str());
     if (status == 0 && !svg.empty())

@@ -1,0 +1,13 @@
+#include "platform/core/RunEndText.h"
+
+CString OutputLeftText(const char* pszRun, const char* pszEnd, const CString& strFile)
+{
+    CString strText;
+    strText.Format("%s %s: %s was left as it was.", pszRun, pszEnd, strFile.GetString());
+    return strText;
+}
+
+CString NoProgramText(const CString& strWhereItIs)
+{
+    return "No program is associated with this kind of file. " + strWhereItIs;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The sentences that tell how a run or a command ended with its output file,
+// one wording for every command that writes one.
+
+#include "platform/core/CString.h"
+
+// "Kriging cancelled: FILE was left as it was."
+CString OutputLeftText(const char* pszRun, const char* pszEnd, const CString& strFile);
+
+// "No program is associated with this kind of file. " followed by what the
+// user needs to know of the file instead.
+CString NoProgramText(const CString& strWhereItIs);
