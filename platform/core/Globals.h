@@ -1,6 +1,6 @@
 #pragma once
-// Globals of the framework stand-in and of the program's shell, defined with
-// the program's other globals.
+// Globals of the framework stand-in and of the program's shell, defined in
+// platform/core/Globals.cpp.
 
 #include "platform/core/CString.h"
 

@@ -1,20 +1,17 @@
-// The core tests' and benchmarks' own set of the program's globals, in the
-// program's order.
+// The computing core's global records, in the order they must be built; they
+// are destroyed in the reverse order when the program ends. Only the commands
+// read them, at their entry, and pass them down.
 #include "data/BlockModel.h"
 #include "data/CompositeSet.h"
 #include "data/EnvelopeSet.h"
 #include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
-#include "platform/core/ExceptionHandler.h"
-#include "platform/core/Globals.h"
 #include "simulation/CSimulationWrapper.h"
 #include "statistics/CorrelationSettings.h"
 #include "statistics/HistogramSettings.h"
 
-std::atomic<int> g_bCancelRequested{0};
 LOGFONT g_defaultLogFont;
 
-ExceptionHandler g_exceptionHandler;
 CompositeSet g_compositeSet;
 ProjectSettings g_projectSettings;
 HistogramSettings g_histogramSettings;
