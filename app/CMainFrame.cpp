@@ -1,6 +1,5 @@
 #include "app/CMainFrame.h"
 
-#include "app/CVeltrixView.h"
 #include "app/FrameResources.h"
 #include "app/Resource.h"
 #include "data/CompositeSet.h"
@@ -14,6 +13,7 @@
 #include "platform/qt/FrameworkIds.h"
 #include "statistics/CorrelationSettings.h"
 #include "statistics/HistogramSettings.h"
+#include "view/CVeltrixView.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,16 +1,16 @@
 #include "app/CVeltrixApp.h"
 
-#include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
 #include "app/CVeltrixDoc.h"
-#include "app/CVeltrixView.h"
 #include "app/Resource.h"
 #include "data/ProjectSettings.h"
+#include "dialogs/project/CAboutDlg.h"
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/Globals.h"
 #include "platform/core/UserAction.h"
 #include "platform/qt/CSingleDocTemplate.h"
 #include "platform/qt/FrameworkIds.h"
+#include "view/CVeltrixView.h"
 
 namespace
 {

@@ -1,9 +1,5 @@
 #include "app/CVeltrixDoc.h"
 
-#include "app/CNewProjectPropertySheet.h"
-#include "app/CSettingsAssayNamesPage.h"
-#include "app/CSettingsInputPage.h"
-#include "app/CVeltrixView.h"
 #include "app/ProjectArchive.h"
 #include "app/ProjectReset.h"
 #include "app/ProjectSnapshot.h"
@@ -11,10 +7,14 @@
 #include "data/CompositeSet.h"
 #include "data/InputDataType.h"
 #include "data/ProjectSettings.h"
+#include "dialogs/project/CNewProjectPropertySheet.h"
+#include "dialogs/project/CSettingsAssayNamesPage.h"
+#include "dialogs/project/CSettingsInputPage.h"
 #include "platform/core/CWaitCursor.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/UserAction.h"
 #include "statistics/CorrelationSettings.h"
+#include "view/CVeltrixView.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,11 +1,11 @@
 // The Options commands of the document that edit the project: the variables
 // (assays) and the logging of the analyses and of kriging.
-#include "app/CDataLoggingDialog.h"
-#include "app/CVariableEditDialog.h"
 #include "app/CVeltrixDoc.h"
 #include "data/AssayEditList.h"
 #include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
+#include "dialogs/project/CDataLoggingDialog.h"
+#include "dialogs/project/CVariableEditDialog.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/UserAction.h"
 #include "statistics/CorrelationSettings.h"

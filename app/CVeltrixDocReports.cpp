@@ -1,12 +1,12 @@
 // The document's report commands: the ".mod" file of the experimental
 // variograms, the report of the fitted models and the "Statistics" sheet.
-#include "app/CInformationPage.h"
 #include "app/CVeltrixDoc.h"
 #include "app/DateText.h"
 #include "data/CompositeSet.h"
 #include "data/FileOpenMessage.h"
 #include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
+#include "dialogs/project/CInformationPage.h"
 #include "platform/core/CFileDialog.h"
 #include "platform/core/FileOpen.h"
 #include "platform/core/MessageBox.h"

@@ -1,11 +1,11 @@
 // The view tool bar's combos: the graph kind, the item and the display variant.
 #include "app/CMainFrame.h"
-#include "app/CVeltrixView.h"
-#include "app/StoredGraphWindow.h"
 #include "data/ProjectSettings.h"
 #include "platform/core/TraceScope.h"
 #include "platform/qt/QtText.h"
 #include "statistics/CorrelationSettings.h"
+#include "view/CVeltrixView.h"
+#include "view/StoredGraphWindow.h"
 
 #include <QComboBox>
 

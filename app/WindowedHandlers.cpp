@@ -1,8 +1,8 @@
 #include "app/WindowedHandlers.h"
 
-#include "app/CFlatFileDialog.h"
 #include "data/RotationParamsDialogHandler.h"
 #include "dialogs/estimation/CRotationParamsWindow.h"
+#include "dialogs/project/CFlatFileDialog.h"
 #include "platform/qt/QtUserInteraction.h"
 
 void InstallWindowedHandlers()

@@ -7,7 +7,7 @@ root="${1:-$(dirname "$0")/..}"
 cd "$root"
 
 core_chain=(platform/core data/base_classes data statistics kriging simulation)
-ui_folders=(app view dialogs/analysis dialogs/estimation)
+ui_folders=(app view dialogs/analysis dialogs/estimation dialogs/project)
 
 # What each folder may include, its own folder always among them.
 declare -A allowed qt_allowed

@@ -17,8 +17,7 @@ int ClampedScattergram(int nItem, int nNbCorrelations)
 }
 } // namespace
 
-CCorrelogramPropertySheet::CCorrelogramPropertySheet(const char* pszCaption)
-    : CPropertySheet(pszCaption), m_extentsPage(156), m_screeningPage(ScreeningPageVariant::Scattergram())
+CCorrelogramPropertySheet::CCorrelogramPropertySheet(const char* pszCaption) : CPropertySheet(pszCaption)
 {
     CorrelationSettings& c = m_correlationSettings;
     m_correlationPage.AddTo(*this, c, m_settings);

@@ -5,10 +5,10 @@
 
 #include "data/CParamsRotation.h"
 #include "data/ProjectSettings.h"
-#include "dialogs/analysis/CCompositeExtentsPage.h"
 #include "dialogs/analysis/CCorrelogramAssayPage.h"
 #include "dialogs/analysis/CCorrelogramCorrelationPage.h"
-#include "dialogs/analysis/CSettingsSampleScreeningPage.h"
+#include "dialogs/analysis/CCorrelogramExtentsPage.h"
+#include "dialogs/analysis/CCorrelogramScreeningPage.h"
 #include "platform/qt/CPropertySheet.h"
 #include "statistics/CorrelationSettings.h"
 
@@ -30,6 +30,6 @@ public:
 
     CCorrelogramCorrelationPage m_correlationPage;
     CCorrelogramAssayPage m_assayPage;
-    CCompositeExtentsPage m_extentsPage;
-    CSettingsSampleScreeningPage m_screeningPage;
+    CCorrelogramExtentsPage m_extentsPage;
+    CCorrelogramScreeningPage m_screeningPage;
 };

@@ -7,8 +7,7 @@
 
 #include <algorithm>
 
-CHistogramPropertySheet::CHistogramPropertySheet(const char* pszCaption)
-    : CPropertySheet(pszCaption), m_extentsPage(155), m_screeningPage(ScreeningPageVariant::Histogram())
+CHistogramPropertySheet::CHistogramPropertySheet(const char* pszCaption) : CPropertySheet(pszCaption)
 {
     m_assayPage.AddTo(*this, m_settings);
     HistogramSettings& h = m_histogramSettings;

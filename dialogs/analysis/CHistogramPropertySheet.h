@@ -5,9 +5,9 @@
 
 #include "data/CParamsRotation.h"
 #include "data/ProjectSettings.h"
-#include "dialogs/analysis/CCompositeExtentsPage.h"
 #include "dialogs/analysis/CHistogramAssayPage.h"
-#include "dialogs/analysis/CSettingsSampleScreeningPage.h"
+#include "dialogs/analysis/CHistogramExtentsPage.h"
+#include "dialogs/analysis/CHistogramScreeningPage.h"
 #include "platform/qt/CPropertySheet.h"
 #include "statistics/HistogramSettings.h"
 
@@ -28,6 +28,6 @@ public:
     CParamsRotation m_digRotation;
 
     CHistogramAssayPage m_assayPage;
-    CCompositeExtentsPage m_extentsPage;
-    CSettingsSampleScreeningPage m_screeningPage;
+    CHistogramExtentsPage m_extentsPage;
+    CHistogramScreeningPage m_screeningPage;
 };

@@ -3,12 +3,12 @@
 #include "data/AssayInfo.h"
 #include "data/CompositeSet.h"
 #include "data/ProjectSettings.h"
-#include "dialogs/analysis/CSettingsSampleScreeningPage.h"
 #include "dialogs/analysis/CVariogramsPage.h"
 #include "dialogs/estimation/AssayValueRange.h"
 #include "dialogs/estimation/CSimulationEllipsoidPage.h"
 #include "dialogs/estimation/CSimulationGeneralSettingsPage.h"
 #include "dialogs/estimation/CSimulationGridPage.h"
+#include "dialogs/estimation/CSimulationLimitsPage.h"
 #include "dialogs/estimation/CSimulationPostProcessingPage.h"
 #include "dialogs/estimation/CSimulationVariablePage.h"
 #include "platform/core/MessageBox.h"
@@ -37,7 +37,7 @@ void CSimulationPropertySheet::CreatePages()
     m_pGridPage = std::make_unique<CSimulationGridPage>();
     m_pVariogramsPage = std::make_unique<CVariogramsPage>();
     m_pVariogramsPage->SetModels(CVariogramsPage::kSimulation, m_pSettings->m_aVariograms);
-    m_pLimitsPage = std::make_unique<CSettingsSampleScreeningPage>(ScreeningPageVariant::SimulationLimits());
+    m_pLimitsPage = std::make_unique<CSimulationLimitsPage>();
     m_pEllipsoidPage = std::make_unique<CSimulationEllipsoidPage>();
     m_pPostProcessingPage = std::make_unique<CSimulationPostProcessingPage>();
 

@@ -14,10 +14,10 @@
 
 #include <memory>
 
-class CSettingsSampleScreeningPage;
 class CSimulationEllipsoidPage;
 class CSimulationGeneralSettingsPage;
 class CSimulationGridPage;
+class CSimulationLimitsPage;
 class CSimulationPostProcessingPage;
 class CSimulationSettings;
 class CSimulationVariablePage;
@@ -49,7 +49,7 @@ public:
     std::unique_ptr<CSimulationVariablePage> m_pVariablePage;
     std::unique_ptr<CSimulationGridPage> m_pGridPage;
     std::unique_ptr<CVariogramsPage> m_pVariogramsPage;
-    std::unique_ptr<CSettingsSampleScreeningPage> m_pLimitsPage;
+    std::unique_ptr<CSimulationLimitsPage> m_pLimitsPage;
     std::unique_ptr<CSimulationEllipsoidPage> m_pEllipsoidPage;
     std::unique_ptr<CSimulationPostProcessingPage> m_pPostProcessingPage;
 

@@ -1,7 +1,6 @@
 // A geologist's main road through the main window: a new project, composites
 // imported, variograms set and calculated, kriging and simulation set through
 // their sheets' pages and run, the project saved and opened again.
-#include "app/CInformationPage.h"
 #include "app/Resource.h"
 #include "data/CompositeSet.h"
 #include "data/KrigeSettings.h"
@@ -21,6 +20,7 @@
 #include "dialogs/estimation/CSimulationPropertySheet.h"
 #include "dialogs/estimation/CSimulationVariablePage.h"
 #include "dialogs/estimation/KrigingSheetUser.h"
+#include "dialogs/project/CInformationPage.h"
 #include "simulation/CSimulationSettings.h"
 #include "simulation/CSimulationWrapper.h"
 #include "support/DialogUser.h"

@@ -1,13 +1,12 @@
 #include "app/CMainFrame.h"
-#include "app/CNewProjectPropertySheet.h"
 #include "app/CVeltrixApp.h"
 #include "app/CVeltrixDoc.h"
-#include "app/CVeltrixView.h"
 #include "app/Resource.h"
 #include "data/CompositeSet.h"
 #include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
 #include "data/VariogramStructure.h"
+#include "dialogs/project/CNewProjectPropertySheet.h"
 #include "platform/core/CDC.h"
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/MessageBox.h"
@@ -24,6 +23,7 @@
 #include "support/core/ScattergramTestProject.h"
 #include "support/core/VariogramTestProject.h"
 #include "support/platform/ScriptedInteraction.h"
+#include "view/CVeltrixView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "app/CInformationPage.h"
 #include "app/CVeltrixDoc.h"
 #include "data/KrigeSettings.h"
+#include "dialogs/project/CInformationPage.h"
 #include "platform/core/MessageBox.h"
 #include "platform/qt/CPropertySheet.h"
 #include "platform/qt/DialogControls.h"

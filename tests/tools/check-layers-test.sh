@@ -8,7 +8,7 @@ trap 'rm -rf "$work"' EXIT
 
 make_tree() {
     rm -rf "$work/tree"
-    mkdir -p "$work/tree"/{platform/core,platform/qt,data/base_classes,data,statistics,kriging,simulation,app,view}
+    mkdir -p "$work/tree"/{platform/core,platform/qt,data/base_classes,data,statistics,kriging,simulation,app,view,dialogs/project}
     cd "$work/tree"
     printf '#pragma once\n#include <vector>\n' > platform/core/CString.h
     printf '#include "platform/core/CString.h"\n' > data/base_classes/VelValue.h
@@ -18,6 +18,7 @@ make_tree() {
     printf '#include "kriging/Engine.h"\n' > simulation/Sim.cpp
     printf '#include <QWidget>\n#include "platform/core/CString.h"\n' > platform/qt/QtText.h
     printf '#include <QMainWindow>\n#include "platform/qt/QtText.h"\n#include "simulation/Sim.h"\n#include "view/View.h"\n' > app/Frame.cpp
+    printf '#include <QDialog>\n#include "app/Frame.h"\n#include "view/View.h"\n' > dialogs/project/Wizard.cpp
 }
 
 failures=0
@@ -40,6 +41,7 @@ cases=(
     'platform/qt/QtText.h|#include "data/Block.h"'
     'data/Block.h|#include <QString>'
     'platform/core/CString.h|#include <QtCore/QString>'
+    'dialogs/project/Wizard.cpp|#include "support/TempDir.h"'
 )
 for entry in "${cases[@]}"; do
     file="${entry%%|*}"

@@ -4,11 +4,10 @@
 // through the wizard. Error reports go to the test's own folder.
 
 #include "app/CMainFrame.h"
-#include "app/CNewProjectPropertySheet.h"
 #include "app/CVeltrixApp.h"
 #include "app/CVeltrixDoc.h"
-#include "app/CVeltrixView.h"
 #include "app/Resource.h"
+#include "dialogs/project/CNewProjectPropertySheet.h"
 #include "platform/core/CDC.h"
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/MessageBox.h"
@@ -19,6 +18,7 @@
 #include "support/app/WizardUser.h"
 #include "support/base/ScriptedFlatFileDialogs.h"
 #include "support/platform/ScriptedInteraction.h"
+#include "view/CVeltrixView.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // The project wizard as its user works it: names typed into the name edit,
 // the buttons of the page and of the wizard pressed, the kind of data chosen.
 
-#include "app/CNewProjectPropertySheet.h"
 #include "app/Resource.h"
+#include "dialogs/project/CNewProjectPropertySheet.h"
 #include "platform/qt/DialogControls.h"
 
 #include <QLineEdit>

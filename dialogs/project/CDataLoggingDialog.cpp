@@ -1,4 +1,4 @@
-#include "app/CDataLoggingDialog.h"
+#include "dialogs/project/CDataLoggingDialog.h"
 
 #include "data/FileOpenMessage.h"
 

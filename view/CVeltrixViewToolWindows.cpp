@@ -1,9 +1,9 @@
 // The view's commands that show and hide its graph tool windows.
 #include "app/CVeltrixDoc.h"
-#include "app/CVeltrixView.h"
 #include "data/ProjectSettings.h"
 #include "platform/core/TraceScope.h"
 #include "platform/core/UserAction.h"
+#include "view/CVeltrixView.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 // The graph leaving the program: a metafile with a picture on the clipboard, a
 // Windows metafile file and printed pages, each drawn by OnDraw.
-#include "app/CVeltrixView.h"
+#include "view/CVeltrixView.h"
 
 #include "data/FileOpenMessage.h"
 #include "platform/core/CDC.h"

@@ -1,7 +1,6 @@
 // The header box below the variogram graph: the variable, the variogram kind,
 // the file, the model and a legend column per direction shown.
 #include "app/CVeltrixDoc.h"
-#include "app/CVeltrixView.h"
 #include "app/DateText.h"
 #include "data/ProjectSettings.h"
 #include "data/VariogramFormula.h"
@@ -9,6 +8,7 @@
 #include "platform/core/ScopedSelection.h"
 #include "platform/core/TraceScope.h"
 #include "statistics/GraphMarkers.h"
+#include "view/CVeltrixView.h"
 
 #include <algorithm>
 

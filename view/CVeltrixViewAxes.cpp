@@ -1,5 +1,4 @@
 // The axes of every graph kind: frame, ticks, grid, tick labels and titles.
-#include "app/CVeltrixView.h"
 #include "data/NumericHelpers.h"
 #include "data/ProjectSettings.h"
 #include "data/VariogramSill.h"
@@ -7,6 +6,7 @@
 #include "platform/core/TraceScope.h"
 #include "statistics/CorrelationSettings.h"
 #include "statistics/HistogramSettings.h"
+#include "view/CVeltrixView.h"
 
 #include <algorithm>
 #include <cmath>

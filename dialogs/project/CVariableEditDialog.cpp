@@ -1,6 +1,6 @@
-#include "app/CVariableEditDialog.h"
+#include "dialogs/project/CVariableEditDialog.h"
 
-#include "app/CVariableLoadedDialog.h"
+#include "dialogs/project/CVariableLoadedDialog.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/TraceScope.h"
 #include "platform/qt/DialogControls.h"

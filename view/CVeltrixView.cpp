@@ -1,8 +1,7 @@
-#include "app/CVeltrixView.h"
+#include "view/CVeltrixView.h"
 
 #include "app/CVeltrixDoc.h"
 #include "app/Resource.h"
-#include "app/StoredGraphWindow.h"
 #include "data/NumericHelpers.h"
 #include "data/ProjectSettings.h"
 #include "platform/core/CDC.h"
@@ -12,6 +11,7 @@
 #include "platform/qt/QPainterBackend.h"
 #include "statistics/CorrelationSettings.h"
 #include "statistics/HistogramSettings.h"
+#include "view/StoredGraphWindow.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "app/StoredGraphWindow.h"
+#include "view/StoredGraphWindow.h"
 
 #include "data/NumericHelpers.h"
 #include "data/ProjectSettings.h"

@@ -1,4 +1,4 @@
-#include "app/CNewProjectPropertySheet.h"
+#include "dialogs/project/CNewProjectPropertySheet.h"
 
 CNewProjectPropertySheet::CNewProjectPropertySheet(const char* pszCaption, QWidget* pParentWnd,
                                                    UINT iSelectPage)

@@ -1,7 +1,7 @@
-#include "app/CSettingsAssayNamesPage.h"
+#include "dialogs/project/CSettingsAssayNamesPage.h"
 
-#include "app/CNewProjectPropertySheet.h"
 #include "app/Resource.h"
+#include "dialogs/project/CNewProjectPropertySheet.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/TraceScope.h"
 #include "platform/qt/CDataExchange.h"

@@ -1,6 +1,6 @@
 // The graph leaving the program: Save as MetaFile read back by a third-party
 // renderer, Copy to Clipboard and a printed page.
-#include "app/CVeltrixView.h"
+#include "view/CVeltrixView.h"
 
 #include "platform/core/FileOpen.h"
 #include "support/Wmf2Svg.h"

@@ -1,5 +1,5 @@
 // The view's zoom commands and double-click, driven as a user drives them.
-#include "app/CVeltrixView.h"
+#include "view/CVeltrixView.h"
 
 #include "data/CompositeSet.h"
 #include "data/NumericHelpers.h"

@@ -2,10 +2,10 @@
 // The view of the project: draws the current graph (variogram, histogram,
 // cumulative frequency or scattergram) from the project's results in the fixed
 // logical space of 32000 x 32000 units, scaled to the window
-// (app/CVeltrixViewAxes.cpp paints the axes). It owns the modeless graph tool
+// (view/CVeltrixViewAxes.cpp paints the axes). It owns the modeless graph tool
 // windows and is the project's view handle while it exists. Its zoom, tool
-// window and double-click commands are in app/CVeltrixViewInteraction.cpp, the
-// clipboard, metafile and printed output in app/CVeltrixViewOutput.cpp.
+// window and double-click commands are in view/CVeltrixViewInteraction.cpp, the
+// clipboard, metafile and printed output in view/CVeltrixViewOutput.cpp.
 
 #include "data/ViewHandle.h"
 #include "dialogs/analysis/CGraphCorrelPropertiesDialog.h"
@@ -65,7 +65,7 @@ public:
     // shows it otherwise.
     void OnViewGraphModelling();
     // The extents window's toggle: the graph tool bar's Zoom Dialog and the
-    // menu's View > Graph Extents Dialog (app/CVeltrixViewToolWindows.cpp).
+    // menu's View > Graph Extents Dialog (view/CVeltrixViewToolWindows.cpp).
     void OnViewGraphExtents();
     void OnViewZoomDialog();
     // View > Directions Dialog: hides or shows the directions window.
@@ -138,7 +138,7 @@ private:
     void DrawFrequencyGraphAxes(CDC* pDC);
     void DrawCorrelogramGraphAxes(CDC* pDC);
     void DrawVariogramData(CDC* pDC);
-    // The header box below the variogram graph (app/CVeltrixViewHeader.cpp).
+    // The header box below the variogram graph (view/CVeltrixViewHeader.cpp).
     void DrawVariogramHeader(CDC* pDC, const Variogram* pModel);
     // The model of the graph shown; null when the lists hold none for it.
     Variogram* ActiveModel() const;

@@ -1,4 +1,4 @@
-#include "app/CInformationPage.h"
+#include "dialogs/project/CInformationPage.h"
 
 #include "data/ReportPages.h"
 #include "platform/core/TraceScope.h"

@@ -1,4 +1,4 @@
-#include "app/CVariableLoadedDialog.h"
+#include "dialogs/project/CVariableLoadedDialog.h"
 
 #include "platform/core/MessageBox.h"
 #include "platform/core/TraceScope.h"

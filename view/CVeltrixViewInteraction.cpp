@@ -1,7 +1,7 @@
 // The view's commands and mouse handling: Zoom Window and Zoom All, the graph
 // tool windows shown and hidden, Refresh, and the double-click that reports
 // what lies under the mouse.
-#include "app/CVeltrixView.h"
+#include "view/CVeltrixView.h"
 
 #include "data/CompositeSet.h"
 #include "data/NumericHelpers.h"

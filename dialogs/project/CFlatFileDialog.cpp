@@ -1,4 +1,4 @@
-#include "app/CFlatFileDialog.h"
+#include "dialogs/project/CFlatFileDialog.h"
 
 #include "data/base_classes/VelUserFlatFile.h"
 #include "platform/core/CFileDialog.h"

@@ -1,7 +1,7 @@
-#include "app/CSettingsInputPage.h"
+#include "dialogs/project/CSettingsInputPage.h"
 
-#include "app/CNewProjectPropertySheet.h"
 #include "app/Resource.h"
+#include "dialogs/project/CNewProjectPropertySheet.h"
 #include "platform/core/TraceScope.h"
 #include "platform/qt/CDataExchange.h"
 #include "platform/qt/DialogControls.h"

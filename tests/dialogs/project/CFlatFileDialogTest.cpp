@@ -1,4 +1,4 @@
-#include "app/CFlatFileDialog.h"
+#include "dialogs/project/CFlatFileDialog.h"
 #include "app/WindowedHandlers.h"
 #include "data/RotationParamsDialogHandler.h"
 #include "data/base_classes/UserFlatFileDialogs.h"

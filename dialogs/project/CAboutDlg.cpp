@@ -1,4 +1,4 @@
-#include "app/CAboutDlg.h"
+#include "dialogs/project/CAboutDlg.h"
 
 #include "app/Resource.h"
 #include "platform/core/MessageBox.h"
