@@ -1,4 +1,5 @@
-# The README's two commands: `make run` and `make test`.
+# The README's two commands: `make run` and `make test`. The configurations are
+# CMakePresets.json's, warnings as errors in each.
 BUILD_DIR ?= build
 SAN_DIR ?= build-sanitize
 TSAN_DIR ?= build-tsan
@@ -19,7 +20,7 @@ deps:
 	@bash tools/install-deps.sh
 
 $(BUILD_DIR)/build.ninja:
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --preset release -B $(BUILD_DIR) $(CMAKE_FLAGS)
 
 build: deps $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -40,7 +41,7 @@ fresh-test: build
 
 # The non-UI layers' tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
-	cmake -S . -B $(SAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELTRIX_SANITIZE=ON -DVELTRIX_WITH_UI=OFF
+	cmake --preset sanitize -B $(SAN_DIR) $(CMAKE_FLAGS)
 	cmake --build $(SAN_DIR) -j $(JOBS)
 	cd $(SAN_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
@@ -48,7 +49,7 @@ sanitize: deps
 # thread lives, and the tests of the variogram pair loop, of the kriging runs
 # over the grid and of the simulation's realizations, which run on several threads.
 tsan: deps
-	cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELTRIX_TSAN=ON -DVELTRIX_WITH_UI=OFF
+	cmake --preset tsan -B $(TSAN_DIR) $(CMAKE_FLAGS)
 	cmake --build $(TSAN_DIR) --target test_platform test_core -j $(JOBS)
 	TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/tests/test_platform
 	TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/tests/test_core --gtest_filter='GridRun*:RandomGridRun*:GridRunOnThreads*:ChunkPass.*:*VariogramPairLoop*:VariogramRun.*:SimulationThreads.*'
@@ -75,7 +76,7 @@ example: build
 # UndefinedBehaviorSanitizer, each run FUZZ_SECONDS from its seed corpus; fails
 # when one finds something (tools/run-fuzz.sh says where it is kept).
 fuzz: deps
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRIX_FUZZ=ON -DVELTRIX_WITH_UI=OFF
+	cmake --preset fuzz -B $(FUZZ_DIR) $(CMAKE_FLAGS)
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 	bash tools/run-fuzz.sh $(FUZZ_DIR)/fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
 

@@ -22,8 +22,8 @@ class RealizationEngines
 public:
     struct Engine
     {
-        Engine(CSimulation& simulation, const VelBlocksGrid& nodeGrid, const VelBlocksGrid& reblockGrid)
-            : simulation(simulation), nodeStore(nodeGrid), reblockStore(reblockGrid)
+        Engine(CSimulation& run, const VelBlocksGrid& nodeGrid, const VelBlocksGrid& reblockGrid)
+            : simulation(run), nodeStore(nodeGrid), reblockStore(reblockGrid)
         {
         }
         // Linked to the engine's own node grid and super-block grid.

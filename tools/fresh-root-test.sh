@@ -68,7 +68,7 @@ exec chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbi
     echo "== Installing the project'"'"'s packages in the minimal root"
     bash tools/install-deps.sh
     echo "== Configuring in the minimal root"
-    cmake -S . -B /tmp/configure -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/tmp/configure.log ||
+    cmake --preset release -B /tmp/configure >/tmp/configure.log ||
         { cat /tmp/configure.log; exit 1; }
     echo "== Running the tests of $2 in the minimal root"
     cd "$2"

@@ -21,8 +21,8 @@ constexpr int kFrameWidth = 26000;
 // Appearance of one painter, its pens and fonts made for one painting.
 struct AxisStyle
 {
-    AxisStyle(CDC& dc, COLORREF crAxes, COLORREF crText, const LOGFONT& lfAxis, const LOGFONT& lfTitle)
-        : dc(dc), solid(PS_SOLID, 0, crAxes), dashed(PS_DASH, 0, crAxes), crText(crText)
+    AxisStyle(CDC& painter, COLORREF crAxes, COLORREF crLabels, const LOGFONT& lfAxis, const LOGFONT& lfTitle)
+        : dc(painter), solid(PS_SOLID, 0, crAxes), dashed(PS_DASH, 0, crAxes), crText(crLabels)
     {
         axisFont.CreatePointFontIndirect(&lfAxis, &dc);
         titleFont.CreatePointFontIndirect(&lfTitle, &dc);

@@ -167,13 +167,13 @@ void CVeltrixView::OnViewZoom()
     unsetCursor();
     if (!bDragged)
         return;
-    const DataRectangle data{(rectangle.left - m_nOriginX) * m_dScaleX + m_dMinViewX,
+    const DataRectangle dragged{(rectangle.left - m_nOriginX) * m_dScaleX + m_dMinViewX,
                              (rectangle.right - m_nOriginX) * m_dScaleX + m_dMinViewX,
                              (m_nOriginY - rectangle.top) * m_dScaleY + m_dMinViewY,
                              (m_nOriginY - rectangle.bottom) * m_dScaleY + m_dMinViewY};
     const GraphWindow window =
         ZoomedWindow(g_projectSettings, g_correlationSettings,
-                     GraphWindow{m_dMinViewX, m_dMinViewY, m_dMaxViewX, m_dMaxViewY}, data);
+                     GraphWindow{m_dMinViewX, m_dMinViewY, m_dMaxViewX, m_dMaxViewY}, dragged);
     m_dMinViewX = window.dMinX;
     m_dMinViewY = window.dMinY;
     m_dMaxViewX = window.dMaxX;

@@ -723,11 +723,11 @@ TEST_F(MainRoad, SimpleKrigingAboutAFixedMeanWithANuggetGivesTheMeanEverywhere)
     SetKrigingTo(strBlocks,
                  [this](const KrigingSheetUser& user, CKrigingPropertySheet& sheet)
                  {
-                     using Kriging = CKrigeKrigingPage;
-                     user.Click(Kriging::IDC_SIMPLE_RADIO);
-                     ASSERT_TRUE(user.IsEnabled(Kriging::IDC_LOCAL_MEAN_FIXED_RADIO));
-                     user.Click(Kriging::IDC_LOCAL_MEAN_FIXED_RADIO);
-                     user.TypeAndLeave(Kriging::IDC_LOCAL_MEAN_EDIT, "1.25");
+                     using KrigingPage = CKrigeKrigingPage;
+                     user.Click(KrigingPage::IDC_SIMPLE_RADIO);
+                     ASSERT_TRUE(user.IsEnabled(KrigingPage::IDC_LOCAL_MEAN_FIXED_RADIO));
+                     user.Click(KrigingPage::IDC_LOCAL_MEAN_FIXED_RADIO);
+                     user.TypeAndLeave(KrigingPage::IDC_LOCAL_MEAN_EDIT, "1.25");
                      ChooseKrigedAssay(user, sheet, 0);
                      TypeBlockGrid(user, sheet, {"0", "0", "0"}, {"10", "10", "10"}, {"1", "1", "1"},
                                    {"0", "0", "0"}, {"40", "40", "10"});

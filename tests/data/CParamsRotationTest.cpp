@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Phi 90 turns the X axis onto -Z: a point on +Z lies along the rotated -X.
                     RotationCase{"PhiNinetyForward", 0, 90, 0, {}, 0, {0, 0, 1}, {-1, 0, 0}},
                     RotationCase{"PsiNinetyForward", 0, 0, 90, {}, 0, {0, 1, 0}, {0, 0, -1}}),
-    [](const testing::TestParamInfo<RotationCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<RotationCase>& caseInfo) { return caseInfo.param.name; });
 
 TEST(CParamsRotation, ForwardGivesTheCoordinatesInTheRotatedFrame)
 {

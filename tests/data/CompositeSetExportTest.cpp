@@ -194,8 +194,8 @@ TEST_P(CompositeExportRotation, AppliesToTheWrittenCoordinatesOnly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rotations, CompositeExportRotation, testing::ValuesIn(kExportRotations),
-                         [](const testing::TestParamInfo<ExportRotationCase>& info)
-                         { return info.param.pszLabel; });
+                         [](const testing::TestParamInfo<ExportRotationCase>& caseInfo)
+                         { return caseInfo.param.pszLabel; });
 
 TEST(CompositeExport, NoFileChosenOrOpenedWritesNothing)
 {

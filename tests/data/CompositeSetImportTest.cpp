@@ -238,8 +238,8 @@ TEST_P(CompositeImportByKind, ReadsEveryRowInTheColumnsOfTheProjectKind)
 }
 
 INSTANTIATE_TEST_SUITE_P(ProjectKinds, CompositeImportByKind, testing::ValuesIn(kProjectKinds),
-                         [](const testing::TestParamInfo<ProjectKindCase>& info)
-                         { return info.param.pszLabel; });
+                         [](const testing::TestParamInfo<ProjectKindCase>& caseInfo)
+                         { return caseInfo.param.pszLabel; });
 
 TEST(CompositeImport, ExtraColumnsAreLeftUnreadAfterYes)
 {
@@ -463,8 +463,8 @@ TEST_P(FailedCompositeImport, LeavesTheProjectAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, FailedCompositeImport, testing::ValuesIn(kFailedImports),
-                         [](const testing::TestParamInfo<FailedImportCase>& info)
-                         { return info.param.pszLabel; });
+                         [](const testing::TestParamInfo<FailedImportCase>& caseInfo)
+                         { return caseInfo.param.pszLabel; });
 
 namespace
 {

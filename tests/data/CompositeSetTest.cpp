@@ -187,7 +187,7 @@ TEST_P(CompositeSetSortMember, RefusesRangesOutsideTheCompositesAndChangesNothin
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, CompositeSetSortMember, testing::ValuesIn(kSortMembers),
-                         [](const testing::TestParamInfo<SortMember>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<SortMember>& caseInfo) { return caseInfo.param.name; });
 
 TEST(CompositeSetSort, CoordinateSortsStopAtTheCountNotTheArray)
 {

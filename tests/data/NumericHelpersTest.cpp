@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SortCase{"FinishAtSizeRefused", {3, 1, 2}, 0, 3, TRUE, FALSE, {3, 1, 2}},
                     SortCase{"ReversedIndicesRefused", {3, 1, 2}, 2, 0, TRUE, FALSE, {3, 1, 2}},
                     SortCase{"EmptyArrayRefused", {}, 0, 1, TRUE, FALSE, {}}),
-    [](const testing::TestParamInfo<SortCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<SortCase>& caseInfo) { return caseInfo.param.name; });
 
 TEST(SortDoubles, EqualKeysAreNeverSwapped)
 {
@@ -320,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NiceScaleCase{"NarrowRangeFarFromZero", 7e6, 7e6 + 0.001, 10, 7e6, 1e-4},
                     // With one interval no multiplier covers the range: the last one is kept.
                     NiceScaleCase{"OtherIntervalCountStopsAtLastMultiplier", -1.0, 1.0, 1, -20.0, 20.0}),
-    [](const testing::TestParamInfo<NiceScaleCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<NiceScaleCase>& caseInfo) { return caseInfo.param.name; });
 
 // ---------------------------------------------------------------- rotations
 
@@ -520,7 +520,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ClipCase{"OnlyFirstEndOutside", -5, 5, 5, 5, 1, 0, 5, 5, 5},
                     ClipCase{"OnlySecondEndOutside", 5, 5, 5, 20, 2, 5, 5, 5, 10},
                     ClipCase{"SecondEndMovedAlongASlope", 4, 2, 16, 8, 2, 4, 2, 10, 5}),
-    [](const testing::TestParamInfo<ClipCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ClipCase>& caseInfo) { return caseInfo.param.name; });
 
 TEST(ClipTest, DividesOnlyWhenTheDirectionIsNotZero)
 {

@@ -133,4 +133,4 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{"Beyond180", 90.0, 0.0, 200.0}, WindowCase{"North179", 0.0, 0.0, 179.0},
                       WindowCase{"East179", 90.0, 0.0, 179.0},
                       WindowCase{"Azimuth30Dipping179", 30.0, 45.0, 179.0}),
-    [](const auto& info) { return std::string(info.param.pszName); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.pszName); });

@@ -357,8 +357,8 @@ TEST_P(HistogramBars, LinearBarsAndMeanLineLieWhereWorkedOutByHand)
 }
 
 INSTANTIATE_TEST_SUITE_P(HistogramSettingsDrawing, HistogramBars, testing::ValuesIn(kHistogramCases),
-                         [](const testing::TestParamInfo<HistogramCase>& info)
-                         { return info.param.pszName; });
+                         [](const testing::TestParamInfo<HistogramCase>& caseInfo)
+                         { return caseInfo.param.pszName; });
 
 TEST(HistogramSettingsDrawing, LogarithmicBarsStartAtTheLogOfAThousandthAndDrawEmptyClassesFlat)
 {

@@ -139,7 +139,7 @@ TEST_P(PairGridCases, EveryTailWithinReachIsInOneRun)
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, PairGridCases, ::testing::ValuesIn(Cases()),
-                         [](const auto& info) { return std::string(info.param.pszName); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.pszName); });
 
 TEST(PairGrid, KeepsItsCellsWithinAFewPerCompositeHoweverSmallTheReach)
 {

@@ -168,8 +168,8 @@ TEST_P(ScattergramStatistics, EveryVariantAgreesWithTheLineWorkedOutApart)
 }
 
 INSTANTIATE_TEST_SUITE_P(ScattergramCalculation, ScattergramStatistics, ::testing::ValuesIn(kStatisticsCases),
-                         [](const ::testing::TestParamInfo<StatisticsCase>& info)
-                         { return info.param.pszName; });
+                         [](const ::testing::TestParamInfo<StatisticsCase>& caseInfo)
+                         { return caseInfo.param.pszName; });
 
 TEST(ScattergramCalculation, TheSameAssayOnBothAxesCorrelatesExactlyInBothPlainVariants)
 {

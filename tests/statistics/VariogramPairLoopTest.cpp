@@ -294,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    false, true, 0},
                       ProjectShape{"GradeThicknessEveryBearing", kInputDataGradeThickness, false, false,
                                    false, true, kUseCovariance, 1.0, false, false, 2}),
-    [](const auto& info) { return std::string(info.param.pszName); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.pszName); });
 
 // Escape at any count keeps what the plain loop keeps when it sees Escape at
 // that count, and nothing after it, however far the threads had gone.

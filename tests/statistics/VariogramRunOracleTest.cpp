@@ -229,4 +229,4 @@ TEST_P(VariogramRunOracle, EveryKindOfEveryDirectionLagAndAssayAgreesWithBruteFo
 INSTANTIATE_TEST_SUITE_P(Limits, VariogramRunOracle,
                          ::testing::Values(Limits{"NoDistanceLimits", false, 0.0, 0.0, 0.0},
                                            Limits{"DistanceLimits", true, 30.0, 40.0, 30.0}),
-                         [](const auto& info) { return std::string(info.param.pszName); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.pszName); });

@@ -81,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                     StringLengthCase{65534, Bytes({0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00})},
                     StringLengthCase{65535, Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00})},
                     StringLengthCase{70000, Bytes({0xFF, 0xFF, 0xFF, 0x70, 0x11, 0x01, 0x00})}),
-    [](const testing::TestParamInfo<StringLengthCase>& info)
-    { return "Length" + std::to_string(info.param.length); });
+    [](const testing::TestParamInfo<StringLengthCase>& caseInfo)
+    { return "Length" + std::to_string(caseInfo.param.length); });
 
 TEST(CArchiveEncoding, ArrayCountsUseTwoOrSixBytes)
 {

@@ -109,7 +109,7 @@ TEST_P(CDCMapping, LogicalPointsMapAsTheGraphicsInterfaceDoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CDCMapping, testing::ValuesIn(MAPPING_CASES),
-                         [](const testing::TestParamInfo<MappingCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<MappingCase>& caseInfo) { return caseInfo.param.name; });
 
 TEST_F(CDCTest, DeviceToLogicalInvertsTheFlippedMapping)
 {
