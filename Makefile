@@ -12,7 +12,7 @@ CMAKE_FLAGS ?=
 # The project `make run` opens.
 FILE ?= examples/demo.vtd
 
-.PHONY: all deps build run test fresh-test sanitize tsan fuzz fuzz-corpus screenshot graphs example bench clean format
+.PHONY: all deps build run test fresh-test sanitize tsan fuzz fuzz-corpus screenshot graphs example bench clean format format-check
 
 all: build
 
@@ -83,8 +83,15 @@ fuzz: deps
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
 
+# The repository's C++ files, formatted by its .clang-format; format-check fails
+# on any file that is not (CI runs it).
+FORMATTED = git ls-files '*.h' '*.cpp'
+
 format:
-	find platform data statistics kriging simulation app view dialogs tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	$(FORMATTED) | xargs clang-format -i
+
+format-check: deps
+	$(FORMATTED) | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf $(BUILD_DIR) $(SAN_DIR) $(TSAN_DIR) $(FUZZ_DIR)

@@ -168,9 +168,9 @@ void CVeltrixView::OnViewZoom()
     if (!bDragged)
         return;
     const DataRectangle dragged{(rectangle.left - m_nOriginX) * m_dScaleX + m_dMinViewX,
-                             (rectangle.right - m_nOriginX) * m_dScaleX + m_dMinViewX,
-                             (m_nOriginY - rectangle.top) * m_dScaleY + m_dMinViewY,
-                             (m_nOriginY - rectangle.bottom) * m_dScaleY + m_dMinViewY};
+                                (rectangle.right - m_nOriginX) * m_dScaleX + m_dMinViewX,
+                                (m_nOriginY - rectangle.top) * m_dScaleY + m_dMinViewY,
+                                (m_nOriginY - rectangle.bottom) * m_dScaleY + m_dMinViewY};
     const GraphWindow window =
         ZoomedWindow(g_projectSettings, g_correlationSettings,
                      GraphWindow{m_dMinViewX, m_dMinViewY, m_dMaxViewX, m_dMaxViewY}, dragged);

@@ -7,9 +7,8 @@
 CsvFileWriter::CsvFileWriter(const char* pszPath, char chSeparator)
     : m_strPath(pszPath ? pszPath : ""), m_chSeparator(chSeparator)
 {
-    if (!m_file.Open(m_strPath.c_str(),
-                     CStdioFile::modeCreate | CStdioFile::modeWrite | CStdioFile::modeReplace |
-                         CStdioFile::typeText))
+    if (!m_file.Open(m_strPath.c_str(), CStdioFile::modeCreate | CStdioFile::modeWrite |
+                                            CStdioFile::modeReplace | CStdioFile::typeText))
         m_writeError.set("Error Opening File " + m_strPath);
 }
 

@@ -5,10 +5,10 @@
 #include "platform/qt/QtProgressWindow.h"
 #include "platform/qt/QtText.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QStatusBar>

@@ -187,7 +187,8 @@ TEST_P(CompositeSetSortMember, RefusesRangesOutsideTheCompositesAndChangesNothin
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, CompositeSetSortMember, testing::ValuesIn(kSortMembers),
-                         [](const testing::TestParamInfo<SortMember>& caseInfo) { return caseInfo.param.name; });
+                         [](const testing::TestParamInfo<SortMember>& caseInfo)
+                         { return caseInfo.param.name; });
 
 TEST(CompositeSetSort, CoordinateSortsStopAtTheCountNotTheArray)
 {

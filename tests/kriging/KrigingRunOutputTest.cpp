@@ -132,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(EveryOutput, KrigingRunOutput,
                          testing::Values(OutputCase{"GridOnOneThread", 1, false},
                                          OutputCase{"GridOnThreeThreads", 3, false},
                                          OutputCase{"BlockFile", 1, true}),
-                         [](const testing::TestParamInfo<OutputCase>& caseInfo) { return caseInfo.param.pszName; });
+                         [](const testing::TestParamInfo<OutputCase>& caseInfo)
+                         { return caseInfo.param.pszName; });
 
 // An exception that unwinds a run after it wrote some lines: the run's end
 // drops them.

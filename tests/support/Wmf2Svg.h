@@ -25,8 +25,7 @@ inline WmfRendering RenderWmfToSvg(const std::string& strWmfPath)
 {
     const std::string strSvgPath = strWmfPath + ".svg";
     const std::string strErrPath = strWmfPath + ".stderr";
-    const std::string command =
-        "wmf2svg -o '" + strSvgPath + "' '" + strWmfPath + "' 2>'" + strErrPath + "'";
+    const std::string command = "wmf2svg -o '" + strSvgPath + "' '" + strWmfPath + "' 2>'" + strErrPath + "'";
     const int status = std::system(command.c_str());
     WmfRendering rendering;
     const std::string svg = TempDir::Read(CString(strSvgPath));

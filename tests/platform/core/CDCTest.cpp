@@ -109,7 +109,8 @@ TEST_P(CDCMapping, LogicalPointsMapAsTheGraphicsInterfaceDoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CDCMapping, testing::ValuesIn(MAPPING_CASES),
-                         [](const testing::TestParamInfo<MappingCase>& caseInfo) { return caseInfo.param.name; });
+                         [](const testing::TestParamInfo<MappingCase>& caseInfo)
+                         { return caseInfo.param.name; });
 
 TEST_F(CDCTest, DeviceToLogicalInvertsTheFlippedMapping)
 {

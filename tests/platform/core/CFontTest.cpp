@@ -52,7 +52,8 @@ TEST_P(CFontPointSize, HeightIsTheCharacterHeightInLogicalUnits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CFontPointSize, testing::ValuesIn(POINT_FONT_CASES),
-                         [](const testing::TestParamInfo<PointFontCase>& caseInfo) { return caseInfo.param.name; });
+                         [](const testing::TestParamInfo<PointFontCase>& caseInfo)
+                         { return caseInfo.param.name; });
 
 TEST(CFont, PointFontIndirectKeepsEveryOtherMember)
 {

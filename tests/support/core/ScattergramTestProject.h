@@ -10,6 +10,7 @@ inline Correlation& AddScattergram(LONG nAssayX, LONG nAssayY)
     scattergram.m_nAssayX = nAssayX;
     scattergram.m_nAssayY = nAssayY;
     g_correlationSettings.m_aCorrelations.Add(scattergram);
-    g_correlationSettings.m_nNbCorrelations = static_cast<int>(g_correlationSettings.m_aCorrelations.GetSize());
+    g_correlationSettings.m_nNbCorrelations =
+        static_cast<int>(g_correlationSettings.m_aCorrelations.GetSize());
     return g_correlationSettings.m_aCorrelations[g_correlationSettings.m_aCorrelations.GetUpperBound()];
 }
