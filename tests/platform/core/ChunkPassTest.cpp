@@ -1,6 +1,7 @@
 // Chunks on worker threads while the calling thread ticks: each chunk once, a
-// stop from the tick reaching every worker, and exceptions brought home.
-#include "statistics/ChunkPass.h"
+// stop from the tick reaching every worker, and exceptions brought home; the
+// thread count.
+#include "platform/core/ChunkPass.h"
 
 #include <gtest/gtest.h>
 
@@ -131,4 +132,12 @@ TEST(ChunkPass, TheWorkerIndexIsBelowTheWorkerCountAndStaysWithOneThread)
             [] { return false; });
         EXPECT_EQ(nRun, nChunks);
     }
+}
+
+TEST(ChunkPass, TheWorkerThreadCountIsTheOneSetOrOnePerCore)
+{
+    SetWorkerThreadCount(3);
+    EXPECT_EQ(WorkerThreadCount(), 3u);
+    SetWorkerThreadCount(0);
+    EXPECT_EQ(WorkerThreadCount(), std::max(std::thread::hardware_concurrency(), 1u));
 }

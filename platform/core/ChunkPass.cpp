@@ -1,4 +1,4 @@
-#include "statistics/ChunkPass.h"
+#include "platform/core/ChunkPass.h"
 
 #include <algorithm>
 #include <atomic>
@@ -10,6 +10,8 @@
 
 namespace
 {
+std::atomic<unsigned> s_nWorkerThreads{0};
+
 // Declared after the workers, so that it stops them before they are joined,
 // also when the calling thread leaves by an exception.
 class StopOnLeaving
@@ -24,6 +26,17 @@ private:
     std::stop_source& m_stop;
 };
 } // namespace
+
+void SetWorkerThreadCount(unsigned nThreads)
+{
+    s_nWorkerThreads = nThreads;
+}
+
+unsigned WorkerThreadCount()
+{
+    const unsigned nThreads = s_nWorkerThreads;
+    return nThreads != 0 ? nThreads : std::max(std::thread::hardware_concurrency(), 1u);
+}
 
 void RunChunkPass(std::size_t nChunks, unsigned nThreads,
                   const std::function<void(std::size_t nChunk, const std::stop_token& stop)>& work,
