@@ -52,7 +52,7 @@ tsan: deps
 	cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELTRIX_TSAN=ON -DVELTRIX_WITH_UI=OFF
 	cmake --build $(TSAN_DIR) --target test_platform test_core -j $(JOBS)
 	TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/tests/test_platform
-	TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/tests/test_core --gtest_filter='GridRun*:RandomGridRun*:GridRunOnThreads*:*VariogramPairLoop*:VariogramRun.*:SimulationThreads.*'
+	TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/tests/test_core --gtest_filter='GridRun*:RandomGridRun*:GridRunOnThreads*:GridWalkOnThreads.*:*VariogramPairLoop*:VariogramRun.*:SimulationThreads.*'
 
 # Writes the fuzzer's seed projects again, after a change of the document's layout.
 fuzz-corpus: build

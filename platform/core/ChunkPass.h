@@ -32,3 +32,16 @@ void RunChunkPass(
     std::size_t nChunks, unsigned nThreads,
     const std::function<void(std::size_t nChunk, std::size_t nWorker, const std::stop_token& stop)>& work,
     const std::function<bool()>& tick);
+
+// Chunks whose results the calling thread takes one by one in their order, as
+// a run on one thread would give them. take(nChunk) runs on the calling thread
+// once the chunk and every chunk before it have run to their end unstopped, so
+// that it reads what their work wrote; it returns true to stop the run there:
+// no later chunk is taken and the workers stop as after tick(). The chunks run
+// in passes of nWindow (at least 1): no more than nWindow results wait at a
+// time, chunk n's in place n % nWindow of the caller's. False when take
+// stopped the run.
+bool RunChunksInOrder(
+    std::size_t nChunks, unsigned nThreads, std::size_t nWindow,
+    const std::function<void(std::size_t nChunk, std::size_t nWorker, const std::stop_token& stop)>& work,
+    const std::function<bool(std::size_t nChunk)>& take);
