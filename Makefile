@@ -46,13 +46,14 @@ sanitize: deps
 	cd $(SAN_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
 # Under ThreadSanitizer: the framework stand-in's tests, where the progress
-# thread lives, and the tests of the variogram pair loop, of the kriging runs
-# over the grid and of the simulation's realizations, which run on several threads.
+# thread and the chunk runner live, and the tests of the variogram pair loop, of
+# the kriging runs over the grid and of the simulation's realizations, which run
+# on the runner's worker threads.
 tsan: deps
 	cmake --preset tsan -B $(TSAN_DIR) $(CMAKE_FLAGS)
 	cmake --build $(TSAN_DIR) --target test_platform test_core -j $(JOBS)
 	TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/tests/test_platform
-	TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/tests/test_core --gtest_filter='GridRun*:RandomGridRun*:GridRunOnThreads*:ChunkPass.*:*VariogramPairLoop*:VariogramRun.*:SimulationThreads.*'
+	TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/tests/test_core --gtest_filter='GridRun*:RandomGridRun*:GridRunOnThreads*:GridWalkOnThreads.*:*VariogramPairLoop*:VariogramRun.*:SimulationThreads.*'
 
 # Writes the fuzzer's seed projects again, after a change of the document's layout.
 fuzz-corpus: build

@@ -19,7 +19,7 @@
 #include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
 #include "kriging/KrigingSystemReuse.h"
-#include "kriging/KrigingThreads.h"
+#include "platform/core/ChunkPass.h"
 #include "support/TempDir.h"
 #include "support/core/GeneratedDeposit.h"
 
@@ -61,7 +61,7 @@ struct Rate
 
 Rate Krige(unsigned nThreads, bool bReuse)
 {
-    SetKrigingThreadCount(nThreads);
+    SetWorkerThreadCount(nThreads);
     SetSharedSystemReuse(bReuse);
     std::remove(g_krigeSettings.m_strLogFile.GetString());
     const long nAllocationsBefore = g_nAllocations;

@@ -9,7 +9,7 @@
 #include "data/CompositeSet.h"
 #include "data/ProjectSettings.h"
 #include "data/base_classes/FlatFileDialogHandler.h"
-#include "kriging/KrigingThreads.h"
+#include "platform/core/ChunkPass.h"
 #include "simulation/CSimulationSettings.h"
 #include "simulation/CSimulationWrapper.h"
 #include "support/TempDir.h"
@@ -112,7 +112,7 @@ std::uint64_t Fnv1a(const std::string& bytes)
 // The run on nThreads threads: its rate in nodes per second, and its output file.
 bool Simulate(unsigned nThreads, const CString& strOutput, double& dNodesPerSecond, std::string& strFile)
 {
-    SetKrigingThreadCount(nThreads);
+    SetWorkerThreadCount(nThreads);
     const auto begin = std::chrono::steady_clock::now();
     g_simulationWrapper.startSimulation();
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - begin;

@@ -9,6 +9,7 @@
 
 #include "data/CompositeSet.h"
 #include "data/ProjectSettings.h"
+#include "platform/core/ChunkPass.h"
 #include "statistics/ExperimentalVariogram.h"
 #include "statistics/VariogramPairLoop.h"
 #include "statistics/VariogramSampleStatistics.h"
@@ -130,10 +131,10 @@ void CompareWithPlainLoop(int nComposites, unsigned nCores)
     std::uint64_t nPlainPairs = 0, nPairs = 0;
     const double dPlain = TimeLoop<PlainVariogramPairLoop>(dLargest, nPlainPairs);
     CArray<Direction> plain = g_projectSettings.m_aDirections;
-    VariogramPairLoop::SetThreadCount(1);
+    SetWorkerThreadCount(1);
     const double dOne = TimeLoop<VariogramPairLoop>(dLargest, nPairs);
     CArray<Direction> one = g_projectSettings.m_aDirections;
-    VariogramPairLoop::SetThreadCount(nCores);
+    SetWorkerThreadCount(nCores);
     const double dAll = TimeLoop<VariogramPairLoop>(dLargest, nPairs);
     const double dLargestTerm = LargestTerm(dLargest);
     const DirectionSumsAgreement withPlain = CompareDirectionSums(plain, one, kDirections, dLargestTerm);
@@ -175,7 +176,7 @@ void TimeLargeProject(int nComposites, double dWidth, unsigned nCores)
     // Writing 5 here restarts the peak of resident memory (Linux).
     std::ofstream("/proc/self/clear_refs") << "5";
     const double dBefore = ResidentMegabytes("VmRSS");
-    VariogramPairLoop::SetThreadCount(nCores);
+    SetWorkerThreadCount(nCores);
     std::uint64_t nPairs = 0;
     const double dSeconds = TimeLoop<VariogramPairLoop>(dLargest, nPairs);
     const double dPeak = ResidentMegabytes("VmHWM");

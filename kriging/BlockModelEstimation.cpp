@@ -6,8 +6,8 @@
 #include "data/ProjectSettings.h"
 #include "kriging/GridBlockWalk.h"
 #include "kriging/KrigingRun.h"
-#include "kriging/KrigingThreads.h"
 #include "platform/core/CThreadedProgressBar.h"
+#include "platform/core/ChunkPass.h"
 #include "platform/core/MessageBox.h"
 
 namespace
@@ -74,7 +74,7 @@ BOOL BlockModel::EstimateBlocks()
     }
 
     GridBlockWalk walk(settings, *this, run.Engine(), run.Envelopes().m_aEnvelopes[0], progress);
-    const bool bCompleted = walk.Run(KrigingThreadCount());
+    const bool bCompleted = walk.Run(WorkerThreadCount());
     progress.Finish();
     return run.Finish(bCompleted);
 }

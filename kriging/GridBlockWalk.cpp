@@ -4,18 +4,24 @@
 #include "data/CompositeSet.h"
 #include "data/Envelope.h"
 #include "data/KrigeSettings.h"
+#include "kriging/BufferedRowKriging.h"
 #include "kriging/Kriging.h"
 #include "kriging/KrigingRun.h"
 #include "platform/core/CThreadedProgressBar.h"
+#include "platform/core/ChunkPass.h"
 #include "platform/core/Globals.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <string_view>
 
 namespace
 {
+// Rows per thread in a window, and the blocks a window holds at most (unless
+// one row a thread is more).
+constexpr std::size_t kWindowRowsPerThread = 16;
+constexpr std::size_t kWindowBlocks = 65536;
+
 // Counts each block of a row kriged on this thread and writes its line at once.
 class WriteAtOnce : public GridBlockSink
 {
@@ -109,7 +115,6 @@ void GridBlockWalk::PrepareBench(LONG iz, Bench& bench)
     CompositeSet& copy = m_runEngine.m_samples;
     // Puts back the Z order of the previous bench's window (the whole copy at first).
     copy.SortZ(m_nLo, m_nHi, TRUE);
-    bench.nIZ = iz;
     bench.bHasWindow = KrigingRun::BenchWindow(copy, iz, bench.nLo, bench.nHi);
     if (bench.bHasWindow)
     {
@@ -118,20 +123,23 @@ void GridBlockWalk::PrepareBench(LONG iz, Bench& bench)
         copy.SortY(m_nLo, m_nHi, TRUE);
     }
     bench.aRows.clear();
+    const Composite* const pWindow = copy.m_aComposites.GetData() + (bench.bHasWindow ? bench.nLo : 0);
     for (std::int64_t iy = m_settings.m_nMinIY; iy <= m_settings.m_nMaxIY; ++iy)
     {
-        RowWindow window;
-        window.nIY = static_cast<LONG>(iy);
-        window.pLimits = LimitRow(iz, window.nIY);
+        GridRow row;
+        row.nIZ = iz;
+        row.nIY = static_cast<LONG>(iy);
+        row.pLimits = LimitRow(iz, row.nIY);
+        row.pWindow = pWindow;
         if (bench.bHasWindow)
         {
             LONG nFirst = 0;
             LONG nLast = 0;
-            copy.CalcCompositeRangeForColumn(window.nIY, bench.nLo, bench.nHi, nFirst, nLast);
-            window.nFirst = nFirst - bench.nLo;
-            window.nLast = nLast - bench.nLo;
+            copy.CalcCompositeRangeForColumn(row.nIY, bench.nLo, bench.nHi, nFirst, nLast);
+            row.nFirst = nFirst - bench.nLo;
+            row.nLast = nLast - bench.nLo;
         }
-        bench.aRows.push_back(window);
+        bench.aRows.push_back(row);
     }
 }
 
@@ -146,65 +154,67 @@ bool GridBlockWalk::RunOnThisThread()
         if (!StartBench(nIZ))
             return false;
         PrepareBench(nIZ, bench);
-        for (const RowWindow& window : bench.aRows)
+        for (const GridRow& row : bench.aRows)
         {
             if (RowCancelled())
                 return false;
-            GridRow row;
-            row.nIZ = nIZ;
-            row.nIY = window.nIY;
-            row.pLimits = window.pLimits;
-            row.pWindow = m_runEngine.m_samples.m_aComposites.GetData() + (bench.bHasWindow ? bench.nLo : 0);
-            row.nFirst = window.nFirst;
-            row.nLast = window.nLast;
-            sink.StartRow(nIZ, window.nIY);
+            sink.StartRow(row.nIZ, row.nIY);
             rows.KrigeRow(row, sink);
         }
     }
     return true;
 }
 
+std::size_t GridBlockWalk::WindowRows(unsigned nThreads, std::int64_t nColumns)
+{
+    const std::size_t nRowBlocks = static_cast<std::size_t>(std::max<std::int64_t>(nColumns, 1));
+    const std::size_t nThreadRows = std::max(nThreads, 1u);
+    return std::clamp(kWindowBlocks / nRowBlocks, nThreadRows, kWindowRowsPerThread * nThreadRows);
+}
+
 bool GridBlockWalk::RunOnThreads(unsigned nThreads)
 {
-    const std::int64_t nColumns = std::int64_t(m_settings.m_nMaxIX) - m_settings.m_nMinIX + 1;
-    ParallelRowKriging threads(nThreads, m_settings, m_blockModel, m_runEngine, m_blockModel.m_nMaxLineLength,
-                               static_cast<std::size_t>(std::clamp<std::int64_t>(nColumns, 1, INT32_MAX)));
-    Bench benches[2];
-    const auto queue = [&](std::int64_t iz)
-    {
-        Bench& bench = benches[(iz - m_settings.m_nMinIZ) % 2];
-        PrepareBench(static_cast<LONG>(iz), bench);
-        const Composite* const pCopy = m_runEngine.m_samples.m_aComposites.GetData();
-        if (bench.bHasWindow)
-            threads.QueueBench(bench.nIZ, pCopy + bench.nLo, bench.nHi - bench.nLo + 1, bench.aRows);
-        else
-            threads.QueueBench(bench.nIZ, pCopy, 0, bench.aRows);
-    };
-    if (m_settings.m_nMinIZ <= m_settings.m_nMaxIZ)
-        queue(m_settings.m_nMinIZ);
+    RowEngines engines;
+    for (unsigned t = 0; t < nThreads; ++t)
+        engines.push_back(std::make_unique<BufferedRowKriging>(m_settings, m_blockModel, m_runEngine,
+                                                               m_blockModel.m_nMaxLineLength));
+    std::vector<KrigedRow> window(
+        WindowRows(nThreads, std::int64_t(m_settings.m_nMaxIX) - m_settings.m_nMinIX + 1));
+    Bench bench;
     for (std::int64_t iz = m_settings.m_nMinIZ; iz <= m_settings.m_nMaxIZ; ++iz)
     {
-        const std::size_t nRows = benches[(iz - m_settings.m_nMinIZ) % 2].aRows.size();
-        // The next bench is sorted while the threads krige this one.
-        if (iz < m_settings.m_nMaxIZ)
-            queue(iz + 1);
-        if (!StartBench(static_cast<LONG>(iz)))
+        const LONG nIZ = static_cast<LONG>(iz);
+        if (!StartBench(nIZ))
             return false;
-        for (std::size_t r = 0; r < nRows; ++r)
-        {
-            if (RowCancelled())
-                return false;
-            TakeRow(threads.NextRow());
-            threads.ReleaseRow();
-        }
+        PrepareBench(nIZ, bench);
+        if (!KrigeBenchOnThreads(bench, engines, window))
+            return false;
     }
     return true;
 }
 
-void GridBlockWalk::TakeRow(const ParallelRowKriging::KrigedRow& row)
+bool GridBlockWalk::KrigeBenchOnThreads(const Bench& bench, RowEngines& engines,
+                                        std::vector<KrigedRow>& window)
+{
+    // The cancel is looked for before each row is written, as on one thread:
+    // a cancel leaves the rows kriged ahead unwritten.
+    return RunChunksInOrder(
+        bench.aRows.size(), static_cast<unsigned>(engines.size()), window.size(),
+        [&](std::size_t nRow, std::size_t nWorker, const std::stop_token& stop)
+        { engines[nWorker]->KrigeRow(bench.aRows[nRow], window[nRow % window.size()], stop); },
+        [&](std::size_t nRow)
+        {
+            if (RowCancelled())
+                return true;
+            TakeRow(window[nRow % window.size()]);
+            return false;
+        });
+}
+
+void GridBlockWalk::TakeRow(const KrigedRow& row)
 {
     const std::string_view lines(row.strLines);
-    for (const ParallelRowKriging::KrigedBlock& block : row.aBlocks)
+    for (const KrigedRow::Block& block : row.aBlocks)
     {
         ++m_settings.m_nTotalBlocks;
         if (block.outcome == BlockOutcome::Skipped)

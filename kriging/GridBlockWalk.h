@@ -4,20 +4,27 @@
 // of blocks has its candidates in one stretch of the copy; row after row, the
 // blocks of the block-limit envelope, each counted, kriged and written. A
 // cancel is looked for at each bench and each row. The blocks are kriged on
-// the calling thread, or on several threads when the log asks for no lines of
-// the engine (debug level 0); the files and the record are the same.
+// the calling thread, or on worker threads when the log asks for no lines of
+// the engine (debug level 0): there the rows of a bench are kriged a window at
+// a time, each row into a buffer, and the calling thread writes them in the
+// order of the walk as they come; the files and the record are the same.
 
 #include "data/BlockRuns.h"
-#include "kriging/ParallelRowKriging.h"
+#include "kriging/GridRowKriging.h"
 #include "platform/core/Types.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 class BlockModel;
+class BufferedRowKriging;
 class CThreadedProgressBar;
 class Envelope;
 class KrigeSettings;
 class Kriging;
+struct KrigedRow;
 
 class GridBlockWalk
 {
@@ -30,19 +37,27 @@ public:
     // Walks every bench; false when a cancel ended the walk.
     bool Run(unsigned nThreads);
 
+    // The rows kriged ahead of the calling thread on nThreads threads, for rows
+    // of nColumns blocks: enough per thread that the wait for a window's last
+    // row stays a small share of it, few enough blocks that the memory does not
+    // grow with the grid.
+    static std::size_t WindowRows(unsigned nThreads, std::int64_t nColumns);
+
 private:
     struct Bench
     {
-        LONG nIZ = 0;
         // The bench's window of the working copy; none for a bench beyond its benches.
         bool bHasWindow = false;
         LONG nLo = 0;
         LONG nHi = -1;
-        std::vector<RowWindow> aRows;
+        std::vector<GridRow> aRows;
     };
+    using RowEngines = std::vector<std::unique_ptr<BufferedRowKriging>>;
 
     bool RunOnThisThread();
     bool RunOnThreads(unsigned nThreads);
+    // The rows of the bench on the engines' threads, written in order; false when a cancel ended them.
+    bool KrigeBenchOnThreads(const Bench& bench, RowEngines& engines, std::vector<KrigedRow>& window);
     // At a bench's start: false when a cancel was asked for; else the progress shows the bench.
     bool StartBench(LONG iz);
     // At a row's start: true when the progress window was cancelled.
@@ -51,7 +66,7 @@ private:
     void PrepareBench(LONG iz, Bench& bench);
     const RowRuns* LimitRow(LONG iz, LONG iy) const;
     // The counts, errors and lines of a row kriged on a thread.
-    void TakeRow(const ParallelRowKriging::KrigedRow& row);
+    void TakeRow(const KrigedRow& row);
 
     KrigeSettings& m_settings;
     BlockModel& m_blockModel;

@@ -111,7 +111,7 @@ void GridRowKriging::RenumberSamples(const GridRow& row)
         });
 }
 
-void GridRowKriging::KrigeRow(const GridRow& row, GridBlockSink& sink, const std::atomic<bool>* pStop)
+void GridRowKriging::KrigeRow(const GridRow& row, GridBlockSink& sink, const std::stop_token& stop)
 {
     if (!row.pLimits)
         return;
@@ -136,7 +136,7 @@ void GridRowKriging::KrigeRow(const GridRow& row, GridBlockSink& sink, const std
                 TakeCandidates(row, static_cast<LONG>(ixGroup), static_cast<LONG>(ixGroupLast));
             for (std::int64_t ix = ixGroup; ix <= ixGroupLast; ++ix)
             {
-                if (pStop && pStop->load(std::memory_order_relaxed))
+                if (stop.stop_requested())
                     return;
                 const LONG nIX = static_cast<LONG>(ix);
                 const BlockOutcome outcome =

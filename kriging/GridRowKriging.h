@@ -14,7 +14,7 @@
 #include "kriging/Kriging.h"
 #include "platform/core/Types.h"
 
-#include <atomic>
+#include <stop_token>
 #include <utility>
 #include <vector>
 
@@ -52,8 +52,8 @@ public:
     GridRowKriging& operator=(const GridRowKriging&) = delete;
 
     // Kriges the row's blocks: the columns of each run of its limits inside the
-    // kriging area, runs in order; stops before the next block once *pStop is set.
-    void KrigeRow(const GridRow& row, GridBlockSink& sink, const std::atomic<bool>* pStop = nullptr);
+    // kriging area, runs in order; stops before the next block once a stop is asked for.
+    void KrigeRow(const GridRow& row, GridBlockSink& sink, const std::stop_token& stop = {});
 
 private:
     double CentreX(LONG ix) const;

@@ -73,7 +73,7 @@ public:
     // The data value of a normal score, through the distribution table and its tails.
     double BackTransform(double simval);
 
-    // Runs every realization, side by side on the kriging threads, and writes them,
+    // Runs every realization, side by side on the worker threads, and writes them,
     // merged, to the open output, appending the run's statistics to statistics; the
     // same bytes whatever the number of threads. True when the run completed; false
     // when it was cancelled (Escape before the realizations were merged) or a

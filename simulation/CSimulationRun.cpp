@@ -1,12 +1,12 @@
 // The run of a sequential Gaussian simulation: its realizations side by side on
-// the kriging threads, each written to its file, then merged into the output.
+// the worker threads, each written to its file, then merged into the output.
 #include "simulation/CSimulation.h"
 
 #include "data/NumericHelpers.h"
 #include "data/base_classes/VelGridValues.h"
 #include "data/base_classes/VelUserFlatFile.h"
-#include "kriging/KrigingThreads.h"
 #include "platform/core/CThreadedProgressBar.h"
+#include "platform/core/ChunkPass.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/TraceScope.h"
 #include "simulation/CSimulationGrid.h"
@@ -52,7 +52,7 @@ bool CSimulation::SGS_Krige(CString workDirectory, VelUserFlatFile* output, CStr
     const LONG nRealizations = m_pSettings->m_nNumSimulations;
     MarkControlPointNodes(false);
     // The engines copy the run's grid with its control-point nodes marked.
-    RealizationEngines engines(*this, std::min<std::size_t>(KrigingThreadCount(), nRealizations));
+    RealizationEngines engines(*this, std::min<std::size_t>(WorkerThreadCount(), nRealizations));
     LONG nDrawingNodes = 0;
     if (!CountDrawingNodes(engines, progress, nDrawingNodes))
         return StopCancelled(progress);

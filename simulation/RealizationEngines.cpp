@@ -1,10 +1,10 @@
 #include "simulation/RealizationEngines.h"
 
+#include "platform/core/ChunkPass.h"
 #include "simulation/CSimulation.h"
 #include "simulation/CSimulationGrid.h"
 #include "simulation/CSimulationSettings.h"
 #include "simulation/CSuperBlockGrid.h"
-#include "statistics/ChunkPass.h"
 
 struct RealizationEngines::Copy
 {

@@ -3,8 +3,8 @@
 #include "data/Composite.h"
 #include "data/InputDataType.h"
 #include "data/ProjectSettings.h"
+#include "platform/core/ChunkPass.h"
 #include "statistics/AngularWindow.h"
-#include "statistics/ChunkPass.h"
 #include "statistics/PairGrid.h"
 #include "statistics/VariogramKinds.h"
 #include "statistics/VariogramSampleStatistics.h"
@@ -16,7 +16,6 @@
 #include <limits>
 #include <numbers>
 #include <numeric>
-#include <thread>
 
 namespace
 {
@@ -40,8 +39,6 @@ constexpr std::size_t kLookBlock = 1024;
 constexpr std::size_t kMostChunks = 256;
 constexpr std::size_t kFewestChunks = 16;
 constexpr std::size_t kChunkTablesBytes = std::size_t{256} << 20;
-
-std::atomic<unsigned> s_nThreads{0};
 
 // The largest share of a pair's distance along an axis when the pair lies in
 // the angular window of a direction: the sine of the direction's angle from the
@@ -140,17 +137,6 @@ private:
     std::uint64_t m_nReported = 0;
     std::uint64_t m_nCancelledAt = 0;
 };
-
-void VariogramPairLoop::SetThreadCount(unsigned nThreads)
-{
-    s_nThreads = nThreads;
-}
-
-unsigned VariogramPairLoop::ThreadCount()
-{
-    const unsigned nThreads = s_nThreads;
-    return nThreads > 0 ? nThreads : std::max(1u, std::thread::hardware_concurrency());
-}
 
 VariogramPairLoop::VariogramPairLoop(const CArray<Composite, Composite>& accepted, ProjectSettings& settings,
                                      double dLargestTotalDistance, double dCellDistanceLimit)
@@ -341,7 +327,7 @@ void VariogramPairLoop::SumChunks(const std::vector<std::size_t>& anChunks, cons
 {
     std::atomic<std::uint64_t> nCounted{0};
     RunChunkPass(
-        anChunks.size(), ThreadCount(),
+        anChunks.size(), WorkerThreadCount(),
         [&](std::size_t k, const std::stop_token& stop)
         { SumChunk(m_aChunks[anChunks[k]], cut, stop, nCounted); },
         [&]

@@ -46,10 +46,6 @@ public:
 
     static constexpr std::uint64_t kProgressStep = 10000;
 
-    // The threads of every later run; 0, the start value, for one per core.
-    static void SetThreadCount(unsigned nThreads);
-    static unsigned ThreadCount();
-
     // Reads the accepted composites, the assays' settings, the cells and the
     // distance limits; directions are those in use of settings.
     VariogramPairLoop(const CArray<Composite, Composite>& accepted, ProjectSettings& settings,

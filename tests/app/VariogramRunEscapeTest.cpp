@@ -2,10 +2,10 @@
 #include "data/ProjectSettings.h"
 #include "platform/core/Globals.h"
 #include "platform/qt/QtUserInteraction.h"
-#include "statistics/VariogramPairLoop.h"
 #include "support/TestGlobals.h"
 #include "support/core/ScreeningTestProject.h"
 #include "support/core/VariogramTestProject.h"
+#include "support/platform/WorkerThreadsForTest.h"
 
 #include <gtest/gtest.h>
 
@@ -41,11 +41,7 @@ protected:
 // the progress window must go on repainting and Escape must stop the run at once.
 TEST(VariogramRunWindow, LongRunRepaintsItsProgressWindowAndStopsSoonAfterEscape)
 {
-    struct OneThread
-    {
-        OneThread() { VariogramPairLoop::SetThreadCount(1); }
-        ~OneThread() { VariogramPairLoop::SetThreadCount(0); }
-    } oneThread;
+    const WorkerThreadsForTest oneThread(1);
     InstallQtUserInteraction();
     AddTestAssays(g_projectSettings, 1);
     OpenDataLimits(g_projectSettings);

@@ -68,7 +68,7 @@ TEST_F(GridRun, NuggetProjectWritesTheHandComputedBlocksOnOneThreadAndOnMany)
     for (unsigned nThreads : {1u, 4u})
     {
         ResetTestGlobals();
-        KrigingThreadsForTest threads(nThreads);
+        WorkerThreadsForTest threads(nThreads);
         UseNuggetProject();
         EXPECT_EQ(g_blockModel.EstimateBlocks(), TRUE) << nThreads;
         EXPECT_EQ(TempDir::Read(g_krigeSettings.m_strOutputBlockFile),
@@ -188,7 +188,7 @@ TEST_F(RandomGridRun, EveryBlockOfTheLimitsIsTheEnginesOwnEstimateOverEverySampl
     for (const Case& c : cases)
     {
         ResetTestGlobals();
-        KrigingThreadsForTest threads(c.nThreads);
+        WorkerThreadsForTest threads(c.nThreads);
         UseRandomProject(7);
         KrigeSettings& s = g_krigeSettings;
         s.m_bOctantSearch = c.bOctantSearch;
@@ -332,12 +332,12 @@ TEST_F(GridRunOnThreads, WriteTheOutputLogAndRecordOfTheOneThreadRun)
         GridRunResult one;
         {
             ResetTestGlobals();
-            KrigingThreadsForTest threads(1);
+            WorkerThreadsForTest threads(1);
             UseProject(nType);
             one = Run();
         }
         ResetTestGlobals();
-        KrigingThreadsForTest threads(5);
+        WorkerThreadsForTest threads(5);
         UseProject(nType);
         const GridRunResult many = Run();
         ExpectSameRun(one, many, std::to_string(nType).c_str());
@@ -358,7 +358,7 @@ TEST_F(GridRunOnThreads, CancelEndsTheRunBeforeTheNextRowOnOneThreadAndOnMany)
     // A whole run counts the pumps of its progress calls: a cancel late in it lands in its last benches.
     int nPumps = 0;
     {
-        KrigingThreadsForTest threads(1);
+        WorkerThreadsForTest threads(1);
         UseProject(KrigeSettings::Ordinary);
         const int nBefore = ScriptedInteraction::Installed().PumpCount();
         ASSERT_EQ(Run().bResult, TRUE);
@@ -370,7 +370,7 @@ TEST_F(GridRunOnThreads, CancelEndsTheRunBeforeTheNextRowOnOneThreadAndOnMany)
     for (unsigned nThreads : {1u, 3u})
     {
         ResetTestGlobals();
-        KrigingThreadsForTest threads(nThreads);
+        WorkerThreadsForTest threads(nThreads);
         UseProject(KrigeSettings::Ordinary);
         ScriptedInteraction::Installed().PressEscapeAtPump(nPumps - 7);
         const GridRunResult result = Run();

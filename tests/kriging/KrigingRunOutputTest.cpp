@@ -46,7 +46,7 @@ protected:
 
     BOOL Run()
     {
-        KrigingThreadsForTest threads(GetParam().nThreads);
+        WorkerThreadsForTest threads(GetParam().nThreads);
         return GetParam().bBlockFile ? g_blockModel.EstimateBlocksFromFile() : g_blockModel.EstimateBlocks();
     }
 

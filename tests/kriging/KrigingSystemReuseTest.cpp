@@ -380,7 +380,7 @@ TEST_F(GridRunSharedSystems, WritesTheFilesOfTheRunWithoutTheReuse)
     for (const RunCase& run : cases)
     {
         SCOPED_TRACE(run.c.pszName);
-        KrigingThreadsForTest threads(run.nThreads);
+        WorkerThreadsForTest threads(run.nThreads);
         RunResult results[2];
         for (bool bReuse : {false, true})
         {

@@ -40,7 +40,7 @@ struct RunResult
 
 RunResult RunOnThreads(SimulationTestProject& project, unsigned nThreads)
 {
-    KrigingThreadsForTest threads(nThreads);
+    WorkerThreadsForTest threads(nThreads);
     RunResult result;
     WatchStep("Computing Statistics",
               [&](WatchedInteraction&)
@@ -247,7 +247,7 @@ TEST(SimulationThreads, EscapeBeforeTheMergeStopsEveryThreadAndKeepsTheFormerOut
         const RunResult former = RunOnThreads(project, 8);
 
         project.Settings().m_nSeed = 12345;
-        KrigingThreadsForTest threads(8);
+        WorkerThreadsForTest threads(8);
         WatchedInteraction& script =
             WatchStep(pszStep, [](WatchedInteraction& self) { EXPECT_TRUE(self.PressEscape()); });
         project.Run();

@@ -7,6 +7,7 @@
 #include "data/CompositeSet.h"
 #include "data/InputDataType.h"
 #include "data/ProjectSettings.h"
+#include "platform/core/ChunkPass.h"
 #include "statistics/ExperimentalVariogram.h"
 #include "statistics/VariogramKinds.h"
 #include "statistics/VariogramSampleStatistics.h"
@@ -267,7 +268,7 @@ TEST_P(VariogramPairLoopShapes, SamePairsAndSumsAsThePlainLoopForEveryThreadCoun
         for (unsigned nThreads : kThreadCounts)
         {
             SCOPED_TRACE(testing::Message() << nThreads << " threads");
-            VariogramPairLoop::SetThreadCount(nThreads);
+            SetWorkerThreadCount(nThreads);
             RandomProject& run = runs.emplace_back(GetParam(), nSeed, 700);
             EXPECT_EQ(run.Run<VariogramPairLoop>(), nPlainPairs);
             ExpectAgreement(plain, run);
@@ -309,7 +310,7 @@ TEST(VariogramPairLoopCancel, KeepsThePairsVisitedBeforeTheCountItCameAt)
         for (unsigned nThreads : {1u, 8u})
         {
             SCOPED_TRACE(testing::Message() << "from " << nFrom << ", " << nThreads << " threads");
-            VariogramPairLoop::SetThreadCount(nThreads);
+            SetWorkerThreadCount(nThreads);
             RandomProject run(shape, 5, 900);
             std::vector<std::uint64_t> calls;
             VariogramPairLoop loop(run.accepted, run.settings, run.dLargestTotalDistance,

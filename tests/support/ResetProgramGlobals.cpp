@@ -5,12 +5,12 @@
 #include "data/EnvelopeSet.h"
 #include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
+#include "platform/core/ChunkPass.h"
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/Globals.h"
 #include "simulation/CSimulationWrapper.h"
 #include "statistics/CorrelationSettings.h"
 #include "statistics/HistogramSettings.h"
-#include "statistics/VariogramPairLoop.h"
 #include "support/TestGlobals.h"
 #include "support/base/ScriptedFlatFileDialogs.h"
 #include "support/core/ScriptedRotationParamsDialog.h"
@@ -35,7 +35,7 @@ void ResetTestGlobals()
     ScriptedInteraction::Install();
     ScriptedFlatFileDialogs::Install();
     ScriptedRotationParamsDialog::Install();
-    // ctest runs the variogram tests once more on a single pair-loop thread.
-    const char* pszThreads = std::getenv("VELTRIX_PAIR_LOOP_THREADS");
-    VariogramPairLoop::SetThreadCount(pszThreads ? static_cast<unsigned>(std::atoi(pszThreads)) : 0);
+    // ctest runs the variogram tests once more on a single worker thread.
+    const char* pszThreads = std::getenv("VELTRIX_WORKER_THREADS");
+    SetWorkerThreadCount(pszThreads ? static_cast<unsigned>(std::atoi(pszThreads)) : 0);
 }

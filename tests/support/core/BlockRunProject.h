@@ -7,9 +7,9 @@
 #include "data/CompositeSet.h"
 #include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
-#include "kriging/KrigingThreads.h"
 #include "support/TempDir.h"
 #include "support/core/KrigingTestSetup.h"
+#include "support/platform/WorkerThreadsForTest.h"
 
 #include <fstream>
 #include <random>
@@ -194,16 +194,6 @@ inline std::vector<std::string> ReadTextLines(const CString& strPath)
         lines.push_back(strLine);
     return lines;
 }
-
-// The kriging threads of a test, back to one per core when it ends.
-class KrigingThreadsForTest
-{
-public:
-    explicit KrigingThreadsForTest(unsigned nThreads) { SetKrigingThreadCount(nThreads); }
-    KrigingThreadsForTest(const KrigingThreadsForTest&) = delete;
-    KrigingThreadsForTest& operator=(const KrigingThreadsForTest&) = delete;
-    ~KrigingThreadsForTest() { SetKrigingThreadCount(0); }
-};
 
 // Every field of the run record, for comparing two runs.
 inline std::string RunRecordText(const KrigeRunRecord& r)

@@ -1,0 +1,55 @@
+#include "kriging/BufferedRowKriging.h"
+
+#include "kriging/OutputBlockLine.h"
+
+namespace
+{
+KrigeSettings QuietCopy(const KrigeSettings& settings)
+{
+    KrigeSettings copy = settings;
+    copy.m_strLogFile.Empty();
+    copy.m_nDebugLevel = 0;
+    return copy;
+}
+} // namespace
+
+BufferedRowKriging::BufferedRowKriging(const KrigeSettings& settings, const BlockModel& blockModel,
+                                       const Kriging& runEngine, int nLineLength)
+    : m_settings(QuietCopy(settings)), m_rows(m_settings, blockModel, runEngine), m_nLineLength(nLineLength)
+{
+}
+
+void BufferedRowKriging::KrigeRow(const GridRow& row, KrigedRow& kriged, const std::stop_token& stop)
+{
+    kriged.nIZ = row.nIZ;
+    kriged.nIY = row.nIY;
+    kriged.aBlocks.clear();
+    kriged.strLines.clear();
+    const int nEquationErrors = m_settings.m_nEquationErrors;
+    const int nNegativeVarianceErrors = m_settings.m_nNegativeVarianceErrors;
+    const int nNegativeGradeErrors = m_settings.m_nNegativeGradeErrors;
+    m_pRow = &kriged;
+    m_rows.KrigeRow(row, *this, stop);
+    m_pRow = nullptr;
+    kriged.nEquationErrors = m_settings.m_nEquationErrors - nEquationErrors;
+    kriged.nNegativeVarianceErrors = m_settings.m_nNegativeVarianceErrors - nNegativeVarianceErrors;
+    kriged.nNegativeGradeErrors = m_settings.m_nNegativeGradeErrors - nNegativeGradeErrors;
+}
+
+void BufferedRowKriging::OnBlock(LONG ix, BlockOutcome outcome, Kriging& krige)
+{
+    KrigedRow::Block block;
+    block.nIX = ix;
+    block.outcome = outcome;
+    if (outcome != BlockOutcome::Skipped)
+    {
+        const OutputBlockValues values = BlockLineValues(ix + 1, m_pRow->nIY + 1, m_pRow->nIZ + 1, krige,
+                                                         outcome == BlockOutcome::Defaulted);
+        block.dGrade = values.dGrade;
+        block.nOverflowRow = BuildOutputBlockLine(m_settings, m_nLineLength, values, m_strLine, m_strField);
+        block.nLineStart = m_pRow->strLines.size();
+        block.nLineLength = m_strLine.size();
+        m_pRow->strLines += m_strLine;
+    }
+    m_pRow->aBlocks.push_back(block);
+}
