@@ -316,7 +316,7 @@ bool CSimulationWrapper::LoadEnvelope(EnvelopeSet& envelopes, LONG nSourceType, 
     case CSimulationSettings::SourceNodeFile:
     {
         m_blockModel.setStream(grid.getStream());
-        if (m_blockModel.LoadBlocks(strNodeFile, true, 1) != 0)
+        if (m_blockModel.LoadBlocks(strNodeFile, true, 1, envelopes) != 0)
             return false;
         envelopes.CalculateL3D(&grid);
         return true;

@@ -44,7 +44,7 @@ inline void BuildRichProject()
         composites.m_aColumnDecimals.Add(2);
     }
     composites.m_importRotation.SetAngles(30.0, 0.0, 0.0);
-    composites.UpdateAssayData();
+    composites.UpdateAssayData(g_projectSettings);
 
     HistogramSettings& histograms = g_histogramSettings;
     histograms.m_bSettingsDefined = 1;
