@@ -97,17 +97,18 @@ public:
     BOOL EstimateBlocksFromFile();
 
     // The output block file of a run (kriging/BlockModelOutput.cpp). Builds
-    // the block's line in the output layout of g_krigeSettings, the estimate
+    // the block's line in the output layout of the run's settings, the estimate
     // and errors of krige or, with bWriteDefaultValues, the default grade;
     // takes its grade into the run's statistics; writes it to m_pOutputFile.
     // 1 when written, 0 when the run has no output file. The grid run's
     // indices count from 1; the file run's come from the block (from 0) with
     // its variables.
-    int WriteBlock(LONG ix, LONG iy, LONG iz, Kriging& krige, BOOL bWriteDefaultValues);
-    int WriteBlock(Block& aBlock, Kriging& krige, BOOL bWriteDefaultValues);
-    // Raises m_nMaxLineLength to the last column of every output row the run
-    // writes; returns it.
-    int DefineMaxOutputBlockLength();
+    int WriteBlock(KrigeSettings& settings, LONG ix, LONG iy, LONG iz, Kriging& krige,
+                   BOOL bWriteDefaultValues);
+    int WriteBlock(KrigeSettings& settings, Block& aBlock, Kriging& krige, BOOL bWriteDefaultValues);
+    // Raises m_nMaxLineLength to the last column of every output row of
+    // settings; returns it.
+    int DefineMaxOutputBlockLength(const KrigeSettings& settings);
     // What WriteBlock does with a line once built, also for lines built on
     // the kriging threads: the field error of nOverflowRow (-1 for none), the
     // grade into the statistics, the line to the output file and, as the log

@@ -136,21 +136,22 @@ public:
     void CalculateNormalScores(const ProjectSettings& settings);
 
     // The working copy of a kriging run (kriging/CompositeSetKriging.cpp), on
-    // g_krigeSettings, g_blockModel and g_envelopeSet.
+    // the run's kriging settings, block model and envelopes.
     // Removes every composite the run may not use, turns the kriged values
     // into indicators or logarithms as the kriging type asks, takes them into
     // the per-assay extremes and writes the sample log. Returns 1.
-    LONG ScreenCompositesForKriging();
+    LONG ScreenCompositesForKriging(KrigeSettings& settings, const BlockModel& blockModel,
+                                    const EnvelopeSet& envelopes);
     // Sorts the set by Z and records for each bench the window of composites
     // the search ellipsoid can reach from it (m_aBenchFirst, m_aBenchLast).
     // 0, with nothing done, for a set of fewer than two composites.
-    int CalcCompositeRangeForBenches();
+    int CalcCompositeRangeForBenches(KrigeSettings& settings, const BlockModel& blockModel);
     // Narrows a bench window startSearch..endSearch, sorted by Y, to the
     // composites the ellipsoid can reach from the row of blocks with Y index
     // column. Both windows include the composites on their edges and end at
     // the first one beyond (or at the last one). Returns 1.
-    int CalcCompositeRangeForColumn(LONG column, LONG startSearch, LONG endSearch, LONG& minIndex,
-                                    LONG& maxIndex);
+    int CalcCompositeRangeForColumn(const KrigeSettings& settings, const BlockModel& blockModel, LONG column,
+                                    LONG startSearch, LONG endSearch, LONG& minIndex, LONG& maxIndex);
 
     LONG m_nNbAssays = 0;
     // Composites loaded; held apart from the array's size.
