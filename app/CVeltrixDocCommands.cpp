@@ -9,6 +9,8 @@
 #include "platform/core/ShellExecute.h"
 #include "platform/core/UserAction.h"
 #include "simulation/CSimulationWrapper.h"
+#include "statistics/CorrelationSettings.h"
+#include "statistics/HistogramSettings.h"
 
 namespace
 {
@@ -53,7 +55,7 @@ void CVeltrixDoc::OnImportComposites()
                 AfxMessageBox("This will remove all existing Composites and Statistical Data. Continue?",
                               MB_YESNO | MB_ICONQUESTION) == IDNO)
                 return;
-            if (composites.AnalyzeCompositeDatasetText(kImportFromMenu) != 1)
+            if (composites.AnalyzeCompositeDatasetText(kImportFromMenu, g_projectSettings) != 1)
                 return;
             CompositesLoaded();
         });
@@ -64,7 +66,7 @@ void CVeltrixDoc::OnViewEditComposites()
     RunUserAction("CVeltrixDoc::OnViewEditComposites()", "called by COMPOSITES / VIEW",
                   [this]
                   {
-                      if (g_compositeSet.ViewComposites())
+                      if (g_compositeSet.ViewComposites(g_projectSettings))
                           CompositesLoaded();
                   });
 }
@@ -73,7 +75,7 @@ void CVeltrixDoc::CompositesLoaded()
 {
     CWaitCursor wait;
     CompositeSet& composites = g_compositeSet;
-    composites.clearStatisticalData();
+    composites.clearStatisticalData(g_projectSettings, g_histogramSettings, g_correlationSettings);
     CString strMessage;
     strMessage.Format("%d Composites Loaded", static_cast<int>(composites.m_nNbComposites));
     AfxMessageBox(strMessage, MB_OK | MB_ICONINFORMATION);

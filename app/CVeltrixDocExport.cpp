@@ -50,7 +50,7 @@ void CVeltrixDoc::OnExportComposites()
                           g_envelopeSet.ResetToDefault();
                       else if (!RunExportSheet())
                           return;
-                      g_compositeSet.ExportComposites();
+                      g_compositeSet.ExportComposites(g_projectSettings, g_envelopeSet, g_blockModel);
                       // The export's envelopes are not kept.
                       g_envelopeSet.ResetToDefault();
                       SetModifiedFlag(TRUE);

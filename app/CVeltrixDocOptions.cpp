@@ -2,6 +2,7 @@
 // (assays) and the logging of the analyses and of kriging.
 #include "app/CVeltrixDoc.h"
 #include "data/AssayEditList.h"
+#include "data/CompositeSet.h"
 #include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
 #include "dialogs/project/CDataLoggingDialog.h"
@@ -21,7 +22,7 @@ void CVeltrixDoc::OnOptionsEditvariables()
                       dialog.Fill(settings);
                       if (dialog.DoModal() != IDOK)
                           return;
-                      if (!ApplyAssayEdits(dialog))
+                      if (!ApplyAssayEdits(dialog, settings, g_compositeSet))
                           return;
                       g_histogramSettings.ClearHistograms();
                       if (dialog.m_bChanged)

@@ -49,7 +49,7 @@ void SerializeProject(CArchive& ar)
     g_envelopeSet.Serialize(ar);
     g_krigeSettings.Serialize(ar, nVersion);
     if (nVersion >= kVersionSimulationPart)
-        g_simulationWrapper.Serialize(ar);
+        g_simulationWrapper.Serialize(ar, nVersion, g_projectSettings.m_nNbAssays);
     if (ar.IsLoading())
     {
         CheckLoadedProject(ar);

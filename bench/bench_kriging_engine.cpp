@@ -15,6 +15,7 @@
 #include "CountingAllocator.h"
 #include "data/BlockModel.h"
 #include "data/CompositeSet.h"
+#include "data/EnvelopeSet.h"
 #include "data/KrigeSettings.h"
 #include "kriging/Kriging.h"
 #include "kriging/KrigingSystemReuse.h"
@@ -68,7 +69,7 @@ Rate KrigeBenches(Kriging& krige)
         for (int iy = s.m_nMinIY; iy <= s.m_nMaxIY; ++iy)
         {
             LONG first = 0, last = 0;
-            set.CalcCompositeRangeForColumn(iy, lo, hi, first, last);
+            set.CalcCompositeRangeForColumn(g_krigeSettings, g_blockModel, iy, lo, hi, first, last);
             for (int ix = s.m_nMinIX; ix <= s.m_nMaxIX; ++ix)
             {
                 ++rate.nBlocks;
@@ -109,8 +110,8 @@ Rate KrigeWalk(bool bReuse, KrigingSystemReuse::Counts& counts)
     krige.ReuseSharedSystems(bReuse);
     krige.SetRunValues(true);
     FillDepositComposites(krige.m_samples, kHoles, kBlocksXY);
-    krige.m_samples.ScreenCompositesForKriging();
-    krige.m_samples.CalcCompositeRangeForBenches();
+    krige.m_samples.ScreenCompositesForKriging(g_krigeSettings, g_blockModel, g_envelopeSet);
+    krige.m_samples.CalcCompositeRangeForBenches(g_krigeSettings, g_blockModel);
     const Rate rate = KrigeBenches(krige);
     counts = krige.SharedSystemCounts();
     return rate;

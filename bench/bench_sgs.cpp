@@ -43,7 +43,7 @@ void DefineProject(const TempDir& dir)
     names.Add("Cu");
     defaults.Add(0.0);
     missings.Add(-999.0);
-    g_projectSettings.UpdateAssayData(names, defaults, missings);
+    g_projectSettings.UpdateAssayData(names, defaults, missings, g_compositeSet);
     g_projectSettings.m_strWorkingDirectory = dir.Path().string();
 
     std::mt19937_64 rng(20240611);

@@ -94,10 +94,9 @@ AssayEditList::Refusal AssayEditList::Remove(INT_PTR nEntry)
     return Refusal::none;
 }
 
-bool ApplyAssayEdits(const AssayEditList& list)
+bool ApplyAssayEdits(const AssayEditList& list, ProjectSettings& settings, CompositeSet& composites)
 {
     TraceScope trace("ApplyAssayEdits(const AssayEditList &list)");
-    ProjectSettings& settings = g_projectSettings;
     const INT_PTR nEntries = list.GetSize();
     const bool bConsistent = list.m_adDefaults.GetSize() == nEntries &&
                              list.m_adMissing.GetSize() == nEntries && list.m_anState.GetSize() == nEntries &&
@@ -130,7 +129,7 @@ bool ApplyAssayEdits(const AssayEditList& list)
         adDefaults.Add(list.m_adDefaults[i]);
         adMissings.Add(list.m_adMissing[i]);
     }
-    settings.MoveAssays(moves, astrNames, adDefaults, adMissings);
-    g_compositeSet.UpdateAssayData();
+    settings.MoveAssays(moves, astrNames, adDefaults, adMissings, composites);
+    composites.UpdateAssayData(settings);
     return true;
 }

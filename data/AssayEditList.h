@@ -7,6 +7,7 @@
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
 
+class CompositeSet;
 class ProjectSettings;
 
 class AssayEditList
@@ -54,9 +55,9 @@ public:
     LONG m_nProjectAssays = 0;
 };
 
-// Applies the list to the project (g_projectSettings and g_compositeSet): the kept assays take their edited
+// Applies the list to the project (its settings and its composites): the kept assays take their edited
 // names and values, removed ones go with their values in every composite, added ones come last with their
 // missing value in every composite, and the assay count becomes the number of entries kept. The assays'
 // columns in the composites' description take the assays' names, and the composites' per-assay extremes are
 // recomputed. A list that keeps no assay or names one twice is refused with nothing changed (false).
-bool ApplyAssayEdits(const AssayEditList& list);
+bool ApplyAssayEdits(const AssayEditList& list, ProjectSettings& settings, CompositeSet& composites);

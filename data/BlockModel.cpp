@@ -141,9 +141,9 @@ void BlockModel::GetClampedBlockIndices(double x, double y, double z, LONG& ix, 
     iz = std::min(std::max(iz, m_nMinIndexZ), m_nMaxIndexZ);
 }
 
-LONG BlockModel::CalculateEnvelopeNumber(Block& block) const
+LONG BlockModel::CalculateEnvelopeNumber(Block& block, const EnvelopeSet& envelopes) const
 {
-    const LONG nEnvelope = g_envelopeSet.FindEnvelopeOfBlock(block.m_nIX, block.m_nIY, block.m_nIZ, *this);
+    const LONG nEnvelope = envelopes.FindEnvelopeOfBlock(block.m_nIX, block.m_nIY, block.m_nIZ, *this);
     block.m_nEnvelope = nEnvelope;
     return nEnvelope;
 }
@@ -154,11 +154,6 @@ LONG BlockModel::ReadLayoutIndex(const char* pszLine, int nRow) const
         return -1;
     return zeroBased(
         ReadIntField(pszLine, m_columnLayout.m_anPositions[nRow], m_columnLayout.m_anLengths[nRow]));
-}
-
-LONG BlockModel::LoadBlocks(const CString& strFileName, bool bMakeEnvelope, LONG nVariables)
-{
-    return LoadBlocks(strFileName, bMakeEnvelope, nVariables, g_envelopeSet);
 }
 
 LONG BlockModel::LoadBlocks(const CString& strFileName, bool bMakeEnvelope, LONG nVariables,
@@ -254,9 +249,9 @@ int BlockModel::PlaceOutputField(LONG nColumn, LONG nWidth)
     return static_cast<int>(last);
 }
 
-BOOL BlockModel::ExportBlock(const Block& block)
+BOOL BlockModel::ExportBlock(const Block& block, const KrigeSettings& settings)
 {
-    FilePtr file = OpenFile(g_krigeSettings.m_strOutputBlockFile, "a");
+    FilePtr file = OpenFile(settings.m_strOutputBlockFile, "a");
     if (!file)
         return FALSE;
     if (block.m_nStatus == Block::STATUS_NEW)

@@ -65,24 +65,22 @@ public:
     // The same from coordinates, each index then brought into the grid.
     void GetClampedBlockIndices(double x, double y, double z, LONG& ix, LONG& iy, LONG& iz) const;
 
-    // Number of the first envelope of g_envelopeSet whose runs hold the block,
+    // Number of the first envelope of envelopes whose runs hold the block,
     // also stored in the block; -1 when none does.
-    LONG CalculateEnvelopeNumber(Block& block) const;
+    LONG CalculateEnvelopeNumber(Block& block, const EnvelopeSet& envelopes) const;
 
     // Reads a block file; with bMakeEnvelope the blocks present become the
-    // input runs of a new envelope of g_envelopeSet. Returns the number of
+    // input runs of a new envelope appended to envelopes. Returns the number of
     // lines whose indices lie outside the grid, -1 when the file does not open.
-    LONG LoadBlocks(const CString& strFileName, bool bMakeEnvelope, LONG nVariables);
-    // The same, the new envelope appended to envelopes.
     LONG LoadBlocks(const CString& strFileName, bool bMakeEnvelope, LONG nVariables, EnvelopeSet& envelopes);
 
-    // Appends the block, laid out by the model's own layout, to the kriging
-    // settings' output block file; a new block (status 0) appends nothing.
+    // Appends the block, laid out by the model's own layout, to the output
+    // block file of settings; a new block (status 0) appends nothing.
     // FALSE when the file does not open or the line is not written completely.
     // Each variable takes four layout rows: value, log error, standard error,
     // sample count; rows the layout lacks are left out. A block with fewer
     // entries than the model's variables throws CInvalidArgException.
-    BOOL ExportBlock(const Block& block);
+    BOOL ExportBlock(const Block& block, const KrigeSettings& settings);
 
     // The kriging runs on g_krigeSettings, g_compositeSet and g_envelopeSet
     // (kriging/BlockModelEstimation.cpp, kriging/BlockModelFileEstimation.cpp).
@@ -99,17 +97,18 @@ public:
     BOOL EstimateBlocksFromFile();
 
     // The output block file of a run (kriging/BlockModelOutput.cpp). Builds
-    // the block's line in the output layout of g_krigeSettings, the estimate
+    // the block's line in the output layout of the run's settings, the estimate
     // and errors of krige or, with bWriteDefaultValues, the default grade;
     // takes its grade into the run's statistics; writes it to m_pOutputFile.
     // 1 when written, 0 when the run has no output file. The grid run's
     // indices count from 1; the file run's come from the block (from 0) with
     // its variables.
-    int WriteBlock(LONG ix, LONG iy, LONG iz, Kriging& krige, BOOL bWriteDefaultValues);
-    int WriteBlock(Block& aBlock, Kriging& krige, BOOL bWriteDefaultValues);
-    // Raises m_nMaxLineLength to the last column of every output row the run
-    // writes; returns it.
-    int DefineMaxOutputBlockLength();
+    int WriteBlock(KrigeSettings& settings, LONG ix, LONG iy, LONG iz, Kriging& krige,
+                   BOOL bWriteDefaultValues);
+    int WriteBlock(KrigeSettings& settings, Block& aBlock, Kriging& krige, BOOL bWriteDefaultValues);
+    // Raises m_nMaxLineLength to the last column of every output row of
+    // settings; returns it.
+    int DefineMaxOutputBlockLength(const KrigeSettings& settings);
     // What WriteBlock does with a line once built, also for lines built on
     // the kriging threads: the field error of nOverflowRow (-1 for none), the
     // grade into the statistics, the line to the output file and, as the log

@@ -161,10 +161,10 @@ void CompositeSet::ResetToDefaults()
     m_aLoadDataItems.SetSize(m_nNbColumns);
 }
 
-void CompositeSet::UpdateAssayData()
+void CompositeSet::UpdateAssayData(const ProjectSettings& settings)
 {
     TraceScope trace("CompositeSet::UpdateAssayData()");
-    const LONG nbAssays = g_projectSettings.m_nNbAssays;
+    const LONG nbAssays = settings.m_nNbAssays;
     // The extremes start unset, so that the first value replaces them: an
     // assay of positive values keeps its true minimum, not 0.
     m_aAssayMax.RemoveAll();

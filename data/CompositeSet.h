@@ -16,8 +16,13 @@
 #include <string>
 #include <vector>
 
+class BlockModel;
 class CArchive;
+class CorrelationSettings;
+class EnvelopeSet;
 class FlatFileReader;
+class HistogramSettings;
+class KrigeSettings;
 class ProjectSettings;
 
 class CompositeSet
@@ -46,8 +51,8 @@ public:
     // An empty set without assays; the column lists, the output layout, the
     // rotations and the description stay.
     void ResetToDefaults();
-    // Recomputes the per-assay extremes of the project's assays.
-    void UpdateAssayData();
+    // Recomputes the per-assay extremes of the assays of the project of settings.
+    void UpdateAssayData(const ProjectSettings& settings);
     // Smallest (largest) value of an assay over every composite of the array;
     // 9e30 (-9e30) for an empty set.
     double CalcAssayMinimum(LONG nAssayIndex) const;
@@ -75,23 +80,29 @@ public:
     bool HoldsTogether() const;
 
     // Import of a composite file chosen through the flat-file library, with an
-    // optional rotation of the coordinates. 1 when composites were loaded; a
-    // refused, cancelled or stopped import leaves the set, its description and
-    // the project's flags and limits as they were.
-    int AnalyzeCompositeDatasetText(int flag);
+    // optional rotation of the coordinates, into the project of settings. 1
+    // when composites were loaded; a refused, cancelled or stopped import
+    // leaves the set, its description and the project's flags and limits as
+    // they were.
+    int AnalyzeCompositeDatasetText(int flag, ProjectSettings& settings);
     // Reads the rows of a reader standing before its first row, in the columns
-    // of the project's kind; 1 loaded, 0 refused or stopped (the set unchanged).
-    int LoadComposites(int flag, bool rotate_data, FlatFileReader& drv);
-    // Writes the composites within the export limits and envelope to a file
-    // chosen through the flat-file library. 1 written, 0 when no file was
-    // chosen, opened or completely written.
-    int ExportComposites();
+    // of the kind of the project of settings; 1 loaded, 0 refused or stopped
+    // (the set unchanged).
+    int LoadComposites(int flag, bool rotate_data, FlatFileReader& drv, ProjectSettings& settings);
+    // Writes the composites within the export limits of settings and outside
+    // the envelopes over blockModel to a file chosen through the flat-file
+    // library. 1 written, 0 when no file was chosen, opened or completely written.
+    int ExportComposites(const ProjectSettings& settings, const EnvelopeSet& envelopes,
+                         const BlockModel& blockModel);
     // Lets the user edit the composites as a table in the program associated
-    // with comma-separated files; true when the edited table replaced them.
-    bool ViewComposites();
-    // After a load: the results flags cleared, the screening and export
-    // limits set from the loaded data.
-    void clearStatisticalData();
+    // with comma-separated files, in the columns of the project of settings;
+    // true when the edited table replaced them.
+    bool ViewComposites(ProjectSettings& settings);
+    // After a load: the results flags of settings cleared, the screening and
+    // export limits of the three records set from the loaded data
+    // (statistics/CompositeSetStatisticsReset.cpp).
+    void clearStatisticalData(ProjectSettings& settings, HistogramSettings& histogramSettings,
+                              CorrelationSettings& correlationSettings);
 
     // The "Calculate Variograms" run on g_projectSettings, screening through
     // g_krigeSettings, g_blockModel and g_envelopeSet
@@ -100,10 +111,11 @@ public:
     // 1 after a run, also one that Escape cut short; 0 when it was refused,
     // with nothing changed. In a 3-D project the composites stay sorted by Z.
     int ScreenCompositesForVariograms();
-    // The last step of that run: turns the directions' sums into variograms,
-    // graph points and extents and writes the lag tables to the analysis log.
-    // Returns 1. Called once per run, as it divides the sums in place.
-    int CalculateVariograms();
+    // The last step of that run: turns the sums of the directions of settings
+    // into variograms, graph points and extents and writes the lag tables to
+    // the analysis log. Returns 1. Called once per run, as it divides the sums
+    // in place.
+    int CalculateVariograms(ProjectSettings& settings);
 
     // The "Calculate Histograms" run on g_projectSettings and g_histogramSettings
     // (statistics/CompositeSetHistograms.cpp): screens the composites and gives
@@ -124,21 +136,22 @@ public:
     void CalculateNormalScores(const ProjectSettings& settings);
 
     // The working copy of a kriging run (kriging/CompositeSetKriging.cpp), on
-    // g_krigeSettings, g_blockModel and g_envelopeSet.
+    // the run's kriging settings, block model and envelopes.
     // Removes every composite the run may not use, turns the kriged values
     // into indicators or logarithms as the kriging type asks, takes them into
     // the per-assay extremes and writes the sample log. Returns 1.
-    LONG ScreenCompositesForKriging();
+    LONG ScreenCompositesForKriging(KrigeSettings& settings, const BlockModel& blockModel,
+                                    const EnvelopeSet& envelopes);
     // Sorts the set by Z and records for each bench the window of composites
     // the search ellipsoid can reach from it (m_aBenchFirst, m_aBenchLast).
     // 0, with nothing done, for a set of fewer than two composites.
-    int CalcCompositeRangeForBenches();
+    int CalcCompositeRangeForBenches(KrigeSettings& settings, const BlockModel& blockModel);
     // Narrows a bench window startSearch..endSearch, sorted by Y, to the
     // composites the ellipsoid can reach from the row of blocks with Y index
     // column. Both windows include the composites on their edges and end at
     // the first one beyond (or at the last one). Returns 1.
-    int CalcCompositeRangeForColumn(LONG column, LONG startSearch, LONG endSearch, LONG& minIndex,
-                                    LONG& maxIndex);
+    int CalcCompositeRangeForColumn(const KrigeSettings& settings, const BlockModel& blockModel, LONG column,
+                                    LONG startSearch, LONG endSearch, LONG& minIndex, LONG& maxIndex);
 
     LONG m_nNbAssays = 0;
     // Composites loaded; held apart from the array's size.

@@ -37,10 +37,9 @@ CString NoProgramNotice(const CString& path)
 }
 } // namespace
 
-bool CompositeSet::ViewComposites()
+bool CompositeSet::ViewComposites(ProjectSettings& settings)
 {
     TraceScope trace("CompositeSet::ViewComposites()");
-    ProjectSettings& settings = g_projectSettings;
     const CString path = EditingTablePath(settings.m_strWorkingDirectory);
     {
         CsvFileWriter writer(path.GetString(), kEditingTableSeparator);

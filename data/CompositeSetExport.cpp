@@ -78,12 +78,10 @@ bool PassesExportFilter(Composite& composite, LONG nbAssays, const ProjectSettin
 }
 } // namespace
 
-int CompositeSet::ExportComposites()
+int CompositeSet::ExportComposites(const ProjectSettings& settings, const EnvelopeSet& envelopes,
+                                   const BlockModel& blockModel)
 {
     TraceScope trace("CompositeSet::ExportComposites()");
-    const ProjectSettings& settings = g_projectSettings;
-    const EnvelopeSet& envelopes = g_envelopeSet;
-    const BlockModel& blockModel = g_blockModel;
     // Every composite is tested against its assays' limits: lists too short fail
     // here, before a file is chosen or written.
     if (settings.m_aAssayMinLimits.GetSize() < m_nNbAssays ||

@@ -276,10 +276,9 @@ std::unique_ptr<VelUserFlatFile> CompositeSet::DescribeFileColumns(std::unique_p
                                  static_cast<LONG>(names.size()));
 }
 
-int CompositeSet::AnalyzeCompositeDatasetText(int flag)
+int CompositeSet::AnalyzeCompositeDatasetText(int flag, ProjectSettings& settings)
 {
     TraceScope trace("CompositeSet::AnalyzeCompositeDatasetText(int flag)");
-    ProjectSettings& settings = g_projectSettings;
     // The choice is made on a copy of the description, which replaces the set's
     // own only when the composites are loaded.
     auto current = m_pFlatFile ? std::make_unique<VelUserFlatFile>(*m_pFlatFile) : nullptr;
@@ -300,9 +299,9 @@ int CompositeSet::AnalyzeCompositeDatasetText(int flag)
     return result;
 }
 
-int CompositeSet::LoadComposites(int flag, bool rotate_data, FlatFileReader& drv)
+int CompositeSet::LoadComposites(int flag, bool rotate_data, FlatFileReader& drv, ProjectSettings& settings)
 {
-    return LoadComposites(flag, rotate_data, drv, AssayCells::grades, g_projectSettings);
+    return LoadComposites(flag, rotate_data, drv, AssayCells::grades, settings);
 }
 
 int CompositeSet::LoadComposites(int flag, bool rotate_data, FlatFileReader& drv, AssayCells cells,

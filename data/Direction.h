@@ -14,6 +14,7 @@
 
 class CArchive;
 class CDC;
+class ProjectSettings;
 
 class Direction
 {
@@ -73,7 +74,7 @@ public:
     void MoveAssays(const AssayMoves& moves);
 
     // The experimental variogram of the graph's assay and kind (the active item and
-    // variogram type of g_projectSettings) on the variogram graph
+    // variogram type of settings) on the variogram graph
     // (statistics/DirectionDrawing.cpp): the line through its points, a marker on
     // each and its pair counts beside them. The extents are the view's in data
     // units, the scales its data units per logical unit, the origin the logical
@@ -82,12 +83,15 @@ public:
     // nothing for that assay and kind (hidden, no points, no markers or labels
     // chosen, or an assay, kind or style the direction does not have).
     int DrawLine(CDC* pDC, double dMinViewX, double dMinViewY, double dMaxViewX, double dMaxViewY,
-                 double dScaleX, double dScaleY, LONG nOriginX, LONG nOriginY) const;
+                 double dScaleX, double dScaleY, LONG nOriginX, LONG nOriginY,
+                 const ProjectSettings& settings) const;
     int DrawMarkers(CDC* pDC, double dMinViewX, double dMinViewY, double dMaxViewX, double dMaxViewY,
-                    double dScaleX, double dScaleY, LONG nOriginX, LONG nOriginY) const;
-    // Turns the project's point-label font to the label placement it draws with.
+                    double dScaleX, double dScaleY, LONG nOriginX, LONG nOriginY,
+                    const ProjectSettings& settings) const;
+    // Turns the point-label font of settings to the label placement it draws with.
     int DrawLabels(CDC* pDC, double dMinViewX, double dMinViewY, double dMaxViewX, double dMaxViewY,
-                   double dScaleX, double dScaleY, LONG nOriginX, LONG nOriginY) const;
+                   double dScaleX, double dScaleY, LONG nOriginX, LONG nOriginY,
+                   ProjectSettings& settings) const;
 
     CString m_strName;
     LONG m_nNbLags = 10;

@@ -181,16 +181,18 @@ public:
     // Empties the results and closes the view's dialogs; the settings stay.
     void ClearSettings();
     // Applies the edited list of assays: assays no longer named are removed with
-    // every per-assay entry of the record and of g_compositeSet, new names are
-    // appended, and every kept entry moves with its assay. Returns 1.
+    // every per-assay entry of the record and of the project's composites, new
+    // names are appended, and every kept entry moves with its assay. Returns 1.
     BOOL UpdateAssayData(const CArray<CString, const CString&>& astrNames,
-                         const CArray<double, double>& adDefaults, const CArray<double, double>& adMissings);
+                         const CArray<double, double>& adDefaults, const CArray<double, double>& adMissings,
+                         CompositeSet& composites);
     // The same for a new list whose entry i is the assay moves[i], or a new
     // assay (kNewAssay) of the name, default and missing value of entry i.
     // Kept assays keep their own records: a rename is made on the record
     // first, and the composites' columns take the records' names.
     void MoveAssays(const AssayMoves& moves, const CArray<CString, const CString&>& astrNames,
-                    const CArray<double, double>& adDefaults, const CArray<double, double>& adMissings);
+                    const CArray<double, double>& adDefaults, const CArray<double, double>& adMissings,
+                    CompositeSet& composites);
     // Stores the record, or loads it from a document of version m_nDocumentVersion.
     // A load that fails, or whose record does not hold together, leaves the record as it was.
     BOOL Serialize(CArchive& ar);

@@ -114,23 +114,22 @@ void NameAssayColumns(CompositeSet& set, const CArray<AssayInfo>& assays)
 
 BOOL ProjectSettings::UpdateAssayData(const CArray<CString, const CString&>& astrNames,
                                       const CArray<double, double>& adDefaults,
-                                      const CArray<double, double>& adMissings)
+                                      const CArray<double, double>& adMissings, CompositeSet& composites)
 {
     TraceScope trace(
         "ProjectSettings::UpdateAssayData(CStringArray &names, CArray<double, double> &defaults, "
         "CArray<double, double> &missings)");
     const AssayPlan plan = PlanAssays(m_aAssays, astrNames, adDefaults, adMissings);
-    MoveAssays(plan.moves, plan.astrNames, plan.adDefaults, plan.adMissings);
+    MoveAssays(plan.moves, plan.astrNames, plan.adDefaults, plan.adMissings, composites);
     return TRUE;
 }
 
 void ProjectSettings::MoveAssays(const AssayMoves& moves, const CArray<CString, const CString&>& astrNames,
                                  const CArray<double, double>& adDefaults,
-                                 const CArray<double, double>& adMissings)
+                                 const CArray<double, double>& adMissings, CompositeSet& composites)
 {
     TraceScope trace("ProjectSettings::MoveAssays(const AssayMoves &moves, CStringArray &names, "
                      "CArray<double, double> &defaults, CArray<double, double> &missings)");
-    CompositeSet& composites = g_compositeSet;
     if (!KeepsEveryAssay(moves, m_aAssays.GetSize()))
     {
         MoveAssayEntries(m_aAssays, moves,

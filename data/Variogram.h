@@ -9,6 +9,7 @@
 
 class CArchive;
 class CDC;
+class ProjectSettings;
 
 class Variogram
 {
@@ -26,20 +27,21 @@ public:
 
     BOOL Serialize(CArchive& ar);
 
-    // The model curve along every shown direction of g_projectSettings, in the
+    // The model curve along every shown direction of settings, in the
     // direction's colour and line style (statistics/VariogramModelCurve.cpp),
     // sampled in 120 steps up to dMaxZoomOutX whatever the zoom. Refreshes every
     // structure's anisotropy factors and rotation first, as the model page
     // would. The other arguments are those of Direction::DrawLine. 1 when the
     // model has structures; 0, with nothing drawn or changed, when it has none.
     int DrawLine(CDC* pDC, double dMinViewX, double dMinViewY, double dMaxViewX, double dMaxViewY,
-                 double dMaxZoomOutX, double dScaleX, double dScaleY, LONG nOriginX, LONG nOriginY);
+                 double dMaxZoomOutX, double dScaleX, double dScaleY, LONG nOriginX, LONG nOriginY,
+                 const ProjectSettings& settings);
     // The goodness of fit against the experimental variograms of the graph's
-    // assay and kind: the mean absolute difference between experimental and
+    // assay and kind in settings: the mean absolute difference between experimental and
     // model values, each lag weighted by its pairs over its squared distance.
     // Directions wider than 90 degrees and lags without pairs or distance are
     // left out; -1.0 without any lag. Stores the former fit as the previous one.
-    double CalculateVariogramFit();
+    double CalculateVariogramFit(const ProjectSettings& settings);
 
     CString m_strName;
     double m_dFit = -1.0; // -1.0: not computed, or no experimental point

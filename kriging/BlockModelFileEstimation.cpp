@@ -134,11 +134,11 @@ bool KrigeListedBlocks(KrigingRun& run, std::FILE* pInput, CProgressTextDlg& pro
         {
         case BlockOutcome::Kriged:
             ++settings.m_nKrigedBlocks;
-            blockModel.WriteBlock(block, krige, FALSE);
+            blockModel.WriteBlock(settings, block, krige, FALSE);
             break;
         case BlockOutcome::Defaulted:
             ++settings.m_nDefaultBlocks;
-            blockModel.WriteBlock(block, krige, TRUE);
+            blockModel.WriteBlock(settings, block, krige, TRUE);
             break;
         case BlockOutcome::Skipped:
             break;

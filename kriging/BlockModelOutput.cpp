@@ -9,25 +9,24 @@
 #include <algorithm>
 #include <cstdio>
 
-int BlockModel::DefineMaxOutputBlockLength()
+int BlockModel::DefineMaxOutputBlockLength(const KrigeSettings& settings)
 {
-    const long long nLast = std::min<long long>(LastOutputColumn(g_krigeSettings), kMaxOutputLineLength);
+    const long long nLast = std::min<long long>(LastOutputColumn(settings), kMaxOutputLineLength);
     m_nMaxLineLength = std::max(m_nMaxLineLength, static_cast<int>(nLast));
     return m_nMaxLineLength;
 }
 
-int BlockModel::WriteBlock(LONG ix, LONG iy, LONG iz, Kriging& krige, BOOL bWriteDefaultValues)
+int BlockModel::WriteBlock(KrigeSettings& settings, LONG ix, LONG iy, LONG iz, Kriging& krige,
+                           BOOL bWriteDefaultValues)
 {
-    KrigeSettings& settings = g_krigeSettings;
     const OutputBlockValues values = BlockLineValues(ix, iy, iz, krige, bWriteDefaultValues != FALSE);
     const int nOverflowRow =
         BuildOutputBlockLine(settings, m_nMaxLineLength, values, m_strOutputLine, m_strOutputField);
     return WriteOutputLine(settings, ix, iy, iz, values.dGrade, nOverflowRow, m_strOutputLine);
 }
 
-int BlockModel::WriteBlock(Block& aBlock, Kriging& krige, BOOL bWriteDefaultValues)
+int BlockModel::WriteBlock(KrigeSettings& settings, Block& aBlock, Kriging& krige, BOOL bWriteDefaultValues)
 {
-    KrigeSettings& settings = g_krigeSettings;
     // Indices are kept from 0 and written from 1.
     OutputBlockValues values = BlockLineValues(aBlock.m_nIX + 1, aBlock.m_nIY + 1, aBlock.m_nIZ + 1, krige,
                                                bWriteDefaultValues != FALSE);

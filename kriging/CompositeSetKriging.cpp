@@ -160,10 +160,10 @@ void KeepMarked(CArray<Composite, Composite>& composites, const std::vector<char
 }
 } // namespace
 
-LONG CompositeSet::ScreenCompositesForKriging()
+LONG CompositeSet::ScreenCompositesForKriging(KrigeSettings& settings, const BlockModel& blockModel,
+                                              const EnvelopeSet& envelopes)
 {
-    KrigeSettings& settings = g_krigeSettings;
-    const KrigingScreening screening(settings, g_blockModel, g_envelopeSet);
+    const KrigingScreening screening(settings, blockModel, envelopes);
     m_nNbComposites = static_cast<LONG>(m_aComposites.GetSize());
 
     const int P = settings.m_nSamplePrintingLevel;
@@ -201,10 +201,8 @@ LONG CompositeSet::ScreenCompositesForKriging()
     return 1;
 }
 
-int CompositeSet::CalcCompositeRangeForBenches()
+int CompositeSet::CalcCompositeRangeForBenches(KrigeSettings& settings, const BlockModel& blockModel)
 {
-    KrigeSettings& settings = g_krigeSettings;
-    const BlockModel& blockModel = g_blockModel;
     m_nNbComposites = static_cast<LONG>(m_aComposites.GetSize());
     if (m_nNbComposites < 2 || !SortZ(0, m_nNbComposites - 1, TRUE))
         return 0;
@@ -235,11 +233,11 @@ int CompositeSet::CalcCompositeRangeForBenches()
     return 1;
 }
 
-int CompositeSet::CalcCompositeRangeForColumn(LONG column, LONG startSearch, LONG endSearch, LONG& minIndex,
+int CompositeSet::CalcCompositeRangeForColumn(const KrigeSettings& settings, const BlockModel& blockModel,
+                                              LONG column, LONG startSearch, LONG endSearch, LONG& minIndex,
                                               LONG& maxIndex)
 {
-    const double hy = g_krigeSettings.m_searchEllipsoid.m_dHalfExtentY;
-    const BlockModel& blockModel = g_blockModel;
+    const double hy = settings.m_searchEllipsoid.m_dHalfExtentY;
     minIndex = maxIndex = startSearch;
     endSearch = std::min(endSearch, static_cast<LONG>(m_aComposites.GetSize()) - 1);
     const double yc = column * blockModel.m_dBlockSizeY + blockModel.m_dOriginY;

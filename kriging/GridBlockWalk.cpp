@@ -43,12 +43,12 @@ public:
         if (outcome == BlockOutcome::Kriged)
         {
             ++m_settings.m_nKrigedBlocks;
-            m_blockModel.WriteBlock(ix + 1, m_nIY + 1, m_nIZ + 1, krige, FALSE);
+            m_blockModel.WriteBlock(m_settings, ix + 1, m_nIY + 1, m_nIZ + 1, krige, FALSE);
         }
         else if (outcome == BlockOutcome::Defaulted)
         {
             ++m_settings.m_nDefaultBlocks;
-            m_blockModel.WriteBlock(ix + 1, m_nIY + 1, m_nIZ + 1, krige, TRUE);
+            m_blockModel.WriteBlock(m_settings, ix + 1, m_nIY + 1, m_nIZ + 1, krige, TRUE);
         }
     }
 
@@ -135,7 +135,8 @@ void GridBlockWalk::PrepareBench(LONG iz, Bench& bench)
         {
             LONG nFirst = 0;
             LONG nLast = 0;
-            copy.CalcCompositeRangeForColumn(row.nIY, bench.nLo, bench.nHi, nFirst, nLast);
+            copy.CalcCompositeRangeForColumn(m_settings, m_blockModel, row.nIY, bench.nLo, bench.nHi, nFirst,
+                                             nLast);
             row.nFirst = nFirst - bench.nLo;
             row.nLast = nLast - bench.nLo;
         }

@@ -138,7 +138,7 @@ bool KrigingRun::SelectSamples()
     MakeWorkingCopy();
     CompositeSet& copy = m_krige.m_samples;
     m_settings.m_nSamplesRead = static_cast<int>(m_composites.m_aComposites.GetSize());
-    copy.ScreenCompositesForKriging();
+    copy.ScreenCompositesForKriging(m_settings, m_blockModel, m_envelopes);
     const LONG nUsed = static_cast<LONG>(copy.m_aComposites.GetSize());
     m_settings.m_nSamplesUsed = static_cast<int>(nUsed);
     // The classes of the median indicators need two composites, as the bench windows do.
@@ -151,12 +151,12 @@ bool KrigingRun::SelectSamples()
         if (!m_krige.ComputeIndicatorBins())
             return false;
     }
-    return copy.CalcCompositeRangeForBenches() != 0;
+    return copy.CalcCompositeRangeForBenches(m_settings, m_blockModel) != 0;
 }
 
 void KrigingRun::StartStatistics()
 {
-    m_blockModel.DefineMaxOutputBlockLength();
+    m_blockModel.DefineMaxOutputBlockLength(m_settings);
     m_blockModel.m_dSumValues = 0.0;
     m_blockModel.m_dSumSquares = 0.0;
     m_settings.m_dMinBlockValue = kNoBlockValue;

@@ -22,6 +22,7 @@ class CSimulationSettings;
 class CSimulationWrapper;
 class CSuperBlockGrid;
 class CThreadedProgressBar;
+class EnvelopeSet;
 class RealizationEngines;
 class VelGridValues;
 class VelUserFlatFile;
@@ -79,8 +80,10 @@ public:
     // when it was cancelled (Escape before the realizations were merged) or a
     // temporary file failed (then with a message): the output then holds rows of no
     // use, for the caller to discard. The run's folder of temporary files goes on
-    // every way out.
-    bool SGS_Krige(CString workDirectory, VelUserFlatFile* output, CString& statistics);
+    // every way out. With simulation limits, only the nodes inside the first of
+    // the limits envelopes are simulated.
+    bool SGS_Krige(CString workDirectory, const EnvelopeSet& limits, VelUserFlatFile* output,
+                   CString& statistics);
     const SimulationRunReport& LastRun() const { return m_lastRun; }
     // What a run builds before its first realization: the node grid, the
     // super-block index, the covariance table and both search lists, and the
@@ -93,6 +96,8 @@ public:
     CSimulationSettings* m_pSettings = nullptr;
     CSuperBlockGrid* m_pSuperBlockGrid = nullptr;
     CSimulationWrapper* m_pWrapper = nullptr;
+    // The limits envelopes of the last run started; none before a run.
+    const EnvelopeSet* m_pLimits = nullptr;
     LONG m_nAcornOrder = 12;
     LONG m_nAcornModulus = 1073741824;
     CArray<LONG, LONG> m_anAcornState;

@@ -33,11 +33,14 @@ constexpr std::size_t kCountChunkNodes = 4096;
 constexpr LONG kProgressNodes = 1024;
 } // namespace
 
-bool CSimulation::SGS_Krige(CString workDirectory, VelUserFlatFile* output, CString& statistics)
+bool CSimulation::SGS_Krige(CString workDirectory, const EnvelopeSet& limits, VelUserFlatFile* output,
+                            CString& statistics)
 {
     TraceScope trace(
         "CSimulation::SGS_Krige(CString workDirectory, VelUserFlatFile* output, CString& statistics)");
     m_lastRun = SimulationRunReport();
+    // Set before the engines copy the run.
+    m_pLimits = &limits;
     // Its destructor finishes the window on every way out, an exception's too.
     CThreadedProgressBar progress;
     PrepareNormalScores();
@@ -307,7 +310,7 @@ bool CSimulation::LocateNodeInLimits(LONG nNode, LONG& ix, LONG& iy, LONG& iz, d
 {
     m_pGrid->NodeAxisIndices(nNode, ix, iy, iz);
     m_pGrid->NodeCentre(ix, iy, iz, x, y, z);
-    return !(m_pWrapper && m_pWrapper->IsNodeOutsideLimits(x, y, z));
+    return !(m_pWrapper && m_pLimits && m_pWrapper->IsNodeOutsideLimits(*m_pLimits, x, y, z));
 }
 
 bool CSimulation::TakesDraw(LONG nNode, LONG& ix, LONG& iy, LONG& iz, double& x, double& y, double& z)

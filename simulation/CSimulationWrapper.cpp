@@ -151,7 +151,8 @@ void CSimulationWrapper::ResetProjectPart()
 void CSimulationWrapper::startSimulation()
 {
     TraceScope trace("CSimulationWrapper::startSimulation()");
-    const CString strWorkDirectory = g_projectSettings.m_strWorkingDirectory;
+    const ProjectSettings& project = g_projectSettings;
+    EnvelopeSet& envelopes = g_envelopeSet;
     CompletedRunKeeper lastRun(m_strStatistics, m_bSimulationDone);
     if (!CheckModelIsGaussian() || !CheckRunSettings())
         return;
@@ -159,15 +160,15 @@ void CSimulationWrapper::startSimulation()
     if (!UserFlatFileExport(m_pOutputFile, "Simulations File", ""))
         return;
     m_pSimulation->InitializeRandomNbGenerator();
-    if (!importComposites() || !CheckDistribution())
+    if (!importComposites(project, envelopes) || !CheckDistribution())
         return;
-    if (!LoadEnvelopeOrAsk(LoadLimitsEnvelope(), "Unable to load the limits envelope\ncontinue anyway?",
-                           g_envelopeSet))
+    if (!LoadEnvelopeOrAsk(LoadLimitsEnvelope(envelopes),
+                           "Unable to load the limits envelope\ncontinue anyway?", envelopes))
         return;
     // Opened only now, so that no refusal leaves a file behind.
     if (!m_pOutputFile->openForWriting())
         return;
-    if (RunAndPresent(strWorkDirectory))
+    if (RunAndPresent(project.m_strWorkingDirectory, envelopes))
         lastRun.Completed();
 }
 
@@ -250,13 +251,13 @@ bool CSimulationWrapper::LoadEnvelopeOrAsk(bool bLoaded, const char* pszQuestion
     return true;
 }
 
-bool CSimulationWrapper::RunAndPresent(const CString& strWorkDirectory)
+bool CSimulationWrapper::RunAndPresent(const CString& strWorkDirectory, const EnvelopeSet& limits)
 {
     VelUserFlatFile& output = *m_pOutputFile;
     SimulationRunEnd end(output.getFullPath());
     {
         OutputDiscarder discarder(output);
-        if (!m_pSimulation->SGS_Krige(strWorkDirectory, &output, m_strStatistics))
+        if (!m_pSimulation->SGS_Krige(strWorkDirectory, limits, &output, m_strStatistics))
         {
             if (m_pSimulation->LastRun().bCancelled)
                 end.Cancelled();
@@ -276,17 +277,17 @@ bool CSimulationWrapper::RunAndPresent(const CString& strWorkDirectory)
     return true;
 }
 
-bool CSimulationWrapper::LoadScreeningEnvelope()
+bool CSimulationWrapper::LoadScreeningEnvelope(EnvelopeSet& envelopes)
 {
     const CSimulationSettings& s = *m_pSettings;
-    return LoadEnvelope(g_envelopeSet, s.m_nScreeningType, s.m_strScreeningL3DFile, s.m_strScreeningDigFile,
+    return LoadEnvelope(envelopes, s.m_nScreeningType, s.m_strScreeningL3DFile, s.m_strScreeningDigFile,
                         s.m_strScreeningNodeFile, s.m_anScreeningDigColumns.data());
 }
 
-bool CSimulationWrapper::LoadLimitsEnvelope()
+bool CSimulationWrapper::LoadLimitsEnvelope(EnvelopeSet& envelopes)
 {
     const CSimulationSettings& s = *m_pSettings;
-    return LoadEnvelope(g_envelopeSet, s.m_nLimitsType, s.m_strLimitsL3DFile, s.m_strLimitsDigFile,
+    return LoadEnvelope(envelopes, s.m_nLimitsType, s.m_strLimitsL3DFile, s.m_strLimitsDigFile,
                         s.m_strLimitsNodeFile, s.m_anLimitsDigColumns.data());
 }
 
@@ -316,7 +317,7 @@ bool CSimulationWrapper::LoadEnvelope(EnvelopeSet& envelopes, LONG nSourceType, 
     case CSimulationSettings::SourceNodeFile:
     {
         m_blockModel.setStream(grid.getStream());
-        if (m_blockModel.LoadBlocks(strNodeFile, true, 1) != 0)
+        if (m_blockModel.LoadBlocks(strNodeFile, true, 1, envelopes) != 0)
             return false;
         envelopes.CalculateL3D(&grid);
         return true;
@@ -326,18 +327,16 @@ bool CSimulationWrapper::LoadEnvelope(EnvelopeSet& envelopes, LONG nSourceType, 
     }
 }
 
-bool CSimulationWrapper::IsNodeOutsideLimits(double x, double y, double z) const
+bool CSimulationWrapper::IsNodeOutsideLimits(const EnvelopeSet& limits, double x, double y, double z) const
 {
     if (m_pSettings->m_nLimitsType == CSimulationSettings::SourceNone)
         return false;
-    return g_envelopeSet.CalculateCompositeEnvelopeNumber(x, y, z, &m_pSettings->m_simulationGrid) != 0;
+    return limits.CalculateCompositeEnvelopeNumber(x, y, z, &m_pSettings->m_simulationGrid) != 0;
 }
 
-void CSimulationWrapper::Serialize(CArchive& ar)
+void CSimulationWrapper::Serialize(CArchive& ar, LONG nVersion, LONG nProjectAssays)
 {
     TraceScope trace("CSimulationWrapper::Serialize(CArchive& ar)");
-    const LONG nVersion = g_projectSettings.m_nDocumentVersion;
-    const LONG nProjectAssays = g_projectSettings.m_nNbAssays;
     if (ar.IsStoring())
     {
         m_pOutputFile->Serialize(ar);

@@ -19,6 +19,7 @@ class CSimulationSettings;
 class CSuperBlockGrid;
 class CompositeSet;
 class EnvelopeSet;
+class ProjectSettings;
 class VelBlocksGrid;
 class VelUserFlatFile;
 
@@ -32,7 +33,8 @@ public:
 
     void makeAllLinks();
     // Simulation > Simulate: checks the settings, lets the user choose the output,
-    // prepares the control points and the envelopes, runs and shows the output.
+    // prepares the control points and the project's envelopes, runs in the
+    // project's working directory and shows the output.
     // Only a completed run replaces the output, the statistics text and the done
     // flag; a refused, cancelled or failed one leaves all three as they were.
     void startSimulation();
@@ -48,19 +50,22 @@ public:
     bool isSimulationDone() const { return m_bSimulationDone; }
     CString getStatisticsText() const { return m_strStatistics; }
 
-    // The distribution table and the control points of the variable, screened;
-    // begins the statistics text. False, after its message, when the variable
-    // does not exist or the user stops at an envelope that does not load.
-    bool importComposites();
-    // g_envelopeSet from the screening or the limits source, over the node grid.
-    bool LoadScreeningEnvelope();
-    bool LoadLimitsEnvelope();
-    // With simulation limits: a node outside the first envelope of g_envelopeSet.
-    bool IsNodeOutsideLimits(double x, double y, double z) const;
+    // The distribution table and the control points of the variable of the
+    // project, screened by the screening envelope built into envelopes; begins
+    // the statistics text. False, after its message, when the variable does
+    // not exist or the user stops at an envelope that does not load.
+    bool importComposites(const ProjectSettings& project, EnvelopeSet& envelopes);
+    // envelopes from the screening or the limits source, over the node grid.
+    bool LoadScreeningEnvelope(EnvelopeSet& envelopes);
+    bool LoadLimitsEnvelope(EnvelopeSet& envelopes);
+    // With simulation limits: a node outside the first envelope of limits.
+    bool IsNodeOutsideLimits(const EnvelopeSet& limits, double x, double y, double z) const;
 
     // The output description (from document version 1011), the distribution
-    // composites and the settings. A load that fails leaves all three as they were.
-    void Serialize(CArchive& ar);
+    // composites and the settings, in a document of nDocumentVersion whose
+    // project has nProjectAssays assays. A load that fails leaves all three as
+    // they were.
+    void Serialize(CArchive& ar, LONG nDocumentVersion, LONG nProjectAssays);
 
     CString m_strStatistics;
     CString m_strVariableName = "unknow";
@@ -87,7 +92,7 @@ private:
     // Runs with the output open. A completed run puts the output in place of the
     // former file and shows it; any other end drops it. Either way the status bar
     // tells how the run ended. True when the run completed.
-    bool RunAndPresent(const CString& strWorkDirectory);
+    bool RunAndPresent(const CString& strWorkDirectory, const EnvelopeSet& limits);
 
     // The envelopes of one source (screening or limits) over the node grid.
     bool LoadEnvelope(EnvelopeSet& envelopes, LONG nSourceType, const CString& strL3DFile,

@@ -46,11 +46,9 @@ LONG FillTable(CCtrlPtDist& table, const CompositeSet& set, LONG nAssay, double 
 }
 } // namespace
 
-bool CSimulationWrapper::importComposites()
+bool CSimulationWrapper::importComposites(const ProjectSettings& project, EnvelopeSet& envelopes)
 {
     TraceScope trace("CSimulationWrapper::importComposites()");
-    const ProjectSettings& project = g_projectSettings;
-    EnvelopeSet& envelopes = g_envelopeSet;
     CSimulationSettings& settings = *m_pSettings;
 
     m_strVariableName = "unknow";
@@ -75,8 +73,8 @@ bool CSimulationWrapper::importComposites()
         (settings.m_bDistributionFromLoadedData || m_pDistributionComposites->m_nNbComposites == 0)
             ? *m_pLoadedComposites
             : *m_pDistributionComposites;
-    if (!LoadEnvelopeOrAsk(LoadScreeningEnvelope(), "Unable to load the screening envelope\ncontinue anyway?",
-                           envelopes))
+    if (!LoadEnvelopeOrAsk(LoadScreeningEnvelope(envelopes),
+                           "Unable to load the screening envelope\ncontinue anyway?", envelopes))
         return false;
 
     const VelBlocksGrid& grid = settings.m_simulationGrid;

@@ -27,10 +27,10 @@ template <class Settings> void SetLimitsFromExtents(const CompositeSet& set, Set
 }
 } // namespace
 
-void CompositeSet::clearStatisticalData()
+void CompositeSet::clearStatisticalData(ProjectSettings& ps, HistogramSettings& histogramSettings,
+                                        CorrelationSettings& correlationSettings)
 {
     TraceScope trace("CompositeSet::clearStatisticalData()");
-    ProjectSettings& ps = g_projectSettings;
     ps.m_bVariogramsCalculated = 0;
     ps.m_bScattergramsCalculated = 0;
     ps.m_bHistogramsCalculated = 0;
@@ -43,6 +43,6 @@ void CompositeSet::clearStatisticalData()
                          ps.m_dVarioMaxY, ps.m_dVarioMaxZ);
     SetLimitsFromExtents(*this, ps.m_dExportMinX, ps.m_dExportMinY, ps.m_dExportMinZ, ps.m_dExportMaxX,
                          ps.m_dExportMaxY, ps.m_dExportMaxZ);
-    SetLimitsFromExtents(*this, g_histogramSettings);
-    SetLimitsFromExtents(*this, g_correlationSettings);
+    SetLimitsFromExtents(*this, histogramSettings);
+    SetLimitsFromExtents(*this, correlationSettings);
 }

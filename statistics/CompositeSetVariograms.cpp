@@ -150,7 +150,7 @@ int CompositeSet::ScreenCompositesForVariograms()
     screening.FinishPowerSills();
     screening.CloseLog();
     SetProgressText(progress, "Finalizing Variogram Calculation");
-    CalculateVariograms();
+    CalculateVariograms(settings);
     if (!bEveryPair)
         NoteCancelledRun(settings, screening);
     progress.DestroyWindow();
@@ -161,11 +161,10 @@ int CompositeSet::ScreenCompositesForVariograms()
     return 1;
 }
 
-int CompositeSet::CalculateVariograms()
+int CompositeSet::CalculateVariograms(ProjectSettings& settings)
 {
     TraceScope trace("CompositeSet::CalculateVariograms()");
     const CWaitCursor wait;
-    ProjectSettings& settings = g_projectSettings;
     for (INT_PTR k = 0; k < DirectionsInUse(settings); ++k)
         FinishDirectionValues(settings.m_aDirections[k], settings.m_aAssays);
 

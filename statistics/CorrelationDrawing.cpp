@@ -136,9 +136,8 @@ bool HasLogarithmicY(int nVariant)
 }
 
 Plot PlotOf(int nVariant, double dMinViewX, double dMinViewY, double dMaxViewX, double dMaxViewY,
-            double dScaleX, double dScaleY, LONG nOriginX, LONG nOriginY)
+            double dScaleX, double dScaleY, LONG nOriginX, LONG nOriginY, const ProjectSettings& settings)
 {
-    const ProjectSettings& settings = g_projectSettings;
     const PlotAxis x = HasLogarithmicX(nVariant)
                            ? PlotAxis::Logarithmic(settings.m_dZoomMinX, settings.m_dZoomMaxX, kPlotWidth)
                            : PlotAxis::Linear(dMinViewX, dMaxViewX, dScaleX);
@@ -217,13 +216,15 @@ void DrawRegressionLines(CDC& dc, const Plot& plot, const Correlation& scattergr
 
 void CorrelationSettings::DrawActiveCorrelation(CDC* pDC, double dMinViewX, double dMinViewY,
                                                 double dMaxViewX, double dMaxViewY, double dScaleX,
-                                                double dScaleY, LONG nOriginX, LONG nOriginY) const
+                                                double dScaleY, LONG nOriginX, LONG nOriginY,
+                                                const ProjectSettings& settings,
+                                                const CompositeSet& composites) const
 {
     TraceScope trace(
         "CorrelationSettings::DrawActiveCorrelation(CDC *pDC, double dMinViewX, double dMinViewY, "
         "double dMaxViewX, double dMaxViewY, double dScaleX, double dScaleY, long nOriginX, "
         "long nOriginY)");
-    const int nActiveItem = g_projectSettings.m_nActiveItem;
+    const int nActiveItem = settings.m_nActiveItem;
     const INT_PTR k = nActiveItem / kScatVariants;
     const int nVariant = nActiveItem % kScatVariants;
     if (!pDC || nActiveItem < 0 || k >= m_aCorrelations.GetSize())
@@ -238,10 +239,10 @@ void CorrelationSettings::DrawActiveCorrelation(CDC* pDC, double dMinViewX, doub
     pDC->SelectObject(&dashedPen);
     markers.Select(m_crMarker);
 
-    const Plot plot =
-        PlotOf(nVariant, dMinViewX, dMinViewY, dMaxViewX, dMaxViewY, dScaleX, dScaleY, nOriginX, nOriginY);
+    const Plot plot = PlotOf(nVariant, dMinViewX, dMinViewY, dMaxViewX, dMaxViewY, dScaleX, dScaleY, nOriginX,
+                             nOriginY, settings);
     if (const std::optional<char> chMarker = MarkerCharacter(m_nMarkerType))
-        DrawPoints(g_compositeSet, scattergram, k, nVariant, plot, markers, *chMarker);
+        DrawPoints(composites, scattergram, k, nVariant, plot, markers, *chMarker);
     if (m_bOneToOneLine && (nVariant == kScatXY || nVariant == kScatLogXLogY))
         DrawOneToOneLine(*pDC, plot, dMinViewX, dMinViewY, dMaxViewX, dMaxViewY);
     if (m_bRegressionLines)

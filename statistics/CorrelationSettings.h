@@ -12,6 +12,8 @@
 
 class CArchive;
 class CDC;
+class CompositeSet;
+class ProjectSettings;
 
 class CorrelationSettings
 {
@@ -32,17 +34,17 @@ public:
     // Finite screening extents (unset ones are +-1e38).
     bool HoldsTogether() const;
 
-    // The active scattergram and variant of g_projectSettings over g_compositeSet
+    // The active scattergram and variant of settings over composites
     // (statistics/CorrelationDrawing.cpp): a marker on each composite the last run
     // used, the one-to-one line and the regression line with its lines at one
     // standard error, as this record's switches choose. The extents are the view's
     // in data units, the scales its data units per logical unit, the origin the
     // logical point of the plot's lower left corner; logarithmic axes span the
-    // project's zoom window. Nothing is drawn for a scattergram the list does not
+    // zoom window of settings. Nothing is drawn for a scattergram the list does not
     // hold; leaves the marker colour and centred alignment set.
     void DrawActiveCorrelation(CDC* pDC, double dMinViewX, double dMinViewY, double dMaxViewX,
-                               double dMaxViewY, double dScaleX, double dScaleY, LONG nOriginX,
-                               LONG nOriginY) const;
+                               double dMaxViewY, double dScaleX, double dScaleY, LONG nOriginX, LONG nOriginY,
+                               const ProjectSettings& settings, const CompositeSet& composites) const;
 
     BOOL m_bSettingsDefined = 0;
     double m_dMinX = kUnsetLow;

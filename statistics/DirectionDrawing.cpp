@@ -59,9 +59,9 @@ void ForEachPointInside(const Direction& d, const Direction::PointList& points, 
 }
 } // namespace
 
-ShownVariogram ShownVariogramOf(const Direction& d)
+ShownVariogram ShownVariogramOf(const Direction& d, const ProjectSettings& settings)
 {
-    ShownVariogram shown{g_projectSettings.m_nActiveItem, g_projectSettings.m_nVariogramType, nullptr};
+    ShownVariogram shown{settings.m_nActiveItem, settings.m_nVariogramType, nullptr};
     const INT_PTR nDisplayed =
         std::min({d.m_aColour.GetSize(), d.m_aMarkerType.GetSize(), d.m_aMarkerSize.GetSize(),
                   d.m_aLineType.GetSize(), d.m_aVisible.GetSize(), d.m_aShowLabels.GetSize()});
@@ -80,11 +80,12 @@ ShownVariogram ShownVariogramOf(const Direction& d)
 }
 
 int Direction::DrawLine(CDC* pDC, double dMinViewX, double dMinViewY, double dMaxViewX, double dMaxViewY,
-                        double dScaleX, double dScaleY, LONG nOriginX, LONG nOriginY) const
+                        double dScaleX, double dScaleY, LONG nOriginX, LONG nOriginY,
+                        const ProjectSettings& settings) const
 {
     TraceScope trace("Direction::DrawLine(CDC *pDC, double dMinViewX, double dMinViewY, double dMaxViewX, "
                      "double dMaxViewY, double dScaleX, double dScaleY, long nOriginX, long nOriginY)");
-    const ShownVariogram shown = ShownVariogramOf(*this);
+    const ShownVariogram shown = ShownVariogramOf(*this, settings);
     if (!pDC || !shown.pPoints)
         return 0;
     const LONG nLineType = m_aLineType[shown.nAssay];
@@ -127,11 +128,12 @@ int Direction::DrawLine(CDC* pDC, double dMinViewX, double dMinViewY, double dMa
 }
 
 int Direction::DrawMarkers(CDC* pDC, double dMinViewX, double dMinViewY, double dMaxViewX, double dMaxViewY,
-                           double dScaleX, double dScaleY, LONG nOriginX, LONG nOriginY) const
+                           double dScaleX, double dScaleY, LONG nOriginX, LONG nOriginY,
+                           const ProjectSettings& settings) const
 {
     TraceScope trace("Direction::DrawMarkers(CDC *pDC, double dMinViewX, double dMinViewY, double dMaxViewX, "
                      "double dMaxViewY, double dScaleX, double dScaleY, long nOriginX, long nOriginY)");
-    const ShownVariogram shown = ShownVariogramOf(*this);
+    const ShownVariogram shown = ShownVariogramOf(*this, settings);
     if (!pDC || !shown.pPoints)
         return 0;
     // The variogram graph numbers its markers from 1; 0 is none.
@@ -151,16 +153,17 @@ int Direction::DrawMarkers(CDC* pDC, double dMinViewX, double dMinViewY, double 
 }
 
 int Direction::DrawLabels(CDC* pDC, double dMinViewX, double dMinViewY, double dMaxViewX, double dMaxViewY,
-                          double dScaleX, double dScaleY, LONG nOriginX, LONG nOriginY) const
+                          double dScaleX, double dScaleY, LONG nOriginX, LONG nOriginY,
+                          ProjectSettings& settings) const
 {
     TraceScope trace("Direction::DrawLabels(CDC *pDC, double dMinViewX, double dMinViewY, double dMaxViewX, "
                      "double dMaxViewY, double dScaleX, double dScaleY, long nOriginX, long nOriginY)");
-    const ShownVariogram shown = ShownVariogramOf(*this);
+    const ShownVariogram shown = ShownVariogramOf(*this, settings);
     if (!pDC || !shown.pPoints || !m_aShowLabels[shown.nAssay])
         return 0;
-    const LabelPlacement& placement = LabelPlacementOf(g_projectSettings.m_nPointLabels);
+    const LabelPlacement& placement = LabelPlacementOf(settings.m_nPointLabels);
     // The angle stays in the project's font, and is saved with it.
-    LOGFONT& lfLabels = g_projectSettings.m_lfPointLabels;
+    LOGFONT& lfLabels = settings.m_lfPointLabels;
     lfLabels.lfEscapement = placement.nEscapement;
     lfLabels.lfOrientation = placement.nEscapement;
     CFont font;

@@ -25,14 +25,15 @@ LONG PairsOf(const Direction& d, int nKind, int nAssay, INT_PTR nLag)
 }
 } // namespace
 
-std::optional<PickedLag> NearestLag(const CArray<Direction>& aDirections, double dX, double dY)
+std::optional<PickedLag> NearestLag(const CArray<Direction>& aDirections, double dX, double dY,
+                                    const ProjectSettings& settings)
 {
     std::optional<PickedLag> nearest;
     double dNearest = std::numeric_limits<double>::infinity();
     for (INT_PTR n = 0; n < aDirections.GetSize(); ++n)
     {
         const Direction& d = aDirections[n];
-        const ShownVariogram shown = ShownVariogramOf(d);
+        const ShownVariogram shown = ShownVariogramOf(d, settings);
         if (!shown.pPoints)
             continue;
         for (INT_PTR i = 0; i < LagsWithPoints(d, *shown.pPoints); ++i)

@@ -12,6 +12,7 @@
 class AssayInfo;
 class CompositeSet;
 class Correlation;
+class ProjectSettings;
 
 struct PickedLag
 {
@@ -22,10 +23,12 @@ struct PickedLag
     double dGamma = 0.0;
 };
 
-// Among the lags with pairs of every direction that shows its variogram (see
-// ShownVariogramOf), the one whose point lies nearest to (dX, dY) in data
-// units; the first found wins a tie. None when no lag qualifies.
-std::optional<PickedLag> NearestLag(const CArray<Direction>& aDirections, double dX, double dY);
+// Among the lags with pairs of every direction that shows its variogram for
+// the graph of settings (see ShownVariogramOf), the one whose point lies
+// nearest to (dX, dY) in data units; the first found wins a tie. None when no
+// lag qualifies.
+std::optional<PickedLag> NearestLag(const CArray<Direction>& aDirections, double dX, double dY,
+                                    const ProjectSettings& settings);
 
 struct PickedClass
 {

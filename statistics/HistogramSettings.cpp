@@ -257,12 +257,11 @@ bool HistogramSettings::ProbabilityAxisOffset(double dProbability, double dZoomM
 
 void HistogramSettings::DrawActiveHistogram(CDC* pDC, double dMinViewX, double dMinViewY, double dMaxViewX,
                                             double dMaxViewY, double dScaleX, double dScaleY, LONG nOriginX,
-                                            LONG nOriginY) const
+                                            LONG nOriginY, const ProjectSettings& settings) const
 {
     TraceScope trace("HistogramSettings::DrawActiveHistogram(CDC *pDC, double dMinViewX, double dMinViewY, "
                      "double dMaxViewX, double dMaxViewY, double dScaleX, double dScaleY, long nOriginX, "
                      "long nOriginY)");
-    const ProjectSettings& settings = g_projectSettings;
     const AssayInfo* pAssay = ActiveAssay(settings);
     if (!pDC || !pAssay)
         return;
@@ -286,12 +285,12 @@ void HistogramSettings::DrawActiveHistogram(CDC* pDC, double dMinViewX, double d
 }
 
 void HistogramSettings::DrawActiveFrequencyDiagram(CDC* pDC, double dMinViewY, double dMaxViewY,
-                                                   double dScaleY, LONG nOriginX, LONG nOriginY) const
+                                                   double dScaleY, LONG nOriginX, LONG nOriginY,
+                                                   const ProjectSettings& settings) const
 {
     TraceScope trace(
         "HistogramSettings::DrawActiveFrequencyDiagram(CDC *pDC, double dMinViewY, double dMaxViewY, "
         "double dScaleY, long nOriginX, long nOriginY)");
-    const ProjectSettings& settings = g_projectSettings;
     const AssayInfo* pAssay = ActiveAssay(settings);
     if (!pDC || !pAssay)
         return;

@@ -12,6 +12,7 @@
 class AssayInfo;
 class CArchive;
 class CDC;
+class ProjectSettings;
 
 class HistogramSettings
 {
@@ -35,16 +36,17 @@ public:
     // Finite screening extents (unset ones are +-1e38).
     bool HoldsTogether() const;
 
-    // The bars of the active assay's histogram, on the scale the graph shows.
+    // The bars of the histogram of the active assay of settings, on the scale the graph shows.
     // The extents are the view's in data units, the scales its data units per
     // logical unit, the origin the logical point of the view's smallest X and Y.
     void DrawActiveHistogram(CDC* pDC, double dMinViewX, double dMinViewY, double dMaxViewX, double dMaxViewY,
-                             double dScaleX, double dScaleY, LONG nOriginX, LONG nOriginY) const;
+                             double dScaleX, double dScaleY, LONG nOriginX, LONG nOriginY,
+                             const ProjectSettings& settings) const;
     // The active assay's sorted values as markers over the probability axis,
     // with the reference marks of the 16, 50 and 84 % percentiles. Leaves the
     // marker colour and centred alignment set as the text colour and alignment.
     void DrawActiveFrequencyDiagram(CDC* pDC, double dMinViewY, double dMaxViewY, double dScaleY,
-                                    LONG nOriginX, LONG nOriginY) const;
+                                    LONG nOriginX, LONG nOriginY, const ProjectSettings& settings) const;
 
     // The logical distance from the graph origin of cumulative probability
     // dProbability on the probability axis of a graph zoomed to dZoomMinX ..

@@ -1,11 +1,13 @@
 #pragma once
 // What a direction shows on the variogram graph: the experimental variogram of
-// the graph's assay and kind (the active item and variogram type of
-// g_projectSettings), as the points its drawing members draw.
+// the graph's assay and kind (the active item and variogram type of the
+// project's settings), as the points its drawing members draw.
 
 #include "data/Direction.h"
 
 #include <algorithm>
+
+class ProjectSettings;
 
 struct ShownVariogram
 {
@@ -14,10 +16,10 @@ struct ShownVariogram
     const Direction::PointList* pPoints = nullptr; // null when the direction shows nothing
 };
 
-// The points the direction shows for the graph's assay and kind; none when it
-// is hidden for that assay, its points are not ready, or it has no such assay
-// or kind.
-ShownVariogram ShownVariogramOf(const Direction& d);
+// The points the direction shows for the graph's assay and kind in settings;
+// none when it is hidden for that assay, its points are not ready, or it has
+// no such assay or kind.
+ShownVariogram ShownVariogramOf(const Direction& d, const ProjectSettings& settings);
 
 // The lags that have a point.
 inline INT_PTR LagsWithPoints(const Direction& d, const Direction::PointList& points)

@@ -67,7 +67,8 @@ template <class Table, class Value> bool EntryOf(const Table& table, INT_PTR nLa
 } // namespace
 
 int Variogram::DrawLine(CDC* pDC, double dMinViewX, double dMinViewY, double dMaxViewX, double dMaxViewY,
-                        double dMaxZoomOutX, double dScaleX, double dScaleY, LONG nOriginX, LONG nOriginY)
+                        double dMaxZoomOutX, double dScaleX, double dScaleY, LONG nOriginX, LONG nOriginY,
+                        const ProjectSettings& settings)
 {
     TraceScope trace(
         "Variogram::DrawLine(CDC *pDC, double dMinViewX, double dMinViewY, double dMaxViewX, double "
@@ -80,7 +81,6 @@ int Variogram::DrawLine(CDC* pDC, double dMinViewX, double dMinViewY, double dMa
         component.UpdateRotation();
     }
 
-    const ProjectSettings& settings = g_projectSettings;
     const int a = settings.m_nActiveItem;
     const double dStep = dMaxZoomOutX / kCurveSteps;
     const GraphMapping mapping{dMinViewX, dMinViewY, dScaleX, dScaleY, nOriginX, nOriginY};
@@ -113,11 +113,10 @@ int Variogram::DrawLine(CDC* pDC, double dMinViewX, double dMinViewY, double dMa
     return 1;
 }
 
-double Variogram::CalculateVariogramFit()
+double Variogram::CalculateVariogramFit(const ProjectSettings& settings)
 {
     TraceScope trace("Variogram::CalculateVariogramFit()");
     m_dPreviousFit = m_dFit;
-    const ProjectSettings& settings = g_projectSettings;
     const int a = settings.m_nActiveItem;
     const int nKind = settings.m_nVariogramType;
     double S = 0.0;

@@ -142,7 +142,7 @@ int main(int argc, char** argv)
     CArray<double, double> missings;
     missings.Add(-999.0);
     missings.Add(-999.0);
-    settings.UpdateAssayData(names, values, missings);
+    settings.UpdateAssayData(names, values, missings, g_compositeSet);
     settings.m_nInputDataType = kInputData3D;
     settings.m_bProjectOpen = 1;
 

@@ -2,6 +2,7 @@
 
 #include "app/CVeltrixDoc.h"
 #include "app/Resource.h"
+#include "data/CompositeSet.h"
 #include "data/NumericHelpers.h"
 #include "data/ProjectSettings.h"
 #include "platform/core/CDC.h"
@@ -183,19 +184,20 @@ void CVeltrixView::OnDraw(CDC* pDC, int nWidth, int nHeight)
     {
         DrawFrequencyGraphAxes(pDC);
         g_histogramSettings.DrawActiveFrequencyDiagram(pDC, m_dMinViewY, m_dMaxViewY, m_dScaleY, m_nOriginX,
-                                                       m_nOriginY);
+                                                       m_nOriginY, s);
     }
     else if (s.m_nGraphKind == 1)
     {
         DrawHistogramGraphAxes(pDC);
         g_histogramSettings.DrawActiveHistogram(pDC, m_dMinViewX, m_dMinViewY, m_dMaxViewX, m_dMaxViewY,
-                                                m_dScaleX, m_dScaleY, m_nOriginX, m_nOriginY);
+                                                m_dScaleX, m_dScaleY, m_nOriginX, m_nOriginY, s);
     }
     else if (s.m_nGraphKind == 2 && bScattergrams)
     {
         DrawCorrelogramGraphAxes(pDC);
         g_correlationSettings.DrawActiveCorrelation(pDC, m_dMinViewX, m_dMinViewY, m_dMaxViewX, m_dMaxViewY,
-                                                    m_dScaleX, m_dScaleY, m_nOriginX, m_nOriginY);
+                                                    m_dScaleX, m_dScaleY, m_nOriginX, m_nOriginY, s,
+                                                    g_compositeSet);
     }
 }
 
@@ -206,17 +208,17 @@ void CVeltrixView::DrawVariogramData(CDC* pDC)
     for (const Direction& direction : s.m_aDirections)
     {
         direction.DrawLine(pDC, m_dMinViewX, m_dMinViewY, m_dMaxViewX, m_dMaxViewY, m_dScaleX, m_dScaleY,
-                           m_nOriginX, m_nOriginY);
+                           m_nOriginX, m_nOriginY, s);
         direction.DrawMarkers(pDC, m_dMinViewX, m_dMinViewY, m_dMaxViewX, m_dMaxViewY, m_dScaleX, m_dScaleY,
-                              m_nOriginX, m_nOriginY);
+                              m_nOriginX, m_nOriginY, s);
         direction.DrawLabels(pDC, m_dMinViewX, m_dMinViewY, m_dMaxViewX, m_dMaxViewY, m_dScaleX, m_dScaleY,
-                             m_nOriginX, m_nOriginY);
+                             m_nOriginX, m_nOriginY, s);
     }
     Variogram* pModel = ActiveModel();
     if (pModel && s.m_aDirections.GetSize() > 0)
         pModel->DrawLine(pDC, m_dMinViewX, m_dMinViewY, m_dMaxViewX, m_dMaxViewY, m_dMaxZoomOutX, m_dScaleX,
-                         m_dScaleY, m_nOriginX, m_nOriginY);
-    m_dFit = pModel && s.m_bVariogramsCalculated ? pModel->CalculateVariogramFit() : 100.0;
+                         m_dScaleY, m_nOriginX, m_nOriginY, s);
+    m_dFit = pModel && s.m_bVariogramsCalculated ? pModel->CalculateVariogramFit(s) : 100.0;
 }
 
 Variogram* CVeltrixView::ActiveModel() const

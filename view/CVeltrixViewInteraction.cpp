@@ -251,7 +251,8 @@ void CVeltrixView::OnLButtonDblClk(int x, int y)
 
 void CVeltrixView::ReportVariogramLag(double dX, double dY) const
 {
-    const std::optional<PickedLag> lag = NearestLag(g_projectSettings.m_aDirections, dX, dY);
+    const std::optional<PickedLag> lag =
+        NearestLag(g_projectSettings.m_aDirections, dX, dY, g_projectSettings);
     if (!lag)
         return;
     CString strMessage;

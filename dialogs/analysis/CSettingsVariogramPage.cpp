@@ -1,6 +1,7 @@
 #include "dialogs/analysis/CSettingsVariogramPage.h"
 
 #include "data/CompositeSet.h"
+#include "data/ProjectSettings.h"
 #include "dialogs/analysis/CSettingsAssayPage.h"
 #include "dialogs/analysis/CSettingsPropertySheet.h"
 #include "platform/core/MessageBox.h"
@@ -188,7 +189,7 @@ void CSettingsVariogramPage::OnBrowseButton()
         AfxMessageBox("This will remove all existing Distribution Composites. Continue?",
                       MB_YESNO | MB_ICONQUESTION) == IDNO)
         return;
-    if (external.AnalyzeCompositeDatasetText(3) != 1)
+    if (external.AnalyzeCompositeDatasetText(3, g_projectSettings) != 1)
         return;
     CString strLoaded;
     strLoaded.Format("%ld Composites Loaded", static_cast<long>(external.m_nNbComposites));

@@ -1,6 +1,7 @@
 #include "dialogs/estimation/CSimulationGeneralSettingsPage.h"
 
 #include "data/CompositeSet.h"
+#include "data/ProjectSettings.h"
 #include "dialogs/estimation/AssayValueRange.h"
 #include "dialogs/estimation/CSimulationPropertySheet.h"
 #include "dialogs/estimation/LayoutDialogControls.h"
@@ -218,7 +219,7 @@ void CSimulationGeneralSettingsPage::OnBrowse()
         AfxMessageBox("This will remove all existing Distribution Composites. Continue?",
                       MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    if (pExternal->AnalyzeCompositeDatasetText(CompositeSet::kReplaceComposites) == 0)
+    if (pExternal->AnalyzeCompositeDatasetText(CompositeSet::kReplaceComposites, g_projectSettings) == 0)
         return;
     CString strMessage;
     strMessage.Format("%d Composites Loaded", static_cast<int>(pExternal->m_nNbComposites));

@@ -32,7 +32,7 @@ void ThreeAssayProject()
         missings.Add(-(i + 1.0));
     }
     CompositeSet& set = g_compositeSet;
-    g_projectSettings.UpdateAssayData(names, defaults, missings);
+    g_projectSettings.UpdateAssayData(names, defaults, missings, g_compositeSet);
     for (int c = 1; c <= 2; ++c)
     {
         Composite composite;
@@ -44,7 +44,7 @@ void ThreeAssayProject()
         set.m_aComposites.Add(composite);
     }
     set.m_nNbComposites = 2;
-    set.UpdateAssayData();
+    set.UpdateAssayData(g_projectSettings);
 }
 
 std::vector<std::string> AssayNames()
@@ -198,7 +198,7 @@ TEST(AssayEditList, AppliedEditsMoveTheValuesWithTheirAssays)
         AssayEditList list;
         list.Fill(g_projectSettings);
         c.edits(list);
-        ASSERT_TRUE(ApplyAssayEdits(list));
+        ASSERT_TRUE(ApplyAssayEdits(list, g_projectSettings, g_compositeSet));
 
         EXPECT_EQ(AssayNames(), c.expectedNames);
         EXPECT_EQ(AssayColumnNames(), c.expectedNames);
@@ -242,17 +242,17 @@ TEST(AssayEditList, RefusesAListWithoutAssaysOrWithANameTwice)
     empty.Fill(g_projectSettings);
     for (LONG& nState : empty.m_anState)
         nState = AssayEditList::kRemoved;
-    EXPECT_FALSE(ApplyAssayEdits(empty));
+    EXPECT_FALSE(ApplyAssayEdits(empty, g_projectSettings, g_compositeSet));
 
     AssayEditList twice;
     twice.Fill(g_projectSettings);
     twice.m_astrNames[2] = "Au";
-    EXPECT_FALSE(ApplyAssayEdits(twice));
+    EXPECT_FALSE(ApplyAssayEdits(twice, g_projectSettings, g_compositeSet));
 
     AssayEditList stale;
     stale.Fill(g_projectSettings);
     stale.m_nProjectAssays = 2;
-    EXPECT_FALSE(ApplyAssayEdits(stale));
+    EXPECT_FALSE(ApplyAssayEdits(stale, g_projectSettings, g_compositeSet));
 
     EXPECT_EQ(AssayNames(), before);
     EXPECT_EQ(CompositeValues(g_compositeSet, 0), (NamedValues{{"Au", 11}, {"Ag", 12}, {"Cu", 13}}));
@@ -276,7 +276,7 @@ TEST(AssayEditList, EditedProjectKeepsEachValueWithItsAssayThroughSaveAndLoad)
     ASSERT_EQ(list.Edit(0, "Copper", 0.5, -99.0), Refusal::none);
     ASSERT_EQ(list.Add("Ag", 1.5, -5.0), Refusal::none);
     ASSERT_EQ(list.Remove(1), Refusal::none);
-    ASSERT_TRUE(ApplyAssayEdits(list));
+    ASSERT_TRUE(ApplyAssayEdits(list, g_projectSettings, g_compositeSet));
 
     NewProject loaded;
     ASSERT_TRUE(LoadProject(SaveProject(ProgramProject()), loaded.Records()));

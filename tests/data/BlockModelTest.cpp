@@ -66,7 +66,7 @@ TEST(BlockModelLoad, CountsLinesOutsideTheGridAndReadsOnToTheEnd)
     // + 1 (accepted), a line with a carriage return and a last line without a
     // line feed.
     SetSmallGrid(g_blockModel);
-    EXPECT_EQ(g_blockModel.LoadBlocks(Fixture("mixed.blk"), true, 1), 6);
+    EXPECT_EQ(g_blockModel.LoadBlocks(Fixture("mixed.blk"), true, 1, g_envelopeSet), 6);
     ASSERT_EQ(g_envelopeSet.m_aEnvelopes.GetSize(), 1);
     EXPECT_EQ(g_envelopeSet.m_nNbEnvelopes, 1);
     const GridRuns& runs = g_envelopeSet.m_aEnvelopes[0].m_aInputRuns;
@@ -98,7 +98,7 @@ TEST(BlockModelLoad, IntegersBeyond32BitsRejectTheirLine)
     for (int row = 0; row < 3; ++row)
         g_blockModel.m_columnLayout.m_anLengths[row] = 12;
     // 4294967297 and -4294967295 would wrap to index 1 in 32 bits.
-    EXPECT_EQ(g_blockModel.LoadBlocks(Fixture("wide-fields.blk"), false, 1), 2);
+    EXPECT_EQ(g_blockModel.LoadBlocks(Fixture("wide-fields.blk"), false, 1, g_envelopeSet), 2);
     EXPECT_TRUE(g_envelopeSet.m_aEnvelopes.IsEmpty());
 }
 
@@ -106,7 +106,7 @@ TEST(BlockModelLoad, RunsFollowTheBlocksWhateverTheLineOrder)
 {
     // Columns 7, 3, 2, 4 and 3 again of bench 2, row 3.
     g_blockModel.setGridA(1.0, 1.0, 1.0, 0.0, 0.0, 0.0, 1, 1, 1, 10, 4, 3);
-    EXPECT_EQ(g_blockModel.LoadBlocks(Fixture("one-row.blk"), true, 1), 0);
+    EXPECT_EQ(g_blockModel.LoadBlocks(Fixture("one-row.blk"), true, 1, g_envelopeSet), 0);
     EXPECT_EQ(RunsOf(g_envelopeSet.m_aEnvelopes[0].m_aInputRuns[1][2]), (std::vector<int>{1, 3, 6, 6}));
 }
 
@@ -114,21 +114,21 @@ TEST(BlockModelLoad, LayoutWithoutIndexRowsRejectsEveryLine)
 {
     SetSmallGrid(g_blockModel);
     g_blockModel.m_columnLayout.m_anPositions.SetSize(2);
-    EXPECT_EQ(g_blockModel.LoadBlocks(Fixture("one-row.blk"), false, 1), 5);
+    EXPECT_EQ(g_blockModel.LoadBlocks(Fixture("one-row.blk"), false, 1, g_envelopeSet), 5);
 }
 
 TEST(BlockModelLoad, EmptyOrMissingFiles)
 {
     SetSmallGrid(g_blockModel);
-    EXPECT_EQ(g_blockModel.LoadBlocks(Fixture("empty.blk"), true, 1), 0);
+    EXPECT_EQ(g_blockModel.LoadBlocks(Fixture("empty.blk"), true, 1, g_envelopeSet), 0);
     ASSERT_EQ(g_envelopeSet.m_aEnvelopes.GetSize(), 1);
     EXPECT_EQ(g_envelopeSet.m_aEnvelopes[0].m_aInputRuns.GetSize(), 3);
     for (const BenchRuns& bench : g_envelopeSet.m_aEnvelopes[0].m_aInputRuns)
         for (const RowRuns& row : bench)
             EXPECT_TRUE(row.IsEmpty());
 
-    EXPECT_EQ(g_blockModel.LoadBlocks(Fixture("missing.blk"), true, 1), -1);
-    EXPECT_EQ(g_blockModel.LoadBlocks(Fixture(""), true, 1), -1); // a directory
+    EXPECT_EQ(g_blockModel.LoadBlocks(Fixture("missing.blk"), true, 1, g_envelopeSet), -1);
+    EXPECT_EQ(g_blockModel.LoadBlocks(Fixture(""), true, 1, g_envelopeSet), -1); // a directory
     EXPECT_EQ(g_envelopeSet.m_aEnvelopes.GetSize(), 1);
     EXPECT_EQ(g_envelopeSet.m_nNbEnvelopes, 1);
 }
@@ -140,8 +140,8 @@ TEST(BlockModelLoad, ShowsTheCountEveryHundredLinesUnderAWaitCursor)
     std::string lines;
     for (int line = 0; line < 250; ++line)
         lines += "  1  1  1\n";
-    EXPECT_EQ(g_blockModel.LoadBlocks(dir.Write("250-lines.blk", lines), false, 1), 0);
-    EXPECT_EQ(g_blockModel.LoadBlocks(Fixture("missing.blk"), false, 1), -1);
+    EXPECT_EQ(g_blockModel.LoadBlocks(dir.Write("250-lines.blk", lines), false, 1, g_envelopeSet), 0);
+    EXPECT_EQ(g_blockModel.LoadBlocks(Fixture("missing.blk"), false, 1, g_envelopeSet), -1);
 
     const ScriptedInteraction& scripted = ScriptedInteraction::Installed();
     // A wait cursor for each load, taken back also when the file does not open.
@@ -186,11 +186,11 @@ TEST(BlockModelExport, AppendsTheLineOfABlockReadFromAFile)
     block.m_aLogErrors[1] = 99.0;
     block.m_aStdErrors[1] = 123456.789;
     block.m_aSampleCounts[1] = 0;
-    EXPECT_TRUE(model.ExportBlock(block)); // a new block
+    EXPECT_TRUE(model.ExportBlock(block, g_krigeSettings)); // a new block
     EXPECT_EQ(TempDir::Read(g_krigeSettings.m_strOutputBlockFile), earlier);
 
     block.m_nStatus = Block::STATUS_READ_FROM_FILE;
-    EXPECT_TRUE(model.ExportBlock(block));
+    EXPECT_TRUE(model.ExportBlock(block, g_krigeSettings));
     // Columns 1-3 "  4", 4-7 "  03" (two digits at least), 8-9 "12" of 123,
     // 10-11 "17", 12-19 "  12.346", 20-25 "  0.50", 26-31 "   1.3",
     // 32-41 "   -7.2500", 47-49 blank (a count of 0 with no decimals has no
@@ -203,7 +203,7 @@ TEST(BlockModelExport, AppendsTheLineOfABlockReadFromAFile)
     // With one variable the line ends with the first standard error, at column
     // 31, though the sample count is written after it.
     model.m_nVariables = 1;
-    EXPECT_TRUE(model.ExportBlock(block));
+    EXPECT_TRUE(model.ExportBlock(block, g_krigeSettings));
     EXPECT_EQ(TempDir::Read(g_krigeSettings.m_strOutputBlockFile),
               earlier + line + "\n" + firstVariable + "\n");
 }
@@ -216,7 +216,7 @@ TEST(BlockModelExport, OutputFileThatDoesNotOpenGivesFalse)
     for (const CString& path : {CString(), CString("/nonexistent/folder/out.blk"), dir.File(".")})
     {
         g_krigeSettings.m_strOutputBlockFile = path;
-        EXPECT_FALSE(g_blockModel.ExportBlock(block)) << path.GetString();
+        EXPECT_FALSE(g_blockModel.ExportBlock(block, g_krigeSettings)) << path.GetString();
     }
 }
 
@@ -293,15 +293,15 @@ TEST(BlockModelGrid, EnvelopeNumberOfABlock)
     block.m_nIX = 3;
     block.m_nIY = 2;
     block.m_nIZ = 1;
-    EXPECT_EQ(g_blockModel.CalculateEnvelopeNumber(block), 0);
+    EXPECT_EQ(g_blockModel.CalculateEnvelopeNumber(block, g_envelopeSet), 0);
     block.m_nIX = 1;
-    EXPECT_EQ(g_blockModel.CalculateEnvelopeNumber(block), 1);
+    EXPECT_EQ(g_blockModel.CalculateEnvelopeNumber(block, g_envelopeSet), 1);
     EXPECT_EQ(block.m_nEnvelope, 1);
     block.m_nIY = 3;
-    EXPECT_EQ(g_blockModel.CalculateEnvelopeNumber(block), -1);
+    EXPECT_EQ(g_blockModel.CalculateEnvelopeNumber(block, g_envelopeSet), -1);
     EXPECT_EQ(block.m_nEnvelope, -1);
     block.m_nIZ = 7; // beyond every envelope's benches
-    EXPECT_EQ(g_blockModel.CalculateEnvelopeNumber(block), -1);
+    EXPECT_EQ(g_blockModel.CalculateEnvelopeNumber(block, g_envelopeSet), -1);
 }
 
 TEST(BlockModelArchive, StoresLayoutThenGridLargestBeforeSmallest)

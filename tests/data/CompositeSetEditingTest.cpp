@@ -41,7 +41,9 @@ protected:
         ScriptedFlatFileDialogs& dialogs = ScriptedFlatFileDialogs::Install();
         dialogs.ChooseFile(CompositeFixture("grade-thickness.csv"));
         ScriptedInteraction::Installed().QueueAnswer(IDNO);
-        ASSERT_EQ(g_compositeSet.AnalyzeCompositeDatasetText(CompositeSet::kReplaceComposites), 1);
+        ASSERT_EQ(
+            g_compositeSet.AnalyzeCompositeDatasetText(CompositeSet::kReplaceComposites, g_projectSettings),
+            1);
         g_projectSettings.m_strWorkingDirectory = m_dir.Path().string();
         m_strTable = m_dir.File("veltrix_data.csv");
         m_before = CurrentProjectImage();
@@ -84,7 +86,7 @@ TEST_F(CompositeEditing, UntouchedOrResavedTableKeepsTheComposites)
     {
         if (bResave)
             EditTableTo(kTable);
-        EXPECT_FALSE(g_compositeSet.ViewComposites());
+        EXPECT_FALSE(g_compositeSet.ViewComposites(g_projectSettings));
         EXPECT_EQ(TempDir::Read(m_strTable), kTable);
         EXPECT_TRUE(CurrentProjectImage() == m_before);
     }
@@ -102,7 +104,7 @@ TEST_F(CompositeEditing, EditedTableAcceptedReplacesTheCompositesWithItsValuesAs
                 "T2,10,5,0.5,3,1\n");
     ScriptedInteraction::Installed().QueueAnswer(IDYES);
 
-    ASSERT_TRUE(g_compositeSet.ViewComposites());
+    ASSERT_TRUE(g_compositeSet.ViewComposites(g_projectSettings));
 
     EXPECT_EQ(m_strTableShown, kTable);
     EXPECT_EQ(NewMessages(), (std::vector<CString>{kReturnNotice, kChangedQuestion}));
@@ -155,7 +157,7 @@ TEST_F(CompositeEditing, EditedTableRefusedOrUnreadableKeepsTheComposites)
         m_nMessagesBefore = ScriptedInteraction::Installed().Messages().size();
         EditTableTo(c.strEdited);
         ScriptedInteraction::Installed().QueueAnswer(c.nAnswer);
-        EXPECT_FALSE(g_compositeSet.ViewComposites());
+        EXPECT_FALSE(g_compositeSet.ViewComposites(g_projectSettings));
         EXPECT_EQ(NewMessages(), c.messages);
         EXPECT_TRUE(CurrentProjectImage() == m_before);
     }
@@ -165,7 +167,7 @@ TEST_F(CompositeEditing, ShellThatFailedMeansNoWaitAndNoChange)
 {
     EditTableTo("Name,X,Y,Z,Cu,Au\nT1,0,0,2,7,0\n");
     ScriptedInteraction::Installed().QueueShellResult(ShellOpenResult::Failed);
-    EXPECT_FALSE(g_compositeSet.ViewComposites());
+    EXPECT_FALSE(g_compositeSet.ViewComposites(g_projectSettings));
     EXPECT_TRUE(NewMessages().empty());
     EXPECT_TRUE(CurrentProjectImage() == m_before);
 }
@@ -191,7 +193,7 @@ TEST_F(CompositeEditing, NoAssociatedProgramSaysWhereTheTableIsAndReadsItBackOnO
         scripted.QueueShellResult(ShellOpenResult::NoAssociation);
         if (bEdited)
             scripted.QueueAnswer(IDYES);
-        EXPECT_EQ(g_compositeSet.ViewComposites(), bEdited);
+        EXPECT_EQ(g_compositeSet.ViewComposites(g_projectSettings), bEdited);
         std::vector<CString> expected{strNotice};
         if (bEdited)
             expected.push_back(kChangedQuestion);
@@ -206,7 +208,7 @@ TEST_F(CompositeEditing, NoAssociatedProgramSaysWhereTheTableIsAndReadsItBackOnO
 TEST_F(CompositeEditing, TwoDimensionalTableHasNoZ)
 {
     g_projectSettings.m_nInputDataType = kInputData2D;
-    EXPECT_FALSE(g_compositeSet.ViewComposites());
+    EXPECT_FALSE(g_compositeSet.ViewComposites(g_projectSettings));
     EXPECT_EQ(TempDir::Read(m_strTable), "Name,X Coordinate,Y Coordinate,Cu,Au\n"
                                          "T1,0,0,6,0\n"
                                          "T2,10,5,2,1\n");
@@ -215,7 +217,7 @@ TEST_F(CompositeEditing, TwoDimensionalTableHasNoZ)
 TEST_F(CompositeEditing, TableThatCannotBeWrittenIsReported)
 {
     g_projectSettings.m_strWorkingDirectory = m_dir.File("no-such-folder");
-    EXPECT_FALSE(g_compositeSet.ViewComposites());
+    EXPECT_FALSE(g_compositeSet.ViewComposites(g_projectSettings));
     EXPECT_TRUE(ScriptedInteraction::Installed().ShellOpens().empty());
     ASSERT_EQ(NewMessages().size(), 1u);
     EXPECT_NE(NewMessages()[0].Find("veltrix_data.csv"), -1);

@@ -54,7 +54,7 @@ int ExportTo(const CString& strPath)
 {
     ScriptedFlatFileDialogs& dialogs = ScriptedFlatFileDialogs::Install();
     dialogs.ChooseFile(strPath.str());
-    return g_compositeSet.ExportComposites();
+    return g_compositeSet.ExportComposites(g_projectSettings, g_envelopeSet, g_blockModel);
 }
 
 const std::string kHeader3D = "Name,X Coordinate,Y Coordinate,Z Coordinate,Cu,Au\n";
@@ -76,7 +76,7 @@ TEST(CompositeExport, WritesTheCompositesWithinEveryLimitBoundsIncluded)
 
     ScriptedFlatFileDialogs& dialogs = ScriptedFlatFileDialogs::Install();
     dialogs.ChooseFile(path.str());
-    ASSERT_EQ(g_compositeSet.ExportComposites(), 1);
+    ASSERT_EQ(g_compositeSet.ExportComposites(g_projectSettings, g_envelopeSet, g_blockModel), 1);
 
     EXPECT_EQ(TempDir::Read(path), kHeader3D + "OnLowerBounds,0,0,0,1,0\n"
                                                "OnUpperBounds,10,10,10,2,5\n"
@@ -204,7 +204,7 @@ TEST(CompositeExport, NoFileChosenOrOpenedWritesNothing)
     {
         ScriptedFlatFileDialogs& dialogs = ScriptedFlatFileDialogs::Install();
         dialogs.Cancel();
-        EXPECT_EQ(g_compositeSet.ExportComposites(), 0);
+        EXPECT_EQ(g_compositeSet.ExportComposites(g_projectSettings, g_envelopeSet, g_blockModel), 0);
     }
     EXPECT_EQ(ExportTo("/nonexistent/folder/out.csv"), 0);
     ScriptedInteraction& scripted = ScriptedInteraction::Installed();
@@ -235,7 +235,8 @@ TEST(CompositeExport, LimitListsShorterThanTheAssaysAreRefusedBeforeAnyDialog)
         ScriptedFlatFileDialogs& dialogs = ScriptedFlatFileDialogs::Install();
         dialogs.ChooseFile(dir.File("out.csv").str());
 
-        EXPECT_THROW(g_compositeSet.ExportComposites(), CInvalidArgException);
+        EXPECT_THROW(g_compositeSet.ExportComposites(g_projectSettings, g_envelopeSet, g_blockModel),
+                     CInvalidArgException);
 
         EXPECT_TRUE(dialogs.Requests().empty());
         EXPECT_FALSE(std::filesystem::exists(dir.File("out.csv").str()));

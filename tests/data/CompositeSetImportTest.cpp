@@ -91,7 +91,7 @@ int ImportFile(const std::string& strPath, const std::vector<int>& answers, int 
     ScriptedFlatFileDialogs& dialogs = ScriptedFlatFileDialogs::Install();
     dialogs.ChooseFile(strPath);
     QueueAnswers(answers);
-    return g_compositeSet.AnalyzeCompositeDatasetText(flag);
+    return g_compositeSet.AnalyzeCompositeDatasetText(flag, g_projectSettings);
 }
 
 void ExpectAssayLimits(LONG nAssay, double dLower, double dUpper)
@@ -194,7 +194,8 @@ TEST_P(CompositeImportByKind, ReadsEveryRowInTheColumnsOfTheProjectKind)
     ScriptedInteraction& scripted = ScriptedInteraction::Installed();
     scripted.QueueAnswer(IDNO);
 
-    ASSERT_EQ(g_compositeSet.AnalyzeCompositeDatasetText(CompositeSet::kReplaceComposites), 1);
+    ASSERT_EQ(g_compositeSet.AnalyzeCompositeDatasetText(CompositeSet::kReplaceComposites, g_projectSettings),
+              1);
 
     ExpectComposites(kind.composites);
     const CompositeSet& set = g_compositeSet;
@@ -455,7 +456,8 @@ TEST_P(FailedCompositeImport, LeavesTheProjectAsItWas)
     else
         rotation.QueueCancel();
 
-    EXPECT_EQ(g_compositeSet.AnalyzeCompositeDatasetText(CompositeSet::kReplaceComposites), 0);
+    EXPECT_EQ(g_compositeSet.AnalyzeCompositeDatasetText(CompositeSet::kReplaceComposites, g_projectSettings),
+              0);
     EXPECT_EQ(MessageTexts(nMessagesBefore), failure.messages);
     EXPECT_TRUE(CurrentProjectImage() == before);
     EXPECT_EQ(g_compositeSet.m_aComposites.GetSize(), g_compositeSet.m_nNbComposites);

@@ -221,14 +221,14 @@ TEST(CompositeSet, UpdateAssayDataKeepsTheTrueExtremesOfEachAssay)
     CompositeSet set;
     set.m_aAssayMax.Add(99.0);
     Fill(set, {Sample("a", 0, 0, 0, {2.5, -1.0, 0.0}), Sample("b", 0, 0, 0, {4.0, -3.0, 0.0})});
-    set.UpdateAssayData();
+    set.UpdateAssayData(g_projectSettings);
     EXPECT_EQ(set.m_nNbAssays, 3);
     // All positive: the minimum is the smallest value, not 0; all negative likewise for the maximum.
     EXPECT_EQ(Entries(set.m_aAssayMin), (std::vector<double>{2.5, -3.0, 0.0}));
     EXPECT_EQ(Entries(set.m_aAssayMax), (std::vector<double>{4.0, -1.0, 0.0}));
 
     CompositeSet empty;
-    empty.UpdateAssayData();
+    empty.UpdateAssayData(g_projectSettings);
     EXPECT_EQ(Entries(empty.m_aAssayMin), std::vector<double>(3, 1e38));
     EXPECT_EQ(Entries(empty.m_aAssayMax), std::vector<double>(3, -1e38));
 }

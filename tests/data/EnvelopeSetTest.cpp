@@ -366,9 +366,9 @@ TEST(EnvelopeSetL3D, FirstEnvelopeInOrderOwnsEachBlock)
     // envelope 1 from two overlapping squares and one apart, envelope 2 from
     // the upper square again.
     SetUnitGrid(g_blockModel);
-    EXPECT_EQ(
-        g_blockModel.LoadBlocks(CString(std::string(VELTRIX_FIXTURES) + "/blocks/two-blocks.blk"), true, 1),
-        0);
+    EXPECT_EQ(g_blockModel.LoadBlocks(CString(std::string(VELTRIX_FIXTURES) + "/blocks/two-blocks.blk"), true,
+                                      1, g_envelopeSet),
+              0);
     const ColumnLayout layout = DigLayout();
     ASSERT_TRUE(g_envelopeSet.LoadEnvelopeDIG(Fixture("two-overlapping-and-one-apart.dig"), layout));
     ASSERT_TRUE(g_envelopeSet.LoadEnvelopeDIG(Fixture("upper-square.dig"), layout));

@@ -29,7 +29,7 @@ BOOL Update(ProjectSettings& p, const NewList& list)
         defaults.Add(list.defaults[i]);
         missings.Add(list.missings[i]);
     }
-    return p.UpdateAssayData(names, defaults, missings);
+    return p.UpdateAssayData(names, defaults, missings, g_compositeSet);
 }
 
 std::vector<std::string> AssayNames(const ProjectSettings& p)

@@ -28,7 +28,7 @@ void UseProject(int nKind, int nAssays)
         missings.Add(-999.0);
     }
     g_projectSettings = ProjectSettings();
-    g_projectSettings.UpdateAssayData(names, defaults, missings);
+    g_projectSettings.UpdateAssayData(names, defaults, missings, g_compositeSet);
     g_projectSettings.m_nInputDataType = nKind;
     g_compositeSet = CompositeSet();
 }
@@ -58,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CString path = WriteFuzzInput(data + 1, size - 1, "composites.csv");
     CsvFileReader reader(path.GetString(), kDelimiters[(data[0] / 12) % 4]);
     reader.readLine();
-    if (g_compositeSet.LoadComposites(CompositeSet::kReplaceComposites, false, reader) == 1)
+    if (g_compositeSet.LoadComposites(CompositeSet::kReplaceComposites, false, reader, g_projectSettings) ==
+        1)
         CheckLoadedSet(g_compositeSet);
     return 0;
 }

@@ -2,6 +2,10 @@
 #include "data/BlockModel.h"
 #include "data/EnvelopeSet.h"
 #include "data/KrigeSettings.h"
+#include "data/ProjectSettings.h"
+#include "kriging/GridBlockWalk.h"
+#include "kriging/KrigingRun.h"
+#include "platform/core/CThreadedProgressBar.h"
 #include "platform/core/FileOpen.h"
 #include "platform/core/Globals.h"
 #include "platform/core/MessageBox.h"
@@ -131,7 +135,7 @@ protected:
         krige.m_samples = g_compositeSet;
         const CString strLog = g_krigeSettings.m_strLogFile;
         g_krigeSettings.m_strLogFile.Empty();
-        krige.m_samples.ScreenCompositesForKriging();
+        krige.m_samples.ScreenCompositesForKriging(g_krigeSettings, g_blockModel, g_envelopeSet);
         g_krigeSettings.m_strLogFile = strLog;
         const LONG nSamples = static_cast<LONG>(krige.m_samples.m_aComposites.GetSize());
 
@@ -398,6 +402,65 @@ TEST_F(GridRunOnThreads, CancelEndsTheRunBeforeTheNextRowOnOneThreadAndOnMany)
     // the log says the run was cancelled.
     EXPECT_EQ(one.strLog.find("KRIGING SUMMARY"), std::string::npos);
     EXPECT_TRUE(one.strLog.ends_with("\n\nThe Kriging run was cancelled.")) << one.strLog;
+}
+
+namespace
+{
+// The steps of the grid run on a kriging record of the caller's, walked on
+// nThreads: what they leave in that record's files and record.
+GridRunResult WalkOnSettings(KrigeSettings& settings, unsigned nThreads)
+{
+    std::filesystem::remove(settings.m_strLogFile.GetString());
+    GridRunResult result;
+    KrigingRun run(settings, g_blockModel, g_envelopeSet, g_compositeSet, g_projectSettings.m_nNbAssays);
+    CThreadedProgressBar progress;
+    run.Begin();
+    run.StartEngine(true);
+    run.BuildEnvelope(settings.m_nSampleScreeningType);
+    EXPECT_TRUE(run.SelectSamples());
+    run.Envelopes().ResetToDefault();
+    EXPECT_TRUE(run.BuildEnvelope(settings.m_nBlockLimitsType));
+    run.StartStatistics();
+    EXPECT_TRUE(run.OpenOutputFile());
+    GridBlockWalk walk(settings, g_blockModel, run.Engine(), run.Envelopes().m_aEnvelopes[0], progress);
+    const bool bCompleted = walk.Run(nThreads);
+    progress.Finish();
+    result.bResult = run.Finish(bCompleted);
+    result.strOutput = TempDir::Read(settings.m_strOutputBlockFile);
+    result.strLog = TempDir::Read(settings.m_strLogFile);
+    result.strRecord = RunRecordText(settings);
+    return result;
+}
+} // namespace
+
+TEST_F(GridRunOnThreads, KrigeWithTheSettingsTheyAreGivenAndNotTheProjects)
+{
+    UseProject(KrigeSettings::Ordinary);
+    const GridRunResult project = Run();
+    ASSERT_EQ(project.bResult, TRUE);
+
+    // The same record under other files; the project's record then differs in
+    // its search, its files and its record, which a run on the given one must
+    // neither read nor write.
+    KrigeSettings given = g_krigeSettings;
+    given.m_strOutputBlockFile = m_dir.File("given.blk");
+    given.m_strLogFile = m_dir.File("given.log");
+    g_krigeSettings = KrigeSettings();
+    g_krigeSettings.m_strOutputBlockFile = m_dir.File("project.blk");
+    g_krigeSettings.m_strLogFile = m_dir.File("project.log");
+    const std::string strProjectRecord = RunRecordText(g_krigeSettings);
+
+    const GridRunResult one = WalkOnSettings(given, 1);
+    const GridRunResult many = WalkOnSettings(given, 5);
+    ExpectSameRun(one, many, "the given settings on one thread and on five");
+    EXPECT_EQ(one.bResult, TRUE);
+    EXPECT_EQ(one.strOutput, project.strOutput);
+    EXPECT_EQ(one.strRecord, project.strRecord);
+    // Every block line is logged, as the project's run logs it.
+    EXPECT_NE(one.strLog.find(ReadTextLines(given.m_strOutputBlockFile).back()), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(g_krigeSettings.m_strOutputBlockFile.GetString()));
+    EXPECT_FALSE(std::filesystem::exists(g_krigeSettings.m_strLogFile.GetString()));
+    EXPECT_EQ(RunRecordText(g_krigeSettings), strProjectRecord);
 }
 
 TEST_F(GridRun, IsRefusedWithItsMessageBeforeAnythingHappens)

@@ -70,11 +70,11 @@ TEST_F(BlockOutput, LineLengthCoversTheRowsTheRunWritesAndOnlyGrows)
         s.m_nKrigingType = c.nKrigingType;
         s.m_nBlockLimitsType = c.nBlockLimitsType;
         s.m_nBlockFileVariables = c.nVariables;
-        EXPECT_EQ(g_blockModel.DefineMaxOutputBlockLength(), c.nLength) << c.nKrigingType;
+        EXPECT_EQ(g_blockModel.DefineMaxOutputBlockLength(g_krigeSettings), c.nLength) << c.nKrigingType;
     }
     s.m_nKrigingType = KrigeSettings::Ordinary;
     s.m_nBlockLimitsType = KrigeSettings::ScreenNone;
-    EXPECT_EQ(g_blockModel.DefineMaxOutputBlockLength(), 62);
+    EXPECT_EQ(g_blockModel.DefineMaxOutputBlockLength(g_krigeSettings), 62);
     EXPECT_EQ(g_blockModel.m_nMaxLineLength, 62);
 }
 
@@ -82,13 +82,13 @@ TEST_F(BlockOutput, LinesOfKrigedAndDefaultBlocksInTheDefaultLayout)
 {
     KrigeSettings& s = g_krigeSettings;
     OpenOutput();
-    g_blockModel.DefineMaxOutputBlockLength();
-    EXPECT_EQ(g_blockModel.WriteBlock(12, 3, 1, m_krige, FALSE), 1);
-    EXPECT_EQ(g_blockModel.WriteBlock(13, 3, 1, m_krige, TRUE), 1);
+    g_blockModel.DefineMaxOutputBlockLength(g_krigeSettings);
+    EXPECT_EQ(g_blockModel.WriteBlock(g_krigeSettings, 12, 3, 1, m_krige, FALSE), 1);
+    EXPECT_EQ(g_blockModel.WriteBlock(g_krigeSettings, 13, 3, 1, m_krige, TRUE), 1);
     s.m_nKrigingType = KrigeSettings::Lognormal;
-    g_blockModel.DefineMaxOutputBlockLength();
-    EXPECT_EQ(g_blockModel.WriteBlock(1, 2, 3, m_krige, FALSE), 1);
-    EXPECT_EQ(g_blockModel.WriteBlock(4, 5, 6, m_krige, TRUE), 1);
+    g_blockModel.DefineMaxOutputBlockLength(g_krigeSettings);
+    EXPECT_EQ(g_blockModel.WriteBlock(g_krigeSettings, 1, 2, 3, m_krige, FALSE), 1);
+    EXPECT_EQ(g_blockModel.WriteBlock(g_krigeSettings, 4, 5, 6, m_krige, TRUE), 1);
     EXPECT_EQ(Output(), " 12  3  1  5    1.2346    0.5000\n"
                         " 13  3  1  0   -1.0000    0.0000\n"
                         "  1  2  3  5    1.2346    0.5000    0.0313\n"
@@ -106,14 +106,14 @@ TEST_F(BlockOutput, FileRunLinesCarryTheBlocksVariablesAfterTheRowsOfItsType)
     s.m_nBlockLimitsType = KrigeSettings::ScreenBlockFile;
     s.m_nBlockFileVariables = 2;
     OpenOutput();
-    g_blockModel.DefineMaxOutputBlockLength();
+    g_blockModel.DefineMaxOutputBlockLength(g_krigeSettings);
     Block block(2);
     block.m_nIX = 0;
     block.m_nIY = 9;
     block.m_nIZ = 99;
     block.m_aValues[0] = 2.5;
     block.m_aValues[1] = -0.125;
-    EXPECT_EQ(g_blockModel.WriteBlock(block, m_krige, FALSE), 1);
+    EXPECT_EQ(g_blockModel.WriteBlock(g_krigeSettings, block, m_krige, FALSE), 1);
     // An ordinary run leaves row 6 blank.
     EXPECT_EQ(Output(), "  1 10100  5    1.2346    0.5000              2.5000   -0.1250\n");
 }
@@ -123,11 +123,11 @@ TEST_F(BlockOutput, ANumberTooWideForItsFieldIsStarredAndCountedNotCut)
     KrigeSettings& s = g_krigeSettings;
     s.m_nDebugLevel = 1;
     OpenOutput();
-    g_blockModel.DefineMaxOutputBlockLength();
+    g_blockModel.DefineMaxOutputBlockLength(g_krigeSettings);
     m_krige.m_adEstimate[0] = 123456.7; // 11 characters with 4 decimals
-    EXPECT_EQ(g_blockModel.WriteBlock(1000, 3, 1, m_krige, FALSE), 1);
+    EXPECT_EQ(g_blockModel.WriteBlock(g_krigeSettings, 1000, 3, 1, m_krige, FALSE), 1);
     m_krige.m_adEstimate[0] = 99999.99994; // rounds to 99999.9999, 10 characters
-    EXPECT_EQ(g_blockModel.WriteBlock(999, 3, 1, m_krige, FALSE), 1);
+    EXPECT_EQ(g_blockModel.WriteBlock(g_krigeSettings, 999, 3, 1, m_krige, FALSE), 1);
     EXPECT_EQ(Output(), "***  3  1  5**********    0.5000\n"
                         "999  3  1  599999.9999    0.5000\n");
     EXPECT_EQ(s.m_nOutputFieldErrors, 1);
@@ -151,8 +151,8 @@ TEST_F(BlockOutput, FieldsBeyondColumn254MakeLongerLines)
     s.m_outputLayout.m_anLengths[5] = 12;
     s.m_outputLayout.m_anDecimals[5] = 6;
     OpenOutput();
-    EXPECT_EQ(g_blockModel.DefineMaxOutputBlockLength(), 311);
-    g_blockModel.WriteBlock(7, 8, 9, m_krige, FALSE);
+    EXPECT_EQ(g_blockModel.DefineMaxOutputBlockLength(g_krigeSettings), 311);
+    g_blockModel.WriteBlock(g_krigeSettings, 7, 8, 9, m_krige, FALSE);
     EXPECT_EQ(Output(), "  7  8  9  5    1.2346" + std::string(277, ' ') + "    0.500000\n");
 }
 
@@ -160,8 +160,8 @@ TEST_F(BlockOutput, WithoutAnOutputFileOnlyTheStatisticsTakeTheLine)
 {
     KrigeSettings& s = g_krigeSettings;
     s.m_nBlockPrinting = 1;
-    g_blockModel.DefineMaxOutputBlockLength();
-    EXPECT_EQ(g_blockModel.WriteBlock(1, 1, 1, m_krige, FALSE), 0);
+    g_blockModel.DefineMaxOutputBlockLength(g_krigeSettings);
+    EXPECT_EQ(g_blockModel.WriteBlock(g_krigeSettings, 1, 1, 1, m_krige, FALSE), 0);
     EXPECT_EQ(g_blockModel.m_dSumValues, 1.23456);
     EXPECT_EQ(s.m_dMinBlockValue, 1.23456);
     EXPECT_FALSE(IsRegularFile(s.m_strLogFile));
@@ -183,9 +183,9 @@ TEST_F(BlockOutput, BlockPrintingCopiesEachLineToTheLog)
         s.m_nBlockPrinting = c.nBlockPrinting;
         s.m_nDebugLevel = c.nDebugLevel;
         OpenOutput();
-        g_blockModel.DefineMaxOutputBlockLength();
-        g_blockModel.WriteBlock(2, 2, 2, m_krige, FALSE);
-        g_blockModel.WriteBlock(3, 2, 2, m_krige, TRUE);
+        g_blockModel.DefineMaxOutputBlockLength(g_krigeSettings);
+        g_blockModel.WriteBlock(g_krigeSettings, 2, 2, 2, m_krige, FALSE);
+        g_blockModel.WriteBlock(g_krigeSettings, 3, 2, 2, m_krige, TRUE);
         EXPECT_EQ(Output(), "  2  2  2  5    1.2346    0.5000\n  3  2  2  0   -1.0000    0.0000\n");
         EXPECT_EQ(TempDir::Read(s.m_strLogFile),
                   c.bCopied ? "\n  2  2  2  5    1.2346    0.5000\n  3  2  2  0   -1.0000    0.0000" : "")

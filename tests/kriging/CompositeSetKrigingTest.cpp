@@ -71,7 +71,7 @@ TEST_F(KrigingSelection, EachCompositeGetsItsVerdictTheLastFailingTestWinning)
                    {"TooRich", DPoint3D(5, 5, 5), 100.5, 1.0},
                    {"FarAndRich", DPoint3D(5, 5, 12.5), 100.5, 1.0},
                    {"FarZ", DPoint3D(5, 5, -2.5), 10.0, 1.0}});
-    EXPECT_EQ(m_set.ScreenCompositesForKriging(), 1);
+    EXPECT_EQ(m_set.ScreenCompositesForKriging(g_krigeSettings, g_blockModel, g_envelopeSet), 1);
     EXPECT_EQ(Names(), (std::vector<std::string>{"Inside", "OnTheEdge"}));
     EXPECT_EQ(m_set.m_nNbComposites, 2);
     // From the last composite to the first, each with its verdict.
@@ -115,7 +115,7 @@ TEST_F(KrigingSelection, LoggingLevelsChooseTheLines)
         g_krigeSettings.m_nSamplePrintingLevel = c.P;
         g_krigeSettings.m_nDebugLevel = c.D;
         SetComposites({{"A", DPoint3D(1, 1, 1), 3.0, 1.0}, {"B", DPoint3D(20, 1, 1), 3.0, 1.0}});
-        m_set.ScreenCompositesForKriging();
+        m_set.ScreenCompositesForKriging(g_krigeSettings, g_blockModel, g_envelopeSet);
         EXPECT_EQ(Log(), c.expected) << "P " << c.P << " D " << c.D;
         EXPECT_EQ(Names(), std::vector<std::string>{"A"});
     }
@@ -129,7 +129,7 @@ TEST_F(KrigingSelection, ValuesAreTransformedForTheKrigingType)
     // Lognormal: a grade of 0 is refused, the others become their logarithms.
     s.m_nKrigingType = KrigeSettings::Lognormal;
     SetComposites({{"Zero", DPoint3D(1, 1, 1), 0.0, 1.0}, {"Rich", DPoint3D(1, 1, 1), 80.0, 1.0}});
-    m_set.ScreenCompositesForKriging();
+    m_set.ScreenCompositesForKriging(g_krigeSettings, g_blockModel, g_envelopeSet);
     EXPECT_EQ(Names(), std::vector<std::string>{"Rich"});
     EXPECT_DOUBLE_EQ(m_set.m_aComposites[0].m_aValues[0], std::log(80.0));
     EXPECT_EQ(m_set.m_aAssayMax[0], 80.0);
@@ -142,7 +142,7 @@ TEST_F(KrigingSelection, ValuesAreTransformedForTheKrigingType)
     s.m_dIndicatorValue = 2.0;
     SetComposites({{"Low", DPoint3D(1, 1, 1), 1.9, 1.0}, {"AtValue", DPoint3D(1, 1, 1), 2.0, 1.0}});
     m_set.m_aAssayMin[0] = 0.5;
-    m_set.ScreenCompositesForKriging();
+    m_set.ScreenCompositesForKriging(g_krigeSettings, g_blockModel, g_envelopeSet);
     EXPECT_EQ(m_set.m_aComposites[0].m_aValues[0], 0.0);
     EXPECT_EQ(m_set.m_aComposites[1].m_aValues[0], 1.0);
     EXPECT_EQ(m_set.m_aAssayMin[0], 0.0);
@@ -154,7 +154,7 @@ TEST_F(KrigingSelection, ValuesAreTransformedForTheKrigingType)
     s.m_dMaxCutoff2 = 60.0;
     std::filesystem::remove(s.m_strLogFile.str());
     SetComposites({{"Kept", DPoint3D(1, 1, 1), 500.0, 60.0}, {"Silvery", DPoint3D(1, 1, 1), 1.0, 60.5}});
-    m_set.ScreenCompositesForKriging();
+    m_set.ScreenCompositesForKriging(g_krigeSettings, g_blockModel, g_envelopeSet);
     EXPECT_EQ(Names(), std::vector<std::string>{"Kept"});
     EXPECT_EQ(m_set.m_aAssayMax[0], 500.0);
     EXPECT_EQ(m_set.m_aAssayMax[1], 60.0);
@@ -178,7 +178,7 @@ TEST_F(KrigingSelection, EnvelopeAndDownwardBenches)
     s.m_nSampleScreeningType = KrigeSettings::ScreenL3DFile;
     s.m_nSamplePrintingLevel = 2;
     SetComposites({{"In", DPoint3D(2, 2, 0), 1.0, 1.0}, {"Out", DPoint3D(0, 0, 0), 1.0, 1.0}});
-    m_set.ScreenCompositesForKriging();
+    m_set.ScreenCompositesForKriging(g_krigeSettings, g_blockModel, g_envelopeSet);
     EXPECT_EQ(Names(), std::vector<std::string>{"In"});
     EXPECT_EQ(m_set.m_aComposites[0].m_nEnvelope, 0);
     EXPECT_NE(Log().find("OUTSIDE SCREENING LIMITS"), std::string::npos);
@@ -191,7 +191,7 @@ TEST_F(KrigingSelection, EnvelopeAndDownwardBenches)
     SetComposites({{"Low", DPoint3D(5, 5, -2), 1.0, 1.0},
                    {"High", DPoint3D(5, 5, 12), 1.0, 1.0},
                    {"Above", DPoint3D(5, 5, 12.01), 1.0, 1.0}});
-    m_set.ScreenCompositesForKriging();
+    m_set.ScreenCompositesForKriging(g_krigeSettings, g_blockModel, g_envelopeSet);
     EXPECT_EQ(Names(), (std::vector<std::string>{"Low", "High"}));
 }
 
@@ -216,7 +216,7 @@ TEST_F(KrigingSelection, BenchWindowsHoldEveryCompositeTheEllipsoidCanReach)
             composites.push_back({"DH", DPoint3D(0.0, 0.0, coordinate(random)), 1.0, 1.0});
         SetComposites(composites);
         // The ellipsoid's rotated box, computed when the windows are: composites on its edges too.
-        ASSERT_EQ(m_set.CalcCompositeRangeForBenches(), 1);
+        ASSERT_EQ(m_set.CalcCompositeRangeForBenches(g_krigeSettings, g_blockModel), 1);
         EXPECT_EQ(s.m_bSearchRotated, 1);
         EXPECT_EQ(m_set.m_bSortedByZ, 1);
         const double hz = e.m_dHalfExtentZ;
@@ -224,7 +224,7 @@ TEST_F(KrigingSelection, BenchWindowsHoldEveryCompositeTheEllipsoidCanReach)
         m_set.m_aComposites[0].m_pos.m_dZ = zc3 - hz;
         m_set.m_aComposites[1].m_pos.m_dZ = zc3 + hz;
         m_set.m_aComposites[2].m_pos.m_dZ = zc3 + hz;
-        ASSERT_EQ(m_set.CalcCompositeRangeForBenches(), 1);
+        ASSERT_EQ(m_set.CalcCompositeRangeForBenches(g_krigeSettings, g_blockModel), 1);
 
         const INT_PTR n = m_set.m_aComposites.GetSize();
         ASSERT_EQ(m_set.m_aBenchFirst.GetSize(), 10);
@@ -255,7 +255,7 @@ TEST_F(KrigingSelection, FewerThanTwoCompositesGiveNoBenchWindows)
 {
     SetComposites({{"Alone", DPoint3D(1, 1, 1), 1.0, 1.0}});
     m_set.m_aBenchFirst.Add(4);
-    EXPECT_EQ(m_set.CalcCompositeRangeForBenches(), 0);
+    EXPECT_EQ(m_set.CalcCompositeRangeForBenches(g_krigeSettings, g_blockModel), 0);
     EXPECT_EQ(m_set.m_aBenchFirst.GetSize(), 1);
 }
 
@@ -285,7 +285,9 @@ TEST_F(KrigingSelection, RowWindowsIncludeBothEdges)
     for (const Case& c : cases)
     {
         LONG first = -1, last = -1;
-        EXPECT_EQ(m_set.CalcCompositeRangeForColumn(c.column, c.start, c.end, first, last), 1);
+        EXPECT_EQ(m_set.CalcCompositeRangeForColumn(g_krigeSettings, g_blockModel, c.column, c.start, c.end,
+                                                    first, last),
+                  1);
         EXPECT_EQ(first, c.first) << c.column << " " << c.start << " " << c.end;
         EXPECT_EQ(last, c.last) << c.column << " " << c.start << " " << c.end;
     }

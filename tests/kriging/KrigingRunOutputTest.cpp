@@ -151,7 +151,7 @@ TEST(KrigingRunUnwound, LeavesTheFormerFileAndNoOtherFile)
         ASSERT_TRUE(run.OpenOutputFile());
         ASSERT_NE(g_blockModel.m_pOutputFile, nullptr);
         for (LONG ix = 1; ix <= 3; ++ix)
-            ASSERT_EQ(g_blockModel.WriteBlock(ix, 1, 1, run.Engine(), TRUE), 1);
+            ASSERT_EQ(g_blockModel.WriteBlock(g_krigeSettings, ix, 1, 1, run.Engine(), TRUE), 1);
         // The lines reach the file beside the former one before the run unwinds.
         std::fflush(g_blockModel.m_pOutputFile);
         throw std::runtime_error("a fault in the middle of the run");

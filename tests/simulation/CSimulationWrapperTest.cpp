@@ -1,6 +1,8 @@
 // The simulation part of the project document, and the composites a run takes.
 #include "simulation/CSimulationWrapper.h"
 
+#include "data/EnvelopeSet.h"
+#include "data/ProjectSettings.h"
 #include "data/base_classes/UserFlatFileFactory.h"
 #include "data/base_classes/VelUserFlatFile.h"
 #include "platform/core/MessageBox.h"
@@ -16,9 +18,15 @@
 
 namespace
 {
+// The part in a document of the project's version and assays, as the document archives it.
+void SerializePart(CSimulationWrapper& wrapper, CArchive& ar)
+{
+    wrapper.Serialize(ar, g_projectSettings.m_nDocumentVersion, g_projectSettings.m_nNbAssays);
+}
+
 std::vector<BYTE> StoredPart(CSimulationWrapper& wrapper)
 {
-    return StoredBytes([&](CArchive& ar) { wrapper.Serialize(ar); });
+    return StoredBytes([&](CArchive& ar) { SerializePart(wrapper, ar); });
 }
 
 // A simulation part away from every default: an output chosen, distribution
@@ -64,7 +72,7 @@ TEST(SimulationPartArchive, OutputDescriptionDistributionCompositesSettingsAndBa
     EXPECT_EQ(bytes, parts);
 
     CSimulationWrapper loaded(&g_compositeSet);
-    LoadAll(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    LoadAll(bytes, [&](CArchive& ar) { SerializePart(loaded, ar); });
     EXPECT_EQ(StoredPart(loaded), bytes);
     EXPECT_EQ(loaded.m_pOutputFile->getFullPath(), "/data/out.csv");
     EXPECT_EQ(loaded.m_pDistributionComposites->m_nNbComposites, 2);
@@ -77,7 +85,7 @@ TEST(SimulationPartArchive, OutputDescriptionDistributionCompositesSettingsAndBa
     CSimulationWrapper fresh(&g_compositeSet);
     const std::vector<BYTE> freshBytes = StoredPart(fresh);
     CSimulationWrapper reloaded(&g_compositeSet);
-    LoadAll(freshBytes, [&](CArchive& ar) { reloaded.Serialize(ar); });
+    LoadAll(freshBytes, [&](CArchive& ar) { SerializePart(reloaded, ar); });
     EXPECT_EQ(StoredPart(reloaded), freshBytes);
 }
 
@@ -115,7 +123,7 @@ TEST(SimulationPartArchive, DocumentsBeforeTheOutputDescriptionKeepTheCurrentOne
         StoredBytes([&](CArchive& ar) { loaded.m_pOutputFile->Serialize(ar); });
     g_projectSettings.m_nDocumentVersion = 1010;
     CArchive ar(bytes.data(), bytes.size());
-    loaded.Serialize(ar);
+    SerializePart(loaded, ar);
     EXPECT_EQ(StoredBytes([&](CArchive& a) { loaded.m_pOutputFile->Serialize(a); }), description);
     EXPECT_EQ(loaded.m_pDistributionComposites->m_nNbComposites, 2);
     EXPECT_EQ(loaded.m_pSettings->m_nSeed, 4242);
@@ -133,7 +141,7 @@ TEST(SimulationPartArchive, AShortPartThrowsAndLeavesEveryPieceAsItWas)
     CSimulationWrapper target(&g_compositeSet);
     target.m_pSettings->m_strVariable = "kept";
     const std::vector<BYTE> before = StoredPart(target);
-    ExpectEveryTruncationThrows(bytes, [&](CArchive& ar) { target.Serialize(ar); });
+    ExpectEveryTruncationThrows(bytes, [&](CArchive& ar) { SerializePart(target, ar); });
     EXPECT_EQ(StoredPart(target), before);
 }
 
@@ -171,16 +179,16 @@ TEST(SimulationComposites, TheVariableIsTheLastAssayOfItsNameOrTheFirstAssay)
     ThreeAssayProject();
     CSimulationSettings& s = *g_simulationWrapper.m_pSettings;
     s.m_strVariable = "Cu";
-    ASSERT_TRUE(g_simulationWrapper.importComposites());
+    ASSERT_TRUE(g_simulationWrapper.importComposites(g_projectSettings, g_envelopeSet));
     EXPECT_EQ(Values(*g_simulationWrapper.m_pControlPoints), (std::vector<double>{20.0, 21.0, 22.0, 23.0}));
     EXPECT_EQ(g_simulationWrapper.m_strVariableName, "Cu");
 
     s.m_strVariable.Empty();
-    ASSERT_TRUE(g_simulationWrapper.importComposites());
+    ASSERT_TRUE(g_simulationWrapper.importComposites(g_projectSettings, g_envelopeSet));
     EXPECT_EQ(s.m_strVariable, "Cu");
 
     s.m_strVariable = "Ag";
-    EXPECT_FALSE(g_simulationWrapper.importComposites());
+    EXPECT_FALSE(g_simulationWrapper.importComposites(g_projectSettings, g_envelopeSet));
     EXPECT_EQ(g_simulationWrapper.m_strVariableName, "unknow");
     EXPECT_EQ(ScriptedInteraction::Installed().Messages().back().nType, MB_OK | MB_ICONERROR);
 }
@@ -191,18 +199,18 @@ TEST(SimulationComposites, DistributionFromTheExternalSetOnlyWhenChosenAndNotEmp
     CSimulationSettings& s = *g_simulationWrapper.m_pSettings;
     s.m_strVariable = "Au";
     s.m_bDistributionFromLoadedData = 0;
-    ASSERT_TRUE(g_simulationWrapper.importComposites());
+    ASSERT_TRUE(g_simulationWrapper.importComposites(g_projectSettings, g_envelopeSet));
     EXPECT_EQ(Values(*g_simulationWrapper.m_pDistribution), (std::vector<double>{10.0, 11.0, 12.0, 13.0}));
 
     Composite external(3);
     external.m_aValues[1] = 99.0;
     g_simulationWrapper.m_pDistributionComposites->m_aComposites.Add(external);
     g_simulationWrapper.m_pDistributionComposites->m_nNbComposites = 1;
-    ASSERT_TRUE(g_simulationWrapper.importComposites());
+    ASSERT_TRUE(g_simulationWrapper.importComposites(g_projectSettings, g_envelopeSet));
     EXPECT_EQ(Values(*g_simulationWrapper.m_pDistribution), std::vector<double>{99.0});
     EXPECT_EQ(Values(*g_simulationWrapper.m_pControlPoints), (std::vector<double>{10.0, 11.0, 12.0, 13.0}));
     s.m_bDistributionFromLoadedData = 1;
-    ASSERT_TRUE(g_simulationWrapper.importComposites());
+    ASSERT_TRUE(g_simulationWrapper.importComposites(g_projectSettings, g_envelopeSet));
     EXPECT_EQ(Values(*g_simulationWrapper.m_pDistribution), (std::vector<double>{10.0, 11.0, 12.0, 13.0}));
 }
 
@@ -225,9 +233,30 @@ TEST(SimulationComposites, ScreeningKeepsThePointsOfTheFirstEnvelope)
         s.m_nScreeningType = c.nType;
         s.m_bScreenControlPoints = c.bScreenDistribution;
         s.m_strScreeningL3DFile = dir.Write("screen.L3D", "    1  2  1  4\n");
-        ASSERT_TRUE(g_simulationWrapper.importComposites());
+        ASSERT_TRUE(g_simulationWrapper.importComposites(g_projectSettings, g_envelopeSet));
         EXPECT_EQ(g_simulationWrapper.m_pControlPoints->m_aCtrlPts.GetSize(), c.nControlPoints) << c.nType;
         EXPECT_EQ(g_simulationWrapper.m_pDistribution->m_aCtrlPts.GetSize(), c.nDistribution) << c.nType;
+    }
+}
+
+TEST(SimulationComposites, TheScreeningEnvelopeIsBuiltInTheSetGiven)
+{
+    // Each source covers columns 1 to 4 of row 2 (1-based): the first two composites.
+    for (const LONG nType : {1, 3})
+    {
+        ResetTestGlobals();
+        ThreeAssayProject();
+        TempDir dir;
+        CSimulationSettings& s = *g_simulationWrapper.m_pSettings;
+        s.m_strVariable = "Au";
+        s.m_nScreeningType = nType;
+        s.m_strScreeningL3DFile = dir.Write("screen.L3D", "    1  2  1  4\n");
+        s.m_strScreeningNodeFile = dir.Write("nodes.blk", "  1  2  1\n  2  2  1\n  3  2  1\n  4  2  1\n");
+        EnvelopeSet envelopes;
+        ASSERT_TRUE(g_simulationWrapper.importComposites(g_projectSettings, envelopes)) << nType;
+        EXPECT_EQ(g_simulationWrapper.m_pControlPoints->m_aCtrlPts.GetSize(), 2) << nType;
+        EXPECT_EQ(envelopes.m_aEnvelopes.GetSize(), 1) << nType;
+        EXPECT_TRUE(g_envelopeSet.m_aEnvelopes.IsEmpty()) << nType;
     }
 }
 
@@ -242,12 +271,12 @@ TEST(SimulationComposites, AnEnvelopeThatDoesNotLoadAsksWhetherToGoOn)
     s.m_strScreeningNodeFile = dir.Write("nodes.blk", "  1  2  1\n 99  2  1\n");
     ScriptedInteraction& script = ScriptedInteraction::Installed();
     script.QueueAnswer(IDNO);
-    EXPECT_FALSE(g_simulationWrapper.importComposites());
+    EXPECT_FALSE(g_simulationWrapper.importComposites(g_projectSettings, g_envelopeSet));
     EXPECT_EQ(script.Messages().back().strText, "Unable to load the screening envelope\ncontinue anyway?");
     EXPECT_EQ(script.Messages().back().nType, MB_YESNO | MB_ICONQUESTION);
 
     // Yes goes on with one envelope over the whole node grid.
     script.QueueAnswer(IDYES);
-    EXPECT_TRUE(g_simulationWrapper.importComposites());
+    EXPECT_TRUE(g_simulationWrapper.importComposites(g_projectSettings, g_envelopeSet));
     EXPECT_EQ(g_simulationWrapper.m_pControlPoints->m_aCtrlPts.GetSize(), 4);
 }

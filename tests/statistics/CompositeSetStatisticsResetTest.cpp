@@ -29,7 +29,7 @@ TEST(CompositeStatistics, ClearingSetsEveryLimitFromTheLoadedData)
     ProjectSettings& ps = g_projectSettings;
     ps.m_bVariogramsCalculated = ps.m_bHistogramsCalculated = ps.m_bScattergramsCalculated = 1;
 
-    set.clearStatisticalData();
+    set.clearStatisticalData(g_projectSettings, g_histogramSettings, g_correlationSettings);
 
     EXPECT_EQ(ps.m_bVariogramsCalculated, 0);
     EXPECT_EQ(ps.m_bHistogramsCalculated, 0);
@@ -59,6 +59,8 @@ TEST(CompositeStatistics, ShortLimitListsAreAnErrorOnTheTrace)
     g_compositeSet.m_nNbAssays = 2;
     g_compositeSet.m_aAssayMin.SetSize(2);
     g_compositeSet.m_aAssayMax.SetSize(2);
-    EXPECT_THROW(g_compositeSet.clearStatisticalData(), CInvalidArgException);
+    EXPECT_THROW(
+        g_compositeSet.clearStatisticalData(g_projectSettings, g_histogramSettings, g_correlationSettings),
+        CInvalidArgException);
     EXPECT_NE(g_exceptionHandler.m_strReport.Find("CompositeSet::clearStatisticalData()"), -1);
 }

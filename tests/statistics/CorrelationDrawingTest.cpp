@@ -63,7 +63,8 @@ void Draw(RecordingBackend& rec, const View& view = View())
 {
     CDC dc(rec);
     g_correlationSettings.DrawActiveCorrelation(&dc, view.dMinX, view.dMinY, view.dMaxX, view.dMaxY,
-                                                view.dScaleX, view.dScaleY, kOriginX, kOriginY);
+                                                view.dScaleX, view.dScaleY, kOriginX, kOriginY,
+                                                g_projectSettings, g_compositeSet);
 }
 
 std::vector<POINT> MarkerCentres(const RecordingBackend& rec)
@@ -327,7 +328,8 @@ TEST(CorrelationDrawing, GivesThePenAndFontBackAndLeavesTheMarkerTextSettings)
     CDC dc(rec);
     CPen* pPen = dc.GetCurrentPen();
     CFont* pFont = dc.GetCurrentFont();
-    g_correlationSettings.DrawActiveCorrelation(&dc, 0.0, 0.0, 260.0, 130.0, 0.01, 0.005, kOriginX, kOriginY);
+    g_correlationSettings.DrawActiveCorrelation(&dc, 0.0, 0.0, 260.0, 130.0, 0.01, 0.005, kOriginX, kOriginY,
+                                                g_projectSettings, g_compositeSet);
     EXPECT_EQ(dc.GetCurrentPen(), pPen);
     EXPECT_EQ(dc.GetCurrentFont(), pFont);
     EXPECT_EQ(dc.GetTextColor(), kMarkerColour);

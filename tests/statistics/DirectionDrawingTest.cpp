@@ -65,13 +65,24 @@ struct View
     double dMinX = 0.0, dMinY = 0.0, dMaxX = 50.0, dMaxY = 10.0;
 };
 
-using DrawMember = int (Direction::*)(CDC*, double, double, double, double, double, double, LONG, LONG) const;
+// A drawing member on the project's settings; the labels' member may change
+// them (their font's angle), the others only read them.
+using DrawMember = int (*)(const Direction&, CDC*, const View&);
+
+template <auto member> int DrawOnProject(const Direction& d, CDC* pDC, const View& view)
+{
+    return (d.*member)(pDC, view.dMinX, view.dMinY, view.dMaxX, view.dMaxY, kScaleX, kScaleY, kOriginX,
+                       kOriginY, g_projectSettings);
+}
+
+constexpr DrawMember kDrawLine = &DrawOnProject<&Direction::DrawLine>;
+constexpr DrawMember kDrawMarkers = &DrawOnProject<&Direction::DrawMarkers>;
+constexpr DrawMember kDrawLabels = &DrawOnProject<&Direction::DrawLabels>;
 
 int Draw(const Direction& d, DrawMember member, RecordingBackend& rec, const View& view = View())
 {
     CDC dc(rec);
-    return (d.*member)(&dc, view.dMinX, view.dMinY, view.dMaxX, view.dMaxY, kScaleX, kScaleY, kOriginX,
-                       kOriginY);
+    return member(d, &dc, view);
 }
 
 std::vector<std::vector<POINT>> Segments(const RecordingBackend& rec)
@@ -87,7 +98,7 @@ TEST(DirectionDrawLine, JoinsThePointsWithValuesInTheDirectionsPenFromTheFirstPo
 {
     const Direction d = ShownDirection();
     RecordingBackend rec;
-    EXPECT_EQ(Draw(d, &Direction::DrawLine, rec), 1);
+    EXPECT_EQ(Draw(d, kDrawLine, rec), 1);
     // Nothing from the origin; the lag without pairs is bridged.
     const std::vector<std::vector<POINT>> expected = {{At(10, 2), At(30, 4)}, {At(30, 4), At(40, 5)}};
     EXPECT_EQ(Segments(rec), expected);
@@ -105,7 +116,7 @@ TEST(DirectionDrawLine, ClipsToTheViewAndReachesAPointOnItsEdge)
     View view;
     view.dMaxX = 40.0;
     view.dMaxY = 4.5;
-    Draw(d, &Direction::DrawLine, rec, view);
+    Draw(d, kDrawLine, rec, view);
     // The last segment leaves the view at y = 4.5, x = 35.
     const std::vector<std::vector<POINT>> expected = {{At(10, 2), At(30, 4)}, {At(30, 4), At(35, 4.5)}};
     EXPECT_EQ(Segments(rec), expected);
@@ -117,7 +128,7 @@ TEST(DirectionDrawLine, AViewThatCutsOffTheFirstPointStillDrawsTheSegmentsAfterI
     RecordingBackend rec;
     View view;
     view.dMinX = 15.0;
-    Draw(d, &Direction::DrawLine, rec, view);
+    Draw(d, kDrawLine, rec, view);
     // (10, 2) - (30, 4) enters the view at x = 15, y = 2.5.
     const std::vector<std::vector<POINT>> expected = {{At(15, 2.5, 15.0), At(30, 4, 15.0)},
                                                       {At(30, 4, 15.0), At(40, 5, 15.0)}};
@@ -129,7 +140,7 @@ TEST(DirectionDrawLine, LineTypeNoneDrawsWithAnInvisiblePen)
     Direction d = ShownDirection();
     d.m_aLineType[1] = 5;
     RecordingBackend rec;
-    EXPECT_EQ(Draw(d, &Direction::DrawLine, rec), 1);
+    EXPECT_EQ(Draw(d, kDrawLine, rec), 1);
     for (const DrawOp& op : rec.Ops())
         EXPECT_EQ(op.state.pen.nStyle, PS_NULL);
 }
@@ -140,7 +151,7 @@ TEST(DirectionDrawMarkers, CentresTheGlyphOnEachPointStrictlyInsideTheView)
     RecordingBackend rec;
     View view;
     view.dMaxX = 40.0; // the last point lies on the edge
-    EXPECT_EQ(Draw(d, &Direction::DrawMarkers, rec, view), 1);
+    EXPECT_EQ(Draw(d, kDrawMarkers, rec, view), 1);
     const std::vector<DrawOp> markers = rec.OpsOfKind(DrawOpKind::Marker);
     // The lag at value 0 lies on the view's lower edge.
     ASSERT_EQ(markers.size(), 2u);
@@ -156,7 +167,7 @@ TEST(DirectionDrawMarkers, CentresTheGlyphOnEachPointStrictlyInsideTheView)
     // Below a lower extent under 0, the lag without pairs gets its marker.
     rec.Clear();
     view.dMinY = -1.0;
-    Draw(d, &Direction::DrawMarkers, rec, view);
+    Draw(d, kDrawMarkers, rec, view);
     const std::vector<DrawOp> lowered = rec.OpsOfKind(DrawOpKind::Marker);
     ASSERT_EQ(lowered.size(), 3u);
     EXPECT_EQ(lowered[1].aPoints[0], At(20, 0, 0.0, -1.0));
@@ -174,7 +185,7 @@ TEST(DirectionDrawMarkers, TheVariogramGraphNumbersItsMarkersFromOne)
     {
         d.m_aMarkerType[1] = c.nType;
         RecordingBackend rec;
-        Draw(d, &Direction::DrawMarkers, rec);
+        Draw(d, kDrawMarkers, rec);
         const std::vector<DrawOp> markers = rec.OpsOfKind(DrawOpKind::Marker);
         ASSERT_FALSE(markers.empty()) << c.nType;
         EXPECT_EQ(markers[0].strText, c.pszGlyph) << c.nType;
@@ -203,7 +214,7 @@ TEST(DirectionDrawLabels, PlacesThePairCountsOfTheShownKindByTheProjectsChoice)
         g_projectSettings.m_nPointLabels = c.nPointLabels;
         g_projectSettings.m_lfPointLabels.lfHeight = 90;
         RecordingBackend rec;
-        EXPECT_EQ(Draw(d, &Direction::DrawLabels, rec), 1);
+        EXPECT_EQ(Draw(d, kDrawLabels, rec), 1);
         const std::vector<DrawOp> texts = rec.OpsOfKind(DrawOpKind::Text);
         // The lag at value 0 lies on the view's edge and gets no label.
         ASSERT_EQ(texts.size(), 3u);
@@ -235,7 +246,7 @@ TEST(DirectionDrawLabels, TruncateTheirPositionWithoutRoundingAndTakeTheKindsCou
     // 3.07 logical units per unit of distance and 7.1 per unit of value: the
     // first label lies 30.7 right of the origin and 14.2 - 75 = -60.8 above it,
     // which rounding would make 31 and 61 below.
-    d.DrawLabels(&dc, 0.0, 0.0, 50.0, 10.0, 1.0 / 3.07, 1.0 / 7.1, kOriginX, kOriginY);
+    d.DrawLabels(&dc, 0.0, 0.0, 50.0, 10.0, 1.0 / 3.07, 1.0 / 7.1, kOriginX, kOriginY, g_projectSettings);
     const std::vector<DrawOp> texts = rec.OpsOfKind(DrawOpKind::Text);
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0].strText, "107");
@@ -266,9 +277,9 @@ TEST(DirectionDrawing, DrawsNothingForWhatTheDirectionDoesNotShowOrHave)
         Direction d = ShownDirection();
         c.change(d);
         RecordingBackend rec;
-        EXPECT_EQ(Draw(d, &Direction::DrawLine, rec), 0);
-        EXPECT_EQ(Draw(d, &Direction::DrawMarkers, rec), 0);
-        EXPECT_EQ(Draw(d, &Direction::DrawLabels, rec), 0);
+        EXPECT_EQ(Draw(d, kDrawLine, rec), 0);
+        EXPECT_EQ(Draw(d, kDrawMarkers, rec), 0);
+        EXPECT_EQ(Draw(d, kDrawLabels, rec), 0);
         EXPECT_TRUE(rec.Ops().empty());
     }
 }
@@ -281,11 +292,10 @@ TEST(DirectionDrawing, EachMemberLeavesOutWhatItsOwnStyleTurnsOffOrCannotDraw)
         void (*change)(Direction&);
         DrawMember member;
     } cases[] = {
-        {"marker type 0 with a size", [](Direction& d) { d.m_aMarkerType[1] = 0; }, &Direction::DrawMarkers},
-        {"marker type beyond the list", [](Direction& d) { d.m_aMarkerType[1] = 16; },
-         &Direction::DrawMarkers},
-        {"labels off", [](Direction& d) { d.m_aShowLabels[1] = 0; }, &Direction::DrawLabels},
-        {"line type beyond the list", [](Direction& d) { d.m_aLineType[1] = 9; }, &Direction::DrawLine},
+        {"marker type 0 with a size", [](Direction& d) { d.m_aMarkerType[1] = 0; }, kDrawMarkers},
+        {"marker type beyond the list", [](Direction& d) { d.m_aMarkerType[1] = 16; }, kDrawMarkers},
+        {"labels off", [](Direction& d) { d.m_aShowLabels[1] = 0; }, kDrawLabels},
+        {"line type beyond the list", [](Direction& d) { d.m_aLineType[1] = 9; }, kDrawLine},
     };
     for (const auto& c : cases)
     {
@@ -304,19 +314,19 @@ TEST(DirectionDrawing, LagsBeyondThePointsOrThePairCountsAreLeftOut)
     d.m_nNbLags = 9;         // more lags than points
     d.m_aNbPairs.SetSize(3); // no count for the last lag
     RecordingBackend rec;
-    EXPECT_EQ(Draw(d, &Direction::DrawLine, rec), 1);
+    EXPECT_EQ(Draw(d, kDrawLine, rec), 1);
     EXPECT_EQ(rec.OpsOfKind(DrawOpKind::Line).size(), 2u);
     rec.Clear();
-    EXPECT_EQ(Draw(d, &Direction::DrawMarkers, rec), 1);
+    EXPECT_EQ(Draw(d, kDrawMarkers, rec), 1);
     EXPECT_EQ(rec.OpsOfKind(DrawOpKind::Marker).size(), 3u);
     rec.Clear();
-    EXPECT_EQ(Draw(d, &Direction::DrawLabels, rec), 1);
+    EXPECT_EQ(Draw(d, kDrawLabels, rec), 1);
     EXPECT_EQ(rec.OpsOfKind(DrawOpKind::Text).size(), 2u);
 
     // Fewer lags than points: only the first ones.
     d.m_nNbLags = 1;
     rec.Clear();
-    Draw(d, &Direction::DrawMarkers, rec);
+    Draw(d, kDrawMarkers, rec);
     EXPECT_EQ(rec.OpsOfKind(DrawOpKind::Marker).size(), 1u);
 }
 
@@ -327,9 +337,9 @@ TEST(DirectionDrawing, EachMemberGivesTheContextItsPenAndFontBack)
     CDC dc(rec);
     CPen* pPen = dc.GetCurrentPen();
     CFont* pFont = dc.GetCurrentFont();
-    for (DrawMember member : {&Direction::DrawLine, &Direction::DrawMarkers, &Direction::DrawLabels})
+    for (DrawMember member : {kDrawLine, kDrawMarkers, kDrawLabels})
     {
-        (d.*member)(&dc, 0.0, 0.0, 50.0, 10.0, kScaleX, kScaleY, kOriginX, kOriginY);
+        member(d, &dc, View());
         EXPECT_EQ(dc.GetCurrentPen(), pPen);
         EXPECT_EQ(dc.GetCurrentFont(), pFont);
     }

@@ -78,7 +78,7 @@ TEST_F(NearestLagTest, ChoosesTheNearestLagWithPairsOfTheShownDirections)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const std::optional<PickedLag> picked = NearestLag(directions, c.x, c.y);
+        const std::optional<PickedLag> picked = NearestLag(directions, c.x, c.y, g_projectSettings);
         ASSERT_TRUE(picked.has_value());
         EXPECT_EQ(picked->nDirection, c.nDirection);
         EXPECT_EQ(picked->nLag, c.nLag);
@@ -92,7 +92,7 @@ TEST_F(NearestLagTest, ShownKindGivesThePointsAndPairs)
 {
     directions.Add(DirectionWith("EW", {{10, 1.0, 0}, {30, 3.0, 0}}));
     g_projectSettings.m_nVariogramType = 1;
-    const std::optional<PickedLag> picked = NearestLag(directions, 29, 104);
+    const std::optional<PickedLag> picked = NearestLag(directions, 29, 104, g_projectSettings);
     ASSERT_TRUE(picked.has_value());
     EXPECT_EQ(picked->nLag, 1);
     EXPECT_EQ(picked->nPairs, 51);
@@ -101,13 +101,13 @@ TEST_F(NearestLagTest, ShownKindGivesThePointsAndPairs)
 
 TEST_F(NearestLagTest, NothingQualifiesWithoutDirectionsOrPairs)
 {
-    EXPECT_FALSE(NearestLag(directions, 10, 1).has_value());
+    EXPECT_FALSE(NearestLag(directions, 10, 1, g_projectSettings).has_value());
     directions.Add(DirectionWith("EW", {{10, 1.0, 0}, {30, 3.0, 0}}));
     directions.Add(DirectionWith("Hidden", {{20, 2.0, 9}}, FALSE));
-    EXPECT_FALSE(NearestLag(directions, 10, 1).has_value());
+    EXPECT_FALSE(NearestLag(directions, 10, 1, g_projectSettings).has_value());
     g_projectSettings.m_nActiveItem = 3; // an assay the directions do not have
     directions.Add(DirectionWith("NS", {{10, 1.0, 4}}));
-    EXPECT_FALSE(NearestLag(directions, 10, 1).has_value());
+    EXPECT_FALSE(NearestLag(directions, 10, 1, g_projectSettings).has_value());
 }
 
 TEST(HistogramClassAt, FindsTheClassWhoseSpanHoldsTheValue)

@@ -336,7 +336,7 @@ TEST_P(HistogramBars, LinearBarsAndMeanLineLieWhereWorkedOutByHand)
     CPen* pFormerPen = dc.GetCurrentPen();
     CBrush* pFormerBrush = dc.GetCurrentBrush();
     g_histogramSettings.DrawActiveHistogram(&dc, c.dMinViewX, c.dMinViewY, 80.0, 50.0, 0.125, 0.125, kOriginX,
-                                            kOriginY);
+                                            kOriginY, g_projectSettings);
 
     EXPECT_EQ(RectanglesDrawn(rec), c.bars);
     for (const DrawOp& op : rec.OpsOfKind(DrawOpKind::Rectangle))
@@ -375,7 +375,8 @@ TEST(HistogramSettingsDrawing, LogarithmicBarsStartAtTheLogOfAThousandthAndDrawE
     RecordingBackend rec;
     CDC dc(rec);
     // 1000 logical units per natural-log unit from -7; 8 per percent.
-    g_histogramSettings.DrawActiveHistogram(&dc, -7.0, 0.0, 7.0, 100.0, 0.001, 0.125, kOriginX, kOriginY);
+    g_histogramSettings.DrawActiveHistogram(&dc, -7.0, 0.0, 7.0, 100.0, 0.001, 0.125, kOriginX, kOriginY,
+                                            g_projectSettings);
 
     // ln 0.001 = -6.9078, ln 0.1 = -2.3026, ln 10 = 2.3026, ln 1000 = 6.9078: 4000 +
     // 1000 (edge + 7) rounded.
@@ -411,7 +412,8 @@ TEST(HistogramSettingsDrawing, CumulativePointsOfTheThreeListsSitAtTheirProbabil
     CPen* pFormerPen = dc.GetCurrentPen();
     CFont* pFormerFont = dc.GetCurrentFont();
     // 128 logical units per data unit from 0 to 10.
-    g_histogramSettings.DrawActiveFrequencyDiagram(&dc, 0.0, 10.0, 1.0 / 128, kOriginX, kOriginY);
+    g_histogramSettings.DrawActiveFrequencyDiagram(&dc, 0.0, 10.0, 1.0 / 128, kOriginX, kOriginY,
+                                                   g_projectSettings);
 
     // The last upper value has probability 1 and no point; a marker is
     // centred on its point, 128 units up per unit of value.
@@ -454,7 +456,8 @@ TEST(HistogramSettingsDrawing, CumulativePointsOnTheValueWindowsEdgesAreLeftOut)
 
     RecordingBackend rec;
     CDC dc(rec);
-    g_histogramSettings.DrawActiveFrequencyDiagram(&dc, 2.0, 9.0, 1.0 / 128, kOriginX, kOriginY);
+    g_histogramSettings.DrawActiveFrequencyDiagram(&dc, 2.0, 9.0, 1.0 / 128, kOriginX, kOriginY,
+                                                   g_projectSettings);
 
     std::vector<POINT> expected;
     for (int v = 3; v <= 8; ++v)
@@ -484,7 +487,8 @@ TEST(HistogramSettingsDrawing, LogarithmicCumulativeScaleUsesTheZoomRangeAndNotT
 
     RecordingBackend rec;
     CDC dc(rec);
-    g_histogramSettings.DrawActiveFrequencyDiagram(&dc, 500.0, 600.0, 1.0, kOriginX, kOriginY);
+    g_histogramSettings.DrawActiveFrequencyDiagram(&dc, 500.0, 600.0, 1.0, kOriginX, kOriginY,
+                                                   g_projectSettings);
 
     // 0.01 is one decade above the bottom (4333.3 units), 1 three (13000), 100
     // five (21666.7); 10^4 lies above the frame's top, 26000 units up. Each
@@ -516,7 +520,8 @@ TEST(HistogramSettingsDrawing, MarkerTypeChoosesTheMarkerFontCharacter)
         g_histogramSettings.m_nMarkerType = c.nType;
         RecordingBackend rec;
         CDC dc(rec);
-        g_histogramSettings.DrawActiveFrequencyDiagram(&dc, 0.0, 10.0, 0.01, kOriginX, kOriginY);
+        g_histogramSettings.DrawActiveFrequencyDiagram(&dc, 0.0, 10.0, 0.01, kOriginX, kOriginY,
+                                                       g_projectSettings);
         const std::vector<DrawOp> markers = rec.OpsOfKind(DrawOpKind::Marker);
         ASSERT_EQ(markers.size(), 1u) << c.nType;
         EXPECT_EQ(markers[0].strText, c.pszCharacter) << c.nType;
@@ -530,8 +535,10 @@ TEST(HistogramSettingsDrawing, NoAssayOrDegenerateScalesDrawNothingAndDoNotFail)
     g_projectSettings.m_nActiveItem = 4;
     RecordingBackend rec;
     CDC dc(rec);
-    g_histogramSettings.DrawActiveHistogram(&dc, 0.0, 0.0, 100.0, 100.0, 0.1, 0.1, kOriginX, kOriginY);
-    g_histogramSettings.DrawActiveFrequencyDiagram(&dc, 0.0, 100.0, 0.1, kOriginX, kOriginY);
+    g_histogramSettings.DrawActiveHistogram(&dc, 0.0, 0.0, 100.0, 100.0, 0.1, 0.1, kOriginX, kOriginY,
+                                            g_projectSettings);
+    g_histogramSettings.DrawActiveFrequencyDiagram(&dc, 0.0, 100.0, 0.1, kOriginX, kOriginY,
+                                                   g_projectSettings);
     EXPECT_TRUE(rec.Ops().empty());
 
     // Equal histogram limits give classes of width 0: no bars, only the mean line.
@@ -540,7 +547,8 @@ TEST(HistogramSettingsDrawing, NoAssayOrDegenerateScalesDrawNothingAndDoNotFail)
     assay.m_aClassFrequencies = Values({100.0});
     assay.m_nNbClasses = 1;
     assay.m_dHistMean = 1e300; // far beyond the window: the line stays within integers
-    g_histogramSettings.DrawActiveHistogram(&dc, 0.0, 0.0, 100.0, 100.0, 0.1, 0.1, kOriginX, kOriginY);
+    g_histogramSettings.DrawActiveHistogram(&dc, 0.0, 0.0, 100.0, 100.0, 0.1, 0.1, kOriginX, kOriginY,
+                                            g_projectSettings);
     EXPECT_TRUE(rec.OpsOfKind(DrawOpKind::Rectangle).empty());
     EXPECT_EQ(rec.OpsOfKind(DrawOpKind::Line).size(), 1u);
 
@@ -555,6 +563,7 @@ TEST(HistogramSettingsDrawing, NoAssayOrDegenerateScalesDrawNothingAndDoNotFail)
     g_projectSettings.m_dZoomMinY = 100.0;
     g_projectSettings.m_dZoomMaxY = 1.0;
     rec.Clear();
-    g_histogramSettings.DrawActiveFrequencyDiagram(&dc, 0.0, 100.0, 0.1, kOriginX, kOriginY);
+    g_histogramSettings.DrawActiveFrequencyDiagram(&dc, 0.0, 100.0, 0.1, kOriginX, kOriginY,
+                                                   g_projectSettings);
     EXPECT_TRUE(rec.Ops().empty());
 }

@@ -83,7 +83,7 @@ int Draw(Variogram& model, RecordingBackend& rec, const View& view = View(), dou
 {
     CDC dc(rec);
     return model.DrawLine(&dc, view.dMinX, view.dMinY, view.dMaxX, view.dMaxY, dMaxZoomOutX, kScaleX, kScaleY,
-                          kOriginX, kOriginY);
+                          kOriginX, kOriginY, g_projectSettings);
 }
 } // namespace
 
@@ -257,7 +257,7 @@ TEST(VariogramFit, WeighsEachLagByItsPairsOverItsSquaredDistance)
 {
     AddFittedDirection(20.0);
     Variogram model = FittedModel();
-    EXPECT_DOUBLE_EQ(model.CalculateVariogramFit(), kHandFit);
+    EXPECT_DOUBLE_EQ(model.CalculateVariogramFit(g_projectSettings), kHandFit);
     EXPECT_DOUBLE_EQ(model.m_dFit, kHandFit);
     EXPECT_EQ(model.m_dPreviousFit, 0.75);
 }
@@ -268,12 +268,12 @@ TEST(VariogramFit, ADirectionOfNinetyDegreesCountsAndAWiderOneDoesNot)
     // The same lags with the second one far off the model.
     Direction& wide = AddFittedDirection(90.5, 0, 5.0);
     Variogram model = FittedModel();
-    EXPECT_DOUBLE_EQ(model.CalculateVariogramFit(), kHandFit);
+    EXPECT_DOUBLE_EQ(model.CalculateVariogramFit(g_projectSettings), kHandFit);
 
     wide.m_dTolerance = 90.0;
     const double dBoth =
         (2 * (0.1328125 * 4 / 100) + (0.0875 + 4.3125) * 2 / 400) / (2 * (4.0 / 100 + 2.0 / 400));
-    EXPECT_DOUBLE_EQ(model.CalculateVariogramFit(), dBoth);
+    EXPECT_DOUBLE_EQ(model.CalculateVariogramFit(g_projectSettings), dBoth);
 }
 
 TEST(VariogramFit, TakesTheTablesOfTheGraphsKind)
@@ -281,9 +281,9 @@ TEST(VariogramFit, TakesTheTablesOfTheGraphsKind)
     AddFittedDirection(20.0, 1);
     g_projectSettings.m_nVariogramType = 1;
     Variogram model = FittedModel();
-    EXPECT_DOUBLE_EQ(model.CalculateVariogramFit(), kHandFit);
+    EXPECT_DOUBLE_EQ(model.CalculateVariogramFit(g_projectSettings), kHandFit);
     g_projectSettings.m_nVariogramType = 2;
-    EXPECT_EQ(model.CalculateVariogramFit(), -1.0);
+    EXPECT_EQ(model.CalculateVariogramFit(g_projectSettings), -1.0);
     EXPECT_DOUBLE_EQ(model.m_dPreviousFit, kHandFit);
 }
 
@@ -307,7 +307,7 @@ TEST(VariogramFit, WithoutALagToWeighItIsMinusOneAndNeverNaN)
         g_projectSettings.m_nVariogramType = 0;
         c.change(AddFittedDirection(20.0));
         Variogram model = FittedModel();
-        EXPECT_EQ(model.CalculateVariogramFit(), -1.0);
+        EXPECT_EQ(model.CalculateVariogramFit(g_projectSettings), -1.0);
         EXPECT_EQ(model.m_dPreviousFit, 0.75);
     }
 
@@ -315,5 +315,5 @@ TEST(VariogramFit, WithoutALagToWeighItIsMinusOneAndNeverNaN)
     g_projectSettings.m_aDirections.RemoveAll();
     AddFittedDirection(20.0).m_aDistance[1][0] = 0.0;
     Variogram model = FittedModel();
-    EXPECT_DOUBLE_EQ(model.CalculateVariogramFit(), 0.1328125);
+    EXPECT_DOUBLE_EQ(model.CalculateVariogramFit(g_projectSettings), 0.1328125);
 }

@@ -69,7 +69,7 @@ TEST(FittedModel, AModelFittedInTheModellingWindowIsDrawnAndKrigedUnchanged)
 
     RecordingBackend backend;
     CDC dc(backend);
-    EXPECT_EQ(active.DrawLine(&dc, 0.0, 0.0, 40.0, 2.0, 40.0, 10.0, 10.0, 0, 0), 1);
+    EXPECT_EQ(active.DrawLine(&dc, 0.0, 0.0, 40.0, 2.0, 40.0, 10.0, 10.0, 0, 0, g_projectSettings), 1);
     EXPECT_TRUE(SameComponent(active.m_aComponents[0], fitted)) << "drawing changed the fitted structure";
 
     {

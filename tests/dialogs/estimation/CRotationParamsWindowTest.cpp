@@ -155,7 +155,8 @@ TEST(RotationParamsWindow, ImportAnsweredYesRotatesTheCompositesAsTheDialogSays)
             Edit(window, IDC_CENTRE_Z).setText("-1");
             Press(window, IDOK);
         });
-    ASSERT_EQ(g_compositeSet.AnalyzeCompositeDatasetText(CompositeSet::kReplaceComposites), 1);
+    ASSERT_EQ(g_compositeSet.AnalyzeCompositeDatasetText(CompositeSet::kReplaceComposites, g_projectSettings),
+              1);
     EXPECT_TRUE(driver.AllStepsRan());
 
     // Coordinates in the frame turned 30 degrees about Z, relative to the centre.

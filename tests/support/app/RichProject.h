@@ -44,7 +44,7 @@ inline void BuildRichProject()
         composites.m_aColumnDecimals.Add(2);
     }
     composites.m_importRotation.SetAngles(30.0, 0.0, 0.0);
-    composites.UpdateAssayData();
+    composites.UpdateAssayData(g_projectSettings);
 
     HistogramSettings& histograms = g_histogramSettings;
     histograms.m_bSettingsDefined = 1;
@@ -130,7 +130,12 @@ inline std::vector<BYTE> DocumentOfVersion1008()
     EXPECT_EQ(g_projectSettings.m_nNbAssays, 0);
     std::vector<BYTE> image = ProjectImage();
     const auto stored = [](auto store) { return StoredBytes(store); };
-    const size_t nSimulation = stored([](CArchive& ar) { g_simulationWrapper.Serialize(ar); }).size();
+    const size_t nSimulation = stored(
+                                   [](CArchive& ar) {
+                                       g_simulationWrapper.Serialize(ar, g_projectSettings.m_nDocumentVersion,
+                                                                     g_projectSettings.m_nNbAssays);
+                                   })
+                                   .size();
     image.resize(image.size() - nSimulation);
 
     // The constant mean is where a copy that differs only there differs.

@@ -30,7 +30,7 @@ inline void UseProject(int nInputDataType, const std::vector<TestAssayColumn>& a
         defaults.Add(0.0);
         missings.Add(assay.dMissingValue);
     }
-    g_projectSettings.UpdateAssayData(names, defaults, missings);
+    g_projectSettings.UpdateAssayData(names, defaults, missings, g_compositeSet);
     g_projectSettings.m_nInputDataType = nInputDataType;
 }
 

@@ -22,7 +22,7 @@ void AddAssays(ProjectSettings& settings)
         defaults.Add(0.0);
         missings.Add(-999.0);
     }
-    settings.UpdateAssayData(names, defaults, missings);
+    settings.UpdateAssayData(names, defaults, missings, g_compositeSet);
     settings.m_nInputDataType = kInputData3D;
     settings.m_bProjectOpen = 1;
 }
@@ -222,9 +222,10 @@ int ImportFixtureComposites()
 {
     CsvFileReader reader(ProjectFixture("composites.csv").c_str());
     reader.readLine();
-    const int nResult = g_compositeSet.LoadComposites(CompositeSet::kReplaceComposites, false, reader);
+    const int nResult =
+        g_compositeSet.LoadComposites(CompositeSet::kReplaceComposites, false, reader, g_projectSettings);
     if (nResult == 1)
-        g_compositeSet.clearStatisticalData();
+        g_compositeSet.clearStatisticalData(g_projectSettings, g_histogramSettings, g_correlationSettings);
     return nResult;
 }
 
