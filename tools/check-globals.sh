@@ -20,6 +20,8 @@ entry_files=(
     kriging/BlockModelFileEstimation.cpp
     simulation/CSimulationWrapper.cpp
 )
+# The file that defines them, in their order of construction.
+defining_file=simulation/CoreGlobals.cpp
 
 # Each line of a C++ file with its comments and the insides of its string and
 # character literals taken out, so that the line numbers stay.
@@ -57,6 +59,7 @@ while IFS= read -r file; do
     case " ${entry_files[*]} " in
     *" $file "*) continue ;;
     esac
+    [ "$file" = "$defining_file" ] && continue
     while IFS=: read -r line text; do
         [[ "$text" =~ ^[[:space:]]*extern[[:space:]] ]] && continue
         name="$(grep -oE "(^|[^A-Za-z0-9_])($globals)([^A-Za-z0-9_]|$)" <<< "$text" | head -n 1 |
