@@ -12,7 +12,7 @@ CMAKE_FLAGS ?=
 # The project `make run` opens.
 FILE ?= examples/demo.vtd
 
-.PHONY: all deps build run test fresh-test sanitize tsan fuzz fuzz-corpus screenshot graphs example bench clean format format-check
+.PHONY: all deps build run test fresh-test sanitize tsan fuzz fuzz-corpus screenshot graphs example bench clean format format-check tidy
 
 all: build
 
@@ -93,6 +93,13 @@ format:
 
 format-check: deps
 	$(FORMATTED) | xargs clang-format --dry-run --Werror
+
+# The bug-prone and performance checks of .clang-tidy over the product's
+# sources (the build first, for the files it generates); a finding fails.
+TIDY_SOURCES = '$(CURDIR)/(platform|data|statistics|kriging|simulation|app|view|dialogs)/.*\.cpp$$'
+
+tidy: build
+	run-clang-tidy -p $(BUILD_DIR) -quiet -j $(JOBS) $(TIDY_SOURCES)
 
 clean:
 	rm -rf $(BUILD_DIR) $(SAN_DIR) $(TSAN_DIR) $(FUZZ_DIR)

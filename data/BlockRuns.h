@@ -40,7 +40,7 @@ template <class OnRun> void ForEachMarkedRun(const std::vector<int>& marks, int 
         if (mark == NO_MARK)
             continue;
         const int first = k;
-        while (k + 1 < count && marks[static_cast<size_t>(k + 1)] == mark)
+        while (k + 1 < count && marks[static_cast<size_t>(k) + 1] == mark)
             ++k;
         onRun(mark, nFirstColumn + first, nFirstColumn + k);
     }

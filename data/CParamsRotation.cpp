@@ -15,6 +15,8 @@ CParamsRotation::CParamsRotation(const CParamsRotation& rotation)
 
 CParamsRotation& CParamsRotation::operator=(const CParamsRotation& rotation)
 {
+    if (this == &rotation)
+        return *this;
     m_dTheta = rotation.m_dTheta;
     m_dPhi = rotation.m_dPhi;
     m_dPsi = rotation.m_dPsi;
@@ -60,6 +62,7 @@ BOOL CParamsRotation::Serialize(CArchive& ar)
     return TRUE;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 bool CParamsRotation::RotatePoint(DPoint3D ptIn, DPoint3D& ptOut)
 {
     TraceScope trace("CParamsRotation::RotatePoint(DPoint3D ptIn, DPoint3D &ptOut)");

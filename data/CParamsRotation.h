@@ -32,6 +32,7 @@ public:
     BOOL Serialize(CArchive& ar);
 
     // ptIn is taken by value, so ptOut may be the very point passed in.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     bool RotatePoint(DPoint3D ptIn, DPoint3D& ptOut);
 
     // Change these through the setters: they mark the cached matrix stale.

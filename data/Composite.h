@@ -55,7 +55,8 @@ public:
     // Moving takes the arrays and the name without copying them: the sorts
     // exchange composites by moves.
     Composite(Composite&& c) noexcept = default;
-    Composite& operator=(Composite&& c) noexcept = default;
+    // The checker takes the defaulted member's unnamed parameter for a reserved name.
+    Composite& operator=(Composite&& c) noexcept = default; // NOLINT(bugprone-reserved-identifier)
     virtual ~Composite();
 
     // Normal scores and cell indices are not archived; loading sizes the

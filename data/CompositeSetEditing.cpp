@@ -6,8 +6,8 @@
 #include "data/base_classes/CsvFileReader.h"
 #include "data/base_classes/CsvFileWriter.h"
 #include "platform/core/FileOpen.h"
-#include "platform/core/RunEndText.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/RunEndText.h"
 #include "platform/core/ShellExecute.h"
 #include "platform/core/TraceScope.h"
 

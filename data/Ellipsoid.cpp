@@ -22,6 +22,8 @@ Ellipsoid::Ellipsoid(const Ellipsoid& e)
 Ellipsoid& Ellipsoid::operator=(const Ellipsoid& e)
 {
     TraceScope trace("Ellipsoid::operator =(Ellipsoid &e)");
+    if (this == &e)
+        return *this;
     m_strName = e.m_strName;
     m_dMajorRange = e.m_dMajorRange;
     m_dIntermediateRange = e.m_dIntermediateRange;

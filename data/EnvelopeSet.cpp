@@ -390,10 +390,9 @@ int EnvelopeSet::PointInPolygon(const CArray<DPoint3D>& contour, int nVertices, 
             continue;
         const bool aRight = a.m_dX >= point.m_dX;
         const bool bRight = b.m_dX >= point.m_dX;
-        if (aRight && bRight)
-            ++crossings;
-        else if (aRight != bRight &&
-                 a.m_dX + (point.m_dY - a.m_dY) * (b.m_dX - a.m_dX) / (b.m_dY - a.m_dY) >= point.m_dX)
+        if ((aRight && bRight) ||
+            (aRight != bRight &&
+             a.m_dX + (point.m_dY - a.m_dY) * (b.m_dX - a.m_dX) / (b.m_dY - a.m_dY) >= point.m_dX))
             ++crossings;
     }
     return crossings % 2;

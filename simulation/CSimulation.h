@@ -82,7 +82,7 @@ public:
     // use, for the caller to discard. The run's folder of temporary files goes on
     // every way out. With simulation limits, only the nodes inside the first of
     // the limits envelopes are simulated.
-    bool SGS_Krige(CString workDirectory, const EnvelopeSet& limits, VelUserFlatFile* output,
+    bool SGS_Krige(const CString& workDirectory, const EnvelopeSet& limits, VelUserFlatFile* output,
                    CString& statistics);
     const SimulationRunReport& LastRun() const { return m_lastRun; }
     // What a run builds before its first realization: the node grid, the

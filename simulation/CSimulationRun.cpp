@@ -33,7 +33,7 @@ constexpr std::size_t kCountChunkNodes = 4096;
 constexpr LONG kProgressNodes = 1024;
 } // namespace
 
-bool CSimulation::SGS_Krige(CString workDirectory, const EnvelopeSet& limits, VelUserFlatFile* output,
+bool CSimulation::SGS_Krige(const CString& workDirectory, const EnvelopeSet& limits, VelUserFlatFile* output,
                             CString& statistics)
 {
     TraceScope trace(

@@ -36,7 +36,7 @@ void CSimulationSettings::ResetToDefaults()
     defaults.m_reblockGrid = m_reblockGrid;
     defaults.m_bReblock = m_bReblock;
     defaults.m_bAssignDefault = m_bAssignDefault;
-    *this = std::move(defaults);
+    *this = defaults;
 }
 
 void CSimulationSettings::SetLinks(CSimulation* pSimulation, CSimulationGrid* pGrid,

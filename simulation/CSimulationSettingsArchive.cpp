@@ -52,7 +52,7 @@ void CSimulationSettings::Serialize(CArchive& ar, LONG nDocumentVersion)
     CSimulationSettings loaded(*this);
     loaded.SerializeFields(ar, nDocumentVersion);
     ar.CheckLoadedRecord(loaded.HoldsTogether());
-    *this = std::move(loaded);
+    *this = loaded;
 }
 
 bool CSimulationSettings::HoldsTogether() const

@@ -16,7 +16,7 @@ public:
     double GetWeight() const { return m_dWeight; }
     void SetValue(double dValue) { m_dValue = dValue; }
     void SetWeight(double dWeight) { m_dWeight = dWeight; }
-    void SetLocation(DPoint3D ptLocation) { m_ptLocation = ptLocation; }
+    void SetLocation(const DPoint3D& ptLocation) { m_ptLocation = ptLocation; }
 
     DPoint3D m_ptLocation;
     double m_dValue = 0.0;

@@ -6,7 +6,8 @@
 
 void Correlation::ClearStatistics()
 {
-    std::fill(&m_dRegression[0][0], &m_dRegression[0][0] + kNbVariants * kNbRegressionValues, 0.0);
+    for (auto& regression : m_dRegression)
+        std::fill(std::begin(regression), std::end(regression), 0.0);
     std::fill(std::begin(m_nNbPairs), std::end(m_nNbPairs), 0);
     std::fill(std::begin(m_dStats), std::end(m_dStats), 0.0);
 }

@@ -62,7 +62,7 @@ std::optional<PickedClass> HistogramClassAt(const AssayInfo& assay, bool bLogari
     const INT_PTR nClasses = std::min<INT_PTR>(range.nClasses, frequencies.GetSize());
     for (INT_PTR k = 0; k < nClasses; ++k)
     {
-        const double dLower = range.dStart + k * range.dWidth;
+        const double dLower = range.dStart + static_cast<double>(k) * range.dWidth;
         if (dLower <= dX && dX < dLower + range.dWidth)
         {
             const double dFrequency = frequencies[k];

@@ -71,7 +71,7 @@ void DrawBars(CDC& dc, const HistogramClasses& classes, const GraphMapping& mapp
     const INT_PTR nClasses = std::min<INT_PTR>(range.nClasses, classes.pFrequencies->GetSize());
     for (INT_PTR i = 0; i < nClasses; ++i)
     {
-        const double dLeft = range.dStart + i * range.dWidth;
+        const double dLeft = range.dStart + static_cast<double>(i) * range.dWidth;
         const double dFrequency = (*classes.pFrequencies)[i];
         if (dFrequency <= 0.0 && !classes.bDrawEmpty)
             continue;
@@ -186,13 +186,14 @@ template <class DrawPoint> void ForEachCumulativePoint(const FrequencyData& data
     const INT_PTR nMiddle = data.pMiddle->GetSize();
     const INT_PTR nHigh = data.pHigh->GetSize();
     for (INT_PTR i = 0; i < nLow; ++i)
-        drawPoint((i + 1) / n, (*data.pLow)[i]);
+        drawPoint(static_cast<double>(i + 1) / n, (*data.pLow)[i]);
     if (nMiddle > 0)
     {
         const double dStep =
             std::max(1.0, (n - static_cast<double>(nLow + nHigh)) / static_cast<double>(nMiddle));
         for (INT_PTR i = 0; i < nMiddle; ++i)
-            drawPoint((i + 0.5) * dStep / n + static_cast<double>(nLow) / n, (*data.pMiddle)[i]);
+            drawPoint((static_cast<double>(i) + 0.5) * dStep / n + static_cast<double>(nLow) / n,
+                      (*data.pMiddle)[i]);
     }
     for (INT_PTR i = 0; i < nHigh; ++i)
         drawPoint((static_cast<double>(i + data.nSamples - nHigh) + 1) / n, (*data.pHigh)[i]);

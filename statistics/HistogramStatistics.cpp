@@ -89,5 +89,5 @@ void BuildCumulativeLists(const CArray<double, double>& sorted, CArray<double, d
         return;
     const double dStep = std::max(1.0, static_cast<double>(n - 2 * nTail) / static_cast<double>(nMiddle));
     for (INT_PTR i = 0; i < nMiddle; ++i)
-        aMiddle[i] = sorted[nTail + static_cast<INT_PTR>((i + 0.5) * dStep)];
+        aMiddle[i] = sorted[nTail + static_cast<INT_PTR>((static_cast<double>(i) + 0.5) * dStep)];
 }

@@ -5,6 +5,8 @@
 #include "platform/core/CArchive.h"
 #include "platform/core/ShellExecute.h"
 
+#include <algorithm>
+
 namespace
 {
 // The archive image: a tag, the form's version and the byte length of what
@@ -35,6 +37,8 @@ const char* const kNotOpenForWriting = "The file is not open for writing.";
 
 VelUserFlatFile::VelUserFlatFile() = default;
 
+// A copy takes the file's description, never its open reader or writer.
+// NOLINTNEXTLINE(bugprone-copy-constructor-init)
 VelUserFlatFile::VelUserFlatFile(const VelUserFlatFile& file) : FlatFileReader(), FlatFileWriter()
 {
     copyDescription(file);
@@ -65,6 +69,7 @@ void VelUserFlatFile::setMembers(const std::string names[], const LONG types[], 
                                  LONG count)
 {
     std::vector<FlatFileColumn> columns;
+    columns.reserve(static_cast<size_t>(std::max<LONG>(count, 0)));
     for (LONG i = 0; i < count; ++i)
         columns.push_back(FlatFileColumn{names[i], types[i], missing[i]});
     m_aColumns = std::move(columns);

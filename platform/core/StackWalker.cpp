@@ -71,7 +71,7 @@ StackWalker::CallstackEntry StackWalker::LookUp(void* pReturnAddress)
     entry.pAddress = pReturnAddress;
     Dl_info info{};
     const auto call = reinterpret_cast<std::uintptr_t>(pReturnAddress) - 1;
-    if (::dladdr(reinterpret_cast<const void*>(call), &info) == 0)
+    if (::dladdr(static_cast<const char*>(pReturnAddress) - 1, &info) == 0)
         return entry;
     if (info.dli_fname && *info.dli_fname)
     {
@@ -198,7 +198,8 @@ void StackWalker::ReportModule(const char* pszImage, const char* pszModule, std:
 {
     CString strLine;
     strLine.Format("%s:%s (%p), size: %u (result: %u), SymType: '%s', PDB: '%s'", pszImage, pszModule,
-                   reinterpret_cast<void*>(base), dwSize, dwResult, pszSymType, pszPdbName);
+                   reinterpret_cast<void*>(base), // NOLINT(performance-no-int-to-ptr): a module's address
+                   dwSize, dwResult, pszSymType, pszPdbName);
     if (fileVersion != 0)
         strLine.AppendFormat(
             ", fileVersion: %u.%u.%u.%u", static_cast<unsigned>((fileVersion >> 48) & 0xFFFF),
@@ -230,8 +231,9 @@ void StackWalker::ReportEntry(CallstackEntryType eType, const CallstackEntry& en
 void StackWalker::ReportError(const char* pszFunction, DWORD dwError, std::uintptr_t address)
 {
     CString strLine;
-    strLine.Format("ERROR: %s, GetLastError: %u (Address: %p)\n", pszFunction, dwError,
-                   reinterpret_cast<void*>(address));
+    strLine.Format(
+        "ERROR: %s, GetLastError: %u (Address: %p)\n", pszFunction, dwError,
+        reinterpret_cast<void*>(address)); // NOLINT(performance-no-int-to-ptr): an address to print
     WriteLine(strLine);
 }
 

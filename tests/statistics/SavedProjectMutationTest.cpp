@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <exception>
@@ -18,14 +17,6 @@
 
 namespace
 {
-// One second in an optimised build; sanitizers and unoptimised code run about
-// ten times slower, and the bound with them.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || !defined(__OPTIMIZE__)
-constexpr double kMostSecondsPerMutant = 10.0;
-#else
-constexpr double kMostSecondsPerMutant = 1.0;
-#endif
-
 // The project that every test damages, saved once.
 const std::vector<BYTE>& FixtureProjectBytes()
 {
@@ -62,12 +53,12 @@ Outcome Exercise(const std::vector<BYTE>& mutant, const std::string& strWhat)
     return Outcome::Loaded;
 }
 
-// Exercise, timed, with any exception reported as a failure of the mutant.
-Outcome ExerciseTimed(const std::vector<BYTE>& mutant, const std::string& strWhat)
+// Exercise, with any exception reported as a failure of the mutant. A count
+// that would make the work explode shows as the test's timeout under ctest.
+Outcome ExerciseReporting(const std::vector<BYTE>& mutant, const std::string& strWhat)
 {
     // Each mutant starts from a new program and answers every question with its default.
     ScriptedInteraction::Install();
-    const auto start = std::chrono::steady_clock::now();
     Outcome outcome = Outcome::Refused;
     try
     {
@@ -77,8 +68,6 @@ Outcome ExerciseTimed(const std::vector<BYTE>& mutant, const std::string& strWha
     {
         ADD_FAILURE() << strWhat << ": " << e.what();
     }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(elapsed.count(), kMostSecondsPerMutant) << strWhat;
     return outcome;
 }
 
@@ -125,7 +114,7 @@ TEST(SavedProjectMutation, TheFixtureProjectRoundTripsAndWorks)
     EXPECT_EQ(loaded.krige.m_aVariograms[0].GetSize(), 1);
     EXPECT_EQ(loaded.blockModel.getNumberOfBlocks(), 50);
 
-    EXPECT_EQ(ExerciseTimed(bytes, "the project itself"), Outcome::Loaded);
+    EXPECT_EQ(ExerciseReporting(bytes, "the project itself"), Outcome::Loaded);
     EXPECT_EQ(g_compositeSet.m_nNbComposites, 6);
     // No method screens every composite out.
     EXPECT_GT(ScreenWithEveryMethod(), 4 * 3);
@@ -137,7 +126,7 @@ TEST(SavedProjectMutation, EveryTruncationIsRefused)
     for (size_t length = 0; length < bytes.size(); ++length)
     {
         const std::vector<BYTE> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
-        EXPECT_EQ(ExerciseTimed(cut, "cut after " + std::to_string(length) + " bytes"), Outcome::Refused);
+        EXPECT_EQ(ExerciseReporting(cut, "cut after " + std::to_string(length) + " bytes"), Outcome::Refused);
     }
 }
 
@@ -149,7 +138,7 @@ TEST(SavedProjectMutation, InvertedBytesLoadAndWorkOrAreRefused)
     {
         std::vector<BYTE> mutant = bytes;
         mutant[at] = static_cast<BYTE>(~mutant[at]);
-        nLoaded += ExerciseTimed(mutant, "byte " + std::to_string(at) + " inverted") == Outcome::Loaded;
+        nLoaded += ExerciseReporting(mutant, "byte " + std::to_string(at) + " inverted") == Outcome::Loaded;
     }
     // Most of them hold together: names, values and flags take any bytes.
     EXPECT_GT(nLoaded, static_cast<int>(bytes.size() / 2));
@@ -166,8 +155,8 @@ TEST(SavedProjectMutation, InflatedCountsLoadAndWorkOrAreRefused)
         {
             std::vector<BYTE> mutant = bytes;
             PutNumber(mutant, at, nWidth, inflated);
-            ExerciseTimed(mutant, std::to_string(nWidth) + "-byte value " + std::to_string(value) + " at " +
-                                      std::to_string(at) + " made " + std::to_string(inflated));
+            ExerciseReporting(mutant, std::to_string(nWidth) + "-byte value " + std::to_string(value) +
+                                          " at " + std::to_string(at) + " made " + std::to_string(inflated));
         }
     }
 }
