@@ -1,5 +1,6 @@
 #include "app/CMainFrame.h"
 
+#include "app/CVeltrixDoc.h"
 #include "app/FrameResources.h"
 #include "app/Resource.h"
 #include "data/CompositeSet.h"
@@ -22,14 +23,10 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
 
 namespace
 {
-// How often the idle update brings the commands up to date.
-constexpr int kIdleUpdateMilliseconds = 200;
-
 const char* const kSettingsSection = "Settings";
 
 // Tool-bar resources.
@@ -75,9 +72,9 @@ int CMainFrame::OnCreate()
     const QSettings store;
     restoreState(
         store.value(QString::fromUtf8(kSettingsSection) + QStringLiteral("/BarState")).toByteArray());
-    m_pIdleTimer = new QTimer(this);
-    connect(m_pIdleTimer, &QTimer::timeout, this, [this] { OnIdleUpdate(); });
-    m_pIdleTimer->start(kIdleUpdateMilliseconds);
+    if (CVeltrixDoc* pDoc = GetVeltrixDocument())
+        connect(&pDoc->Notifier(), &ProjectNotifier::ProjectChanged, this, &CMainFrame::OnProjectChanged);
+    OnProjectChanged();
     return 0;
 }
 
@@ -274,17 +271,9 @@ void CMainFrame::MapEnabling()
     mapChecked(
         ID_VIEW_GRAPH_TOOLBAR, [] { return true; },
         [this] { return m_pGraphToolBar && m_pGraphToolBar->isVisible(); });
-    MapUpdate(ID_VIEW_VIEW_TOOLBAR,
-              [this](CCmdUI& cmdUI)
-              {
-                  if (m_pViewToolBar && !m_pViewToolBar->isVisible() &&
-                      g_projectSettings.m_bViewToolbarVisible == 1)
-                  {
-                      OnViewViewToolbar();
-                      UpdateGraphAssayCombo();
-                  }
-                  cmdUI.SetCheck(m_pViewToolBar && m_pViewToolBar->isVisible() ? 1 : 0);
-              });
+    mapChecked(
+        ID_VIEW_VIEW_TOOLBAR, [] { return true; },
+        [this] { return m_pViewToolBar && m_pViewToolBar->isVisible(); });
     MapEnabled(ID_EXPORT_COMPOSITES, [nbComposites] { return ProjectOpen() && nbComposites() >= 1; });
     MapEnabled(ID_SETTINGS_PROJECT, [nbComposites] { return ProjectOpen() && nbComposites() > 1; });
     MapEnabled(ID_VARIOGRAMS_CREATEPAIRS, [&s, nbComposites]
@@ -317,14 +306,32 @@ CVeltrixView* CMainFrame::GetGraphView() const
     return dynamic_cast<CVeltrixView*>(GetActiveView());
 }
 
-void CMainFrame::OnIdleUpdate()
+CVeltrixDoc* CMainFrame::GetVeltrixDocument() const
 {
+    return dynamic_cast<CVeltrixDoc*>(GetActiveDocument());
+}
+
+BOOL CMainFrame::RouteCommand(UINT nID)
+{
+    const BOOL bRan = CFrameWnd::RouteCommand(nID);
+    if (CVeltrixDoc* pDoc = GetVeltrixDocument(); bRan && pDoc)
+        pDoc->EndProjectChange();
+    return bRan;
+}
+
+void CMainFrame::OnProjectChanged()
+{
+    ShowViewToolbarAsRecorded();
     UpdateCommandActions();
-    OnUpdateGraphTypeCombo();
-    OnUpdateGraphAssayCombo();
-    OnUpdateGraphVarioCombo();
+    UpdateGraphCombos();
     OnUpdateGraphFitEdit();
     OnUpdateCoord();
+}
+
+void CMainFrame::ShowViewToolbarAsRecorded()
+{
+    if (m_pViewToolBar && m_pViewToolBar->isHidden() && g_projectSettings.m_bViewToolbarVisible == 1)
+        m_pViewToolBar->show();
 }
 
 void CMainFrame::OnUpdateGraphFitEdit()

@@ -2,16 +2,20 @@
 // The main window of the program: the menu, the status bar with its
 // coordinates pane, the standard, graph and view tool bars, the enabling of
 // every command from the project's state and the graph combos that choose what
-// the view draws (app/MainFrameCombos.cpp).
+// the view draws (app/MainFrameCombos.cpp). It follows the document's notifier
+// and the end of every command it routes; bringing itself up to date never
+// writes the project.
 
 #include "platform/qt/CFrameWnd.h"
 
+#include <functional>
+
 class CCmdUI;
+class CVeltrixDoc;
 class CVeltrixView;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QTimer;
 class QToolBar;
 
 class CMainFrame : public CFrameWnd
@@ -31,19 +35,20 @@ public:
     void OnViewGraphToolbar();
     void OnViewViewToolbar();
 
-    // The idle update: commands, combos, fit edit and coordinates pane.
-    void OnIdleUpdate();
+    // Runs the command, then the document ends the change it made.
+    BOOL RouteCommand(UINT nID) override;
+    // The window follows the project: commands, view tool bar, combos, fit
+    // edit and coordinates pane.
+    void OnProjectChanged();
 
-    void OnUpdateGraphTypeCombo();
-    void OnUpdateGraphAssayCombo();
-    void OnUpdateGraphVarioCombo();
+    // The combos list and show what the project shows.
+    void UpdateGraphCombos();
     void OnUpdateGraphFitEdit();
     void OnUpdateCoord();
+    // The user's choice in a combo, made on the document.
     void OnSelchangeTypeCombo();
     void OnSelchangeAssayCombo();
     void OnSelchangeVarioCombo();
-    void UpdateGraphAssayCombo();
-    void UpdateGraphVarioCombo();
 
     QToolBar* m_pToolBar = nullptr;
     QToolBar* m_pGraphToolBar = nullptr;
@@ -68,14 +73,11 @@ private:
     void MapEnabling();
     void MapEnabled(UINT nID, std::function<bool()> condition);
     CVeltrixView* GetGraphView() const;
+    CVeltrixDoc* GetVeltrixDocument() const;
+    // A calculation asks through the project for the view tool bar hidden by the user.
+    void ShowViewToolbarAsRecorded();
     // The assay and display combos enabled as the graph kind allows.
     void ApplyKindRule();
-    // The last item of the current kind's list; -1 for kind 3.
-    int LastItemOfKind() const;
-    int ClampedItem(int nItem) const;
-    // The window stored for the active item, then the window fix.
-    void RestoreStoredWindow();
-    void FixWindowAndRedraw();
-
-    QTimer* m_pIdleTimer = nullptr;
+    // The document makes the choice, then tells the windows.
+    void ChooseOnDocument(const std::function<void(CVeltrixDoc&)>& choose);
 };

@@ -36,6 +36,7 @@ BOOL CVeltrixDoc::OnNewDocument()
 {
     BOOL bResult = FALSE;
     RunUserAction("CVeltrixDoc::OnNewDocument()", "called by FILE / NEW", [&] { bResult = NewProject(); });
+    EndProjectChange();
     return bResult;
 }
 
@@ -140,6 +141,7 @@ BOOL CVeltrixDoc::OnOpenDocument(const char* pszPathName)
         RunUserAction("CVeltrixDoc::OnOpenDocument(LPCTSTR lpszPathName)", "called by FILE / OPEN",
                       [&] { snapshot->Restore(); });
     }
+    EndProjectChange();
     return bResult;
 }
 

@@ -3,12 +3,15 @@
 // project lives in the program's global records, and the document drives its
 // life: a new project through the project wizard, an opened project in the
 // place of the current one, saving, Clear Project and the graph defaults.
+// Every change it makes ends with its notifier's signal, which the windows follow.
 
+#include "app/ProjectNotifier.h"
 #include "platform/core/CArray.h"
 #include "platform/core/CString.h"
 #include "platform/qt/CDocument.h"
 
 class CompositeSet;
+class CVeltrixView;
 
 class CVeltrixDoc : public CDocument
 {
@@ -56,6 +59,20 @@ public:
     // 1 histograms, 2 scattergrams).
     void SetGraphDefaults(int nGraphKind);
 
+    // The view tool bar's choices (app/CVeltrixDocGraphChoice.cpp), each with
+    // the graph window stored for what it shows. The kind: its last item and
+    // variant come back. An item or variant counts only while the kind shown
+    // is listed; a variant of -1 is none.
+    void ChooseGraphKind(int nKind);
+    void ChooseGraphItem(int nItem);
+    void ChooseGraphVariant(int nVariant);
+    // After a command or a load: where a run, a load or a new list of assays
+    // asked for it, the graph shown is chosen again as the lists now give it;
+    // then the windows are told.
+    void EndProjectChange();
+    void NotifyProjectChanged() { m_notifier.Notify(); }
+    ProjectNotifier& Notifier() { return m_notifier; }
+
     int m_bFirstNewDocument = 1;
 
 private:
@@ -71,4 +88,11 @@ private:
     void ClearProject();
     void SetHistogramDefaults();
     void SetScattergramDefaults();
+    CVeltrixView* GraphView() const;
+    void ChooseShownGraphAgain();
+    // The graph window kept at least a millionth wide and high, worked out
+    // again by the view on its next drawing.
+    void FixWindowAndRedraw();
+
+    ProjectNotifier m_notifier;
 };

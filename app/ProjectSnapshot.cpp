@@ -8,7 +8,10 @@
 
 ProjectSnapshot::ProjectSnapshot()
     : m_nDocumentVersion(g_projectSettings.m_nDocumentVersion),
-      m_bKrigingDone(g_krigeSettings.m_bKrigingDone), m_envelopeSet(g_envelopeSet)
+      m_bKrigingDone(g_krigeSettings.m_bKrigingDone),
+      m_envelopeSet(g_envelopeSet), m_abRefillCombos{g_projectSettings.m_bRefillGraphTypeCombo,
+                                                     g_projectSettings.m_bRefillAssayCombo,
+                                                     g_projectSettings.m_bRefillVarioCombo}
 {
     CArchive ar(m_image);
     SerializeProject(ar);
@@ -23,4 +26,7 @@ void ProjectSnapshot::Restore() const
     g_projectSettings.m_nDocumentVersion = m_nDocumentVersion;
     g_krigeSettings.m_bKrigingDone = m_bKrigingDone;
     g_envelopeSet = m_envelopeSet;
+    g_projectSettings.m_bRefillGraphTypeCombo = m_abRefillCombos[0];
+    g_projectSettings.m_bRefillAssayCombo = m_abRefillCombos[1];
+    g_projectSettings.m_bRefillVarioCombo = m_abRefillCombos[2];
 }

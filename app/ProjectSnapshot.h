@@ -18,8 +18,10 @@ public:
 private:
     std::vector<unsigned char> m_image;
     int m_nDocumentVersion;
-    // What the document does not hold: the outcome of the last kriging run and
-    // the envelopes in use.
+    // What the document does not hold: the outcome of the last kriging run,
+    // the envelopes in use and whether the graph shown is to be chosen again
+    // (the project put back is the one shown, not a new one).
     int m_bKrigingDone;
     EnvelopeSet m_envelopeSet;
+    int m_abRefillCombos[3];
 };

@@ -5,8 +5,10 @@
 // With VELTRIX_GRAPH set to variogram, histogram, cumulative or scattergram,
 // the view tool bar shows that graph of the first item.
 #include "app/CVeltrixApp.h"
+#include "app/CVeltrixDoc.h"
 #include "app/WindowedHandlers.h"
 #include "data/ProjectSettings.h"
+#include "platform/qt/CFrameWnd.h"
 #include "platform/qt/QtApplication.h"
 
 #include <QPixmap>
@@ -61,6 +63,8 @@ int main(int argc, char** argv)
         return 1;
     }
     ChooseGraph();
+    if (auto* pDoc = dynamic_cast<CVeltrixDoc*>(theApp.m_pMainWnd->GetActiveDocument()))
+        pDoc->EndProjectChange();
     const QString picture = QString::fromLocal8Bit(argv[1]);
     int nResult = 0;
     QTimer::singleShot(kSettleMilliseconds,

@@ -46,7 +46,11 @@ CVeltrixView::CVeltrixView(QWidget* pParent) : CView(pParent)
     for (CGraphToolDialog* pDialog : std::initializer_list<CGraphToolDialog*>{
              &m_dlgExtents, &m_dlgDirections, &m_dlgModelling, &m_dlgProperties, &m_dlgHistoProperties,
              &m_dlgCorrelProperties})
+    {
         pDialog->Create(this);
+        // A tool window closed by its own button changes what the commands show.
+        connect(pDialog, &QDialog::finished, this, [this] { NotifyDocument(); });
+    }
     MapCommand(ID_VIEW_MODELLING, [this] { OnViewGraphModelling(); });
     MapCommand(ID_ZOOM_WINDOW, [this] { OnViewZoom(); });
     MapCommand(ID_ZOOM_ALL, [this] { OnZoomAll(); });
@@ -124,6 +128,22 @@ void CVeltrixView::RecomputeScales()
 void CVeltrixView::OnDraw(CDC* pDC, int nWidth, int nHeight)
 {
     TraceScope trace("CVeltrixView::OnDraw(CDC* pDC)");
+    const int bWasValid = g_projectSettings.m_bZoomExtentsValid;
+    const double dFormerFit = m_dFit;
+    DrawGraph(pDC, nWidth, nHeight);
+    // The commands that need a graph window, and the fit shown, follow the drawing.
+    if (g_projectSettings.m_bZoomExtentsValid != bWasValid || m_dFit != dFormerFit)
+        NotifyDocument();
+}
+
+void CVeltrixView::NotifyDocument() const
+{
+    if (CVeltrixDoc* pDoc = GetDocument())
+        pDoc->NotifyProjectChanged();
+}
+
+void CVeltrixView::DrawGraph(CDC* pDC, int nWidth, int nHeight)
+{
     ProjectSettings& s = g_projectSettings;
     if (!s.m_bVariogramsCalculated && !s.m_bHistogramsCalculated && !s.m_bScattergramsCalculated)
     {

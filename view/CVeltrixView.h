@@ -133,6 +133,10 @@ private:
     // The graph shown is a cumulative-frequency diagram of calculated histograms.
     static bool ShowsFrequencyDiagram();
     void RecomputeScales();
+    // OnDraw's drawing, before the document is told what it changed.
+    void DrawGraph(CDC* pDC, int nWidth, int nHeight);
+    // Tells the windows, through the document, that what the view shows changed.
+    void NotifyDocument() const;
     void DrawVariogramGraphAxes(CDC* pDC);
     void DrawHistogramGraphAxes(CDC* pDC);
     void DrawFrequencyGraphAxes(CDC* pDC);

@@ -21,7 +21,10 @@ void CVeltrixView::ShowToolWindow(CGraphToolDialog& dialog)
     dialog.m_fnMarkAndRedraw = [this]
     {
         if (CVeltrixDoc* pDoc = GetDocument())
+        {
             pDoc->SetModifiedFlag(TRUE);
+            pDoc->NotifyProjectChanged();
+        }
         update();
     };
     dialog.show();

@@ -38,7 +38,7 @@ public:
     virtual void OnUpdateFrameTitle();
 
     // Runs the command as its menu item would: only while it is enabled.
-    BOOL RouteCommand(UINT nID);
+    virtual BOOL RouteCommand(UINT nID);
     // The state the first target with an update handler of the command gives;
     // without one, the command is enabled when some target handles it.
     CCmdUI QueryCommandState(UINT nID) const;

@@ -276,6 +276,8 @@ TEST_F(Application, FailingMenuCommandWritesTheErrorReportAndAsksToOpenIt)
     BuildRichProject();
     // A damaged class count makes clearing the assay's histogram fail.
     g_projectSettings.m_aAssays[1].m_nNbClasses = -1;
+    // Built behind the document's back: the window is told, as a load would tell it.
+    Document().NotifyProjectChanged();
     ui.QueueAnswer(IDNO);
 
     Frame().findChild<QAction*>(ControlName(ID_FILE_CLEARPROJECT))->trigger();

@@ -415,16 +415,6 @@ protected:
             nullptr);
     }
 
-    // The graph window a project saves is the one the frame last restored for
-    // the shown assay, which depends on when its idle updates ran: restored
-    // afresh before each save, after a drawing, so that two saves compare.
-    void SettleGraphWindow() const
-    {
-        Draw();
-        g_projectSettings.m_bRefillAssayCombo = 1;
-        Frame().OnIdleUpdate();
-    }
-
     CString BlockFile() const { return m_dir.File("blocks.blk"); }
     CString SimulationFile() const { return m_dir.File("simulations.csv"); }
 };
@@ -613,7 +603,6 @@ TEST_F(MainRoad, FromANewProjectThroughKrigingAndSimulationToTheReopenedProject)
     const std::vector<BYTE> simulation = SimulationBytes();
     const std::string strBlocks = TempDir::Read(BlockFile());
     const CString strProject = m_dir.File("road.vtd");
-    SettleGraphWindow();
     ui.QueueFileName(strProject);
     ASSERT_TRUE(Command(ID_FILE_SAVE_AS));
     ASSERT_NE(theApp.OpenDocumentFile(strProject), nullptr);
@@ -664,7 +653,6 @@ TEST_F(MainRoad, FromANewProjectThroughKrigingAndSimulationToTheReopenedProject)
     EXPECT_EQ(TempDir::Read(SimulationFile()), strRealizations);
 
     const CString strAgain = m_dir.File("again.vtd");
-    SettleGraphWindow();
     ui.QueueFileName(strAgain);
     ASSERT_TRUE(Command(ID_FILE_SAVE_AS));
     EXPECT_EQ(FileBytes(strAgain), FileBytes(strProject));

@@ -129,7 +129,6 @@ TEST_F(MainWindow, MainRoadFromANewProjectToEveryGraph)
     ASSERT_TRUE(Command(ID_VARIOGRAMS_CREATEPAIRS));
     ASSERT_EQ(g_projectSettings.m_bVariogramsCalculated, 1);
     EXPECT_EQ(g_projectSettings.m_nGraphKind, 0);
-    Frame().OnIdleUpdate();
     EXPECT_EQ(Entries(*Frame().m_pGraphCombo), (QStringList{"Variogram", "None"}));
     EXPECT_EQ(Frame().m_pGraphCombo->currentText(), "Variogram");
     EXPECT_EQ(Entries(*Frame().m_pAssayCombo), (QStringList{"Cu", "Au"}));
@@ -141,7 +140,6 @@ TEST_F(MainWindow, MainRoadFromANewProjectToEveryGraph)
     EXPECT_TRUE(Contains(texts, "Distance"));
     EXPECT_FALSE(variogram.OpsOfKind(DrawOpKind::Marker).empty());
     EXPECT_EQ(g_projectSettings.m_bZoomExtentsValid, 1);
-    Frame().OnIdleUpdate();
     EXPECT_TRUE(Frame().m_pFitEdit->isEnabled());
     EXPECT_TRUE(Enabled(ID_VIEW_DIRECTIONS));
 
@@ -153,7 +151,6 @@ TEST_F(MainWindow, MainRoadFromANewProjectToEveryGraph)
 
     g_histogramSettings.m_bSettingsDefined = 1;
     ASSERT_TRUE(Command(ID_HISTOGRAMS_CALCULATE));
-    Frame().OnIdleUpdate();
     EXPECT_EQ(Entries(*Frame().m_pGraphCombo), (QStringList{"Variogram", "Histogram", "None"}));
     EXPECT_EQ(Frame().m_pGraphCombo->currentText(), "Histogram");
     EXPECT_EQ(Entries(*Frame().m_pAssayCombo),
@@ -167,7 +164,6 @@ TEST_F(MainWindow, MainRoadFromANewProjectToEveryGraph)
     g_correlationSettings.m_bSettingsDefined = 1;
     ASSERT_TRUE(Enabled(ID_CORRELOGRAMS_CALCULATE));
     ASSERT_TRUE(Command(ID_CORRELOGRAMS_CALCULATE));
-    Frame().OnIdleUpdate();
     EXPECT_EQ(Frame().m_pGraphCombo->currentText(), "Scattergram");
     EXPECT_EQ(Entries(*Frame().m_pAssayCombo),
               (QStringList{"Cu <=> Au", "Cu <=> Log[Au]", "Log[Cu] <=> Au", "Log[Cu] <=> Log[Au]"}));
@@ -252,7 +248,6 @@ TEST_F(MainWindow, ChosenItemGetsItsStoredWindowAtLeastOneMillionthWide)
     ImportComposites();
     g_histogramSettings.m_bSettingsDefined = 1;
     ASSERT_TRUE(Command(ID_HISTOGRAMS_CALCULATE));
-    Frame().OnIdleUpdate();
     const struct
     {
         double dStoredMin, dStoredMax, dShownMin, dShownMax;
@@ -298,17 +293,14 @@ TEST_F(MainWindow, CalculationBringsBackTheHiddenViewToolbar)
 {
     NewProject();
     ImportComposites();
-    Frame().OnIdleUpdate();
     ASSERT_TRUE(Frame().m_pViewToolBar->isVisible());
     ASSERT_TRUE(Command(ID_VIEW_VIEW_TOOLBAR));
     EXPECT_FALSE(Frame().m_pViewToolBar->isVisible());
     EXPECT_EQ(g_projectSettings.m_bViewToolbarVisible, 0);
-    Frame().OnIdleUpdate();
     EXPECT_FALSE(Frame().m_pViewToolBar->isVisible());
 
     g_histogramSettings.m_bSettingsDefined = 1;
     ASSERT_TRUE(Command(ID_HISTOGRAMS_CALCULATE));
-    Frame().OnIdleUpdate();
     EXPECT_TRUE(Frame().m_pViewToolBar->isVisible());
 }
 

@@ -83,6 +83,8 @@ TEST(ProjectSnapshot, RestoresTheProjectAndWhatTheDocumentDoesNotHold)
     g_projectSettings.m_nDocumentVersion = 1008;
     g_krigeSettings.m_bKrigingDone = 1;
     g_envelopeSet.CreateDefaultL3D(&g_blockModel);
+    g_projectSettings.m_bRefillGraphTypeCombo = g_projectSettings.m_bRefillAssayCombo = 0;
+    g_projectSettings.m_bRefillVarioCombo = 0;
     const std::vector<BYTE> image = ProjectImage();
     const ProjectSnapshot snapshot;
 
@@ -95,6 +97,10 @@ TEST(ProjectSnapshot, RestoresTheProjectAndWhatTheDocumentDoesNotHold)
     EXPECT_EQ(g_projectSettings.m_nDocumentVersion, 1008);
     EXPECT_EQ(g_krigeSettings.m_bKrigingDone, 1);
     EXPECT_EQ(g_envelopeSet.m_aEnvelopes.GetSize(), 1);
+    // The project put back asks for no new graph lists.
+    EXPECT_EQ(g_projectSettings.m_bRefillGraphTypeCombo + g_projectSettings.m_bRefillAssayCombo +
+                  g_projectSettings.m_bRefillVarioCombo,
+              0);
 }
 
 TEST(ProjectArchive, AssayCountThatDisagreesWithTheAssaysIsRefused)

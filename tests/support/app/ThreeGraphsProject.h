@@ -68,11 +68,9 @@ protected:
     // Chooses the graph and its item in the view tool bar's combos, as a user does.
     void Show(const char* pszGraph, int nItem = 0) const
     {
-        Frame().OnIdleUpdate();
         QComboBox& graphs = *Frame().m_pGraphCombo;
         graphs.setCurrentIndex(graphs.findText(QString::fromUtf8(pszGraph)));
         Frame().OnSelchangeTypeCombo();
-        Frame().OnIdleUpdate();
         Frame().m_pAssayCombo->setCurrentIndex(nItem);
         Frame().OnSelchangeAssayCombo();
         Draw(View().width(), View().height());

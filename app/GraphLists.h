@@ -1,0 +1,42 @@
+#pragma once
+// The view tool bar's three lists worked out from the project alone: the graph
+// kinds calculated, the items of the kind shown and the variants of the item
+// shown, with the entry each list shows for the project as it stands.
+
+#include "platform/core/CString.h"
+
+#include <vector>
+
+class CorrelationSettings;
+class ProjectSettings;
+
+// ProjectSettings::m_nGraphKind: 0 variogram, 1 histogram, 2 scattergram; any other none.
+constexpr int kGraphVariogram = 0;
+constexpr int kGraphHistogram = 1;
+constexpr int kGraphScattergram = 2;
+constexpr int kGraphNone = 3;
+
+// The kinds calculated, then "None".
+std::vector<CString> GraphKindNames(const ProjectSettings& s);
+// "Variogram", "Histogram", "Scattergram", or "None" for any other kind.
+CString GraphKindName(int nKind);
+// The kind of an entry of that list; kGraphNone for any other text.
+int GraphKindOfName(const CString& strName);
+// The kind is in the list: calculated, or none.
+bool IsGraphKindListed(const ProjectSettings& s, int nKind);
+
+// The assays (with their cumulative frequencies for histograms) or the four
+// axis variants of every scattergram; nothing for the kind none.
+std::vector<CString> GraphItemNames(const ProjectSettings& s, const CorrelationSettings& c);
+// The item within the current kind's items; -1 for the kind none.
+int ClampedGraphItem(const ProjectSettings& s, const CorrelationSettings& c, int nItem);
+
+// The variogram types selected for the assay shown, or the two histogram scales.
+std::vector<CString> GraphVariantNames(const ProjectSettings& s);
+// The variant the list shows: a variogram type among those listed or a
+// histogram scale; -1 when it shows none.
+int ShownGraphVariant(const ProjectSettings& s);
+// The entry of a variant of the kind; empty for none.
+CString GraphVariantName(int nKind, int nVariant);
+// The variant of an entry of the kind's list; -1 for any other text.
+int GraphVariantOfName(int nKind, const CString& strName);
