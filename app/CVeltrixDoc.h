@@ -9,6 +9,7 @@
 #include "platform/qt/CDocument.h"
 
 class CompositeSet;
+class ProjectSnapshot;
 
 class CVeltrixDoc : public CDocument
 {
@@ -23,6 +24,8 @@ public:
     // empty one, leaves the project as it was.
     BOOL OnOpenDocument(const char* pszPathName) override;
     void Serialize(CArchive& ar) override;
+    // Puts the former project back before the failure is shown.
+    void OnLoadFailed() override;
 
     // File > Clear Project: the composites and every result go, the settings stay.
     void OnFileClearproject();
@@ -60,6 +63,8 @@ public:
 
 private:
     void MapProjectCommands();
+    // The former project back, once, when an open is under way.
+    void RestoreLoadSnapshot();
     // Screening run, then the graph of its kind shown from its first item.
     void CalculateAnalysis(int (CompositeSet::*pScreening)(), int nGraphKind);
     // After composites were loaded: the results go and the count is shown.
@@ -71,4 +76,7 @@ private:
     void ClearProject();
     void SetHistogramDefaults();
     void SetScattergramDefaults();
+
+    // The project an open under way replaces; null outside OnOpenDocument.
+    const ProjectSnapshot* m_pLoadSnapshot = nullptr;
 };
