@@ -11,8 +11,11 @@ FUZZ_JOBS ?= $(JOBS)
 CMAKE_FLAGS ?=
 # The project `make run` opens.
 FILE ?= examples/demo.vtd
+# Where `make install` puts the program; DESTDIR stages it elsewhere.
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-.PHONY: all deps build run test fresh-test sanitize tsan fuzz fuzz-corpus screenshot graphs example bench clean format format-check tidy
+.PHONY: all deps build run install test fresh-test sanitize tsan fuzz fuzz-corpus screenshot graphs example bench clean format format-check tidy
 
 all: build
 
@@ -29,6 +32,15 @@ build: deps $(BUILD_DIR)/build.ninja
 run: deps $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) --target veltrix -j $(JOBS)
 	$(BUILD_DIR)/app/veltrix $(FILE)
+
+# The program, its desktop entry, icon and ".vtd" file type under PREFIX; the
+# desktop's file-type and application lists are brought up to date unless the
+# install is staged in DESTDIR.
+install: deps $(BUILD_DIR)/build.ninja
+	cmake --build $(BUILD_DIR) --target veltrix -j $(JOBS)
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+	if [ -z "$(DESTDIR)" ]; then update-mime-database "$(PREFIX)/share/mime" && \
+	    update-desktop-database "$(PREFIX)/share/applications"; fi
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

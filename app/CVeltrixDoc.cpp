@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace
 {
@@ -129,20 +130,33 @@ BOOL CVeltrixDoc::OnOpenDocument(const char* pszPathName)
                           // A later File > New asks, resets and runs the wizard.
                           m_bFirstNewDocument = 0;
                           snapshot.emplace();
+                          m_pLoadSnapshot = &*snapshot;
                           bResult = CDocument::OnOpenDocument(pszPathName);
                           if (bResult)
                               SetModifiedFlag(FALSE);
-                          else
-                              snapshot->Restore();
                       });
-    if (!bRan && snapshot)
+    if (!bRan && m_pLoadSnapshot)
     {
         // The error was reported; the project goes back to what it was.
         RunUserAction("CVeltrixDoc::OnOpenDocument(LPCTSTR lpszPathName)", "called by FILE / OPEN",
-                      [&] { snapshot->Restore(); });
+                      [&] { RestoreLoadSnapshot(); });
     }
+    m_pLoadSnapshot = nullptr;
     EndProjectChange();
     return bResult;
+}
+
+void CVeltrixDoc::OnLoadFailed()
+{
+    RestoreLoadSnapshot();
+}
+
+void CVeltrixDoc::RestoreLoadSnapshot()
+{
+    // Taken first, so that a restore that throws is not tried again.
+    const ProjectSnapshot* pSnapshot = std::exchange(m_pLoadSnapshot, nullptr);
+    if (pSnapshot)
+        pSnapshot->Restore();
 }
 
 void CVeltrixDoc::Serialize(CArchive& ar)

@@ -12,6 +12,7 @@
 
 class CompositeSet;
 class CVeltrixView;
+class ProjectSnapshot;
 
 class CVeltrixDoc : public CDocument
 {
@@ -26,6 +27,8 @@ public:
     // empty one, leaves the project as it was.
     BOOL OnOpenDocument(const char* pszPathName) override;
     void Serialize(CArchive& ar) override;
+    // Puts the former project back before the failure is shown.
+    void OnLoadFailed() override;
 
     // File > Clear Project: the composites and every result go, the settings stay.
     void OnFileClearproject();
@@ -77,6 +80,8 @@ public:
 
 private:
     void MapProjectCommands();
+    // The former project back, once, when an open is under way.
+    void RestoreLoadSnapshot();
     // Screening run, then the graph of its kind shown from its first item.
     void CalculateAnalysis(int (CompositeSet::*pScreening)(), int nGraphKind);
     // After composites were loaded: the results go and the count is shown.
@@ -95,4 +100,7 @@ private:
     void FixWindowAndRedraw();
 
     ProjectNotifier m_notifier;
+
+    // The project an open under way replaces; null outside OnOpenDocument.
+    const ProjectSnapshot* m_pLoadSnapshot = nullptr;
 };

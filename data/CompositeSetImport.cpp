@@ -99,7 +99,8 @@ template <class Get> bool ReadGuarded(Get&& get)
     }
 }
 
-// The question about an unreadable cell, which takes the missing value.
+// The question about an unreadable cell, which takes the missing value; the line
+// is the file's, so that the user finds the cell in an editor.
 int AskAboutUnreadableCell(const CString& strColumn, LONG nLine, double dMissing)
 {
     CString text;
@@ -111,8 +112,7 @@ int AskAboutUnreadableCell(const CString& strColumn, LONG nLine, double dMissing
 
 // One numeric cell: its number, or the missing value, after a question unless
 // the column's replace-all answer was Yes. False stops the loop.
-bool ReadNumericCell(RowLoop& loop, size_t nColumn, const CString& strColumn, LONG nLine, double dMissing,
-                     double& value)
+bool ReadNumericCell(RowLoop& loop, size_t nColumn, const CString& strColumn, double dMissing, double& value)
 {
     const bool readable = loop.drv.isDouble();
     if (loop.drv.inError())
@@ -122,13 +122,13 @@ bool ReadNumericCell(RowLoop& loop, size_t nColumn, const CString& strColumn, LO
         return ReadGuarded([&] { value = loop.drv.getDouble(kReaderDefault); });
     if (loop.abReplaceAll[nColumn])
         return true;
-    const int answer = AskAboutUnreadableCell(strColumn, nLine, dMissing);
+    const int answer = AskAboutUnreadableCell(strColumn, loop.drv.lineNumber(), dMissing);
     if (answer == IDYES)
         loop.abReplaceAll[nColumn] = true;
     return answer != IDCANCEL;
 }
 
-bool ReadPosition(RowLoop& loop, LONG nLine, DPoint3D& pos)
+bool ReadPosition(RowLoop& loop, DPoint3D& pos)
 {
     static constexpr const char* kCoordinateNames[kCoordinateColumns] = {"X coordinates", "Y coordinates",
                                                                          "Z coordinates"};
@@ -141,7 +141,7 @@ bool ReadPosition(RowLoop& loop, LONG nLine, DPoint3D& pos)
             pos.m_dZ = 0.0;
             continue;
         }
-        if (!ReadNumericCell(loop, c, kCoordinateNames[c], nLine, kMissingCoordinate, *coordinates[c]))
+        if (!ReadNumericCell(loop, c, kCoordinateNames[c], kMissingCoordinate, *coordinates[c]))
             return false;
     }
     if (loop.bRotate)
@@ -203,7 +203,7 @@ void StoreAssayValue(const RowLoop& loop, double dCell, double dThickness, doubl
     }
 }
 
-bool ReadAssays(RowLoop& loop, LONG nLine, Composite& composite)
+bool ReadAssays(RowLoop& loop, Composite& composite)
 {
     CompositeSet& set = loop.set;
     const CArray<AssayInfo>& assays = loop.settings.m_aAssays;
@@ -212,7 +212,7 @@ bool ReadAssays(RowLoop& loop, LONG nLine, Composite& composite)
         const double missing = assays[i].m_dMissingValue;
         double cell = missing;
         const size_t column = kCoordinateColumns + static_cast<size_t>(i);
-        if (!ReadNumericCell(loop, column, AssayColumnName(set, assays, i), nLine, missing, cell))
+        if (!ReadNumericCell(loop, column, AssayColumnName(set, assays, i), missing, cell))
             return false;
         StoreAssayValue(loop, cell, composite.m_pos.m_dZ, missing, composite.m_aValues[i],
                         composite.m_aLogs[i]);
@@ -223,14 +223,14 @@ bool ReadAssays(RowLoop& loop, LONG nLine, Composite& composite)
 }
 
 // The current row into the working composite; false stops the loop.
-bool ReadRow(RowLoop& loop, LONG nLine, Composite& composite)
+bool ReadRow(RowLoop& loop, Composite& composite)
 {
     if (!ReadGuarded([&] { composite.m_strName = loop.drv.getString(); }) || loop.drv.inError())
         return false;
-    if (!ReadPosition(loop, nLine, composite.m_pos))
+    if (!ReadPosition(loop, composite.m_pos))
         return false;
     WidenExtents(loop.set, composite.m_pos);
-    return ReadAssays(loop, nLine, composite);
+    return ReadAssays(loop, composite);
 }
 
 // Every analysis' data limits of an assay from its loaded values; an assay of
@@ -319,7 +319,8 @@ int CompositeSet::LoadComposites(int flag, bool rotate_data, FlatFileReader& drv
     if (loaded.LoadCompositesFlatFile(rotate_data, drv, cells, settings) != 1)
     {
         CString text;
-        text.Format("Syntax error at composite #%i.", static_cast<int>(loaded.m_aComposites.GetSize()));
+        // The reader stands on the row that stopped the load.
+        text.Format("Syntax error at composite #%i.", static_cast<int>(drv.lineNumber()));
         AfxMessageBox(text, MB_ICONSTOP);
         return 0;
     }
@@ -370,16 +371,16 @@ int CompositeSet::LoadCompositesFlatFile(bool bRotateData, FlatFileReader& drv, 
     CProgressTextDlg progress;
     progress.ShowWindow(SW_SHOW);
     progress.SetWindowText("Loading Composites");
-    LONG nLine = 0;
+    LONG nRow = 0;
     do
     {
-        if (nLine % kRowsPerProgressText == 0)
+        if (nRow % kRowsPerProgressText == 0)
         {
-            progress.m_strText.Format("%ld Composites Loaded", static_cast<long>(nLine));
+            progress.m_strText.Format("%ld Composites Loaded", static_cast<long>(nRow));
             progress.UpdateData(FALSE);
         }
-        ++nLine;
-        if (!ReadRow(loop, nLine, composite))
+        ++nRow;
+        if (!ReadRow(loop, composite))
         {
             progress.DestroyWindow();
             return 0;

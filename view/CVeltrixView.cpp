@@ -157,7 +157,7 @@ void CVeltrixView::DrawGraph(CDC* pDC, int nWidth, int nHeight)
         }
         return;
     }
-    // A printed page spreads the graph over the whole printable area.
+    // A printed graph fills the area the printer's device context offers.
     const int nViewportWidth = pDC->IsPrinting() ? pDC->GetDeviceCaps(HORZRES) : nWidth;
     const int nViewportHeight = pDC->IsPrinting() ? pDC->GetDeviceCaps(VERTRES) : nHeight;
     if (nViewportWidth <= 1 || nViewportHeight <= 1)

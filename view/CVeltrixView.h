@@ -100,7 +100,10 @@ public:
     void OnFilePrint();
     void OnFilePrintPreview();
     void OnFilePrintSetup();
-    // One page: the graph stretched over the printable area.
+    // Landscape for a graph window wider than high, portrait otherwise.
+    void SetGraphPageOrientation(QPrinter& printer) const;
+    // One page: the graph as large as the printable area allows, in the
+    // window's proportions.
     void PrintGraph(QPrinter& printer);
 
     BOOL m_bDragging = FALSE;

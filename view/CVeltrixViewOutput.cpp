@@ -11,6 +11,7 @@
 #include "platform/core/UserAction.h"
 #include "platform/core/WmfBackend.h"
 #include "platform/qt/QPainterBackend.h"
+#include "view/GraphPage.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -116,12 +117,14 @@ BOOL CVeltrixView::OnPreparePrinting(QPrinter& printer)
 
 void CVeltrixView::OnFilePrint()
 {
+    SetGraphPageOrientation(m_printer);
     if (OnPreparePrinting(m_printer))
         PrintGraph(m_printer);
 }
 
 void CVeltrixView::OnFilePrintPreview()
 {
+    SetGraphPageOrientation(m_printer);
     QPrintPreviewDialog preview(&m_printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* pPrinter) { PrintGraph(*pPrinter); });
@@ -134,12 +137,20 @@ void CVeltrixView::OnFilePrintSetup()
     dialog.exec();
 }
 
+void CVeltrixView::SetGraphPageOrientation(QPrinter& printer) const
+{
+    // Chosen before the dialogs, so that the user may still turn the page.
+    printer.setPageOrientation(GraphPageOrientation(size()));
+}
+
 void CVeltrixView::PrintGraph(QPrinter& printer)
 {
     QPainter painter;
     if (!painter.begin(&printer))
         return;
-    QPainterBackend backend(painter);
+    const QRect area = GraphPageArea(size(), QRect(0, 0, printer.width(), printer.height()));
+    painter.translate(area.topLeft());
+    QPainterBackend backend(painter, area.size());
     CDC dc(backend);
     dc.m_bPrinting = TRUE;
     OnDraw(&dc, width(), height());

@@ -94,6 +94,7 @@ bool CsvFileReader::readRecord(std::string& record)
             return false;
         ++m_nLine;
     } while (IsBlankLine(record));
+    m_nRecordLine = m_nLine;
     // Only a record with a quote can end inside a quoted cell.
     if (record.find('"') == std::string::npos)
         return true;
@@ -122,6 +123,7 @@ bool CsvFileReader::readLine()
     if (!readRecord(record))
     {
         m_aCells.clear();
+        m_nRecordLine = 0;
         return false;
     }
     SplitRecord(record, m_chSeparator, m_aCells);

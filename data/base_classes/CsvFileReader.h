@@ -30,6 +30,7 @@ public:
     LONG getLong(LONG dflt) override;
     const char* getString() override;
     int countColumns() override;
+    LONG lineNumber() const override { return m_nRecordLine; }
 
     bool isOpen() const { return m_text.IsOpen(); }
     char separator() const { return m_chSeparator; }
@@ -47,7 +48,8 @@ private:
     char m_chSeparator;
     bool m_bFirstRecord = true;
     size_t m_nFirstRowCells = 0;
-    LONG m_nLine = 0;
+    LONG m_nLine = 0;        // lines read so far
+    LONG m_nRecordLine = 0;  // the line the current record starts on
     std::string m_strRecord; // the record last read, kept for its room
     std::vector<std::string> m_aCells;
     size_t m_nCell = 0;

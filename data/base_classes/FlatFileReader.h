@@ -28,6 +28,9 @@ public:
     virtual const char* getString() = 0;
     // Cells of the current row; 0 before the first row and after the last.
     virtual int countColumns() = 0;
+    // The file's line, from 1 and counting header and blank lines, on which the
+    // current row starts; 0 before the first row and after the last.
+    virtual LONG lineNumber() const = 0;
 
     bool inError() const { return m_readError.isSet(); }
     const FlatFileError& readError() const { return m_readError; }

@@ -228,6 +228,11 @@ int VelUserFlatFile::countColumns()
     return m_pReader ? m_pReader->countColumns() : 0;
 }
 
+LONG VelUserFlatFile::lineNumber() const
+{
+    return m_pReader ? m_pReader->lineNumber() : 0;
+}
+
 void VelUserFlatFile::writeLine()
 {
     toWriter([](CsvFileWriter& w) { w.writeLine(); });

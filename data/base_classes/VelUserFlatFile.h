@@ -54,6 +54,7 @@ public:
     LONG getLong(LONG dflt) override;
     const char* getString() override;
     int countColumns() override;
+    LONG lineNumber() const override;
 
     // Writing, once openForWriting has succeeded.
     void writeLine() override;

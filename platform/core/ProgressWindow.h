@@ -15,7 +15,8 @@ constexpr UINT IDD_PROGRESS_TEXT = 145; // a text line only
 struct ProgressWindowSetup
 {
     UINT nIDTemplate = IDD_PROGRESS_BAR;
-    // Escape pressed in the window (key-down or character); the window stays open.
+    // Escape pressed in the window (key-down or character) or its Cancel button
+    // clicked; the window stays open.
     std::function<void()> onEscape;
     // When set, called on the GUI thread about every 200 ms while events are pumped.
     std::function<void()> onRefresh;

@@ -98,12 +98,23 @@ BOOL CDocument::OnOpenDocument(const char* pszPathName)
         }
         catch (const CException& e)
         {
+            OnLoadFailed();
             ReportSaveLoadException(pszPathName, &e, FALSE);
             return FALSE;
+        }
+        catch (...)
+        {
+            OnLoadFailed();
+            throw;
         }
     }
     SetModifiedFlag(FALSE);
     return TRUE;
+}
+
+void CDocument::OnLoadFailed()
+{
+    DeleteContents();
 }
 
 BOOL CDocument::OnSaveDocument(const char* pszPathName)

@@ -31,6 +31,10 @@ public:
     // it cannot be stored or written.
     virtual BOOL OnSaveDocument(const char* pszPathName);
     virtual void DeleteContents();
+    // A load that failed part way, before the user is told: the windows repaint
+    // while the message is up, so the half-read document must be gone by then.
+    // Empties the document.
+    virtual void OnLoadFailed();
     virtual void Serialize(CArchive& ar);
 
     // When modified, asks whether to save first; FALSE when the user cancelled

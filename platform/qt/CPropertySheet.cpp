@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -26,6 +27,7 @@ CPropertySheet::CPropertySheet(const char* pszCaption, QWidget* pParentWnd, UINT
     pLayout->addWidget(m_pTabBar);
     pLayout->addWidget(m_pStack, 1);
     BuildButtons();
+    BuildPageKeys();
     connect(m_pTabBar, &QTabBar::currentChanged, this, &CPropertySheet::OnTabChanged);
 }
 
@@ -54,6 +56,34 @@ void CPropertySheet::BuildButtons()
     connect(m_pNextButton, &QPushButton::clicked, this, &CPropertySheet::OnNextButton);
     connect(m_pFinishButton, &QPushButton::clicked, this, &CPropertySheet::OnFinishButton);
     ShowButtonsOfMode();
+}
+
+void CPropertySheet::BuildPageKeys()
+{
+    // Shortcuts, so that the keys reach the sheet before the focused control,
+    // which may have a use of its own for Ctrl+PgDn (a list pages down).
+    const struct
+    {
+        QKeySequence keys;
+        int nStep;
+    } pageKeys[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+                    {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+                    {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}};
+    for (const auto& pageKey : pageKeys)
+    {
+        auto* pShortcut = new QShortcut(pageKey.keys, this); // owned by the sheet
+        const int nStep = pageKey.nStep;
+        connect(pShortcut, &QShortcut::activated, this, [this, nStep] { StepPage(nStep); });
+    }
+}
+
+void CPropertySheet::StepPage(int nStep)
+{
+    if (m_bWizard || m_nActive < 0 || GetPageCount() < 2)
+        return;
+    ChangePage((m_nActive + nStep + GetPageCount()) % GetPageCount());
 }
 
 void CPropertySheet::ShowButtonsOfMode()

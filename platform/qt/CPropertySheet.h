@@ -2,8 +2,10 @@
 // The framework's property sheet over a QDialog: pages behind tabs with OK and
 // Cancel, or, in wizard mode, one page at a time with Back, Next, Finish and
 // Cancel. The sheet does not own its pages; a page is built when it is first
-// shown. Leaving a page, by a tab, Back, Next or OK, first asks the page
-// (OnKillActive), and a page that refuses stays shown.
+// shown. Ctrl+Tab and Ctrl+PgDn show the next tab's page, Ctrl+Shift+Tab and
+// Ctrl+PgUp the previous one, both round the ends. Leaving a page, by a tab,
+// those keys, Back, Next or OK, first asks the page (OnKillActive), and a page
+// that refuses stays shown.
 
 #include "platform/core/Types.h"
 
@@ -68,6 +70,9 @@ protected:
 private:
     friend class CPropertyPage;
     void BuildButtons();
+    void BuildPageKeys();
+    // The tab nStep from the shown one, round the ends; none in a wizard.
+    void StepPage(int nStep);
     // Takes the page out of the sheet, without showing another.
     void DetachPage(int nPage);
     void ShowButtonsOfMode();

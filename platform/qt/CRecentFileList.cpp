@@ -10,8 +10,9 @@
 
 namespace
 {
-// Longest name shown in the menu before the folders in between are left out.
-constexpr int kMaxShownLength = 30;
+// Longest folder shown in the menu; a longer one loses its start, so that the
+// folders nearest the file stay.
+constexpr int kMaxFolderLength = 60;
 
 CString EntryKey(const CString& strSection, const CString& strFormat, int nEntry)
 {
@@ -45,20 +46,16 @@ void CRecentFileList::Remove(int nIndex)
 
 CString CRecentFileList::GetMenuText(int nIndex) const
 {
+    // The name first and its whole folder after it: two projects of one name
+    // in different folders differ where the eye starts reading.
     const QFileInfo file(ToQString((*this)[nIndex]));
-    QString shown;
-    if (file.absolutePath() == QDir::currentPath())
-        shown = file.fileName();
-    else
-    {
-        shown = QDir::toNativeSeparators(file.absoluteFilePath());
-        const QStringList parts = shown.split('/', Qt::SkipEmptyParts);
-        if (shown.size() > kMaxShownLength && parts.size() > 2)
-            shown = "/" + parts.first() + "/.../" + parts.last();
-    }
+    QString folder = QDir::toNativeSeparators(file.absolutePath());
+    if (folder.size() > kMaxFolderLength)
+        folder = QStringLiteral("...") + folder.right(kMaxFolderLength - 3);
+    QString shown = QStringLiteral("%1  (%2)").arg(file.fileName(), folder);
     // An "&" of the name is shown, not taken as the item's mnemonic.
     shown.replace('&', "&&");
-    return FromQString(QStringLiteral("&%1 %2").arg(nIndex + 1).arg(shown));
+    return FromQString(QStringLiteral("&%1 ").arg(nIndex + 1) + shown);
 }
 
 void CRecentFileList::ReadList()

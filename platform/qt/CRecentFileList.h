@@ -19,7 +19,8 @@ public:
     int GetMaxSize() const { return m_nSize; }
     const CString& operator[](int nIndex) const { return m_astrNames.at(static_cast<size_t>(nIndex)); }
 
-    // The menu text of an entry: "&1 " and the name, shortened.
+    // The menu text of an entry: "&1 ", the file's name, then its folder in
+    // parentheses, "&1 demo.vtd  (/home/ann/projects)".
     CString GetMenuText(int nIndex) const;
 
     void ReadList();

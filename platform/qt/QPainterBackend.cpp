@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QPolygonF>
+#include <QSize>
 
 #include <algorithm>
 #include <cstdlib>
@@ -89,6 +90,11 @@ bool ToFigureRect(const RECT& rect, QRect& figure)
 
 QPainterBackend::QPainterBackend(QPainter& painter) : m_painter(painter) {}
 
+QPainterBackend::QPainterBackend(QPainter& painter, const QSize& area)
+    : m_painter(painter), m_nAreaWidth(area.width()), m_nAreaHeight(area.height())
+{
+}
+
 int QPainterBackend::GetDeviceCaps(int nIndex) const
 {
     const QPaintDevice* pDevice = m_painter.device();
@@ -101,9 +107,9 @@ int QPainterBackend::GetDeviceCaps(int nIndex) const
     case LOGPIXELSY:
         return pDevice->logicalDpiY();
     case HORZRES:
-        return pDevice->width();
+        return m_nAreaWidth >= 0 ? m_nAreaWidth : pDevice->width();
     case VERTRES:
-        return pDevice->height();
+        return m_nAreaHeight >= 0 ? m_nAreaHeight : pDevice->height();
     case HORZSIZE:
         return pDevice->widthMM();
     case VERTSIZE:

@@ -1,18 +1,22 @@
 #pragma once
 // Draws a device context's calls with a QPainter: on the screen, a printer or an
-// image. The painter's device answers the resolution and size questions; the
-// device's pixels are the context's device units.
+// image. The painter's device answers the resolution questions, and the size
+// ones unless the drawing is given an area of the device; the device's pixels
+// are the context's device units.
 
 #include "platform/core/DrawBackend.h"
 
 class QFont;
 class QPainter;
+class QSize;
 
 class QPainterBackend : public DrawBackend
 {
 public:
     // The painter must be active and outlive the back-end.
     explicit QPainterBackend(QPainter& painter);
+    // The drawing takes an area of this size, from the painter's origin.
+    QPainterBackend(QPainter& painter, const QSize& area);
 
     int GetDeviceCaps(int nIndex) const override;
     SIZE GetTextExtent(const LOGFONT& font, std::string_view text) const override;
@@ -31,4 +35,6 @@ private:
     QFont ToQFont(const LOGFONT& font) const;
 
     QPainter& m_painter;
+    int m_nAreaWidth = -1; // -1: the device's own size
+    int m_nAreaHeight = -1;
 };

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -34,6 +35,11 @@ QtProgressWindow::QtProgressWindow(const ProgressWindowSetup& setup)
         m_pText->setObjectName(QStringLiteral("id1041"));
     }
     pLayout->addWidget(m_pText);
+    auto* pCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    pCancel->setObjectName(QStringLiteral("id2"));
+    pCancel->setAutoDefault(false);
+    connect(pCancel, &QPushButton::clicked, this, [this] { RequestCancel(); });
+    pLayout->addWidget(pCancel, 0, Qt::AlignHCenter);
 
     if (m_setup.onRefresh)
     {
@@ -48,9 +54,13 @@ void QtProgressWindow::SetTitle(const CString& strTitle)
     setWindowTitle(ToQString(strTitle));
 }
 
+// The title reaches the screen at once, so the text and the bar are painted at
+// once too: a paint left for the next pump would show an older percentage than
+// the title.
 void QtProgressWindow::SetText(const CString& strText)
 {
     m_pText->setText(ToQString(strText));
+    m_pText->repaint();
 }
 
 void QtProgressWindow::SetRange(int nLower, int nUpper)
@@ -62,8 +72,10 @@ void QtProgressWindow::SetRange(int nLower, int nUpper)
 
 void QtProgressWindow::SetPos(int nPos)
 {
-    if (m_pBar)
-        m_pBar->setValue(nPos);
+    if (!m_pBar)
+        return;
+    m_pBar->setValue(nPos);
+    m_pBar->repaint();
 }
 
 void QtProgressWindow::Show(bool bShow)
@@ -79,6 +91,11 @@ void QtProgressWindow::keyPressEvent(QKeyEvent* pEvent)
         return;
     }
     pEvent->accept();
+    RequestCancel();
+}
+
+void QtProgressWindow::RequestCancel()
+{
     if (m_setup.onEscape)
         m_setup.onEscape();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A progress window as an application-modal QDialog: dialog 144 holds a bar
-// (id1040) and a text line (id1041), dialog 145 a text line (id1150). Escape calls
-// the owner's handler and leaves the window open; only its owner closes it.
+// (id1040) and a text line (id1041), dialog 145 a text line (id1150); both have a
+// Cancel button (id2). Escape and Cancel call the owner's handler and leave the
+// window open; only its owner closes it.
 
 #include "platform/core/ProgressWindow.h"
 
@@ -29,6 +30,8 @@ protected:
     void reject() override;
 
 private:
+    void RequestCancel();
+
     ProgressWindowSetup m_setup;
     QLabel* m_pText = nullptr;
     QProgressBar* m_pBar = nullptr; // none in the text-only window

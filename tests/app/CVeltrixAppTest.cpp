@@ -188,8 +188,8 @@ TEST_F(Application, SaveAsSaveAndOpenKeepTheRecentFilesMostRecentFirst)
     emit pFile->aboutToShow();
     QAction* pSecond = Frame().findChild<QAction*>(ControlName(ID_FILE_MRU_FILE1 + 1));
     ASSERT_NE(pSecond, nullptr);
-    // A long path is shown by its first folder and its name.
-    EXPECT_EQ(pSecond->text(), "&2 /tmp/.../saved.vtd");
+    // The name first, then its folder.
+    EXPECT_EQ(pSecond->text().toStdString(), "&2 saved.vtd  (" + m_dir.Path().string() + ")");
     pSecond->trigger();
     EXPECT_EQ(Frame().windowTitle(), "saved.vtd - Veltrix+");
     EXPECT_EQ(g_compositeSet.m_aComposites[0].m_strName, "renamed");

@@ -132,6 +132,15 @@ TEST(ProjectDocument, FileWithoutASoundProjectLeavesTheProjectAsItWas)
     {
         SCOPED_TRACE(file.path.str());
         ScriptedInteraction& ui = ScriptedInteraction::Install();
+        // The windows repaint while the message is up: they must find the former project.
+        bool bFormerAtMessage = false;
+        ui.SetMessageAction(
+            [&](const CString&)
+            {
+                bFormerAtMessage = ProjectImage() == image && g_projectSettings.m_nDocumentVersion == 1008 &&
+                                   g_krigeSettings.m_bKrigingDone == 1 &&
+                                   g_envelopeSet.m_aEnvelopes.GetSize() == 1;
+            });
         doc.SetModifiedFlag(TRUE);
         const bool bOpens = file.message.empty();
         EXPECT_EQ(doc.OnOpenDocument(file.path), bOpens ? TRUE : FALSE);
@@ -145,6 +154,7 @@ TEST(ProjectDocument, FileWithoutASoundProjectLeavesTheProjectAsItWas)
             ASSERT_EQ(ui.Messages().size(), 1u);
             EXPECT_EQ(ui.Messages()[0].strText, file.message);
             EXPECT_EQ(ui.Messages()[0].nType, MB_ICONEXCLAMATION);
+            EXPECT_TRUE(bFormerAtMessage);
         }
         EXPECT_EQ(ProjectImage(), image);
         EXPECT_EQ(g_projectSettings.m_nDocumentVersion, 1008);

@@ -148,7 +148,7 @@ TEST_F(CompositeEditing, EditedTableRefusedOrUnreadableKeepsTheComposites)
         {"RowCutShort",
          "Name,X,Y,Z,Cu,Au\nT1,0,0,2,7,0\nT2,10,5\n",
          IDYES,
-         {kReturnNotice, kChangedQuestion, "Syntax error at composite #1.",
+         {kReturnNotice, kChangedQuestion, "Syntax error at composite #3.",
           "The edited table could not be read. The Composites were not changed."}},
     };
     for (const Case& c : cases)

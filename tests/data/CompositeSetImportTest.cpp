@@ -255,8 +255,9 @@ TEST(CompositeImport, UnreadableCellsTakeTheMissingValueAskedOnceAColumnIsAnswer
 {
     // Cu's missing value shows as a whole number in the question.
     UseProject(kInputData3D, {{"Cu", -9.5}, {"Au", -1.0}});
-    // Line 1: X "abc", No. Line 2: X "x?", Yes; Cu "bad", Yes. Line 3: Cu "n/a"
-    // and line 4: X "" are replaced without a question; line 4's Cu is read.
+    // The file's lines, after its header: line 2: X "abc", No. Line 3: X "x?",
+    // Yes; Cu "bad", Yes. Line 4: Cu "n/a" and line 5: X "" are replaced
+    // without a question; line 5's Cu is read.
     ASSERT_EQ(ImportFile(CompositeFixture("unreadable.csv"), {IDNO, IDNO, IDYES, IDYES}), 1);
 
     const double missingX = -999999999.0;
@@ -265,9 +266,9 @@ TEST(CompositeImport, UnreadableCellsTakeTheMissingValueAskedOnceAColumnIsAnswer
                       {"U3", 3, 3, 3, {-9.5, 3.0}, {kNoLog, std::log(3.0)}},
                       {"U4", missingX, 4, 4, {4.0, 4.0}, {std::log(4.0), std::log(4.0)}}});
     EXPECT_EQ(MessageTexts(),
-              (std::vector<CString>{kRotateQuestion, ParsingQuestion("X coordinates", 1, -999999999),
-                                    ParsingQuestion("X coordinates", 2, -999999999),
-                                    ParsingQuestion("Cu", 2, -9)}));
+              (std::vector<CString>{kRotateQuestion, ParsingQuestion("X coordinates", 2, -999999999),
+                                    ParsingQuestion("X coordinates", 3, -999999999),
+                                    ParsingQuestion("Cu", 3, -9)}));
     for (const auto& message : ScriptedInteraction::Installed().Messages())
     {
         if (message.strText != kRotateQuestion)
@@ -425,13 +426,13 @@ const FailedImportCase kFailedImports[] = {
      CompositeFixture("unreadable.csv"),
      {IDNO, IDCANCEL},
      false,
-     {kRotateQuestion, ParsingQuestion("X coordinates", 1, -999999999), "Syntax error at composite #0."}},
-    // The third row lacks its assay cells: the two rows before it were read.
+     {kRotateQuestion, ParsingQuestion("X coordinates", 2, -999999999), "Syntax error at composite #2."}},
+    // The third row, on the file's line 4, lacks its assay cells.
     {"ShortRowAfterRotation",
      CompositeFixture("short-row.csv"),
      {IDYES},
      true,
-     {kRotateQuestion, "Syntax error at composite #2."}},
+     {kRotateQuestion, "Syntax error at composite #4."}},
 };
 } // namespace
 
@@ -562,6 +563,36 @@ TEST(CompositeImport, ReadsUtf8AndUtf16FilesWithTheirByteOrderMarks)
     }
 }
 
+TEST(CompositeImport, MessagesNameTheFilesLineCountingHeaderBlankAndContinuedLines)
+{
+    // file-lines.csv: the header, B1, a blank line, B2 whose quoted name goes
+    // on over a second line, B3 with an unreadable X on line 6, and B4 cut
+    // short on line 7; the other file is the same without its header.
+    const struct
+    {
+        const char* pszFixture;
+        bool bHeaderRow;
+        long nUnreadableLine;
+        const char* pszSyntaxError;
+    } cases[] = {{"file-lines.csv", true, 6, "Syntax error at composite #7."},
+                 {"file-lines-no-header.csv", false, 5, "Syntax error at composite #6."}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszFixture);
+        UseProject(kInputData3D, {{"Cu", -999.0}, {"Au", -999.0}});
+        const size_t nMessagesBefore = ScriptedInteraction::Installed().Messages().size();
+        ScriptedFlatFileDialogs::Install().ChooseFile(CompositeFixture(c.pszFixture), ',', c.bHeaderRow);
+        QueueAnswers({IDNO, IDNO});
+        EXPECT_EQ(
+            g_compositeSet.AnalyzeCompositeDatasetText(CompositeSet::kReplaceComposites, g_projectSettings),
+            0);
+        EXPECT_EQ(MessageTexts(nMessagesBefore),
+                  (std::vector<CString>{kRotateQuestion,
+                                        ParsingQuestion("X coordinates", c.nUnreadableLine, -999999999),
+                                        c.pszSyntaxError}));
+    }
+}
+
 TEST(CompositeImport, LineWithNulBytesIsABadLineOfUnreadableCells)
 {
     UseProject(kInputData3D, {{"Cu", -999.0}, {"Au", -999.0}});
@@ -570,7 +601,7 @@ TEST(CompositeImport, LineWithNulBytesIsABadLineOfUnreadableCells)
     // third holds one inside its Cu cell.
     const std::string text = std::string("Name,X,Y,Z,Cu,Au\nA,1,2,3,4,5\n") + std::string(12, '\0') +
                              "\nC,7,8,9,1" + std::string(1, '\0') + "0,11\n";
-    // The NUL line: every column answered Yes (replace all); then C's Cu is
+    // The NUL line, the file's third: every column answered Yes (replace all); then C's Cu is
     // replaced without a question.
     ASSERT_EQ(ImportFile(dir.Write("nul.csv", text).str(), {IDNO, IDYES, IDYES, IDYES, IDYES, IDYES}), 1);
     const double missingX = -999999999.0;
@@ -578,10 +609,10 @@ TEST(CompositeImport, LineWithNulBytesIsABadLineOfUnreadableCells)
                       {"", missingX, missingX, missingX, {-999.0, -999.0}, {kNoLog, kNoLog}},
                       {"C", 7, 8, 9, {-999.0, 11.0}, {kNoLog, std::log(11.0)}}});
     EXPECT_EQ(MessageTexts(),
-              (std::vector<CString>{kRotateQuestion, ParsingQuestion("X coordinates", 2, -999999999),
-                                    ParsingQuestion("Y coordinates", 2, -999999999),
-                                    ParsingQuestion("Z coordinates", 2, -999999999),
-                                    ParsingQuestion("Cu", 2, -999), ParsingQuestion("Au", 2, -999)}));
+              (std::vector<CString>{kRotateQuestion, ParsingQuestion("X coordinates", 3, -999999999),
+                                    ParsingQuestion("Y coordinates", 3, -999999999),
+                                    ParsingQuestion("Z coordinates", 3, -999999999),
+                                    ParsingQuestion("Cu", 3, -999), ParsingQuestion("Au", 3, -999)}));
 }
 
 TEST(CompositeImport, NoInfiniteValueOrLimitIsStored)

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -324,6 +325,31 @@ TEST_F(GraphOutput, PrintedPageIsOneWholePageOfTheGraph)
         ++nLines;
     EXPECT_GT(nLines, 20u);
     EXPECT_NE(content.find("Tj"), std::string::npos);
+}
+
+TEST_F(GraphOutput, PrintedGraphTurnsThePageToTheWindowsShape)
+{
+    CalculateEverything();
+    Show("Variogram");
+    for (const QSize window : {QSize(800, 400), QSize(400, 700)})
+    {
+        SCOPED_TRACE(testing::Message() << window.width() << " x " << window.height());
+        View().resize(window);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const CString path = m_dir.File("shaped.pdf");
+        printer.setOutputFileName(QString::fromStdString(path.str()));
+        View().SetGraphPageOrientation(printer);
+        View().PrintGraph(printer);
+
+        // The page as the file states it, in points.
+        const std::string pdf = TempDir::Read(path);
+        const size_t at = pdf.find("/MediaBox [");
+        ASSERT_NE(at, std::string::npos);
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        ASSERT_EQ(std::sscanf(pdf.c_str() + at, "/MediaBox [%lf %lf %lf %lf", &x0, &y0, &x1, &y1), 4);
+        EXPECT_EQ(x1 - x0 > y1 - y0, window.width() > window.height());
+    }
 }
 
 TEST_F(GraphOutput, PrintCommandsGoThroughThePrintDialogAndThePreview)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -211,6 +212,85 @@ TEST(PropertySheet, CancelAndEscapeReadNothingAndTellTheShownPages)
         EXPECT_EQ(page0.m_nValue, 5);
         EXPECT_EQ(log.back(), "cancel 0");
     }
+}
+
+TEST(PropertySheet, CtrlTabAndCtrlPageKeysStepRoundTheTabsAndARefusingPageKeepsTheFocus)
+{
+    ScriptedInteraction& ui = ScriptedInteraction::Installed();
+    Log log;
+    LoggingPage page0(log, 0), page1(log, 1), page2(log, 2);
+    CPropertySheet sheet("Settings");
+    for (LoggingPage* pPage : {&page0, &page1, &page2})
+        sheet.AddPage(pPage);
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int nShownAfter;
+    } steps[] = {{Qt::Key_Tab, Qt::ControlModifier, 1},
+                 {Qt::Key_Tab, Qt::ControlModifier, 2},
+                 {Qt::Key_Tab, Qt::ControlModifier, 0},
+                 {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2},
+                 {Qt::Key_PageUp, Qt::ControlModifier, 1},
+                 {Qt::Key_PageDown, Qt::ControlModifier, 2},
+                 {Qt::Key_PageDown, Qt::ControlModifier, 0}};
+    std::vector<int> shown, tabs;
+    int nShownAfterRefusal = -1;
+    QWidget* pFocusAfterRefusal = nullptr;
+    ModalDriver driver;
+    driver.Then<CPropertySheet>(
+        [&](CPropertySheet& sheetShown)
+        {
+            // The keys are the sheet's shortcuts, which only its active window takes.
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&sheetShown));
+            for (const auto& step : steps)
+            {
+                QTest::keyClick(static_cast<LoggingPage*>(sheetShown.GetActivePage())->Edit(), step.key,
+                                step.modifiers);
+                shown.push_back(sheetShown.GetActiveIndex());
+                tabs.push_back(TabBar(sheetShown).currentIndex());
+            }
+            page0.Edit()->setText("11");
+            page0.Edit()->setFocus();
+            QTest::keyClick(page0.Edit(), Qt::Key_PageDown, Qt::ControlModifier);
+            nShownAfterRefusal = sheetShown.GetActiveIndex();
+            pFocusAfterRefusal = QApplication::focusWidget();
+            page0.Edit()->setText("3");
+            Button(sheetShown, IDOK).click();
+        });
+
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    const std::vector<int> expected = {1, 2, 0, 2, 1, 2, 0};
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(tabs, expected);
+    EXPECT_EQ(nShownAfterRefusal, 0);
+    EXPECT_EQ(pFocusAfterRefusal, page0.Edit());
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].strText, "Please enter an integer between 0 and 10.");
+    EXPECT_EQ(page0.m_nValue, 3);
+}
+
+TEST(PropertySheetWizard, CtrlTabLeavesTheWizardsPageAlone)
+{
+    Log log;
+    LoggingPage first(log, 0), second(log, 1);
+    CPropertySheet sheet("Project Setup");
+    sheet.AddPage(&first);
+    sheet.AddPage(&second);
+    sheet.SetWizardMode();
+    int nShownAfterKeys = -1;
+    ModalDriver driver;
+    driver.Then<CPropertySheet>(
+        [&](CPropertySheet& shown)
+        {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+            QTest::keyClick(first.Edit(), Qt::Key_Tab, Qt::ControlModifier);
+            QTest::keyClick(first.Edit(), Qt::Key_PageDown, Qt::ControlModifier);
+            nShownAfterKeys = shown.GetActiveIndex();
+            Button(shown, IDCANCEL).click();
+        });
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    EXPECT_EQ(nShownAfterKeys, 0);
 }
 
 TEST(PropertySheet, EnterPressesThePagesDefaultButtonElseTheSheetsDefault)

@@ -3,6 +3,7 @@
 #include "platform/core/CProgressTextDlg.h"
 #include "platform/core/CThreadedProgressBar.h"
 #include "platform/core/Globals.h"
+#include "platform/core/UserInteraction.h"
 #include "platform/qt/QtUserInteraction.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTest>
 
 namespace
@@ -84,4 +86,86 @@ TEST(QtProgressWindow, ThreadedBarRefreshesItselfAndEscapeCancels)
     EXPECT_EQ(g_bCancelRequested, 0);
     progress.Finish();
     EXPECT_EQ(FindProgressDialog("id144"), nullptr);
+}
+
+namespace
+{
+// The texts a label showed on the screen, one per paint.
+class PaintedTexts : public QObject
+{
+public:
+    explicit PaintedTexts(QLabel& label) : m_label(label) { label.installEventFilter(this); }
+
+    QStringList m_astrTexts;
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (pWatched == &m_label && pEvent->type() == QEvent::Paint)
+            m_astrTexts << m_label.text();
+        return false;
+    }
+
+private:
+    QLabel& m_label;
+};
+} // namespace
+
+TEST(QtProgressWindow, ThreadedBarPaintsTheTitlesPercentageInItsText)
+{
+    InstallQtUserInteraction();
+    CThreadedProgressBar progress;
+    ASSERT_TRUE(progress.Start());
+    QDialog* pDialog = FindProgressDialog("id144");
+    ASSERT_NE(pDialog, nullptr);
+    auto* pText = pDialog->findChild<QLabel*>("id1041");
+    PaintedTexts painted(*pText);
+    progress.SetText("Simulation 1/1 - computing");
+    for (const LONG nPercent : {21, 36, 80})
+    {
+        progress.SetPercent(nPercent);
+        const QString strTitle = QStringLiteral("Simulation 1/1 - computing (%1%)").arg(nPercent);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pDialog->windowTitle() == strTitle; }));
+        // What is on the screen when the new title is, without another pump.
+        ASSERT_FALSE(painted.m_astrTexts.isEmpty());
+        EXPECT_EQ(painted.m_astrTexts.last(), QStringLiteral("%1% completed.").arg(nPercent));
+    }
+}
+
+TEST(QtProgressWindow, CancelButtonDoesWhatEscapeDoesInEveryWindow)
+{
+    InstallQtUserInteraction();
+    {
+        CProgressBar bar;
+        bar.ShowWindow(SW_SHOW);
+        QDialog* pDialog = FindProgressDialog("id144");
+        ASSERT_NE(pDialog, nullptr);
+        auto* pCancel = pDialog->findChild<QPushButton*>("id2");
+        ASSERT_NE(pCancel, nullptr);
+        EXPECT_EQ(pCancel->text(), "Cancel");
+        QTest::mouseClick(pCancel, Qt::LeftButton);
+        EXPECT_EQ(g_bCancelRequested, 1);
+        EXPECT_TRUE(TakeEscapeKey());
+        EXPECT_TRUE(pDialog->isVisible());
+    }
+    g_bCancelRequested = 0;
+    {
+        CProgressTextDlg text;
+        text.ShowWindow(SW_SHOW);
+        QDialog* pDialog = FindProgressDialog("id145");
+        ASSERT_NE(pDialog, nullptr);
+        QTest::mouseClick(pDialog->findChild<QPushButton*>("id2"), Qt::LeftButton);
+        EXPECT_EQ(g_bCancelRequested, 1);
+        EXPECT_TRUE(pDialog->isVisible());
+    }
+    g_bCancelRequested = 0;
+    CThreadedProgressBar threaded;
+    ASSERT_TRUE(threaded.Start());
+    QDialog* pDialog = FindProgressDialog("id144");
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_FALSE(threaded.IsCancelled());
+    QTest::mouseClick(pDialog->findChild<QPushButton*>("id2"), Qt::LeftButton);
+    EXPECT_TRUE(threaded.IsCancelled());
+    EXPECT_EQ(g_bCancelRequested, 0);
+    EXPECT_TRUE(pDialog->isVisible());
 }
