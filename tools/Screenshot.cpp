@@ -3,7 +3,9 @@
 // once the main window shows.
 // Usage: veltrix_screenshot <picture.png> [project.vtd]
 // With VELTRIX_GRAPH set to variogram, histogram, cumulative or scattergram,
-// the view tool bar shows that graph of the first item.
+// the view tool bar shows that graph of the first item, with the graph tool
+// bar shown beside it.
+#include "app/CMainFrame.h"
 #include "app/CVeltrixApp.h"
 #include "app/WindowedHandlers.h"
 #include "data/ProjectSettings.h"
@@ -61,6 +63,10 @@ int main(int argc, char** argv)
         return 1;
     }
     ChooseGraph();
+    if (qEnvironmentVariableIsSet("VELTRIX_GRAPH"))
+        if (auto* pFrame = dynamic_cast<CMainFrame*>(theApp.m_pMainWnd);
+            pFrame && !pFrame->m_pGraphToolBar->isVisible())
+            pFrame->OnViewGraphToolbar();
     const QString picture = QString::fromLocal8Bit(argv[1]);
     int nResult = 0;
     QTimer::singleShot(kSettleMilliseconds,
