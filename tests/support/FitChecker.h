@@ -107,8 +107,8 @@ private:
             option.initFrom(pCombo);
             option.editable = pCombo->isEditable();
             option.currentText = pCombo->currentText();
-            const QRect field =
-                pCombo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, pCombo);
+            const QRect field = pCombo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                                QStyle::SC_ComboBoxEditField, pCombo);
             if (pCombo->fontMetrics().horizontalAdvance(pCombo->currentText()) > field.width())
                 Fault(widget, "cuts its current entry");
         }
