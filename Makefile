@@ -75,10 +75,13 @@ fuzz-corpus: build
 screenshot: build
 	bash tools/screenshot.sh $(BUILD_DIR)/main-window.png $(FILE)
 
-# Pictures of the four graphs of the demo project, in $(BUILD_DIR)/graph-*.png.
+# Pictures of the four graphs of the demo project on a small and a large
+# screen, in $(BUILD_DIR)/graph-<graph>-<screen>.png.
+GRAPH_SCREENS ?= 1280x720 1600x1000
 graphs: build
-	for g in variogram histogram cumulative scattergram; do \
-	    VELTRIX_GRAPH=$$g bash tools/screenshot.sh $(BUILD_DIR)/graph-$$g.png examples/demo.vtd || exit 1; done
+	for s in $(GRAPH_SCREENS); do for g in variogram histogram cumulative scattergram; do \
+	    SCREEN=$$s VELTRIX_GRAPH=$$g bash tools/screenshot.sh $(BUILD_DIR)/graph-$$g-$$s.png examples/demo.vtd \
+	    || exit 1; done; done
 
 # Makes the demo composites and project of examples/ again.
 example: build

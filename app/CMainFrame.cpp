@@ -72,6 +72,8 @@ int CMainFrame::OnCreate()
     const QSettings store;
     restoreState(
         store.value(QString::fromUtf8(kSettingsSection) + QStringLiteral("/BarState")).toByteArray());
+    for (QToolBar* pBar : {m_pToolBar, m_pGraphToolBar, m_pViewToolBar})
+        connect(pBar, &QToolBar::visibilityChanged, this, &CMainFrame::FitToolBarRows, Qt::QueuedConnection);
     if (CVeltrixDoc* pDoc = GetVeltrixDocument())
         connect(&pDoc->Notifier(), &ProjectNotifier::ProjectChanged, this, &CMainFrame::OnProjectChanged);
     OnProjectChanged();
@@ -173,7 +175,8 @@ QWidget* CMainFrame::MakeToolBarControl(QToolBar& bar, UINT nID)
         m_pFitEdit = MakeEdit(&bar, static_cast<int>(nID));
         m_pFitEdit->setAlignment(Qt::AlignCenter);
         m_pFitEdit->setReadOnly(true);
-        m_pFitEdit->setFixedWidth(60);
+        // Room for the fit's six decimals after a few whole digits.
+        m_pFitEdit->setFixedWidth(EditWidthFor(*m_pFitEdit, QStringLiteral("-0000.000000")));
         return m_pFitEdit;
     case ID_GRAPH_TYPE_LABEL:
         return label("Graph: ");
@@ -182,7 +185,13 @@ QWidget* CMainFrame::MakeToolBarControl(QToolBar& bar, UINT nID)
     case ID_GRAPH_ASSAY_LABEL:
         return label("Assay: ");
     case ID_GRAPH_ASSAY_COMBO:
-        return m_pAssayCombo = combo(160);
+        // Wide enough for its longest entry, a scattergram's pair of names.
+        m_pAssayCombo = MakeComboBox(&bar, static_cast<int>(nID));
+        m_pAssayCombo->setMinimumWidth(160);
+        m_pAssayCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        connect(m_pAssayCombo->model(), &QAbstractItemModel::rowsInserted, this, &CMainFrame::FitToolBarRows,
+                Qt::QueuedConnection);
+        return m_pAssayCombo;
     case ID_GRAPH_VARIO_LABEL:
         return label("Displayed: ");
     case ID_GRAPH_VARIO_COMBO:
@@ -190,6 +199,33 @@ QWidget* CMainFrame::MakeToolBarControl(QToolBar& bar, UINT nID)
     default:
         return nullptr;
     }
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* pEvent)
+{
+    CFrameWnd::resizeEvent(pEvent);
+    FitToolBarRows();
+}
+
+void CMainFrame::FitToolBarRows()
+{
+    if (!m_pViewToolBar || toolBarArea(m_pViewToolBar) != Qt::TopToolBarArea || m_pViewToolBar->isFloating())
+        return;
+    // The bars of the top row, each with its handle and the gap beside it.
+    constexpr int kBarGap = 8;
+    int nRowWidth = 0;
+    for (const QToolBar* pBar : {m_pToolBar, m_pGraphToolBar, m_pViewToolBar})
+        if (pBar->isVisible() && toolBarArea(pBar) == Qt::TopToolBarArea && !pBar->isFloating())
+            nRowWidth += pBar->sizeHint().width() + kBarGap;
+    // A bar that does not fit would hide its combos in the overflow menu, apart
+    // from their labels: the view bar goes to a row of its own instead.
+    const bool bOwnRow = nRowWidth > width();
+    if (bOwnRow == toolBarBreak(m_pViewToolBar))
+        return;
+    if (bOwnRow)
+        insertToolBarBreak(m_pViewToolBar);
+    else
+        removeToolBarBreak(m_pViewToolBar);
 }
 
 void CMainFrame::BuildStatusBar()

@@ -60,7 +60,12 @@ public:
     QComboBox* m_pDisplayCombo = nullptr;
     QLabel* m_pCoordPane = nullptr;
 
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override;
+
 private:
+    // The view bar in a row of its own while the top row is too narrow for it.
+    void FitToolBarRows();
     void ReadProgramVersion();
     void BuildMenu();
     void BuildToolBars();

@@ -3,7 +3,9 @@
 // once the main window shows.
 // Usage: veltrix_screenshot <picture.png> [project.vtd]
 // With VELTRIX_GRAPH set to variogram, histogram, cumulative or scattergram,
-// the view tool bar shows that graph of the first item.
+// the view tool bar shows that graph of the first item, with the graph tool
+// bar shown beside it.
+#include "app/CMainFrame.h"
 #include "app/CVeltrixApp.h"
 #include "app/CVeltrixDoc.h"
 #include "app/WindowedHandlers.h"
@@ -14,6 +16,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <QToolBar>
 
 #include <clocale>
 #include <cstdio>
@@ -65,6 +68,10 @@ int main(int argc, char** argv)
     ChooseGraph();
     if (auto* pDoc = dynamic_cast<CVeltrixDoc*>(theApp.m_pMainWnd->GetActiveDocument()))
         pDoc->EndProjectChange();
+    if (qEnvironmentVariableIsSet("VELTRIX_GRAPH"))
+        if (auto* pFrame = dynamic_cast<CMainFrame*>(theApp.m_pMainWnd);
+            pFrame && !pFrame->m_pGraphToolBar->isVisible())
+            pFrame->OnViewGraphToolbar();
     const QString picture = QString::fromLocal8Bit(argv[1]);
     int nResult = 0;
     QTimer::singleShot(kSettleMilliseconds,

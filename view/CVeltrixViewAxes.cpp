@@ -17,6 +17,10 @@ namespace
 constexpr int kFrameRight = 30000;
 constexpr int kFrameTop = 2000;
 constexpr int kFrameWidth = 26000;
+// The ordinate's caption stands above the frame, clear of the data, which may
+// reach the frame's top edge, and of the sill label: its bottom this far above.
+constexpr int kCaptionGap = 100;
+constexpr int kCaptionBottom = kFrameTop - kCaptionGap;
 
 // Appearance of one painter, its pens and fonts made for one painting.
 struct AxisStyle
@@ -228,12 +232,12 @@ void CVeltrixView::DrawVariogramGraphAxes(CDC* pDC)
     gammaFont.CreatePointFontIndirect(&lfGamma, pDC);
     pDC->SelectObject(&gammaFont);
     const CSize gamma = pDC->GetTextExtent(CString("g"));
-    style.Text(m_nOriginX + 150, 2200, TA_LEFT | TA_TOP, CString("g"));
+    style.Text(m_nOriginX, kCaptionBottom, TA_LEFT | TA_BOTTOM, CString("g"));
     pDC->SelectObject(&style.axisFont);
     const char* const kKinds[] = {"ABS,", "LOG,", "REL,", "NOR,"};
     const int nType = s.m_nVariogramType;
     const CString strKind = nType >= 0 && nType < 4 ? kKinds[nType] : "";
-    style.Text(m_nOriginX + gamma.cx + 200, 2200 + gamma.cy / 2, TA_LEFT | TA_TOP,
+    style.Text(m_nOriginX + gamma.cx + 50, kCaptionBottom, TA_LEFT | TA_BOTTOM,
                strKind + AssayName(s.m_nActiveItem));
     style.Text(29800, m_nOriginY - 80, TA_RIGHT | TA_BOTTOM, s.m_strXAxisTitle);
     DrawTitle(style, s.m_crTitle, s.m_strGraphTitle);
@@ -252,7 +256,7 @@ void CVeltrixView::DrawHistogramGraphAxes(CDC* pDC)
                       m_dMaxViewX, "%#03.3f", g_projectSettings.m_nHistogramScale != 0);
     DrawLinearYLabels(style, LabelCount(m_nClientHeight, 50, 200, 400), m_nOriginX, m_nOriginY, m_dMinViewY,
                       m_dMaxViewY, "%.2f");
-    style.Text(m_nOriginX + 150, 2200, TA_LEFT | TA_TOP, CString("Relative Freq"));
+    style.Text(m_nOriginX, kCaptionBottom, TA_LEFT | TA_BOTTOM, CString("Relative Freq"));
     style.Text(29800, m_nOriginY - 80, TA_RIGHT | TA_BOTTOM, AssayName(g_projectSettings.m_nActiveItem / 2));
     DrawTitle(style, h.m_crTitle, h.m_strTitle);
 }
@@ -286,7 +290,7 @@ void CVeltrixView::DrawFrequencyGraphAxes(CDC* pDC)
     if (nCount >= 2)
         DrawLinearYAxis(style, nCount, m_nOriginX, m_nOriginY, m_dMinViewY, m_dMaxViewY,
                         kFrameWidth / (nCount - 1), "%.2f", h.m_bGridLines != 0);
-    style.Text(m_nOriginX + 150, 2200, TA_LEFT | TA_TOP, AssayName(s.m_nActiveItem / 2));
+    style.Text(m_nOriginX, kCaptionBottom, TA_LEFT | TA_BOTTOM, AssayName(s.m_nActiveItem / 2));
     style.Text(29800, m_nOriginY - 80, TA_RIGHT | TA_BOTTOM, CString("Cumulative Freq [%]"));
     DrawTitle(style, h.m_crTitle, h.m_strTitle);
 }
@@ -357,7 +361,8 @@ void CVeltrixView::DrawCorrelogramGraphAxes(CDC* pDC)
     const INT_PTR n = s.m_nActiveItem / 4;
     if (n >= 0 && n < c.m_aCorrelations.GetSize())
     {
-        style.Text(m_nOriginX + 150, 2200, TA_LEFT | TA_TOP, AssayName(c.m_aCorrelations[n].m_nAssayY));
+        style.Text(m_nOriginX, kCaptionBottom, TA_LEFT | TA_BOTTOM,
+                   AssayName(c.m_aCorrelations[n].m_nAssayY));
         style.Text(29800, m_nOriginY - 80, TA_RIGHT | TA_BOTTOM, AssayName(c.m_aCorrelations[n].m_nAssayX));
     }
     DrawTitle(style, c.m_crTitle, c.m_strTitle);

@@ -17,24 +17,51 @@ namespace
 constexpr int kRowGap = 50;
 constexpr INT_PTR kMaxModelTerms = 6;
 constexpr INT_PTR kTermsPerLine = 3;
+// The bottom of the view's logical window.
+constexpr int kWindowBottom = 32000;
+// Each try at a header that fits the window takes a font this much smaller.
+constexpr double kFontShrink = 0.9;
+constexpr int kFontTries = 12;
+
+// The bottom of the header's last text line, for the legend's text height F.
+int HeaderTextBottom(int nOriginY, int F, INT_PTR nComponents)
+{
+    if (nComponents > kTermsPerLine)
+        return nOriginY + 11 * F + 8 * kRowGap + 1700;
+    if (nComponents > 0)
+        return nOriginY + 10 * F + 7 * kRowGap + 1700;
+    return nOriginY + 8 * F + 6 * kRowGap + 1700;
+}
 } // namespace
 
 void CVeltrixView::DrawVariogramHeader(CDC* pDC, const Variogram* pModel)
 {
     const ProjectSettings& s = g_projectSettings;
-    CFont legendFont;
-    legendFont.CreatePointFontIndirect(&s.m_lfLegend, pDC);
+    const INT_PTR nComponents = pModel ? pModel->m_aComponents.GetSize() : 0;
     CPen pen(PS_SOLID, 0, s.m_crLegend);
     const ScopedSelection selection(*pDC);
-    pDC->SelectObject(&legendFont);
+    // On a small window the stored font is made smaller until every line fits.
+    LOGFONT lfLegend = s.m_lfLegend;
+    CFont legendFont;
+    int F = 0;
+    for (int nTry = 0; nTry < kFontTries; ++nTry)
+    {
+        legendFont.CreatePointFontIndirect(&lfLegend, pDC);
+        pDC->SelectObject(&legendFont);
+        F = pDC->GetTextExtent(CString("180.0  ")).cy;
+        if (HeaderTextBottom(m_nOriginY, F, nComponents) + kRowGap <= kWindowBottom)
+            break;
+        lfLegend.lfHeight = static_cast<LONG>(lfLegend.lfHeight * kFontShrink);
+    }
     pDC->SelectObject(&pen);
     pDC->SetTextColor(s.m_crLegend);
     pDC->SetTextAlign(TA_LEFT | TA_TOP);
-    const int F = pDC->GetTextExtent(CString("180.0  ")).cy;
-    const INT_PTR nComponents = pModel ? pModel->m_aComponents.GetSize() : 0;
     const int nTop = m_nOriginY + F + 1000;
-    const int nBottom = std::min(m_nOriginY + 10950, m_nOriginY + static_cast<int>(nComponents / 3 + 10) * F +
-                                                         9 * kRowGap + 1700);
+    // The box reaches below its last line of text.
+    const int nBottom =
+        std::max(std::min(m_nOriginY + 10950,
+                          m_nOriginY + static_cast<int>(nComponents / 3 + 10) * F + 9 * kRowGap + 1700),
+                 HeaderTextBottom(m_nOriginY, F, nComponents) + kRowGap / 2);
     const POINT box[] = {{1000, nTop}, {31000, nTop}, {31000, nBottom}, {1000, nBottom}, {1000, nTop}};
     pDC->Polyline(box, 5);
 

@@ -48,6 +48,7 @@ void CAssayListPage::CreateControls()
     m_wndAssayList->setHeaderLabels(headers);
     for (int i = 0; i < static_cast<int>(m_columns.size()); ++i)
         m_wndAssayList->setColumnWidth(i, m_nColumnWidth);
+    FitSectionsToTitles(*m_wndAssayList->header());
     m_wndAssayCombo = MakeComboBox(this, IDC_ASSAY_COMBO);
     connect(m_wndAssayList, &QTreeWidget::itemClicked, this, [this] { OnClickAssayList(); });
     connect(m_wndAssayCombo, &QComboBox::activated, this, [this] { OnSelchangeAssayCombo(); });

@@ -83,6 +83,7 @@ BOOL CExportLimitsPage::OnInitDialog()
     m_pList->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft);
     for (int c = 0; c < 3; ++c)
         m_pList->setColumnWidth(c, kListColumnWidth);
+    FitSectionsToTitles(*m_pList->horizontalHeader());
     UpdateData(FALSE);
     return TRUE;
 }

@@ -43,6 +43,7 @@ void CRestoreExperimentalVariogramDialog::CreateControls()
     m_pList->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft);
     for (int c = 0; c < headers.size(); ++c)
         m_pList->setColumnWidth(c, kColumnWidth);
+    FitSectionsToTitles(*m_pList->horizontalHeader());
     m_pList->verticalHeader()->hide();
     m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pList->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -118,6 +119,7 @@ BOOL CSettingsAssayPage::OnInitDialog()
     const int anWidths[] = {75, 75, 75, 75, 60, 40, 40, 40, 40};
     for (int i = 0; i < headers.size(); ++i)
         m_wndList->setColumnWidth(i, anWidths[i]);
+    FitSectionsToTitles(*m_wndList->header());
     return CPropertyPage::OnInitDialog();
 }
 

@@ -118,6 +118,7 @@ BOOL CSettingsDirectionPage::OnInitDialog()
     m_wndList->setColumnWidth(0, Is3D() ? 75 : 80);
     for (int i = 1; i < headers.size(); ++i)
         m_wndList->setColumnWidth(i, nWidth);
+    FitSectionsToTitles(*m_wndList->header());
     ClearDirectionChanges(m_pSheet->m_settings);
     return CPropertyPage::OnInitDialog();
 }

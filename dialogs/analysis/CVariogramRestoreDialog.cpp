@@ -36,6 +36,7 @@ void CVariogramRestoreDialog::CreateControls()
     m_pList->setHorizontalHeaderLabels({QStringLiteral("Saved Variograms"), QStringLiteral("Gamma")});
     m_pList->setColumnWidth(0, 100);
     m_pList->setColumnWidth(1, 450);
+    FitSectionsToTitles(*m_pList->horizontalHeader());
     m_pList->verticalHeader()->hide();
     m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pList->setSelectionMode(QAbstractItemView::ExtendedSelection);

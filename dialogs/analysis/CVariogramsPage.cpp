@@ -157,6 +157,7 @@ BOOL CVariogramsPage::OnInitDialog()
         m_pList->setHorizontalHeaderItem(i, new QTableWidgetItem(QString::fromUtf8(kColumns[i].pszTitle)));
         m_pList->setColumnWidth(i, kColumns[i].nWidth);
     }
+    FitSectionsToTitles(*m_pList->horizontalHeader());
     return TRUE;
 }
 

@@ -13,7 +13,14 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+
+namespace
+{
+constexpr int kShownColumns = 80;
+constexpr int kShownLines = 24;
+} // namespace
 
 CInformationPage::CInformationPage(const char* pszCaption, UINT nIDTemplate)
     : CPropertyPage(nIDTemplate, pszCaption)
@@ -46,6 +53,11 @@ BOOL CInformationPage::OnInitDialog()
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     m_pText->setFont(font);
+    // Opens showing a report's usual line width and a good part of its lines.
+    const QFontMetrics metrics(font);
+    const int nScrollBar = m_pText->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    m_pText->setMinimumSize(metrics.horizontalAdvance(QString(kShownColumns, QLatin1Char('0'))) + nScrollBar,
+                            metrics.lineSpacing() * kShownLines + nScrollBar);
     return CPropertyPage::OnInitDialog();
 }
 

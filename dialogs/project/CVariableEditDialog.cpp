@@ -40,6 +40,7 @@ void CVariableEditDialog::CreateControls()
         {QStringLiteral("Variable"), QStringLiteral("Default"), QStringLiteral("Missing")});
     for (int nColumn = 0; nColumn < 3; ++nColumn)
         m_wndList->setColumnWidth(nColumn, kColumnWidth);
+    FitSectionsToTitles(*m_wndList->horizontalHeader());
     m_wndList->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_wndList->horizontalHeader()->setSectionsClickable(false);
     m_wndList->verticalHeader()->hide();

@@ -50,6 +50,9 @@ void ExchangeNumber(CDataExchange* pDX, int nIDC, Number& value, const CString& 
     {
         const QSignalBlocker blocker(control);
         SetControlText(control, strShown);
+        // A number shows all its digits.
+        if (auto* pEdit = qobject_cast<QLineEdit*>(&control))
+            FitEditToText(*pEdit);
         return;
     }
     Number parsed{};

@@ -215,6 +215,16 @@ void CDocument::ClearPathName()
     SetTitle(kUntitled);
 }
 
+void CDocument::SetModifiedFlag(BOOL bModified)
+{
+    const bool bWas = m_bModified;
+    m_bModified = bModified != FALSE;
+    if (m_bModified != bWas)
+        for (CView* pView : m_apViews)
+            if (CFrameWnd* pFrame = pView->GetParentFrame())
+                pFrame->OnUpdateFrameModified();
+}
+
 void CDocument::SetTitle(const char* pszTitle)
 {
     m_strTitle = pszTitle;

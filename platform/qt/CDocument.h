@@ -46,7 +46,8 @@ public:
     // with bReplace the document takes that path.
     BOOL DoSave(const char* pszPathName, BOOL bReplace = TRUE);
 
-    void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified != FALSE; }
+    // Also brings the modified mark of the frames' titles up to date.
+    void SetModifiedFlag(BOOL bModified = TRUE);
     BOOL IsModified() const { return m_bModified ? TRUE : FALSE; }
     const CString& GetPathName() const { return m_strPathName; }
     // The document takes the path and its file name as title; with bAddToMRU the

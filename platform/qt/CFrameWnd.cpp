@@ -16,9 +16,37 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
 #include <QUrl>
 
-CFrameWnd::CFrameWnd() = default;
+CFrameWnd::CFrameWnd()
+{
+    // The standard tool bar carries the Toolbar command's id as its window id.
+    const auto standardBar = [this] {
+        return findChild<QToolBar*>(ControlName(static_cast<int>(ID_VIEW_TOOLBAR)),
+                                    Qt::FindDirectChildrenOnly);
+    };
+    MapBarToggle(ID_VIEW_TOOLBAR, standardBar);
+    MapBarToggle(ID_VIEW_STATUS_BAR, [this]() -> QWidget* { return statusBar(); });
+}
+
+void CFrameWnd::MapBarToggle(UINT nID, std::function<QWidget*()> bar)
+{
+    MapCommand(nID,
+               [bar]
+               {
+                   if (QWidget* pBar = bar())
+                       pBar->setVisible(!pBar->isVisible());
+               });
+    MapUpdate(nID,
+              [bar](CCmdUI& cmdUI)
+              {
+                  const QWidget* pBar = bar();
+                  cmdUI.Enable(pBar != nullptr);
+                  cmdUI.SetCheck(pBar && pBar->isVisible() ? 1 : 0);
+              });
+}
 
 CFrameWnd::~CFrameWnd() = default;
 
@@ -37,7 +65,15 @@ void CFrameWnd::OnUpdateFrameTitle()
     const CWinApp* pApp = AfxGetApp();
     const CString strApp = pApp ? pApp->m_strAppName : CString();
     const CDocument* pDocument = GetActiveDocument();
-    setWindowTitle(ToQString(pDocument ? pDocument->GetTitle() + " - " + strApp : strApp));
+    // Qt shows the modified mark in place of "[*]".
+    setWindowTitle(ToQString(pDocument ? pDocument->GetTitle() + "[*] - " + strApp : strApp));
+    OnUpdateFrameModified();
+}
+
+void CFrameWnd::OnUpdateFrameModified()
+{
+    const CDocument* pDocument = GetActiveDocument();
+    setWindowModified(pDocument && pDocument->IsModified());
 }
 
 std::vector<CCmdTarget*> CFrameWnd::CommandRoute() const

@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -34,8 +35,10 @@ public:
     void SetActiveView(CView* pView) { m_pActiveView = pView; }
     CDocument* GetActiveDocument() const;
 
-    // "<document title> - <application name>".
+    // "<document title> - <application name>", marked while the document is modified.
     virtual void OnUpdateFrameTitle();
+    // The title's modified mark as the document's flag is.
+    void OnUpdateFrameModified();
 
     // Runs the command as its menu item would: only while it is enabled.
     virtual BOOL RouteCommand(UINT nID);
@@ -63,6 +66,8 @@ protected:
     void dropEvent(QDropEvent* pEvent) override;
 
 private:
+    // A View menu toggle that shows or hides the bar and is checked while it shows.
+    void MapBarToggle(UINT nID, std::function<QWidget*()> bar);
     std::vector<CCmdTarget*> CommandRoute() const;
     void UpdateAction(QAction& action, UINT nID) const;
     void RefreshRecentFileActions();

@@ -8,12 +8,15 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextEdit>
 
 namespace
@@ -35,6 +38,38 @@ QString ControlName(int nID)
 QWidget* FindControl(const QWidget& root, int nID)
 {
     return root.findChild<QWidget*>(ControlName(nID));
+}
+
+int EditWidthFor(const QLineEdit& edit, const QString& text)
+{
+    // The edit's own margin beside its text on either side, and the cursor.
+    constexpr int kInnerMargin = 2;
+    constexpr int kCursor = 1;
+    const QMargins textMargins = edit.textMargins();
+    const QMargins contents = edit.contentsMargins();
+    const int nWidth = edit.fontMetrics().horizontalAdvance(text) + 2 * kInnerMargin + kCursor +
+                       textMargins.left() + textMargins.right() + contents.left() + contents.right();
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.lineWidth =
+        edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+    return edit.style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(nWidth, edit.fontMetrics().height()), &edit)
+        .width();
+}
+
+void FitEditToText(QLineEdit& edit)
+{
+    const int nWidth = EditWidthFor(edit, edit.text());
+    if (nWidth > edit.minimumWidth())
+        edit.setMinimumWidth(nWidth);
+}
+
+void FitSectionsToTitles(QHeaderView& header)
+{
+    for (int i = 0; i < header.count(); ++i)
+        if (const int nHint = header.sectionSizeHint(i); header.sectionSize(i) < nHint)
+            header.resizeSection(i, nHint);
 }
 
 QLineEdit* MakeEdit(QWidget* pParent, int nID)

@@ -15,6 +15,7 @@ class QCheckBox;
 class QComboBox;
 class QDialog;
 class QGroupBox;
+class QHeaderView;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -44,6 +45,13 @@ QGroupBox* MakeGroupBox(QWidget* pParent, const char* pszTitle);
 // Cancel button (id IDCANCEL, pressing it rejects).
 QPushButton* MakeOkButton(QDialog& dialog);
 QPushButton* MakeCancelButton(QDialog& dialog);
+
+// The width an edit needs to show the whole text, frame and margins included.
+int EditWidthFor(const QLineEdit& edit, const QString& text);
+// Widens the edit, never narrows it, so that its text shows whole.
+void FitEditToText(QLineEdit& edit);
+// Widens each section of the header, never narrows it, to its whole title.
+void FitSectionsToTitles(QHeaderView& header);
 
 // Runs onLeft whenever the edit of that id below pRoot loses the focus or Enter
 // is pressed in it: the framework's kill-focus notification. While one such

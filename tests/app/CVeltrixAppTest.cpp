@@ -87,7 +87,7 @@ TEST_F(Application, StartsWithoutAFileOnTheBuiltRecordsWithoutWizard)
     EXPECT_TRUE(Frame().isVisible());
     EXPECT_TRUE(Frame().isMaximized());
     EXPECT_TRUE(Frame().acceptDrops());
-    EXPECT_EQ(Frame().windowTitle(), "Untitled - Veltrix+");
+    EXPECT_EQ(Frame().windowTitle(), "Untitled[*] - Veltrix+");
     EXPECT_EQ(Document().m_bFirstNewDocument, 0);
     EXPECT_EQ(g_projectSettings.m_bProjectOpen, 0);
     EXPECT_EQ(ProjectImage(), image);
@@ -101,7 +101,7 @@ TEST_F(Application, StartsWithTheCommandLineProjectAndItsFirstNewAsksResetsAndRu
     const CString path = SaveRichProject("rich.vtd");
     ASSERT_TRUE(Start({path.GetString()}));
     EXPECT_EQ(g_compositeSet.m_nNbComposites, 3);
-    EXPECT_EQ(Frame().windowTitle(), "rich.vtd - Veltrix+");
+    EXPECT_EQ(Frame().windowTitle(), "rich.vtd[*] - Veltrix+");
     EXPECT_EQ(RecentFiles(), std::vector<CString>{path});
     EXPECT_FALSE(Document().IsModified());
 
@@ -118,7 +118,7 @@ TEST_F(Application, StartsWithTheCommandLineProjectAndItsFirstNewAsksResetsAndRu
     EXPECT_EQ(g_compositeSet.m_nNbComposites, 0);
     EXPECT_EQ(g_projectSettings.m_nNbAssays, 1);
     EXPECT_EQ(Document().GetPathName(), "");
-    EXPECT_EQ(Frame().windowTitle(), "Untitled - Veltrix+");
+    EXPECT_EQ(Frame().windowTitle(), "Untitled[*] - Veltrix+");
     EXPECT_TRUE(Document().IsModified());
 }
 
@@ -163,7 +163,7 @@ TEST_F(Application, SaveAsSaveAndOpenKeepTheRecentFilesMostRecentFirst)
     EXPECT_EQ(request.strFileName, "Untitled.vtd");
     EXPECT_EQ(request.strDefExt, "vtd");
     EXPECT_EQ(request.strFilter, "Veltrix+ Files (*.vtd)|*.vtd|All Files (*.*)|*.*||");
-    EXPECT_EQ(Frame().windowTitle(), "saved.vtd - Veltrix+");
+    EXPECT_EQ(Frame().windowTitle(), "saved.vtd[*] - Veltrix+");
     EXPECT_FALSE(Document().IsModified());
     const std::vector<BYTE> saved = ProjectImage();
 
@@ -180,7 +180,7 @@ TEST_F(Application, SaveAsSaveAndOpenKeepTheRecentFilesMostRecentFirst)
     EXPECT_TRUE(Command(ID_FILE_OPEN));
     EXPECT_EQ(ui.Messages().back().strText, "Save changes to " + m_dir.File("saved.vtd") + "?");
     EXPECT_EQ(ui.Messages().back().nType, MB_YESNOCANCEL | MB_ICONEXCLAMATION);
-    EXPECT_EQ(Frame().windowTitle(), "other.vtd - Veltrix+");
+    EXPECT_EQ(Frame().windowTitle(), "other.vtd[*] - Veltrix+");
     EXPECT_EQ(RecentFiles(), (std::vector<CString>{other, m_dir.File("saved.vtd")}));
 
     // The recent file's menu item opens it again.
@@ -191,7 +191,7 @@ TEST_F(Application, SaveAsSaveAndOpenKeepTheRecentFilesMostRecentFirst)
     // The name first, then its folder.
     EXPECT_EQ(pSecond->text().toStdString(), "&2 saved.vtd  (" + m_dir.Path().string() + ")");
     pSecond->trigger();
-    EXPECT_EQ(Frame().windowTitle(), "saved.vtd - Veltrix+");
+    EXPECT_EQ(Frame().windowTitle(), "saved.vtd[*] - Veltrix+");
     EXPECT_EQ(g_compositeSet.m_aComposites[0].m_strName, "renamed");
     EXPECT_EQ(RecentFiles(), (std::vector<CString>{m_dir.File("saved.vtd"), other}));
     EXPECT_NE(ProjectImage(), saved);
@@ -213,7 +213,7 @@ TEST_F(Application, FailedOpenKeepsTheProjectItsPathAndItsModifiedFlag)
     EXPECT_EQ(ProjectImage(), image);
     EXPECT_EQ(Document().GetPathName(), path);
     EXPECT_TRUE(Document().IsModified());
-    EXPECT_EQ(Frame().windowTitle(), "kept.vtd - Veltrix+");
+    EXPECT_EQ(Frame().windowTitle(), "kept.vtd[*] - Veltrix+");
     EXPECT_EQ(RecentFiles(), std::vector<CString>{path});
 }
 
@@ -232,7 +232,7 @@ TEST_F(Application, EmptyFileOpensUnderItsNameAndKeepsTheProject)
     EXPECT_EQ(ProjectImage(), image);
     EXPECT_EQ(Document().GetPathName(), empty);
     EXPECT_FALSE(Document().IsModified());
-    EXPECT_EQ(Frame().windowTitle(), "empty.vtd - Veltrix+");
+    EXPECT_EQ(Frame().windowTitle(), "empty.vtd[*] - Veltrix+");
     EXPECT_EQ(RecentFiles(), (std::vector<CString>{empty, path}));
 }
 
@@ -261,7 +261,7 @@ TEST_F(Application, DroppedProjectIsOpenedAndAGoneRecentFileLeavesTheList)
     // The drop as the window's event handler receives it from a drag over it.
     static_cast<QObject&>(Frame()).event(&drop);
     EXPECT_EQ(g_compositeSet.m_nNbComposites, 3);
-    EXPECT_EQ(Frame().windowTitle(), "dropped.vtd - Veltrix+");
+    EXPECT_EQ(Frame().windowTitle(), "dropped.vtd[*] - Veltrix+");
 
     std::filesystem::remove(path.GetString());
     ScriptedInteraction::Installed();

@@ -30,12 +30,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QStatusBar>
 #include <QToolBar>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <sstream>
 
 namespace
@@ -309,7 +312,7 @@ TEST_F(MainWindow, MenuAndBarsComeFromTheResources)
     QStringList menus;
     for (const QAction* pMenu : Frame().menuBar()->actions())
         menus << pMenu->text();
-    EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&View", "&Composites", "&Variograms", "&Histograms",
+    EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&View", "&Composites", "V&ariograms", "Histo&grams",
                                   "&Scattergrams", "&Kriging", "S&imulation", "&Options", "&Help"}));
     const QAction* pCalculate = Frame().FindCommandAction(ID_CORRELOGRAMS_CALCULATE);
     ASSERT_NE(pCalculate, nullptr);
@@ -358,4 +361,94 @@ TEST_F(MainWindow, EnablingFollowsTheProjectState)
     check("new project", &Case::bAfterProject);
     ImportComposites();
     check("composites imported", &Case::bAfterImport);
+}
+
+namespace
+{
+// The letter after the single "&" of a menu text, upper-cased; 0 for none.
+QChar Mnemonic(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == QLatin1Char('&'))
+        {
+            if (text[i + 1] != QLatin1Char('&'))
+                return text[i + 1].toUpper();
+            ++i;
+        }
+    return QChar();
+}
+
+// Texts of the actions that share a mnemonic letter with an earlier one.
+QStringList SharedMnemonics(const QList<QAction*>& actions)
+{
+    QStringList shared;
+    std::map<QChar, QString> taken;
+    for (const QAction* pAction : actions)
+    {
+        const QChar letter = Mnemonic(pAction->text());
+        if (letter.isNull())
+            continue;
+        if (const auto [found, bNew] = taken.emplace(letter, pAction->text()); !bNew)
+            shared << found->second + " / " + pAction->text();
+    }
+    return shared;
+}
+} // namespace
+
+TEST_F(MainWindow, EveryMenuAndItemHasAMnemonicOfItsOwn)
+{
+    const QList<QAction*> menus = Frame().menuBar()->actions();
+    EXPECT_EQ(SharedMnemonics(menus), QStringList());
+    for (const QAction* pMenu : menus)
+    {
+        ASSERT_NE(pMenu->menu(), nullptr);
+        EXPECT_FALSE(Mnemonic(pMenu->text()).isNull()) << pMenu->text().toStdString();
+        EXPECT_EQ(SharedMnemonics(pMenu->menu()->actions()), QStringList()) << pMenu->text().toStdString();
+    }
+    // A shared letter is found.
+    QAction first(QStringLiteral("&Histograms"));
+    QAction second(QStringLiteral("&Help"));
+    EXPECT_EQ(SharedMnemonics({&first, &second}), QStringList{"&Histograms / &Help"});
+}
+
+TEST_F(MainWindow, ViewMenuShowsAndHidesTheToolBarAndTheStatusBar)
+{
+    QMenu* pViewMenu = Frame().menuBar()->actions().at(2)->menu();
+    ASSERT_NE(pViewMenu, nullptr);
+    Frame().show();
+    for (const auto& [nID, pBar] : {std::pair<UINT, QWidget*>{ID_VIEW_TOOLBAR, Frame().m_pToolBar},
+                                    std::pair<UINT, QWidget*>{ID_VIEW_STATUS_BAR, Frame().statusBar()}})
+    {
+        QAction* pItem = Frame().FindCommandAction(nID);
+        ASSERT_NE(pItem, nullptr);
+        EXPECT_TRUE(pViewMenu->actions().contains(pItem)) << nID;
+        EXPECT_TRUE(pBar->isVisible());
+        Frame().UpdateCommandActions();
+        EXPECT_TRUE(pItem->isCheckable());
+        EXPECT_TRUE(pItem->isChecked());
+        pItem->trigger();
+        EXPECT_FALSE(pBar->isVisible()) << nID;
+        Frame().UpdateCommandActions();
+        EXPECT_FALSE(pItem->isChecked());
+        pItem->trigger();
+        EXPECT_TRUE(pBar->isVisible()) << nID;
+    }
+    EXPECT_EQ(Frame().FindCommandAction(ID_VIEW_TOOLBAR)->text(), "&Toolbar");
+    EXPECT_EQ(Frame().FindCommandAction(ID_VIEW_STATUS_BAR)->text(), "&Status Bar");
+}
+
+TEST_F(MainWindow, TitleMarksUnsavedChanges)
+{
+    CDocument& document = *Frame().GetActiveDocument();
+    EXPECT_FALSE(Frame().isWindowModified());
+    EXPECT_TRUE(Frame().windowTitle().contains(QStringLiteral("[*]")));
+    NewProject();
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_TRUE(Frame().isWindowModified());
+    const CString strPath = m_dir.File("marked.vtd");
+    ASSERT_TRUE(document.DoSave(strPath.GetString()));
+    EXPECT_FALSE(Frame().isWindowModified());
+    EXPECT_EQ(Frame().windowTitle(), "marked.vtd[*] - Veltrix+");
+    document.SetModifiedFlag();
+    EXPECT_TRUE(Frame().isWindowModified());
 }

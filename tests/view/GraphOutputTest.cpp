@@ -175,7 +175,8 @@ TEST_F(GraphOutput, SavedMetafileOfEachGraphKindIsReadByAThirdPartyRenderer)
         EXPECT_NEAR(frame.bottom, picture.top + h * dOriginY / 32000, 0.01 * h) << *svg;
 
         // Its titles: the X title inside the frame at its lower right, the Y
-        // title inside at its upper left.
+        // title above the frame's left half, clear of the data, which may
+        // reach the frame's top.
         const auto xTitle = PlaceOf(*svg, kind.xTitle);
         const auto yTitle = PlaceOf(*svg, kind.yTitle);
         ASSERT_TRUE(xTitle && yTitle) << *svg;
@@ -183,8 +184,9 @@ TEST_F(GraphOutput, SavedMetafileOfEachGraphKindIsReadByAThirdPartyRenderer)
         EXPECT_GT(xTitle->second, (frame.top + frame.bottom) / 2);
         EXPECT_LT(xTitle->second, frame.bottom + 1);
         EXPECT_LT(yTitle->first, (frame.left + frame.right) / 2);
-        EXPECT_LT(yTitle->second, (frame.top + frame.bottom) / 2);
-        EXPECT_GT(yTitle->second, frame.top);
+        EXPECT_GT(yTitle->first, frame.left - 1);
+        EXPECT_LT(yTitle->second, frame.top);
+        EXPECT_GT(yTitle->second, picture.top);
 
         // And its data: markers or bars inside the frame.
         EXPECT_GE(FiguresInside(*svg, frame), kind.nFigures) << *svg;
