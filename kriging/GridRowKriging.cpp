@@ -45,6 +45,15 @@ GridRowKriging::GridRowKriging(KrigeSettings& settings, const BlockModel& blockM
     }
 }
 
+void GridRowKriging::TakeSample(Composite& sample, const Composite& composite)
+{
+    // What the engine reads of a sample: its searches, systems, estimates and
+    // log lines; the rest of a composite is far more to copy per group.
+    sample.m_strName = composite.m_strName;
+    sample.m_pos = composite.m_pos;
+    sample.m_aValues = composite.m_aValues;
+}
+
 double GridRowKriging::CentreX(LONG ix) const
 {
     return ix * m_settings.m_dBlockSizeX + m_settings.m_dOriginX;
@@ -87,7 +96,7 @@ LONG GridRowKriging::TakeCandidates(const GridRow& row, LONG ixFirst, LONG ixLas
         samples.SetSize(nCandidates);
     Composite* const pSamples = samples.GetData();
     for (LONG k = 0; k < nCandidates; ++k)
-        pSamples[k] = row.pWindow[m_anCandidates[static_cast<std::size_t>(k)]];
+        TakeSample(pSamples[k], row.pWindow[m_anCandidates[static_cast<std::size_t>(k)]]);
     return nCandidates;
 }
 

@@ -60,6 +60,8 @@ private:
     // The window's composites by X, without those whose X is not a number
     // (no search takes them).
     void SortRowByX(const GridRow& row);
+    // Copies into the engine's sample what the engine reads of the composite.
+    static void TakeSample(Composite& sample, const Composite& composite);
     // Gives the engine the candidates within reach of the blocks ixFirst..ixLast, in window order.
     LONG TakeCandidates(const GridRow& row, LONG ixFirst, LONG ixLast);
     // Tells the engine where the samples of the last group went.

@@ -194,6 +194,10 @@ private:
     // Squared anisotropic distance of the sample at index k from the centre,
     // with its offset in the search ellipsoid's axes.
     double SearchDistance(LONG k, const DPoint3D& centre, Offset& offset) const;
+    // Calls visit(k, s, offset) for each sample k of yMin..yMax, inside the search ellipsoid or not.
+    template <class Visit>
+    void ForEachCandidate(LONG yMin, LONG yMax, const DPoint3D& centre, Visit visit) const;
+    bool IsInside(double dDistance) const { return dDistance <= m_dSearchRadius2; }
     // Calls visit(k, s, offset) for each sample k of yMin..yMax inside the search ellipsoid.
     template <class Visit>
     void ForEachInside(LONG yMin, LONG yMax, const DPoint3D& centre, Visit visit) const;
@@ -202,6 +206,10 @@ private:
     // else true after dropping the farthest sample of its hole when needed.
     bool MakeRoomInHole(LONG nCandidate, LONG nPosition, LONG& count, CArray<LONG, LONG>& data,
                         CArray<double, double>& distances) const;
+
+    // DistanceSearch with the hole limit on, each sample inserted in its turn.
+    LONG DistanceSearchByHole(CArray<LONG, LONG>& data, CArray<double, double>& distances, LONG yMin,
+                              LONG yMax, const DPoint3D& centre);
 
     KrigingSystemReuse::Shape SystemShape() const;
     // Matches the block's samples to the last system's; false when nothing is to be shared.
@@ -230,6 +238,9 @@ private:
     // Discretisation points of a block relative to its centre, X outermost, then Y, then Z.
     std::vector<Offset> m_aDiscOffsets;
     std::array<std::vector<OctantEntry>, 8> m_aOctants;
+    // The distance search's samples inside the ellipsoid, as keys that sort them.
+    using SearchKey = unsigned __int128;
+    std::vector<SearchKey> m_aInsideKeys;
     bool m_bReuseSharedSystems;
     KrigingSystemReuse m_reuse;
 };

@@ -6,6 +6,8 @@
 #include "kriging/Kriging.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace
 {
@@ -48,17 +50,27 @@ double Kriging::SearchDistance(LONG k, const DPoint3D& centre, Offset& offset) c
 }
 
 template <class Visit>
-void Kriging::ForEachInside(LONG yMin, LONG yMax, const DPoint3D& centre, Visit visit) const
+void Kriging::ForEachCandidate(LONG yMin, LONG yMax, const DPoint3D& centre, Visit visit) const
 {
     const LONG nLast = std::min(yMax, static_cast<LONG>(m_samples.m_aComposites.GetSize()) - 1);
     for (LONG k = std::max(yMin, LONG(0)); k <= nLast; ++k)
     {
         Offset offset;
         const double s = SearchDistance(k, centre, offset);
-        // Written so that a distance that is not a number is outside.
-        if (s <= m_dSearchRadius2)
-            visit(k, s, offset);
+        visit(k, s, offset);
     }
+}
+
+template <class Visit>
+void Kriging::ForEachInside(LONG yMin, LONG yMax, const DPoint3D& centre, Visit visit) const
+{
+    ForEachCandidate(yMin, yMax, centre,
+                     [&](LONG k, double s, const Offset& offset)
+                     {
+                         // Written so that a distance that is not a number is outside.
+                         if (IsInside(s))
+                             visit(k, s, offset);
+                     });
 }
 
 bool Kriging::MakeRoomInHole(LONG nCandidate, LONG nPosition, LONG& count, CArray<LONG, LONG>& data,
@@ -93,16 +105,62 @@ bool Kriging::MakeRoomInHole(LONG nCandidate, LONG nPosition, LONG& count, CArra
 LONG Kriging::DistanceSearch(CArray<LONG, LONG>& data, CArray<double, double>& distances, LONG yMin,
                              LONG yMax, const DPoint3D& centre)
 {
+    if (m_settings.m_bLimitSamplesPerHole != 0)
+        return DistanceSearchByHole(data, distances, yMin, yMax, centre);
+    // Without the hole limit nothing depends on the order of arrival: the
+    // samples inside are sorted once, nearest first and at equal distances
+    // the higher index first, as inserting each one before its equals does.
+    // A distance inside is a number of at least 0, whose bits order as the
+    // numbers do: each sample is one key, its distance's bits above its index
+    // turned round.
+    // Every candidate's key is written, and the count moves past those inside.
+    const LONG nCandidates =
+        std::max(std::min(yMax, static_cast<LONG>(m_samples.m_aComposites.GetSize()) - 1) -
+                     std::max(yMin, LONG(0)) + 1,
+                 LONG(0));
+    if (m_aInsideKeys.size() < static_cast<std::size_t>(nCandidates))
+        m_aInsideKeys.resize(static_cast<std::size_t>(nCandidates));
+    SearchKey* const pKeys = m_aInsideKeys.data();
+    std::size_t nInside = 0;
+    ForEachCandidate(yMin, yMax, centre,
+                     [&](LONG k, double s, const Offset&)
+                     {
+                         pKeys[nInside] = static_cast<SearchKey>(std::bit_cast<std::uint64_t>(s)) << 64 |
+                                          static_cast<std::uint32_t>(~k);
+                         nInside += IsInside(s) ? 1 : 0;
+                     });
+    std::sort(pKeys, pKeys + nInside);
+    // Both arrays end as the insertion leaves them: one entry past the samples,
+    // the sentinel distance and the first sample of the former search.
+    const LONG nTail = data.GetSize() > 0 ? data[0] : 0;
+    const LONG count = static_cast<LONG>(nInside);
+    data.SetSize(count + 1);
+    distances.SetSize(count + 1);
+    LONG* const pData = data.GetData();
+    double* const pDistances = distances.GetData();
+    for (LONG e = 0; e < count; ++e)
+    {
+        const SearchKey key = pKeys[e];
+        pData[e] = ~static_cast<LONG>(static_cast<std::uint32_t>(key));
+        pDistances[e] = std::bit_cast<double>(static_cast<std::uint64_t>(key >> 64));
+    }
+    pData[count] = nTail;
+    pDistances[count] = kDistanceSentinel;
+    return count;
+}
+
+LONG Kriging::DistanceSearchByHole(CArray<LONG, LONG>& data, CArray<double, double>& distances, LONG yMin,
+                                   LONG yMax, const DPoint3D& centre)
+{
     data.SetSize(1);
     distances.SetSize(1);
     distances[0] = kDistanceSentinel;
     LONG count = 0;
-    const bool bLimitHoles = m_settings.m_bLimitSamplesPerHole != 0;
     ForEachInside(yMin, yMax, centre,
                   [&](LONG k, double s, const Offset&)
                   {
                       const LONG p = InsertionPoint(distances, count, s);
-                      if (bLimitHoles && !MakeRoomInHole(k, p, count, data, distances))
+                      if (!MakeRoomInHole(k, p, count, data, distances))
                           return;
                       InsertAt(data, distances, p, k, s);
                       ++count;

@@ -4,6 +4,8 @@
 #include "kriging/Kriging.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <string_view>
 
@@ -59,12 +61,22 @@ std::string_view Formatted(std::string& field, int nLength)
 std::string_view FormatWhole(std::string& field, long long nValue)
 {
     field.resize(std::max(field.size(), kFieldStartSize));
-    return Formatted(field, std::snprintf(field.data(), field.size(), "%lld", nValue));
+    const auto result = std::to_chars(field.data(), field.data() + field.size(), nValue);
+    return std::string_view(field.data(), static_cast<std::size_t>(result.ptr - field.data()));
 }
 
 std::string_view FormatDecimal(std::string& field, double dValue, int nDecimals)
 {
     field.resize(std::max(field.size(), kFieldStartSize));
+    // to_chars writes a finite number as printf's "%.*f" does, without its
+    // cost per call; what it cannot hold and what is not finite printf writes.
+    if (nDecimals >= 0 && std::isfinite(dValue))
+    {
+        const auto result = std::to_chars(field.data(), field.data() + field.size(), dValue,
+                                          std::chars_format::fixed, nDecimals);
+        if (result.ec == std::errc())
+            return std::string_view(field.data(), static_cast<std::size_t>(result.ptr - field.data()));
+    }
     int nLength = std::snprintf(field.data(), field.size(), "%.*f", nDecimals, dValue);
     if (nLength >= 0 && static_cast<std::size_t>(nLength) >= field.size())
     {

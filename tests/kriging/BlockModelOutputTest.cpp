@@ -3,12 +3,15 @@
 #include "data/BlockModel.h"
 #include "data/KrigeSettings.h"
 #include "kriging/Kriging.h"
+#include "kriging/OutputBlockLine.h"
 #include "platform/core/FileOpen.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <limits>
 
 namespace
 {
@@ -190,5 +193,54 @@ TEST_F(BlockOutput, BlockPrintingCopiesEachLineToTheLog)
         EXPECT_EQ(TempDir::Read(s.m_strLogFile),
                   c.bCopied ? "\n  2  2  2  5    1.2346    0.5000\n  3  2  2  0   -1.0000    0.0000" : "")
             << c.nBlockPrinting << c.nDebugLevel;
+    }
+}
+
+TEST_F(BlockOutput, DecimalFieldsReadAsPrintfWritesThem)
+{
+    // The fields are formatted without printf where the number allows: the
+    // text must be printf's, digit for digit, halfway cases and all.
+    KrigeSettings& s = g_krigeSettings;
+    // The grade alone, in a field wide enough for any of them.
+    for (INT_PTR row = 0; row < s.m_outputLayout.m_anLengths.GetSize(); ++row)
+        s.m_outputLayout.m_anLengths[row] = 0;
+    s.m_outputLayout.m_anPositions[4] = 1;
+    s.m_outputLayout.m_anLengths[4] = 400;
+    const double adValues[] = {0.0,
+                               -0.0,
+                               0.5,
+                               1.5,
+                               2.5,
+                               0.125,
+                               -0.375,
+                               1.23456,
+                               1e-7,
+                               -1e-300,
+                               123456789.25,
+                               1e22,
+                               1e300,
+                               -4.9e-324,
+                               0.1,
+                               2.0 / 3,
+                               99999.99995,
+                               std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN()};
+    std::string line;
+    std::string field;
+    for (const int nDecimals : {0, 1, 2, 4, 6, 17, 40})
+    {
+        s.m_outputLayout.m_anDecimals[4] = nDecimals;
+        for (const double dValue : adValues)
+        {
+            OutputBlockValues values;
+            values.dGrade = dValue;
+            BuildOutputBlockLine(s, 400, values, line, field);
+            char expected[512];
+            std::snprintf(expected, sizeof expected, "%.*f", nDecimals, dValue);
+            const std::size_t nFirst = line.find_first_not_of(' ');
+            ASSERT_NE(nFirst, std::string::npos);
+            EXPECT_EQ(line.substr(nFirst, 400 - nFirst), expected) << dValue << " with " << nDecimals;
+        }
     }
 }

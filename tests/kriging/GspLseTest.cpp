@@ -141,3 +141,54 @@ TEST(GspLse, AnotherRightHandSideOfTheEliminatedMatrixIsSolvedBitForBitAsAfresh)
                 << nPoints << " " << i;
     }
 }
+
+TEST(GspLse, GivesTheNumbersOfTheEliminationOneElementAtATime)
+{
+    // The solver updates several elements at a time: every size, with every
+    // remainder of a vector, must give bit for bit what the textbook
+    // elimination of the lower triangle gives one product and one difference at a time.
+    for (unsigned seed = 1; seed <= 3; ++seed)
+    {
+        std::mt19937 random(seed);
+        for (std::size_t nPoints = 1; nPoints <= 40; ++nPoints)
+        {
+            const DenseMatrix a = RandomKrigingMatrix(random, nPoints);
+            std::vector<double> b(a.size());
+            std::uniform_real_distribution<double> value(-1.0, 1.0);
+            for (double& v : b)
+                v = value(random);
+
+            const std::size_t n = a.size();
+            DenseMatrix lower = a;
+            std::vector<double> expected = b;
+            for (std::size_t i = 0; i < n; ++i)
+                for (std::size_t j = i + 1; j < n; ++j)
+                {
+                    const volatile double dFactor = lower[j][i] / lower[i][i];
+                    for (std::size_t r = j; r < n; ++r)
+                    {
+                        const volatile double dProduct = dFactor * lower[r][i];
+                        lower[r][j] -= dProduct;
+                    }
+                    const volatile double dProduct = dFactor * expected[i];
+                    expected[j] -= dProduct;
+                }
+            for (std::size_t m = n; m-- > 0;)
+            {
+                expected[m] /= lower[m][m];
+                for (std::size_t j = 0; j < m; ++j)
+                {
+                    const volatile double dProduct = expected[m] * lower[m][j];
+                    expected[j] -= dProduct;
+                }
+            }
+
+            KrigingMatrix matrix = Lower(a);
+            std::vector<double> x = b;
+            ASSERT_EQ(GspLse(static_cast<LONG>(n), matrix, x), 0) << "seed " << seed << " n " << nPoints;
+            for (std::size_t i = 0; i < n; ++i)
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(x[i]), std::bit_cast<std::uint64_t>(expected[i]))
+                    << "seed " << seed << " n " << nPoints << " element " << i;
+        }
+    }
+}
