@@ -118,16 +118,16 @@ protected:
         ShowGraph("Variogram");
         // A first drawing makes the graph's window valid, which the tool windows need.
         Draw();
-        Frame().OnIdleUpdate();
+        Frame().OnProjectChanged();
     }
 
     void ShowGraph(const char* pszKind) const
     {
-        Frame().OnIdleUpdate();
+        Frame().OnProjectChanged();
         QComboBox& graphs = *Frame().m_pGraphCombo;
         graphs.setCurrentIndex(graphs.findText(QString::fromUtf8(pszKind)));
         Frame().OnSelchangeTypeCombo();
-        Frame().OnIdleUpdate();
+        Frame().OnProjectChanged();
     }
 };
 } // namespace

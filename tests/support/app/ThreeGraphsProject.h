@@ -14,6 +14,7 @@
 #include "support/platform/ScriptedInteraction.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 
 #include <cmath>
 #include <sstream>
@@ -68,6 +69,8 @@ protected:
     // Chooses the graph and its item in the view tool bar's combos, as a user does.
     void Show(const char* pszGraph, int nItem = 0) const
     {
+        // The frame settles its tool bar rows first, which may resize the view.
+        QCoreApplication::processEvents();
         QComboBox& graphs = *Frame().m_pGraphCombo;
         graphs.setCurrentIndex(graphs.findText(QString::fromUtf8(pszGraph)));
         Frame().OnSelchangeTypeCombo();
