@@ -268,7 +268,7 @@ void CMainFrame::MapEnabling()
 {
     const ProjectSettings& s = g_projectSettings;
     const auto nbComposites = [] { return g_compositeSet.m_nNbComposites; };
-    const auto variogramGraph = [&s]
+    const auto variogramGraph = []
     { return ZoomValid() && s.m_bVariogramsCalculated != 0 && s.m_nGraphKind == 0; };
     for (const UINT nID :
          {ID_FILE_CLEARPROJECT, ID_IMPORT_COMPOSITES, ID_VIEW_EDIT_COMPOSITES, ID_SETTINGS_HISTOGRAM,
@@ -281,7 +281,7 @@ void CMainFrame::MapEnabling()
         MapEnabled(nID, [] { return true; });
     for (const UINT nID : {ID_VARIOGRAMS_SAVE_EXPERIMENTAL, ID_VARIOGRAMS_LOAD_EXPERIMENTAL,
                            ID_VARIOGRAMS_REPORT_MODELLED, ID_VARIOGRAMS_EXPORTMOD})
-        MapEnabled(nID, [&s] { return s.m_bVariogramsCalculated != 0; });
+        MapEnabled(nID, [] { return s.m_bVariogramsCalculated != 0; });
     const auto mapChecked = [this](UINT nID, std::function<bool()> enabled, std::function<bool()> checked)
     {
         MapUpdate(nID,
@@ -291,19 +291,18 @@ void CMainFrame::MapEnabling()
                       cmdUI.SetCheck(checked() ? 1 : 0);
                   });
     };
-    mapChecked(ID_VIEW_MODELLING, variogramGraph, [&s] { return s.m_bModellingDialogOpen == 1; });
+    mapChecked(ID_VIEW_MODELLING, variogramGraph, [] { return s.m_bModellingDialogOpen == 1; });
     mapChecked(
-        ID_VIEW_DIRECTIONS,
-        [&s, variogramGraph] { return s.m_aDirections.GetSize() > 0 && variogramGraph(); },
-        [&s] { return s.m_bDirectionsDialogOpen == 1; });
+        ID_VIEW_DIRECTIONS, [variogramGraph] { return s.m_aDirections.GetSize() > 0 && variogramGraph(); },
+        [] { return s.m_bDirectionsDialogOpen == 1; });
     mapChecked(ID_VIEW_GRAPH_PROPERTIES, ZoomValid,
-               [&s]
+               []
                {
                    return s.m_bGraphPropertiesDialogOpen == 1 || s.m_bHistogramPropertiesDialogOpen == 1 ||
                           s.m_bScattergramPropertiesDialogOpen == 1;
                });
-    mapChecked(ID_ZOOM_DIALOG, ZoomValid, [&s] { return s.m_bExtentsDialogOpen == 1; });
-    mapChecked(ID_VIEW_VARIOGRAM_DISPLAY, ZoomValid, [&s] { return s.m_bVariogramDisplayDialogOpen == 1; });
+    mapChecked(ID_ZOOM_DIALOG, ZoomValid, [] { return s.m_bExtentsDialogOpen == 1; });
+    mapChecked(ID_VIEW_VARIOGRAM_DISPLAY, ZoomValid, [] { return s.m_bVariogramDisplayDialogOpen == 1; });
     mapChecked(
         ID_VIEW_GRAPH_TOOLBAR, [] { return true; },
         [this] { return m_pGraphToolBar && m_pGraphToolBar->isVisible(); });
@@ -312,13 +311,13 @@ void CMainFrame::MapEnabling()
         [this] { return m_pViewToolBar && m_pViewToolBar->isVisible(); });
     MapEnabled(ID_EXPORT_COMPOSITES, [nbComposites] { return ProjectOpen() && nbComposites() >= 1; });
     MapEnabled(ID_SETTINGS_PROJECT, [nbComposites] { return ProjectOpen() && nbComposites() > 1; });
-    MapEnabled(ID_VARIOGRAMS_CREATEPAIRS, [&s, nbComposites]
+    MapEnabled(ID_VARIOGRAMS_CREATEPAIRS, [nbComposites]
                { return s.m_bSettingsDefined != 0 && nbComposites() > 1 && s.m_aDirections.GetSize() > 0; });
     MapEnabled(ID_HISTOGRAMS_CALCULATE,
                [nbComposites] { return g_histogramSettings.m_bSettingsDefined != 0 && nbComposites() >= 1; });
-    MapEnabled(ID_SETTINGS_CORRELOGRAM, [&s] { return ProjectOpen() && s.m_nNbAssays > 1; });
+    MapEnabled(ID_SETTINGS_CORRELOGRAM, [] { return ProjectOpen() && s.m_nNbAssays > 1; });
     MapEnabled(ID_CORRELOGRAMS_CALCULATE,
-               [&s, nbComposites]
+               [nbComposites]
                {
                    return g_correlationSettings.m_nNbCorrelations >= 1 &&
                           g_correlationSettings.m_bSettingsDefined != 0 && nbComposites() >= 1 &&
@@ -326,15 +325,15 @@ void CMainFrame::MapEnabling()
                });
     MapEnabled(ID_KRIGE_RUN, [] { return g_krigeSettings.m_bSettingsDefined != 0; });
     MapEnabled(ID_SIMULATION_RUN, [nbComposites] { return ProjectOpen() && nbComposites() >= 1; });
-    MapEnabled(ID_VIEW_OPENLOG, [&s] { return !s.m_strLogFile.IsEmpty(); });
+    MapEnabled(ID_VIEW_OPENLOG, [] { return !s.m_strLogFile.IsEmpty(); });
     MapEnabled(ID_INFORMATION_DIALOG,
-               [&s]
+               []
                {
                    return s.m_bHistogramsCalculated != 0 || s.m_bScattergramsCalculated != 0 ||
                           s.m_bVariogramsCalculated != 0;
                });
-    MapEnabled(ID_OPTIONS_EDITVARIABLES, [&s] { return s.m_nNbAssays > 0; });
-    MapEnabled(ID_VARIOGRAMS_IMPORTMOD, [&s] { return s.m_bSettingsDefined != 0; });
+    MapEnabled(ID_OPTIONS_EDITVARIABLES, [] { return s.m_nNbAssays > 0; });
+    MapEnabled(ID_VARIOGRAMS_IMPORTMOD, [] { return s.m_bSettingsDefined != 0; });
 }
 
 CVeltrixView* CMainFrame::GetGraphView() const

@@ -24,6 +24,7 @@
 #include <QPrintPreviewDialog>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace
@@ -38,8 +39,8 @@ std::vector<unsigned char> CVeltrixView::RecordMetafile(QImage* pImage)
     // The picture's attribute device is the window: its size and the screen's
     // resolution and fonts.
     QImage screen(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
-    screen.setDotsPerMeterX(static_cast<int>(logicalDpiX() * kInchesPerMetre + 0.5));
-    screen.setDotsPerMeterY(static_cast<int>(logicalDpiY() * kInchesPerMetre + 0.5));
+    screen.setDotsPerMeterX(static_cast<int>(std::lround(logicalDpiX() * kInchesPerMetre)));
+    screen.setDotsPerMeterY(static_cast<int>(std::lround(logicalDpiY() * kInchesPerMetre)));
     screen.fill(Qt::white);
     std::vector<unsigned char> aBytes;
     {

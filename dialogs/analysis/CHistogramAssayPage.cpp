@@ -106,5 +106,6 @@ BOOL CHistogramAssayPage::OnKillActive()
                           MB_ICONINFORMATION);
             return FALSE;
         }
-    return CPropertyPage::OnKillActive();
+    // The list page's own leave check would take the parent's settings again.
+    return CPropertyPage::OnKillActive(); // NOLINT(bugprone-parent-virtual-call)
 }

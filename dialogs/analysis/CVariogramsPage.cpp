@@ -19,6 +19,8 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include <tuple>
+
 namespace
 {
 constexpr int kModelCount = 3;
@@ -121,9 +123,10 @@ void CVariogramsPage::CreateControls()
         {IDC_LOAD, "Load Saved...", &CVariogramsPage::OnLoadButton},
         {IDC_SAVE, "Save Current...", &CVariogramsPage::OnSaveButton}};
     int nButtonRow = 3;
-    for (const auto& [nID, pszText, handler] : buttons)
+    for (const auto& button : buttons)
     {
-        QPushButton* pButton = MakeButton(this, nID, pszText);
+        QPushButton* pButton = MakeButton(this, std::get<0>(button), std::get<1>(button));
+        const auto handler = std::get<2>(button);
         connect(pButton, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
         pLayout->addWidget(pButton, nButtonRow++, 3);
     }

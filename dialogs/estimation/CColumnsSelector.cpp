@@ -216,6 +216,7 @@ void CColumnsSelector::OnOK()
 {
     TraceScope trace("CColumnsSelector::OnOK()");
     std::vector<CString> astrRows;
+    astrRows.reserve(static_cast<size_t>(m_pDest->count()));
     for (int nRow = 0; nRow < m_pDest->count(); ++nRow)
         astrRows.push_back(FromQString(m_pDest->item(nRow)->text()));
     ExportOrderOfRows(m_pNames, m_nCount, astrRows, m_pOrder);

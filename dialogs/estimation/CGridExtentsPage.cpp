@@ -110,8 +110,7 @@ void CGridExtentsPage::StoreGrid(VelBlocksGrid& grid) const
 void CGridExtentsPage::AddGridBoxes(QBoxLayout& layout, const char* pszDefinitionTitle,
                                     const char* pszExtentsTitle)
 {
-    const auto AddRow =
-        [this](QGroupBox* pBox, QGridLayout* pGrid, int nRow, const char* pszLabel, int nFirstID)
+    const auto AddRow = [](QGroupBox* pBox, QGridLayout* pGrid, int nRow, const char* pszLabel, int nFirstID)
     {
         pGrid->addWidget(MakeStatic(pBox, IDC_STATIC, pszLabel), nRow, 0);
         for (int n = 0; n < 3; ++n)

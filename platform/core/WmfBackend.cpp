@@ -238,14 +238,14 @@ void WmfBackend::DeleteObject(int nSlot)
     m_aSlotUsed[static_cast<size_t>(nSlot)] = false;
 }
 
-template <class Attributes> void WmfBackend::Replace(std::optional<Selected<Attributes>>& current, int nSlot)
+void WmfBackend::Replace(int nCurrentSlot, int nSlot)
 {
-    if (current && current->nSlot >= 0 && current->nSlot != nSlot)
+    if (nCurrentSlot >= 0 && nCurrentSlot != nSlot)
     {
         if (m_bClip)
-            m_aDeleteOnRestore.push_back(current->nSlot);
+            m_aDeleteOnRestore.push_back(nCurrentSlot);
         else
-            DeleteObject(current->nSlot);
+            DeleteObject(nCurrentSlot);
     }
 }
 
@@ -296,7 +296,7 @@ void WmfBackend::PreparePen(const DevicePen& pen)
                                      : static_cast<std::uint16_t>(PS_SOLID);
     const int nSlot = CreateObject(META_CREATEPENINDIRECT, {nStyle, Word(std::max(0, pen.nWidth)), 0,
                                                             LowWord(pen.crColor), HighWord(pen.crColor)});
-    Replace(m_pen, nSlot);
+    Replace(m_pen ? m_pen->nSlot : -1, nSlot);
     m_pen = Selected<DevicePen>{pen, nSlot};
 }
 
@@ -307,7 +307,7 @@ void WmfBackend::PrepareBrush(const DeviceBrush& brush)
     const auto nStyle = static_cast<std::uint16_t>(brush.nStyle == BS_NULL ? BS_NULL : BS_SOLID);
     const int nSlot =
         CreateObject(META_CREATEBRUSHINDIRECT, {nStyle, LowWord(brush.crColor), HighWord(brush.crColor), 0});
-    Replace(m_brush, nSlot);
+    Replace(m_brush ? m_brush->nSlot : -1, nSlot);
     m_brush = Selected<DeviceBrush>{brush, nSlot};
 }
 
@@ -325,7 +325,7 @@ void WmfBackend::PrepareFont(const LOGFONT& font)
     aBytes.push_back(0);
     AppendBytes(aParams, aBytes);
     const int nSlot = CreateObject(META_CREATEFONTINDIRECT, aParams);
-    Replace(m_font, nSlot);
+    Replace(m_font ? m_font->nSlot : -1, nSlot);
     m_font = Selected<LOGFONT>{font, nSlot};
 }
 

@@ -35,11 +35,13 @@ public:
     void DrawMarker(const DrawState& state, const MarkerShape& shape) override;
 
 private:
-    // One selected object of the metafile's object table.
+    // One selected object of the metafile's object table. Every one is made
+    // with both members given (clang 14 cannot build a member template's
+    // default member initializer here).
     template <class Attributes> struct Selected
     {
         Attributes attributes;
-        int nSlot = -1;
+        int nSlot;
     };
 
     void Record(std::uint16_t wFunction, const std::vector<std::uint16_t>& aParams);
@@ -57,7 +59,8 @@ private:
     void PrepareFigure(const DrawState& state);
 
     int CreateObject(std::uint16_t wFunction, const std::vector<std::uint16_t>& aParams);
-    template <class Attributes> void Replace(std::optional<Selected<Attributes>>& current, int nSlot);
+    // Drops the object of slot nCurrentSlot (-1 for none) that nSlot replaces.
+    void Replace(int nCurrentSlot, int nSlot);
     void DeleteObject(int nSlot);
     // After the saved context came back: selects the current objects again and
     // records the attributes anew at their next use.

@@ -30,7 +30,7 @@ void CCmdTarget::MapCommand(UINT nID, std::function<void()> handler)
     m_commands[nID] = [handler = std::move(handler)](UINT) { handler(); };
 }
 
-void CCmdTarget::MapCommandRange(UINT nFirstID, UINT nLastID, std::function<void(UINT)> handler)
+void CCmdTarget::MapCommandRange(UINT nFirstID, UINT nLastID, const std::function<void(UINT)>& handler)
 {
     for (UINT nID = nFirstID; nID <= nLastID; ++nID)
         m_commands[nID] = handler;
@@ -41,7 +41,7 @@ void CCmdTarget::MapUpdate(UINT nID, std::function<void(CCmdUI&)> handler)
     m_updates[nID] = std::move(handler);
 }
 
-void CCmdTarget::MapUpdateRange(UINT nFirstID, UINT nLastID, std::function<void(CCmdUI&)> handler)
+void CCmdTarget::MapUpdateRange(UINT nFirstID, UINT nLastID, const std::function<void(CCmdUI&)>& handler)
 {
     for (UINT nID = nFirstID; nID <= nLastID; ++nID)
         m_updates[nID] = handler;

@@ -45,9 +45,9 @@ public:
 protected:
     void MapCommand(UINT nID, std::function<void()> handler);
     // One handler for a range of ids, given the id.
-    void MapCommandRange(UINT nFirstID, UINT nLastID, std::function<void(UINT)> handler);
+    void MapCommandRange(UINT nFirstID, UINT nLastID, const std::function<void(UINT)>& handler);
     void MapUpdate(UINT nID, std::function<void(CCmdUI&)> handler);
-    void MapUpdateRange(UINT nFirstID, UINT nLastID, std::function<void(CCmdUI&)> handler);
+    void MapUpdateRange(UINT nFirstID, UINT nLastID, const std::function<void(CCmdUI&)>& handler);
 
 private:
     std::map<UINT, std::function<void(UINT)>> m_commands;

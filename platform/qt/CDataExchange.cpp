@@ -78,6 +78,7 @@ std::vector<QAbstractButton*> RadioGroup(QWidget& first, int nIDC)
     if (!pGroup)
         return {&button};
     std::vector<std::pair<int, QAbstractButton*>> members;
+    members.reserve(static_cast<size_t>(pGroup->buttons().size()));
     for (QAbstractButton* pMember : pGroup->buttons())
         if (pGroup->id(pMember) >= nIDC)
             members.emplace_back(pGroup->id(pMember), pMember);

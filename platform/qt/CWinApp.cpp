@@ -77,7 +77,7 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) const
     const QStringList arguments = m_arguments.isEmpty() ? QCoreApplication::arguments() : m_arguments;
     for (qsizetype i = 1; i < arguments.size(); ++i)
     {
-        const QString argument = arguments[i];
+        const QString& argument = arguments[i];
         const bool bFlag = argument.startsWith('-');
         rCmdInfo.ParseParam(FromQString(bFlag ? argument.mid(1) : argument), bFlag,
                             i + 1 == arguments.size());
