@@ -84,6 +84,7 @@ std::vector<QAbstractButton*> RadioGroup(QWidget& first, int nIDC)
             members.emplace_back(pGroup->id(pMember), pMember);
     std::sort(members.begin(), members.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<QAbstractButton*> buttons;
+    buttons.reserve(members.size());
     for (const auto& member : members)
         buttons.push_back(member.second);
     return buttons;

@@ -31,7 +31,7 @@ CFrameWnd::CFrameWnd()
     MapBarToggle(ID_VIEW_STATUS_BAR, [this]() -> QWidget* { return statusBar(); });
 }
 
-void CFrameWnd::MapBarToggle(UINT nID, std::function<QWidget*()> bar)
+void CFrameWnd::MapBarToggle(UINT nID, const std::function<QWidget*()>& bar)
 {
     MapCommand(nID,
                [bar]

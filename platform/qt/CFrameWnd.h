@@ -67,7 +67,7 @@ protected:
 
 private:
     // A View menu toggle that shows or hides the bar and is checked while it shows.
-    void MapBarToggle(UINT nID, std::function<QWidget*()> bar);
+    void MapBarToggle(UINT nID, const std::function<QWidget*()>& bar);
     std::vector<CCmdTarget*> CommandRoute() const;
     void UpdateAction(QAction& action, UINT nID) const;
     void RefreshRecentFileActions();

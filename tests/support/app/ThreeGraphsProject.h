@@ -69,8 +69,14 @@ protected:
     // Chooses the graph and its item in the view tool bar's combos, as a user does.
     void Show(const char* pszGraph, int nItem = 0) const
     {
-        // The frame settles its tool bar rows first, which may resize the view.
-        QCoreApplication::processEvents();
+        // The frame settles its tool bar rows first, which may resize the view,
+        // at once rather than animated over the next moments.
+        Frame().setAnimated(false);
+        for (int nRound = 0; nRound < 3; ++nRound)
+        {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
         QComboBox& graphs = *Frame().m_pGraphCombo;
         graphs.setCurrentIndex(graphs.findText(QString::fromUtf8(pszGraph)));
         Frame().OnSelchangeTypeCombo();
