@@ -1,16 +1,24 @@
 // Every window of the program on a 1280 x 720 screen: the main window with each
-// graph, every dialog and sheet page the menus open, and the graph tool windows
-// show all their controls and texts whole.
+// graph, every dialog and sheet page the menus open, the file-format dialogs of
+// the sheet pages, each step of the new-project wizard and the graph tool
+// windows show all their controls and texts whole.
 #include "app/Resource.h"
 #include "data/ProjectSettings.h"
+#include "dialogs/analysis/CSettingsSampleScreeningPage.h"
+#include "dialogs/estimation/CKrigeOutputPage.h"
+#include "dialogs/project/CNewProjectPropertySheet.h"
+#include "platform/qt/CPropertySheet.h"
+#include "platform/qt/DialogControls.h"
 #include "platform/qt/FrameworkIds.h"
 #include "statistics/CorrelationSettings.h"
 #include "statistics/HistogramSettings.h"
 #include "support/FitChecker.h"
 #include "support/ModalDriver.h"
 #include "support/app/RunningMainWindow.h"
+#include "support/app/WizardUser.h"
 #include "support/core/ScattergramTestProject.h"
 #include "support/core/VariogramTestProject.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QToolBar>
@@ -94,6 +103,18 @@ void Close(QDialog& dialog)
         pCancel->click();
     else
         dialog.reject();
+}
+
+// Shows the sheet's page that holds the button; nullptr when no page does.
+QPushButton* ShowPageWithButton(CPropertySheet& sheet, int nID)
+{
+    for (int i = 0; i < sheet.GetPageCount(); ++i)
+    {
+        sheet.SetActivePage(i);
+        if (auto* pButton = qobject_cast<QPushButton*>(FindControl(*sheet.GetActivePage(), nID)))
+            return pButton;
+    }
+    return nullptr;
 }
 
 class WindowFit : public RunningMainWindow
@@ -193,6 +214,9 @@ TEST_F(WindowFit, EveryDialogAndSheetPageShowsItsControlsWhole)
                              ID_VARIOGRAMS_LOAD_EXPERIMENTAL};
     for (const UINT nID : commands)
     {
+        // The export first asks whether to filter the data: Yes opens its sheet.
+        if (nID == ID_EXPORT_COMPOSITES)
+            ScriptedInteraction::Installed().QueueAnswer(IDYES);
         DialogLook look;
         ModalDriver driver;
         driver.Then<QDialog>(
@@ -205,6 +229,60 @@ TEST_F(WindowFit, EveryDialogAndSheetPageShowsItsControlsWhole)
         EXPECT_TRUE(driver.AllStepsRan()) << nID;
         EXPECT_EQ(Lines(look.faults), "") << nID;
         EXPECT_TRUE(look.bNeverShrank) << nID;
+    }
+}
+
+TEST_F(WindowFit, FileFormatDialogsOfTheSheetPagesShowTheirControlsWhole)
+{
+    using Screening = CSettingsSampleScreeningPage;
+    const std::string strFile = m_dir.Write("zone.dig", "1 100.00   200.00    10.00\n").GetString();
+    struct FormatButton
+    {
+        UINT nCommand;
+        int nButtonID;
+        int nRadioID; // the screening method whose file the button formats; 0: none to choose
+        int nEditID;
+    };
+    const FormatButton buttons[] = {{ID_KRIGE_SETTINGS, Screening::IDC_FORMATDIG_BUTTON,
+                                     Screening::IDC_DIG_RADIO, Screening::IDC_DIG_FILENAME_EDIT},
+                                    {ID_KRIGE_SETTINGS, Screening::IDC_FORMATBLOCK_BUTTON,
+                                     Screening::IDC_BLOCK_RADIO, Screening::IDC_BLOCK_FILENAME_EDIT},
+                                    {ID_KRIGE_SETTINGS, CKrigeOutputPage::IDC_FORMAT_BUTTON, 0, 0},
+                                    {ID_SIMULATION_SETTINGS, Screening::IDC_FORMATDIG_BUTTON,
+                                     Screening::IDC_DIG_RADIO, Screening::IDC_DIG_FILENAME_EDIT},
+                                    {ID_SIMULATION_SETTINGS, Screening::IDC_FORMATBLOCK_BUTTON,
+                                     Screening::IDC_BLOCK_RADIO, Screening::IDC_BLOCK_FILENAME_EDIT}};
+    for (const FormatButton& button : buttons)
+    {
+        const std::string where = std::to_string(button.nCommand) + " / " + std::to_string(button.nButtonID);
+        DialogLook look;
+        ModalDriver driver;
+        driver
+            .Then<CPropertySheet>(
+                [&](CPropertySheet& sheet)
+                {
+                    QPushButton* pFormat = ShowPageWithButton(sheet, button.nButtonID);
+                    ASSERT_TRUE(pFormat) << where;
+                    if (button.nRadioID != 0)
+                    {
+                        CPropertyPage& page = *sheet.GetActivePage();
+                        qobject_cast<QRadioButton*>(FindControl(page, button.nRadioID))->click();
+                        qobject_cast<QLineEdit*>(FindControl(page, button.nEditID))
+                            ->setText(QString::fromStdString(strFile));
+                    }
+                    ASSERT_TRUE(pFormat->isEnabled()) << where;
+                    QMetaObject::invokeMethod(pFormat, &QAbstractButton::click, Qt::QueuedConnection);
+                })
+            .Then<QDialog>(
+                [&look](QDialog& format)
+                {
+                    look = LookAtEveryTab(format);
+                    Close(format);
+                })
+            .Then<CPropertySheet>([](CPropertySheet& sheet) { Close(sheet); });
+        Command(button.nCommand);
+        EXPECT_TRUE(driver.AllStepsRan()) << where;
+        EXPECT_EQ(Lines(look.faults), "") << where;
     }
 }
 
@@ -223,4 +301,46 @@ TEST_F(WindowFit, GraphToolWindowsShowTheirControlsWhole)
             EXPECT_EQ(Lines(FitChecker(kScreen).Check(*pWindow)), "") << pWindow->windowTitle().toStdString();
         }
     EXPECT_GE(nWindows, 4);
+}
+
+namespace
+{
+class NewProjectWizardFit : public RunningMainWindow
+{
+protected:
+    void SetUp() override
+    {
+        RunningMainWindow::SetUp();
+        Frame().setGeometry(kScreen);
+        Frame().show();
+    }
+};
+} // namespace
+
+TEST_F(NewProjectWizardFit, EveryStepShowsItsControlsWhole)
+{
+    std::vector<std::string> faults;
+    ModalDriver driver;
+    driver.Then<CNewProjectPropertySheet>(
+        [&faults](CNewProjectPropertySheet& wizard)
+        {
+            const WizardUser user(wizard);
+            const auto check = [&](const char* pszStep)
+            {
+                for (const std::string& fault : FitChecker(kScreen).Check(wizard))
+                    faults.push_back(pszStep + (": " + fault));
+            };
+            check("names");
+            user.EnterNames({"Copper Equivalent", "Au"});
+            check("names entered");
+            user.Press(ID_WIZNEXT);
+            // The step's page is built when first shown; its controls show from the event loop.
+            QApplication::processEvents();
+            ASSERT_TRUE(user.Find<QRadioButton>(IDC_INPUT_3D).isVisible());
+            check("kind of data");
+            Close(wizard);
+        });
+    ASSERT_TRUE(Command(ID_FILE_NEW));
+    EXPECT_TRUE(driver.AllStepsRan());
+    EXPECT_EQ(Lines(faults), "");
 }
