@@ -4,17 +4,12 @@
 // shown, with the entry each list shows for the project as it stands.
 
 #include "platform/core/CString.h"
+#include "statistics/ResultsDisplay.h"
 
 #include <vector>
 
 class CorrelationSettings;
 class ProjectSettings;
-
-// ProjectSettings::m_nGraphKind: 0 variogram, 1 histogram, 2 scattergram; any other none.
-constexpr int kGraphVariogram = 0;
-constexpr int kGraphHistogram = 1;
-constexpr int kGraphScattergram = 2;
-constexpr int kGraphNone = 3;
 
 // The kinds calculated, then "None".
 std::vector<CString> GraphKindNames(const ProjectSettings& s);

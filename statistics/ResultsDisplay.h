@@ -4,9 +4,11 @@
 
 #include "data/ProjectSettings.h"
 
-// Graph kinds of ProjectSettings::m_nGraphKind.
+// Graph kinds of ProjectSettings::m_nGraphKind; any other value shows none.
+inline constexpr int kGraphVariogram = 0;
 inline constexpr int kGraphHistogram = 1;
 inline constexpr int kGraphScattergram = 2;
+inline constexpr int kGraphNone = 3;
 
 inline void ShowNewResults(ProjectSettings& settings, int nGraphKind)
 {

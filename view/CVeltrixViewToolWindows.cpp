@@ -3,17 +3,8 @@
 #include "data/ProjectSettings.h"
 #include "platform/core/TraceScope.h"
 #include "platform/core/UserAction.h"
+#include "statistics/ResultsDisplay.h"
 #include "view/CVeltrixView.h"
-
-namespace
-{
-enum GraphKind
-{
-    kVariogramGraph = 0,
-    kHistogramGraph = 1,
-    kScattergramGraph = 2,
-};
-} // namespace
 
 void CVeltrixView::ShowToolWindow(CGraphToolDialog& dialog)
 {
@@ -93,11 +84,11 @@ CGraphToolDialog* CVeltrixView::PropertiesDialogOf(int nGraphKind)
 {
     switch (nGraphKind)
     {
-    case kVariogramGraph:
+    case kGraphVariogram:
         return &m_dlgProperties;
-    case kHistogramGraph:
+    case kGraphHistogram:
         return &m_dlgHistoProperties;
-    case kScattergramGraph:
+    case kGraphScattergram:
         return &m_dlgCorrelProperties;
     default:
         return nullptr;
@@ -120,7 +111,7 @@ void CVeltrixView::OnViewGraphProperties()
                   [this]
                   {
                       ProjectSettings& s = g_projectSettings;
-                      for (int nKind : {kVariogramGraph, kHistogramGraph, kScattergramGraph})
+                      for (int nKind : {kGraphVariogram, kGraphHistogram, kGraphScattergram})
                           if (s.*kPropertiesOpenFlags[nKind])
                           {
                               s.*kPropertiesOpenFlags[nKind] = 0;
@@ -141,7 +132,7 @@ void CVeltrixView::SwapPropertiesDialog(int nGraphKind)
 {
     ProjectSettings& s = g_projectSettings;
     // "None" closes the first open one of the variogram, scattergram and histogram windows.
-    for (int nKind : {kVariogramGraph, kScattergramGraph, kHistogramGraph})
+    for (int nKind : {kGraphVariogram, kGraphScattergram, kGraphHistogram})
     {
         if (nKind == nGraphKind || !(s.*kPropertiesOpenFlags[nKind]))
             continue;
