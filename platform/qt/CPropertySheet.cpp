@@ -117,6 +117,8 @@ void CPropertySheet::AddPage(CPropertyPage* pPage)
     pPage->m_pSheet = this;
     m_apPages.push_back(pPage);
     m_pStack->addWidget(pPage);
+    if (m_nActive >= 0)
+        pPage->EnsureControls();
     const QSignalBlocker blocker(m_pTabBar);
     m_pTabBar->addTab(ToQString(pPage->GetCaption()));
     if (m_nActive >= 0)
@@ -205,6 +207,11 @@ void CPropertySheet::SetTitle(const char* pszText)
 INT_PTR CPropertySheet::DoModal()
 {
     m_nActive = -1;
+    // Every page's controls exist before the sheet first shows, so that it
+    // opens at the size of its largest page and keeps it across the tabs; a
+    // page is still filled (OnInitDialog) only when first shown.
+    for (CPropertyPage* pPage : m_apPages)
+        pPage->EnsureControls();
     if (GetPageCount() > 0)
         ShowPage(std::clamp(m_nStartPage, 0, GetPageCount() - 1));
     const int nResult = exec();

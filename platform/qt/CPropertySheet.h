@@ -1,8 +1,9 @@
 #pragma once
 // The framework's property sheet over a QDialog: pages behind tabs with OK and
 // Cancel, or, in wizard mode, one page at a time with Back, Next, Finish and
-// Cancel. The sheet does not own its pages; a page is built when it is first
-// shown. Ctrl+Tab and Ctrl+PgDn show the next tab's page, Ctrl+Shift+Tab and
+// Cancel. The sheet does not own its pages; their controls are built when the
+// sheet opens, so that it takes the size of its largest page, and a page is
+// filled when it is first shown. Ctrl+Tab and Ctrl+PgDn show the next tab's page, Ctrl+Shift+Tab and
 // Ctrl+PgUp the previous one, both round the ends. Leaving a page, by a tab,
 // those keys, Back, Next or OK, first asks the page (OnKillActive), and a page
 // that refuses stays shown.

@@ -99,7 +99,8 @@ TEST(ExportCompositesCommand, CancelOnTheSheetExportsNothingAndChangesNothing)
     driver.Then<CSettingsPropertySheet>(
         [](CSettingsPropertySheet& sheet)
         {
-            auto* pEdit = qobject_cast<QLineEdit*>(FindControl(sheet, CExportLimitsPage::IDC_MAX_X_EDIT));
+            auto* pEdit = qobject_cast<QLineEdit*>(
+                FindControl(*sheet.GetActivePage(), CExportLimitsPage::IDC_MAX_X_EDIT));
             pEdit->setText("1");
             sheet.m_digRotation.SetAngles(30, 0, 0);
             ClickSheetButton(sheet, IDCANCEL);
@@ -174,9 +175,10 @@ TEST(ExportCompositesCommand, LimitsShownAreStoredUnderTheirAssayAndWrittenFile)
     driver.Then<CSettingsPropertySheet>(
         [&](CSettingsPropertySheet& sheet)
         {
-            const auto Edit = [&](int nID) { return qobject_cast<QLineEdit*>(FindControl(sheet, nID)); };
-            auto* pCombo = qobject_cast<QComboBox*>(FindControl(sheet, CExportLimitsPage::IDC_ASSAY_COMBO));
-            auto* pList = qobject_cast<QTableWidget*>(FindControl(sheet, CExportLimitsPage::IDC_ASSAY_LIST));
+            const QWidget& page = *sheet.GetActivePage();
+            const auto Edit = [&](int nID) { return qobject_cast<QLineEdit*>(FindControl(page, nID)); };
+            auto* pCombo = qobject_cast<QComboBox*>(FindControl(page, CExportLimitsPage::IDC_ASSAY_COMBO));
+            auto* pList = qobject_cast<QTableWidget*>(FindControl(page, CExportLimitsPage::IDC_ASSAY_LIST));
             pCombo->setCurrentIndex(1);
             Edit(CExportLimitsPage::IDC_MIN_VALUE_EDIT)->setText("5.5");
             Edit(CExportLimitsPage::IDC_MAX_VALUE_EDIT)->setText("7");

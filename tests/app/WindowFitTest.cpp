@@ -59,13 +59,12 @@ std::string Lines(const std::vector<std::string>& faults)
     return text;
 }
 
-// The faults of the dialog on each of its tabs, and whether it never shrank
-// from one tab to the next (pages are built when first shown, so a larger page
-// may still widen it once).
+// The faults of the dialog on each of its tabs, and whether it kept the size
+// it opened at on every tab.
 struct DialogLook
 {
     std::vector<std::string> faults;
-    bool bNeverShrank = true;
+    bool bKeptItsSize = true;
 };
 
 DialogLook LookAtEveryTab(QDialog& dialog)
@@ -83,15 +82,13 @@ DialogLook LookAtEveryTab(QDialog& dialog)
         check(dialog.windowTitle());
         return look;
     }
-    QSize former = dialog.size();
+    const QSize opened = dialog.size();
     for (int i = 0; i < pTabs->count(); ++i)
     {
         pTabs->setCurrentIndex(i);
         check(dialog.windowTitle() + " / " + pTabs->tabText(i));
-        const QSize size = dialog.size();
-        look.bNeverShrank =
-            look.bNeverShrank && size.width() >= former.width() && size.height() >= former.height();
-        former = size;
+        if (dialog.size() != opened)
+            look.bKeptItsSize = false;
     }
     return look;
 }
@@ -228,7 +225,7 @@ TEST_F(WindowFit, EveryDialogAndSheetPageShowsItsControlsWhole)
         Command(nID);
         EXPECT_TRUE(driver.AllStepsRan()) << nID;
         EXPECT_EQ(Lines(look.faults), "") << nID;
-        EXPECT_TRUE(look.bNeverShrank) << nID;
+        EXPECT_TRUE(look.bKeptItsSize) << nID;
     }
 }
 

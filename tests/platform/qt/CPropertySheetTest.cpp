@@ -116,7 +116,7 @@ Log Take(Log& log)
 }
 } // namespace
 
-TEST(PropertySheet, PagesAreBuiltWhenFirstShownAndRefilledWhenShownAgain)
+TEST(PropertySheet, PagesAreBuiltAtOpenFilledWhenFirstShownAndRefilledWhenShownAgain)
 {
     Log log;
     LoggingPage page0(log, 0), page1(log, 1), page2(log, 2);
@@ -124,7 +124,7 @@ TEST(PropertySheet, PagesAreBuiltWhenFirstShownAndRefilledWhenShownAgain)
     for (LoggingPage* pPage : {&page0, &page1, &page2})
         sheet.AddPage(pPage);
     Log atOpen, afterTab, afterReturn;
-    bool bPageTwoBuilt = true;
+    bool bPageTwoFilled = true;
     QString shownAgain;
     ModalDriver driver;
     driver.Then<CPropertySheet>(
@@ -133,7 +133,7 @@ TEST(PropertySheet, PagesAreBuiltWhenFirstShownAndRefilledWhenShownAgain)
             atOpen = Take(log);
             TabBar(shown).setCurrentIndex(1);
             afterTab = Take(log);
-            bPageTwoBuilt = page2.HasControls();
+            bPageTwoFilled = !page2.Edit()->text().isEmpty();
             page0.m_nValue = 7;
             TabBar(shown).setCurrentIndex(0);
             afterReturn = Take(log);
@@ -142,9 +142,9 @@ TEST(PropertySheet, PagesAreBuiltWhenFirstShownAndRefilledWhenShownAgain)
         });
 
     EXPECT_EQ(sheet.DoModal(), IDOK);
-    EXPECT_EQ(atOpen, (Log{"create 0", "init 0", "setactive 0"}));
-    EXPECT_EQ(afterTab, (Log{"killactive 0", "create 1", "init 1", "setactive 1"}));
-    EXPECT_FALSE(bPageTwoBuilt);
+    EXPECT_EQ(atOpen, (Log{"create 0", "create 1", "create 2", "init 0", "setactive 0"}));
+    EXPECT_EQ(afterTab, (Log{"killactive 0", "init 1", "setactive 1"}));
+    EXPECT_FALSE(bPageTwoFilled);
     EXPECT_EQ(afterReturn, (Log{"killactive 1", "setactive 0"}));
     EXPECT_EQ(shownAgain, "7");
     // OK: the shown page is left, then every page ever shown takes the values.
@@ -186,7 +186,7 @@ TEST(PropertySheet, PageWithARefusedValueCannotBeLeftByTabOrOk)
     ASSERT_EQ(ui.Messages().size(), 2u);
     EXPECT_EQ(ui.Messages()[0].strText, "Please enter an integer between 0 and 10.");
     EXPECT_EQ(page0.m_nValue, 10);
-    EXPECT_FALSE(page1.HasControls());
+    EXPECT_TRUE(page1.Edit()->text().isEmpty());
 }
 
 TEST(PropertySheet, CancelAndEscapeReadNothingAndTellTheShownPages)
@@ -390,10 +390,10 @@ TEST(PropertySheetWizard, StepsByBackNextAndFinishAsThePagesAllow)
     EXPECT_TRUE(bFinishShownOnLast);
     EXPECT_FALSE(bNextShownOnLast);
     EXPECT_EQ(last.m_nValue, 4);
-    const Log expected = {"create 0",      "init 0",       "setactive 0",  "wizardnext 0", "killactive 0",
-                          "create 1",      "init 1",       "setactive 1",  "wizardnext 1", "wizardnext 1",
-                          "killactive 1",  "create 2",     "init 2",       "setactive 2",  "killactive 2",
-                          "setactive 1",   "wizardnext 1", "killactive 1", "setactive 2",  "wizardfinish 2",
+    const Log expected = {"create 0",      "create 1",     "create 2",     "init 0",      "setactive 0",
+                          "wizardnext 0",  "killactive 0", "init 1",       "setactive 1", "wizardnext 1",
+                          "wizardnext 1",  "killactive 1", "init 2",       "setactive 2", "killactive 2",
+                          "setactive 1",   "wizardnext 1", "killactive 1", "setactive 2", "wizardfinish 2",
                           "wizardfinish 2"};
     EXPECT_EQ(log, expected);
 }

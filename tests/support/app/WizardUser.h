@@ -4,6 +4,7 @@
 
 #include "app/Resource.h"
 #include "dialogs/project/CNewProjectPropertySheet.h"
+#include "platform/qt/CPropertyPage.h"
 #include "platform/qt/DialogControls.h"
 
 #include <QLineEdit>
@@ -21,7 +22,12 @@ public:
 
     template <class Control> Control& Find(int nID) const
     {
-        auto* pControl = qobject_cast<Control*>(FindControl(m_wizard, nID));
+        // The shown page's control, else the wizard's own button: the other
+        // pages' controls exist too and may carry the same ids.
+        QWidget* pFound = FindControl(*m_wizard.GetActivePage(), nID);
+        if (!pFound)
+            pFound = m_wizard.findChild<QWidget*>(ControlName(nID), Qt::FindDirectChildrenOnly);
+        auto* pControl = qobject_cast<Control*>(pFound);
         if (!pControl)
             throw std::logic_error("the wizard shows no control " + std::to_string(nID));
         return *pControl;
