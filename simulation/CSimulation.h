@@ -9,6 +9,7 @@
 #include "platform/core/CArray.h"
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
+#include "simulation/RealizationRows.h"
 
 #include <atomic>
 #include <cstdint>
@@ -137,12 +138,12 @@ private:
     // store that the last realization wrote.
     RealizationEnd SimulateRealizations(RealizationEngines& engines,
                                         const std::vector<CArray<LONG, LONG>>& starts,
-                                        const std::vector<std::filesystem::path>& files,
+                                        std::vector<RealizationRowFile>& files,
                                         CThreadedProgressBar& progress, VelGridValues*& pWrittenStore,
                                         std::filesystem::path& notWritten);
     // One realization on this engine, from the generator's current state: its random
     // path, its nodes and its file. nNodesDone counts the path positions computed.
-    RealizationEnd SimulateRealization(const std::filesystem::path& file, VelGridValues& nodeStore,
+    RealizationEnd SimulateRealization(RealizationRowFile& file, VelGridValues& nodeStore,
                                        VelGridValues& reblockStore, const std::stop_token& stop,
                                        std::atomic<std::int64_t>& nNodesDone);
     void DrawRandomPath();
@@ -168,9 +169,10 @@ private:
     // written, or when stop came first. MergeRealizations gives false when Escape
     // stops it (unreadable left empty) or at the temporary file that cannot be read
     // back (unreadable).
-    bool WriteRealization(const std::filesystem::path& file, VelGridValues& nodeStore,
-                          VelGridValues& reblockStore, const std::stop_token& stop);
-    bool MergeRealizations(const std::vector<std::filesystem::path>& files, VelGridValues& writtenStore,
+    // WriteRealization notes where the file's chunks of rows start.
+    bool WriteRealization(RealizationRowFile& file, VelGridValues& nodeStore, VelGridValues& reblockStore,
+                          const std::stop_token& stop);
+    bool MergeRealizations(const std::vector<RealizationRowFile>& files, VelGridValues& writtenStore,
                            VelUserFlatFile& output, CString& statistics, CThreadedProgressBar& progress,
                            std::filesystem::path& unreadable);
     // Ends the run at a temporary file that failed: the window closed, then the message.

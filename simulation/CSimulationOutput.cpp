@@ -1,29 +1,32 @@
 // What a run writes: each realization, back-transformed and optionally
-// reblocked, to a temporary file; then the realizations read back in step, one
-// output row per block with its statistics over the realizations, and the
-// statistics text of the run.
+// reblocked, to a temporary file; then the realizations read back in step, in
+// chunks of rows on every core, one output row per block with its statistics
+// over the realizations, and the statistics text of the run.
 #include "simulation/CSimulation.h"
 
-#include "data/base_classes/CsvFileReader.h"
 #include "data/base_classes/CsvFileWriter.h"
+#include "data/base_classes/CsvRowText.h"
 #include "data/base_classes/VelGridValues.h"
 #include "data/base_classes/VelUserFlatFile.h"
 #include "platform/core/CThreadedProgressBar.h"
+#include "platform/core/ChunkPass.h"
 #include "platform/core/TraceScope.h"
 #include "simulation/CSimulationGrid.h"
 #include "simulation/CSimulationSettings.h"
 #include "simulation/CSimulationWrapper.h"
 #include "simulation/ProgressPercent.h"
+#include "simulation/RealizationRows.h"
 #include "simulation/SimulationStatistics.h"
 #include "simulation/SimulationValues.h"
 
 #include <algorithm>
-#include <memory>
+#include <span>
+#include <vector>
 
 namespace
 {
 // The output row of a block: its 1-based indices, its centre, then the values.
-void PutBlockStart(VelUserFlatFile& output, LONG i, LONG j, LONG k, const double centre[3])
+void PutBlockStart(CsvRowText& output, LONG i, LONG j, LONG k, const double centre[3])
 {
     output.putLong(i + 1);
     output.putLong(j + 1);
@@ -33,7 +36,7 @@ void PutBlockStart(VelUserFlatFile& output, LONG i, LONG j, LONG k, const double
 }
 } // namespace
 
-bool CSimulation::WriteRealization(const std::filesystem::path& file, VelGridValues& nodeStore,
+bool CSimulation::WriteRealization(RealizationRowFile& file, VelGridValues& nodeStore,
                                    VelGridValues& reblockStore, const std::stop_token& stop)
 {
     CSimulationGrid& grid = *m_pGrid;
@@ -66,16 +69,20 @@ bool CSimulation::WriteRealization(const std::filesystem::path& file, VelGridVal
         nodeStore.declustSimple(&reblockStore, settings.m_nMinReblockValues);
     VelGridValues& written = settings.m_bReblock ? reblockStore : nodeStore;
 
-    CsvFileWriter writer(file.c_str(), ',');
+    CsvFileWriter writer(file.path.c_str(), ',');
     for (const char* pszName : {"X", "Y", "Z", "VALUE"})
         writer.putString(pszName);
     writer.writeLine();
+    const std::size_t nChunkRows = MergeChunkRows(settings.m_nNumSimulations);
+    file.chunkStarts.clear();
     written.resetIterator();
     LONG i, j, k;
-    while (written.getNext(&i, &j, &k))
+    for (std::size_t nRow = 0; written.getNext(&i, &j, &k); ++nRow)
     {
         if (stop.stop_requested())
             return false;
+        if (nRow % nChunkRows == 0)
+            file.chunkStarts.push_back(writer.bytesWritten());
         double dValue = kNotSimulated;
         if (written.popValue(&value))
             value.getValue(&dValue);
@@ -88,92 +95,136 @@ bool CSimulation::WriteRealization(const std::filesystem::path& file, VelGridVal
     return writer.close();
 }
 
-bool CSimulation::MergeRealizations(const std::vector<std::filesystem::path>& files,
-                                    VelGridValues& writtenStore, VelUserFlatFile& output, CString& statistics,
+bool CSimulation::MergeRealizations(const std::vector<RealizationRowFile>& files, VelGridValues& writtenStore,
+                                    VelUserFlatFile& output, CString& statistics,
                                     CThreadedProgressBar& progress, std::filesystem::path& unreadable)
 {
     const CSimulationSettings& settings = *m_pSettings;
     progress.SetText("Computing Statistics");
     const LONG nBlocks = writtenStore.size();
     ProgressPercent percent(progress, nBlocks);
-    const auto nRealizations = static_cast<LONG>(files.size());
+    const std::size_t nRealizations = files.size();
+    std::vector<RealizationTally> tallies(nRealizations);
 
-    std::vector<std::unique_ptr<CsvFileReader>> readers;
-    std::vector<RealizationTally> tallies(files.size());
-    for (const std::filesystem::path& file : files)
+    VelBlocksGrid grid;
+    writtenStore.getGrid(&grid);
+    std::vector<BlockIndex> blocks;
+    blocks.reserve(static_cast<std::size_t>(std::max<LONG>(nBlocks, 0)));
+    writtenStore.resetIterator();
+    for (BlockIndex block; writtenStore.getNext(&block.i, &block.j, &block.k);)
+        blocks.push_back(block);
+    const std::size_t nChunkRows = MergeChunkRows(static_cast<long>(nRealizations));
+    const std::size_t nChunks = (blocks.size() + nChunkRows - 1) / nChunkRows;
+    for (const RealizationRowFile& file : files)
     {
-        readers.push_back(std::make_unique<CsvFileReader>(file.c_str(), ','));
-        if (!readers.back()->isOpen() || !readers.back()->readLine())
+        if (file.chunkStarts.size() != nChunks)
         {
-            unreadable = file;
+            unreadable = file.path;
             return false;
         }
     }
 
-    VelBlocksGrid grid;
-    writtenStore.getGrid(&grid);
-    writtenStore.resetIterator();
-    std::vector<double> adValues(files.size());
-    LONG nBlock = 0;
-    LONG i, j, k;
-    while (writtenStore.getNext(&i, &j, &k))
+    // Chunks of rows are read and their output rows built side by side; the
+    // rows are written and the realizations' tallies taken in order, as on one
+    // thread, so that every sum adds in the same order.
+    struct MergedChunk
     {
-        percent.Show(++nBlock);
-        double centre[3];
-        grid.getBlockCenter(i + 1, j + 1, k + 1, &centre[0], &centre[1], &centre[2]);
-        ValueTally block;
-        bool bAllSimulated = true;
-        for (LONG r = 0; r < nRealizations; ++r)
+        std::vector<double> adValues; // row by row, the realizations of a row side by side
+        CsvRowText rows;
+        LONG nWritten = 0;
+        std::size_t nUnreadable = 0; // the file that failed, nRealizations for none
+    };
+    const unsigned nThreads = WorkerThreadCount();
+    std::vector<MergedChunk> window(2 * static_cast<std::size_t>(nThreads),
+                                    MergedChunk{{}, CsvRowText(output.getDelimiter()), 0, 0});
+    const auto mergeChunk = [&](std::size_t nChunk, std::size_t, const std::stop_token&)
+    {
+        MergedChunk& chunk = window[nChunk % window.size()];
+        const std::size_t nFirst = nChunk * nChunkRows;
+        const std::size_t nRows = std::min(nChunkRows, blocks.size() - nFirst);
+        const std::span<const BlockIndex> chunkBlocks(blocks.data() + nFirst, nRows);
+        chunk.adValues.resize(nRows * nRealizations);
+        chunk.rows.clear();
+        chunk.nWritten = 0;
+        chunk.nUnreadable = nRealizations;
+        for (std::size_t r = 0; r < nRealizations; ++r)
         {
-            CsvFileReader& reader = *readers[r];
-            // Rows are matched by their block, not by their place alone.
-            const bool bRead = reader.readLine();
-            const LONG fi = reader.getLong(-999);
-            const LONG fj = reader.getLong(-999);
-            const LONG fk = reader.getLong(-999);
-            const double dValue = reader.getDouble(-999.0);
-            if (!bRead || reader.inError() || fi != i || fj != j || fk != k)
+            const RealizationRowFile& file = files[r];
+            const std::uint64_t nEnd = nChunk + 1 < nChunks ? file.chunkStarts[nChunk + 1] : kToFileEnd;
+            if (!ReadRealizationRows(file.path, file.chunkStarts[nChunk], nEnd, chunkBlocks,
+                                     chunk.adValues.data() + r, nRealizations))
             {
-                unreadable = files[r];
-                return false;
+                chunk.nUnreadable = r;
+                return;
             }
-            adValues[r] = dValue;
-            block.Add(dValue);
-            if (dValue <= kNotSimulated)
+        }
+        for (std::size_t n = 0; n < nRows; ++n)
+        {
+            const std::span<const double> values(chunk.adValues.data() + n * nRealizations, nRealizations);
+            const auto [i, j, k] = chunkBlocks[n];
+            ValueTally block;
+            bool bAllSimulated = true;
+            for (double dValue : values)
             {
-                bAllSimulated = false;
-                ++tallies[r].nNotSimulated;
+                block.Add(dValue);
+                bAllSimulated = bAllSimulated && dValue > kNotSimulated;
+            }
+            if (!bAllSimulated && !settings.m_bAssignDefault)
+                continue;
+            double centre[3];
+            grid.getBlockCenter(i + 1, j + 1, k + 1, &centre[0], &centre[1], &centre[2]);
+            PutBlockStart(chunk.rows, i, j, k, centre);
+            if (bAllSimulated)
+            {
+                const auto nCount = static_cast<LONG>(nRealizations);
+                const double dMean = block.dSum / nCount;
+                const double dStdDev = StandardDeviationOfSums(block.dSum, block.dSumOfSquares, nCount);
+                for (double dValue : values)
+                    chunk.rows.putDouble(dValue);
+                for (double dValue : {block.dSmallest, block.dLargest, dMean, dStdDev})
+                    chunk.rows.putDouble(dValue);
+                chunk.rows.putDouble(CoefficientOfVariation(dStdDev, dMean));
             }
             else
             {
-                tallies[r].values.Add(dValue);
+                for (std::size_t r = 0; r < nRealizations + 3; ++r)
+                    chunk.rows.putDouble(settings.m_dDefaultValue);
+                chunk.rows.putDouble(0.0);
+                chunk.rows.putDouble(0.0);
+            }
+            chunk.rows.endRow();
+            ++chunk.nWritten;
+        }
+    };
+    std::size_t nMerged = 0;
+    const auto takeChunk = [&](std::size_t nChunk)
+    {
+        const MergedChunk& chunk = window[nChunk % window.size()];
+        if (chunk.nUnreadable < nRealizations)
+        {
+            unreadable = files[chunk.nUnreadable].path;
+            return true;
+        }
+        const std::size_t nRows = chunk.adValues.size() / std::max<std::size_t>(nRealizations, 1);
+        for (std::size_t n = 0; n < nRows; ++n)
+        {
+            for (std::size_t r = 0; r < nRealizations; ++r)
+            {
+                const double dValue = chunk.adValues[n * nRealizations + r];
+                if (dValue <= kNotSimulated)
+                    ++tallies[r].nNotSimulated;
+                else
+                    tallies[r].values.Add(dValue);
             }
         }
-
-        if (bAllSimulated)
-        {
-            const double dMean = block.dSum / nRealizations;
-            const double dStdDev = StandardDeviationOfSums(block.dSum, block.dSumOfSquares, nRealizations);
-            PutBlockStart(output, i, j, k, centre);
-            for (double dValue : adValues)
-                output.putDouble(dValue);
-            for (double dValue : {block.dSmallest, block.dLargest, dMean, dStdDev})
-                output.putDouble(dValue);
-            output.putDouble(CoefficientOfVariation(dStdDev, dMean));
-            output.writeLine();
-            ++m_lastRun.nWrittenRows;
-        }
-        else if (settings.m_bAssignDefault)
-        {
-            PutBlockStart(output, i, j, k, centre);
-            for (LONG r = 0; r < nRealizations + 3; ++r)
-                output.putDouble(settings.m_dDefaultValue);
-            output.putDouble(0.0);
-            output.putDouble(0.0);
-            output.writeLine();
-            ++m_lastRun.nWrittenRows;
-        }
-    }
+        output.writeRows(chunk.rows.text());
+        m_lastRun.nWrittenRows += chunk.nWritten;
+        nMerged += nRows;
+        percent.Show(static_cast<LONG>(nMerged));
+        return false;
+    };
+    if (!RunChunksInOrder(nChunks, nThreads, window.size(), mergeChunk, takeChunk))
+        return false;
     // Escape while merging skips only the run's statistics: every row is
     // written, so the run still completes and its output replaces the former.
     if (!progress.IsCancelled())

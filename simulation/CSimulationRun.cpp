@@ -63,9 +63,9 @@ bool CSimulation::SGS_Krige(const CString& workDirectory, const EnvelopeSet& lim
     if (!FindRealizationStarts(nDrawingNodes, progress, starts))
         return StopCancelled(progress);
 
-    std::vector<std::filesystem::path> files;
+    std::vector<RealizationRowFile> files;
     for (LONG r = 1; r <= nRealizations; ++r)
-        files.push_back(folder.RealizationFile(r));
+        files.push_back({folder.RealizationFile(r), {}});
     VelGridValues* pWrittenStore = nullptr;
     std::filesystem::path notWritten;
     switch (SimulateRealizations(engines, starts, files, progress, pWrittenStore, notWritten))
@@ -164,15 +164,19 @@ bool CSimulation::FindRealizationStarts(LONG nDrawingNodes, CThreadedProgressBar
         starts.push_back(m_anAcornState);
         ShowRealizationStep(progress, "Initializing Simulation %d/%d - randomizing ", r, nRealizations);
         ProgressPercent percent(progress, nNodes + nDrawingNodes);
-        for (LONG i = 0; i < nNodes; ++i)
+        // The progress is shown between runs of draws, not at every draw.
+        constexpr LONG kDrawsShown = 4096;
+        for (LONG i = 0; i < nNodes; i += kDrawsShown)
         {
             percent.Show(i);
-            Acorni();
+            for (LONG n = std::min(kDrawsShown, nNodes - i); n > 0; --n)
+                Acorni();
         }
-        for (LONG d = 0; d < nDrawingNodes; ++d)
+        for (LONG d = 0; d < nDrawingNodes; d += kDrawsShown)
         {
             percent.Show(nNodes + d);
-            NonZeroDraw();
+            for (LONG n = std::min(kDrawsShown, nDrawingNodes - d); n > 0; --n)
+                NonZeroDraw();
         }
         if (progress.IsCancelled())
             return false;
@@ -180,12 +184,10 @@ bool CSimulation::FindRealizationStarts(LONG nDrawingNodes, CThreadedProgressBar
     return true;
 }
 
-CSimulation::RealizationEnd CSimulation::SimulateRealizations(RealizationEngines& engines,
-                                                              const std::vector<CArray<LONG, LONG>>& starts,
-                                                              const std::vector<std::filesystem::path>& files,
-                                                              CThreadedProgressBar& progress,
-                                                              VelGridValues*& pWrittenStore,
-                                                              std::filesystem::path& notWritten)
+CSimulation::RealizationEnd
+CSimulation::SimulateRealizations(RealizationEngines& engines, const std::vector<CArray<LONG, LONG>>& starts,
+                                  std::vector<RealizationRowFile>& files, CThreadedProgressBar& progress,
+                                  VelGridValues*& pWrittenStore, std::filesystem::path& notWritten)
 {
     const CSimulationSettings& settings = *m_pSettings;
     const LONG nRealizations = settings.m_nNumSimulations;
@@ -228,7 +230,7 @@ CSimulation::RealizationEnd CSimulation::SimulateRealizations(RealizationEngines
     const auto firstNotWritten = std::find(ends.begin(), ends.end(), RealizationEnd::NotWritten);
     if (firstNotWritten != ends.end())
     {
-        notWritten = files[static_cast<std::size_t>(firstNotWritten - ends.begin())];
+        notWritten = files[static_cast<std::size_t>(firstNotWritten - ends.begin())].path;
         return RealizationEnd::NotWritten;
     }
     if (progress.IsCancelled() || nWritten < nRealizations)
@@ -236,7 +238,7 @@ CSimulation::RealizationEnd CSimulation::SimulateRealizations(RealizationEngines
     return RealizationEnd::Written;
 }
 
-CSimulation::RealizationEnd CSimulation::SimulateRealization(const std::filesystem::path& file,
+CSimulation::RealizationEnd CSimulation::SimulateRealization(RealizationRowFile& file,
                                                              VelGridValues& nodeStore,
                                                              VelGridValues& reblockStore,
                                                              const std::stop_token& stop,

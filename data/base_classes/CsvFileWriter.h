@@ -7,9 +7,11 @@
 // destroyed by an exception, leaves the former file as it was. Destroying
 // the writer otherwise completes and closes its file.
 
+#include "data/base_classes/CsvRowText.h"
 #include "data/base_classes/FlatFileWriter.h"
 #include "platform/core/CStdioFile.h"
 
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -26,6 +28,11 @@ public:
     void putDouble(double dValue) override;
     void putLong(LONG nValue) override;
     void putString(const char* pszValue) override;
+    // Rows already ended, as CsvRowText builds them with this writer's
+    // separator; the row being built must be empty.
+    void writeRows(std::string_view rows);
+    // The bytes of the rows written so far: where the next row will start.
+    std::uint64_t bytesWritten() const { return m_nBytesWritten; }
 
     bool isOpen() const { return m_file.IsOpen(); }
     // Writes what is pending and puts the file in place; false when any write
@@ -35,12 +42,9 @@ public:
     void discard();
 
 private:
-    void appendCell(std::string_view text);
-
     CStdioFile m_file;
     std::string m_strPath;
-    char m_chSeparator;
-    std::string m_strRow;
-    bool m_bRowEmpty = true;
+    CsvRowText m_row;
+    std::uint64_t m_nBytesWritten = 0;
     int m_nUncaught = std::uncaught_exceptions();
 };

@@ -253,6 +253,11 @@ void VelUserFlatFile::putString(const char* pszValue)
     toWriter([pszValue](CsvFileWriter& w) { w.putString(pszValue); });
 }
 
+void VelUserFlatFile::writeRows(std::string_view rows)
+{
+    toWriter([rows](CsvFileWriter& w) { w.writeRows(rows); });
+}
+
 BOOL VelUserFlatFile::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())

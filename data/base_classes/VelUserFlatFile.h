@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CArchive;
@@ -61,6 +62,8 @@ public:
     void putDouble(double dValue) override;
     void putLong(LONG nValue) override;
     void putString(const char* pszValue) override;
+    // Rows already ended, built by CsvRowText with getDelimiter().
+    void writeRows(std::string_view rows);
 
     // The description's archive image as a string, and back; false when the
     // text is no description, which then leaves this one unchanged.

@@ -166,6 +166,18 @@ const ThreadCase kCases[] = {
      0,
      {},
      false},
+    // The merge reads the realizations back in chunks of rows on the threads.
+    {"more rows than one merge chunk holds",
+     [](SimulationTestProject& project)
+     {
+         CSimulationSettings& s = project.Settings();
+         SetNodeGrid(s.m_simulationGrid, 75, 70, 1, 0.15);
+         SetSearch(s, 6.0, 4, 4);
+         AddComposites();
+     },
+     75 * 70,
+     {},
+     false},
 };
 } // namespace
 
