@@ -13,6 +13,7 @@
 // output files and logs are the same, and the memory allocations of each run
 // per block.
 
+#include "Checksum.h"
 #include "CountingAllocator.h"
 #include "data/BlockModel.h"
 #include "data/CompositeSet.h"
@@ -83,8 +84,8 @@ int main()
 {
     const unsigned nCores = std::max(std::thread::hardware_concurrency(), 1u);
     std::printf("Kriging run over the block grid, ordinary kriging, 8 to 24 samples, %u cores\n", nCores);
-    std::printf("%-49s %7s %11s %11s %6s %11s %6s %5s %18s\n", "case", "blocks", "plain 1t/s", "reuse 1t/s",
-                "gain", "all cores/s", "ratio", "same", "allocs/block");
+    std::printf("%-49s %7s %11s %11s %6s %11s %6s %5s %18s %17s\n", "case", "blocks", "plain 1t/s",
+                "reuse 1t/s", "gain", "all cores/s", "ratio", "same", "allocs/block", "output checksum");
     const Project projects[] = {
         {"20,000 composites, 100 x 100 x 20, points 1x1x1", 100, 500, 1},
         {"20,000 composites, 100 x 100 x 20, points 3x3x1", 100, 500, 3},
@@ -99,11 +100,12 @@ int main()
         const Rate all = Krige(0, true);
         const bool bSame = plain.strOutput == one.strOutput && one.strOutput == all.strOutput &&
                            plain.strLog == one.strLog && one.strLog == all.strLog;
-        std::printf("%-49s %7d %11.0f %11.0f %6.2f %11.0f %6.2f %5s %5.3f/%5.3f/%5.3f\n", project.pszName,
-                    g_krigeSettings.m_nTotalBlocks, plain.dBlocksPerSecond, one.dBlocksPerSecond,
-                    one.dBlocksPerSecond / plain.dBlocksPerSecond, all.dBlocksPerSecond,
+        std::printf("%-49s %7d %11.0f %11.0f %6.2f %11.0f %6.2f %5s %5.3f/%5.3f/%5.3f  %016llx\n",
+                    project.pszName, g_krigeSettings.m_nTotalBlocks, plain.dBlocksPerSecond,
+                    one.dBlocksPerSecond, one.dBlocksPerSecond / plain.dBlocksPerSecond, all.dBlocksPerSecond,
                     all.dBlocksPerSecond / one.dBlocksPerSecond, bSame ? "yes" : "NO",
-                    plain.dAllocationsPerBlock, one.dAllocationsPerBlock, all.dAllocationsPerBlock);
+                    plain.dAllocationsPerBlock, one.dAllocationsPerBlock, all.dAllocationsPerBlock,
+                    static_cast<unsigned long long>(Checksum(all.strOutput)));
     }
     SetSharedSystemReuse(true);
     return 0;

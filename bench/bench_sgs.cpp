@@ -6,6 +6,7 @@
 // same and a checksum of the output file, which stays the same for the same seed
 // whatever the speed.
 
+#include "Checksum.h"
 #include "data/CompositeSet.h"
 #include "data/ProjectSettings.h"
 #include "data/base_classes/FlatFileDialogHandler.h"
@@ -101,14 +102,6 @@ private:
     std::string m_strPath;
 };
 
-std::uint64_t Fnv1a(const std::string& bytes)
-{
-    std::uint64_t hash = 1469598103934665603ULL;
-    for (unsigned char c : bytes)
-        hash = (hash ^ c) * 1099511628211ULL;
-    return hash;
-}
-
 // The run on nThreads threads: its rate in nodes per second, and its output file.
 bool Simulate(unsigned nThreads, const CString& strOutput, double& dNodesPerSecond, std::string& strFile)
 {
@@ -147,6 +140,6 @@ int main()
                 "output checksum");
     std::printf("%12.0f %12.0f %7.2f %10s   %016llx\n", dOneThread, dAllCores, dAllCores / dOneThread,
                 strOneThread == strAllCores ? "yes" : "NO",
-                static_cast<unsigned long long>(Fnv1a(strAllCores)));
+                static_cast<unsigned long long>(Checksum(strAllCores)));
     return 0;
 }

@@ -1,14 +1,18 @@
 #include "data/CompositeSet.h"
 
 #include "data/FiniteValues.h"
+#include "data/PlaceInOrder.h"
 #include "data/ProjectSettings.h"
+#include "data/ShellSortEntries.h"
 #include "data/base_classes/UserFlatFileFactory.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/TraceScope.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -38,33 +42,22 @@ std::unique_ptr<VelUserFlatFile> NewDescription()
     return UserFlatFileFactory(names, types, missing, 1);
 }
 
-// The gaps run 2^k - 1 down to 1, the first below the smallest power of two
-// above the element count; a walk stops at the first pair already in order,
-// so equal keys are never exchanged.
+// The exchanges are made on the keys and the composites' places, then each
+// composite moves once to its place: the order is the one that exchanging the
+// composites themselves gives, at a fraction of the cost (a composite owns its
+// name and arrays).
 template <class Key>
 void ShellSort(CArray<Composite, Composite>& composites, LONG nStart, LONG nFinish, BOOL bAscending, Key key)
 {
-    const std::int64_t n = static_cast<std::int64_t>(nFinish) - nStart + 1;
-    std::int64_t gap = 2;
-    while (gap <= n)
-        gap *= 2;
-    gap -= 1;
-    while ((gap /= 2) > 0)
+    std::vector<SortEntry> entries(
+        static_cast<std::size_t>(std::max<std::int64_t>(static_cast<std::int64_t>(nFinish) - nStart + 1, 0)));
+    for (std::size_t i = 0; i < entries.size(); ++i)
     {
-        for (std::int64_t i = 0; i < n - gap; ++i)
-        {
-            for (std::int64_t j = i; j >= 0; j -= gap)
-            {
-                Composite& upper = composites[static_cast<INT_PTR>(nStart + j + gap)];
-                Composite& lower = composites[static_cast<INT_PTR>(nStart + j)];
-                const double upperKey = key(upper);
-                const double lowerKey = key(lower);
-                if (bAscending ? !(upperKey < lowerKey) : !(upperKey > lowerKey))
-                    break;
-                std::swap(lower, upper);
-            }
-        }
+        const auto nFrom = static_cast<INT_PTR>(nStart + static_cast<std::int64_t>(i));
+        entries[i] = {key(composites[nFrom]), nFrom};
     }
+    ShellSortEntries(entries, bAscending != FALSE);
+    PlaceInOrder(composites, nStart, entries);
 }
 
 // 1 sorted, 0 when the range is not within the first nLimit elements or holds

@@ -240,12 +240,20 @@ int CompositeSet::CalcCompositeRangeForColumn(const KrigeSettings& settings, con
     const double hy = settings.m_searchEllipsoid.m_dHalfExtentY;
     minIndex = maxIndex = startSearch;
     endSearch = std::min(endSearch, static_cast<LONG>(m_aComposites.GetSize()) - 1);
+    if (startSearch < 0 || startSearch >= endSearch)
+        return 1;
     const double yc = column * blockModel.m_dBlockSizeY + blockModel.m_dOriginY;
-    // A composite on the window's lower edge is inside it.
-    while (minIndex < endSearch && m_aComposites[minIndex].m_pos.m_dY < yc - hy)
-        ++minIndex;
-    maxIndex = minIndex;
-    while (maxIndex < endSearch && m_aComposites[maxIndex].m_pos.m_dY <= yc + hy)
-        ++maxIndex;
+    // The window is sorted by Y: its composites south of the column, then those
+    // within reach of it. The last composite of the window is never looked at,
+    // so that both ends stay below endSearch. A composite on the window's lower
+    // edge is inside it.
+    const Composite* const pBegin = m_aComposites.GetData() + startSearch;
+    const Composite* const pEnd = m_aComposites.GetData() + endSearch;
+    const Composite* const pFirst =
+        std::partition_point(pBegin, pEnd, [&](const Composite& c) { return c.m_pos.m_dY < yc - hy; });
+    const Composite* const pLast =
+        std::partition_point(pFirst, pEnd, [&](const Composite& c) { return c.m_pos.m_dY <= yc + hy; });
+    minIndex = startSearch + static_cast<LONG>(pFirst - pBegin);
+    maxIndex = startSearch + static_cast<LONG>(pLast - pBegin);
     return 1;
 }

@@ -63,7 +63,7 @@ private:
 GridBlockWalk::GridBlockWalk(KrigeSettings& settings, BlockModel& blockModel, Kriging& runEngine,
                              const Envelope& limits, CThreadedProgressBar& progress)
     : m_settings(settings), m_blockModel(blockModel), m_runEngine(runEngine), m_limits(limits),
-      m_progress(progress), m_nHi(static_cast<LONG>(runEngine.m_samples.m_aComposites.GetSize()) - 1)
+      m_progress(progress), m_order(runEngine.m_samples)
 {
 }
 
@@ -113,15 +113,8 @@ const RowRuns* GridBlockWalk::LimitRow(LONG iz, LONG iy) const
 void GridBlockWalk::PrepareBench(LONG iz, Bench& bench)
 {
     CompositeSet& copy = m_runEngine.m_samples;
-    // Puts back the Z order of the previous bench's window (the whole copy at first).
-    copy.SortZ(m_nLo, m_nHi, TRUE);
-    bench.bHasWindow = KrigingRun::BenchWindow(copy, iz, bench.nLo, bench.nHi);
-    if (bench.bHasWindow)
-    {
-        m_nLo = bench.nLo;
-        m_nHi = bench.nHi;
-        copy.SortY(m_nLo, m_nHi, TRUE);
-    }
+    bench.nIZ = iz;
+    bench.bHasWindow = m_order.Apply(bench.nLo, bench.nHi);
     bench.aRows.clear();
     const Composite* const pWindow = copy.m_aComposites.GetData() + (bench.bHasWindow ? bench.nLo : 0);
     for (std::int64_t iy = m_settings.m_nMinIY; iy <= m_settings.m_nMaxIY; ++iy)
@@ -154,6 +147,7 @@ bool GridBlockWalk::RunOnThisThread()
         const LONG nIZ = static_cast<LONG>(iz);
         if (!StartBench(nIZ))
             return false;
+        m_order.Plan(nIZ);
         PrepareBench(nIZ, bench);
         for (const GridRow& row : bench.aRows)
         {
@@ -182,32 +176,45 @@ bool GridBlockWalk::RunOnThreads(unsigned nThreads)
     std::vector<KrigedRow> window(
         WindowRows(nThreads, std::int64_t(m_settings.m_nMaxIX) - m_settings.m_nMinIX + 1));
     Bench bench;
+    // Each bench's order is found while the bench before it is kriged.
+    m_order.Plan(m_settings.m_nMinIZ);
     for (std::int64_t iz = m_settings.m_nMinIZ; iz <= m_settings.m_nMaxIZ; ++iz)
     {
         const LONG nIZ = static_cast<LONG>(iz);
         if (!StartBench(nIZ))
             return false;
         PrepareBench(nIZ, bench);
-        if (!KrigeBenchOnThreads(bench, engines, window))
+        if (!KrigeBenchOnThreads(bench, engines, window, iz < m_settings.m_nMaxIZ))
             return false;
     }
     return true;
 }
 
 bool GridBlockWalk::KrigeBenchOnThreads(const Bench& bench, RowEngines& engines,
-                                        std::vector<KrigedRow>& window)
+                                        std::vector<KrigedRow>& window, bool bPlanNext)
 {
-    // The cancel is looked for before each row is written, as on one thread:
-    // a cancel leaves the rows kriged ahead unwritten.
+    // Chunk 0 plans the next bench's order, chunk n > 0 kriges row n - 1 into
+    // place n of the window. The cancel is looked for before each row is
+    // written, as on one thread: a cancel leaves the rows kriged ahead unwritten.
     return RunChunksInOrder(
-        bench.aRows.size(), static_cast<unsigned>(engines.size()), window.size(),
-        [&](std::size_t nRow, std::size_t nWorker, const std::stop_token& stop)
-        { engines[nWorker]->KrigeRow(bench.aRows[nRow], window[nRow % window.size()], stop); },
-        [&](std::size_t nRow)
+        bench.aRows.size() + 1, static_cast<unsigned>(engines.size()), window.size(),
+        [&](std::size_t nChunk, std::size_t nWorker, const std::stop_token& stop)
         {
+            if (nChunk == 0)
+            {
+                if (bPlanNext)
+                    m_order.Plan(bench.nIZ + 1);
+                return;
+            }
+            engines[nWorker]->KrigeRow(bench.aRows[nChunk - 1], window[nChunk % window.size()], stop);
+        },
+        [&](std::size_t nChunk)
+        {
+            if (nChunk == 0)
+                return false;
             if (RowCancelled())
                 return true;
-            TakeRow(window[nRow % window.size()]);
+            TakeRow(window[nChunk % window.size()]);
             return false;
         });
 }

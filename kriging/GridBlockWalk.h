@@ -10,6 +10,7 @@
 // order of the walk as they come; the files and the record are the same.
 
 #include "data/BlockRuns.h"
+#include "kriging/BenchOrder.h"
 #include "kriging/GridRowKriging.h"
 #include "platform/core/Types.h"
 
@@ -46,6 +47,7 @@ public:
 private:
     struct Bench
     {
+        LONG nIZ = 0;
         // The bench's window of the working copy; none for a bench beyond its benches.
         bool bHasWindow = false;
         LONG nLo = 0;
@@ -56,13 +58,15 @@ private:
 
     bool RunOnThisThread();
     bool RunOnThreads(unsigned nThreads);
-    // The rows of the bench on the engines' threads, written in order; false when a cancel ended them.
-    bool KrigeBenchOnThreads(const Bench& bench, RowEngines& engines, std::vector<KrigedRow>& window);
+    // The rows of the bench on the engines' threads, written in order, and the
+    // next bench's order planned beside them; false when a cancel ended them.
+    bool KrigeBenchOnThreads(const Bench& bench, RowEngines& engines, std::vector<KrigedRow>& window,
+                             bool bPlanNext);
     // At a bench's start: false when a cancel was asked for; else the progress shows the bench.
     bool StartBench(LONG iz);
     // At a row's start: true when the progress window was cancelled.
     bool RowCancelled();
-    // Sorts the working copy for the bench and finds its rows' windows.
+    // Puts the working copy in the bench's planned order and finds its rows' windows.
     void PrepareBench(LONG iz, Bench& bench);
     const RowRuns* LimitRow(LONG iz, LONG iy) const;
     // The counts, errors and lines of a row kriged on a thread.
@@ -73,7 +77,5 @@ private:
     Kriging& m_runEngine;
     const Envelope& m_limits;
     CThreadedProgressBar& m_progress;
-    // The window the working copy was last sorted by Y over.
-    LONG m_nLo = 0;
-    LONG m_nHi = -1;
+    BenchOrder m_order;
 };

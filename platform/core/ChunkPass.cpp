@@ -1,5 +1,7 @@
 #include "platform/core/ChunkPass.h"
 
+#include "platform/core/WorkerPool.h"
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -28,6 +30,24 @@ public:
 
 private:
     std::stop_source& m_stop;
+};
+
+// Declared before the workers' stop, so that the pool's threads have left the
+// pass before its locals go, also when the calling thread leaves by an exception.
+class WaitForPool
+{
+public:
+    explicit WaitForPool(bool bPooled) : m_bPooled(bPooled) {}
+    WaitForPool(const WaitForPool&) = delete;
+    WaitForPool& operator=(const WaitForPool&) = delete;
+    ~WaitForPool()
+    {
+        if (m_bPooled)
+            WorkerPool::Shared().Wait();
+    }
+
+private:
+    bool m_bPooled;
 };
 
 void RunPass(std::size_t nChunks, unsigned nThreads, const Work& work, const OrderedTick& tick)
@@ -94,16 +114,18 @@ void RunPass(std::size_t nChunks, unsigned nThreads, const Work& work, const Ord
 
     const std::size_t nWorkers = std::min<std::size_t>(std::max(nThreads, 1u), nChunks);
     {
+        nRunning = nWorkers;
+        // The pool's threads when it is free, else threads of this pass; either
+        // way every worker has left before the pass's locals go.
+        const bool bPooled = WorkerPool::Shared().TryStart(nWorkers, worker);
+        const WaitForPool waitForPool(bPooled);
         std::vector<std::jthread> workers;
         const StopOnLeaving stopOnLeaving(stop);
-        workers.reserve(nWorkers);
-        for (std::size_t t = 0; t < nWorkers; ++t)
+        if (!bPooled)
         {
-            {
-                const std::lock_guard lock(mutex);
-                ++nRunning;
-            }
-            workers.emplace_back(worker, t);
+            workers.reserve(nWorkers);
+            for (std::size_t t = 0; t < nWorkers; ++t)
+                workers.emplace_back(worker, t);
         }
         std::unique_lock lock(mutex);
         while (nRunning > 0)
@@ -153,25 +175,40 @@ bool RunChunksInOrder(std::size_t nChunks, unsigned nThreads, std::size_t nWindo
                       const std::function<bool(std::size_t nChunk)>& take)
 {
     nWindow = std::max<std::size_t>(nWindow, 1);
+    // A chunk starts once the chunk nWindow before it was taken, so that its
+    // place in the window is free: the workers run on through the window
+    // without waiting at its end for its slowest chunk.
+    std::mutex roomMutex;
+    std::condition_variable_any room;
+    std::size_t nTaken = 0; // guarded by roomMutex
+    std::size_t nTakenHere = 0;
     bool bStopped = false;
-    for (std::size_t nFirst = 0; nFirst < nChunks && !bStopped; nFirst += nWindow)
-    {
-        std::size_t nTaken = nFirst;
-        RunPass(
-            std::min(nWindow, nChunks - nFirst), nThreads,
-            [&](std::size_t k, std::size_t nWorker, const std::stop_token& stop)
-            { work(nFirst + k, nWorker, stop); },
-            [&](std::size_t nDone)
+    RunPass(
+        nChunks, nThreads,
+        [&](std::size_t k, std::size_t nWorker, const std::stop_token& stop)
+        {
             {
-                while (!bStopped && nTaken < nFirst + nDone)
-                {
-                    if (take(nTaken))
-                        bStopped = true;
-                    else
-                        ++nTaken;
-                }
-                return bStopped;
-            });
-    }
+                std::unique_lock lock(roomMutex);
+                if (!room.wait(lock, stop, [&] { return k < nTaken + nWindow; }))
+                    return;
+            }
+            work(k, nWorker, stop);
+        },
+        [&](std::size_t nDone)
+        {
+            while (!bStopped && nTakenHere < nDone)
+            {
+                if (take(nTakenHere))
+                    bStopped = true;
+                else
+                    ++nTakenHere;
+            }
+            {
+                const std::lock_guard lock(roomMutex);
+                nTaken = nTakenHere;
+            }
+            room.notify_all();
+            return bStopped;
+        });
     return !bStopped;
 }

@@ -37,9 +37,9 @@ void RunChunkPass(
 // a run on one thread would give them. take(nChunk) runs on the calling thread
 // once the chunk and every chunk before it have run to their end unstopped, so
 // that it reads what their work wrote; it returns true to stop the run there:
-// no later chunk is taken and the workers stop as after tick(). The chunks run
-// in passes of nWindow (at least 1): no more than nWindow results wait at a
-// time, chunk n's in place n % nWindow of the caller's. False when take
+// no later chunk is taken and the workers stop as after tick(). No more than
+// nWindow (at least 1) results wait at a time: chunk n, in place n % nWindow
+// of the caller's, starts once chunk n - nWindow was taken. False when take
 // stopped the run.
 bool RunChunksInOrder(
     std::size_t nChunks, unsigned nThreads, std::size_t nWindow,

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <numeric>
@@ -186,7 +187,36 @@ TEST(ChunksInOrder, TakesEveryResultOnceInOrderOnTheCallerNeverMoreThanAWindowAh
     }
 }
 
-TEST(ChunksInOrder, ATakeThatStopsEndsTheRunThereAndNoLaterWindowStarts)
+// A slow chunk holds back only the chunks a window after it: the others start
+// as soon as their place is free, not when the whole window before them ended.
+TEST(ChunksInOrder, ASlowChunkLetsTheChunksOfTheNextWindowStart)
+{
+    std::mutex mutex;
+    std::condition_variable started;
+    bool bFourStarted = false;
+    bool bFourStartedBeforeOneEnded = false;
+    const bool bWhole = RunChunksInOrder(
+        12, 4, 4,
+        [&](std::size_t k, std::size_t, const std::stop_token&)
+        {
+            std::unique_lock lock(mutex);
+            if (k == 4)
+            {
+                bFourStarted = true;
+                started.notify_all();
+            }
+            // A bound, so that a window that waits for its slowest chunk fails
+            // the test rather than hanging it.
+            if (k == 1)
+                bFourStartedBeforeOneEnded =
+                    started.wait_for(lock, std::chrono::seconds(20), [&] { return bFourStarted; });
+        },
+        [](std::size_t) { return false; });
+    EXPECT_TRUE(bWhole);
+    EXPECT_TRUE(bFourStartedBeforeOneEnded);
+}
+
+TEST(ChunksInOrder, ATakeThatStopsEndsTheRunThereAndNoChunkBeyondItsWindowStarts)
 {
     for (unsigned nThreads : {1u, 4u})
     {
@@ -216,8 +246,8 @@ TEST(ChunksInOrder, ATakeThatStopsEndsTheRunThereAndNoLaterWindowStarts)
         std::vector<std::size_t> expected(10);
         std::iota(expected.begin(), expected.end(), 0);
         EXPECT_EQ(taken, expected);
-        // Chunk 10 lies in the second window of 8, which the stop ended.
-        EXPECT_LT(nLastStarted, 16u);
+        // With 10 taken, no chunk from 10 + 8 on had room to start.
+        EXPECT_LT(nLastStarted, 18u);
     }
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+// Moves the composites from nStart on into the order of the entries: place
+// nStart + i takes the composite that stood at entries[i].nFrom. Each moved
+// composite moves twice, through a buffer; those already in place stay.
+
+#include "data/Composite.h"
+#include "data/ShellSortEntries.h"
+#include "platform/core/CArray.h"
+
+#include <span>
+
+void PlaceInOrder(CArray<Composite, Composite>& composites, INT_PTR nStart,
+                  std::span<const SortEntry> entries);
