@@ -129,7 +129,14 @@ LONG Kriging::DistanceSearch(CArray<LONG, LONG>& data, CArray<double, double>& d
                                           static_cast<std::uint32_t>(~k);
                          nInside += IsInside(s) ? 1 : 0;
                      });
-    std::sort(pKeys, pKeys + nInside);
+    // Only the nearest samples, as many as a system takes, enter it: they are
+    // sorted, the others only put behind them (keys are unique, so the nearest
+    // come out as a full sort gives them).
+    const auto nKept =
+        std::min(nInside, static_cast<std::size_t>(std::max(m_settings.m_nMaxSamples, LONG(0))));
+    if (nKept < nInside)
+        std::nth_element(pKeys, pKeys + nKept, pKeys + nInside);
+    std::sort(pKeys, pKeys + nKept);
     // Both arrays end as the insertion leaves them: one entry past the samples,
     // the sentinel distance and the first sample of the former search.
     const LONG nTail = data.GetSize() > 0 ? data[0] : 0;

@@ -195,15 +195,28 @@ protected:
         return result;
     }
 
+    // The samples found, the nearest first as many as a system takes; those
+    // beyond them, which no system takes, in any order.
     void ExpectFound(LONG nFound, const std::vector<Found>& expected, const char* what) const
     {
         ASSERT_EQ(nFound, static_cast<LONG>(expected.size())) << what;
         ASSERT_GE(m_krige.m_anSelected.GetSize(), nFound) << what;
-        for (LONG i = 0; i < nFound; ++i)
+        const LONG nOrdered = std::min<LONG>(nFound, m_settings.m_nMaxSamples);
+        for (LONG i = 0; i < nOrdered; ++i)
         {
             EXPECT_EQ(m_krige.m_anSelected[i], expected[i].nIndex) << what << " entry " << i;
             EXPECT_NEAR(m_krige.m_adDistances[i], expected[i].dDistance, 1e-9 * (1.0 + expected[i].dDistance))
                 << what;
+        }
+        std::map<LONG, double> rest;
+        for (LONG i = nOrdered; i < nFound; ++i)
+            rest[m_krige.m_anSelected[i]] = m_krige.m_adDistances[i];
+        for (LONG i = nOrdered; i < nFound; ++i)
+        {
+            const Found& found = expected[static_cast<std::size_t>(i)];
+            const auto entry = rest.find(found.nIndex);
+            ASSERT_NE(entry, rest.end()) << what << " sample " << found.nIndex;
+            EXPECT_NEAR(entry->second, found.dDistance, 1e-9 * (1.0 + found.dDistance)) << what;
         }
     }
 
