@@ -28,6 +28,7 @@
 #include "platform/core/Types.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 class BlockModel;
@@ -217,6 +218,9 @@ private:
     // FillMatrix, with the pair covariances of the last system when bShared.
     void FillSystem(bool bShared);
     void FillRightHandSide();
+    // Covar(x, 0) of the first nSamples selected samples, into m_adBlockCovar:
+    // every lag of every sample at once, the same numbers as one by one.
+    void SampleBlockCovariances(int nSamples);
     // The left-hand side, pairValues(i, j, adValues) giving the covariances of pair i > j.
     template <class PairValues> void FillLeftHandSide(PairValues pairValues);
     // The covariances of the samples at xi and xj, the lag taken from xj to xi.
@@ -241,6 +245,14 @@ private:
     // The distance search's samples inside the ellipsoid, as keys that sort them.
     using SearchKey = unsigned __int128;
     std::vector<SearchKey> m_aInsideKeys;
+    // SampleBlockCovariances' lags, their model values and its results.
+    std::vector<double> m_adLagX;
+    std::vector<double> m_adLagY;
+    std::vector<double> m_adLagZ;
+    std::vector<double> m_adLagGamma;
+    std::vector<double> m_adBlockCovar;
+    // The pairs (i, j) of a left-hand side whose covariances are to be computed.
+    std::vector<std::pair<int, int>> m_aPendingPairs;
     bool m_bReuseSharedSystems;
     KrigingSystemReuse m_reuse;
 };

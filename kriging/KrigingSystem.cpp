@@ -3,6 +3,8 @@
 #include "data/KrigeSettings.h"
 #include "kriging/GspLse.h"
 #include "kriging/Kriging.h"
+
+#include "kriging/GammaBatch.h"
 #include "kriging/KrigingLogFile.h"
 #include "platform/core/Exceptions.h"
 
@@ -108,19 +110,52 @@ void Kriging::FillSystem(bool bShared)
     const Composite* const pSamples = m_samples.m_aComposites.GetData();
     const LONG* const pSelected = m_anSelected.GetData();
     const auto position = [&](int i) -> const DPoint3D& { return pSamples[pSelected[i]].m_pos; };
-    if (!bShared)
+    if (bCokriging)
     {
-        FillLeftHandSide([&](int i, int j, double* adValues)
-                         { PairCovariances(position(i), position(j), bCokriging, adValues); });
-        return;
+        FillLeftHandSide(
+            [&](int i, int j, double* adValues)
+            {
+                if (!bShared || !m_reuse.TakeShared(i, j, adValues))
+                    PairCovariances(position(i), position(j), bCokriging, adValues);
+            });
     }
-    FillLeftHandSide(
-        [&](int i, int j, double* adValues)
+    else
+    {
+        // The pairs not shared with the last system are noted, then their
+        // model values found all at once, each as PairCovariances gives it.
+        m_aPendingPairs.clear();
+        FillLeftHandSide(
+            [&](int i, int j, double* adValues)
+            {
+                if (!bShared || !m_reuse.TakeShared(i, j, adValues))
+                    m_aPendingPairs.push_back({i, j});
+            });
+        const std::size_t nPending = m_aPendingPairs.size();
+        for (std::vector<double>* pLags : {&m_adLagX, &m_adLagY, &m_adLagZ, &m_adLagGamma})
+            if (pLags->size() < nPending)
+                pLags->resize(nPending);
+        for (std::size_t k = 0; k < nPending; ++k)
         {
-            if (!m_reuse.TakeShared(i, j, adValues))
-                PairCovariances(position(i), position(j), bCokriging, adValues);
-        });
-    m_reuse.Commit(m_aMatrix);
+            const DPoint3D& xi = position(m_aPendingPairs[k].first);
+            const DPoint3D& xj = position(m_aPendingPairs[k].second);
+            m_adLagX[k] = xi.m_dX - xj.m_dX;
+            m_adLagY[k] = xi.m_dY - xj.m_dY;
+            m_adLagZ[k] = xi.m_dZ - xj.m_dZ;
+        }
+        ModelGammaBatch(m_aModels[0], m_adLagX.data(), m_adLagY.data(), m_adLagZ.data(), m_adLagGamma.data(),
+                        nPending);
+        for (std::size_t k = 0; k < nPending; ++k)
+        {
+            const double dx = m_adLagX[k];
+            const double dy = m_adLagY[k];
+            const double dz = m_adLagZ[k];
+            const double dGamma = dx * dx + dy * dy + dz * dz >= kZeroLagSquared ? m_adLagGamma[k] : 0.0;
+            m_aMatrix.SetSymmetric(static_cast<std::size_t>(m_aPendingPairs[k].first),
+                                   static_cast<std::size_t>(m_aPendingPairs[k].second), m_dSill1 - dGamma);
+        }
+    }
+    if (bShared)
+        m_reuse.Commit(m_aMatrix);
 }
 
 void Kriging::FillRightHandSide()
@@ -131,10 +166,11 @@ void Kriging::FillRightHandSide()
     double* const g = m_adRhsGamma.GetData();
     const Composite* const pSamples = m_samples.m_aComposites.GetData();
     const LONG* const pSelected = m_anSelected.GetData();
+    SampleBlockCovariances(n);
     for (int i = 0; i < n; ++i)
     {
         const DPoint3D& xi = pSamples[pSelected[i]].m_pos;
-        b[i] = m_dSill1 - Covar(xi.m_dX, xi.m_dY, xi.m_dZ, 0);
+        b[i] = m_dSill1 - m_adBlockCovar[static_cast<std::size_t>(i)];
         g[i] = m_dSill1 - b[i];
         if (bCokriging)
         {
@@ -150,6 +186,52 @@ void Kriging::FillRightHandSide()
         b[L] = 1.0;
         if (bCokriging)
             b[L + 1] = 0.0;
+    }
+}
+
+void Kriging::SampleBlockCovariances(int nSamples)
+{
+    const std::size_t n = static_cast<std::size_t>(std::max(nSamples, 0));
+    const std::size_t nPoints = m_aDiscOffsets.size();
+    const std::size_t nLags = n * nPoints;
+    for (std::vector<double>* pLags : {&m_adLagX, &m_adLagY, &m_adLagZ, &m_adLagGamma})
+        if (pLags->size() < nLags)
+            pLags->resize(nLags);
+    if (m_adBlockCovar.size() < n)
+        m_adBlockCovar.resize(n);
+    const Composite* const pSamples = m_samples.m_aComposites.GetData();
+    const LONG* const pSelected = m_anSelected.GetData();
+    // The lags as Covar forms them: centre less sample, then each point's offset.
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        const DPoint3D& xi = pSamples[pSelected[i]].m_pos;
+        const double dx = m_blockCentre.m_dX - xi.m_dX;
+        const double dy = m_blockCentre.m_dY - xi.m_dY;
+        const double dz = m_blockCentre.m_dZ - xi.m_dZ;
+        for (std::size_t k = 0; k < nPoints; ++k)
+        {
+            const Offset& q = m_aDiscOffsets[k];
+            m_adLagX[i * nPoints + k] = dx + q.dX;
+            m_adLagY[i * nPoints + k] = dy + q.dY;
+            m_adLagZ[i * nPoints + k] = dz + q.dZ;
+        }
+    }
+    ModelGammaBatch(m_aModels[0], m_adLagX.data(), m_adLagY.data(), m_adLagZ.data(), m_adLagGamma.data(),
+                    nLags);
+    const bool bLognormal = IsLognormal();
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        double dSum = 0.0;
+        for (std::size_t k = i * nPoints; k < (i + 1) * nPoints; ++k)
+        {
+            const double dx = m_adLagX[k];
+            const double dy = m_adLagY[k];
+            const double dz = m_adLagZ[k];
+            const double dGamma = dx * dx + dy * dy + dz * dz < kZeroLagSquared ? 0.0 : m_adLagGamma[k];
+            dSum += bLognormal ? std::exp(-dGamma) : dGamma;
+        }
+        const double dMean = dSum / static_cast<double>(nPoints);
+        m_adBlockCovar[i] = bLognormal ? -std::log(dMean) : dMean;
     }
 }
 
