@@ -14,10 +14,25 @@ void PlaceInOrder(CArray<Composite, Composite>& composites, INT_PTR nStart,
         --nEnd;
     if (nFirst == nEnd)
         return;
-    std::vector<Composite> moved;
-    moved.reserve(nEnd - nFirst);
+    // Cycle by cycle: each composite moves once, one per cycle twice.
+    std::vector<char> abPlaced(nEnd - nFirst, 0);
+    const auto slot = [&](INT_PTR nPlace) { return static_cast<std::size_t>(nPlace - nStart) - nFirst; };
     for (std::size_t i = nFirst; i < nEnd; ++i)
-        moved.push_back(std::move(composites[entries[i].nFrom]));
-    for (std::size_t i = nFirst; i < nEnd; ++i)
-        composites[nStart + static_cast<INT_PTR>(i)] = std::move(moved[i - nFirst]);
+    {
+        if (abPlaced[i - nFirst])
+            continue;
+        const INT_PTR nCycleStart = nStart + static_cast<INT_PTR>(i);
+        Composite held = std::move(composites[nCycleStart]);
+        INT_PTR nPlace = nCycleStart;
+        for (;;)
+        {
+            abPlaced[slot(nPlace)] = 1;
+            const INT_PTR nFrom = entries[static_cast<std::size_t>(nPlace - nStart)].nFrom;
+            if (nFrom == nCycleStart)
+                break;
+            composites[nPlace] = std::move(composites[nFrom]);
+            nPlace = nFrom;
+        }
+        composites[nPlace] = std::move(held);
+    }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Moves the composites from nStart on into the order of the entries: place
-// nStart + i takes the composite that stood at entries[i].nFrom. Each moved
-// composite moves twice, through a buffer; those already in place stay.
+// nStart + i takes the composite that stood at entries[i].nFrom, one of the
+// places from nStart on. Those already in place stay.
 
 #include "data/Composite.h"
 #include "data/ShellSortEntries.h"
