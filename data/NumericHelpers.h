@@ -54,12 +54,15 @@ void ComputeFrameRotationMatrix(double dAboutZ, double dAboutY, double dAboutX, 
 void ComputeRotationMatrix(double dAzimuth, double dDip, double dSpin, int nFlag, double rotmat[3][3]);
 
 // (x, y, z) becomes rotmat * (x, y, z). Inline: the searches and the variogram
-// structures rotate every lag they measure.
-inline void RotateXYZ(double& x, double& y, double& z, const double rotmat[3][3])
+// structures rotate every lag they measure. Coordinate is a double, or a vector
+// of doubles that rotates several lags at once, each with the same operations.
+template <class Coordinate>
+[[gnu::always_inline]] inline void RotateXYZ(Coordinate& x, Coordinate& y, Coordinate& z,
+                                             const double rotmat[3][3])
 {
-    const double x0 = x;
-    const double y0 = y;
-    const double z0 = z;
+    const Coordinate x0 = x;
+    const Coordinate y0 = y;
+    const Coordinate z0 = z;
     x = rotmat[0][0] * x0 + rotmat[0][1] * y0 + rotmat[0][2] * z0;
     y = rotmat[1][0] * x0 + rotmat[1][1] * y0 + rotmat[1][2] * z0;
     z = rotmat[2][0] * x0 + rotmat[2][1] * y0 + rotmat[2][2] * z0;

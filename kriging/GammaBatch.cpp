@@ -24,7 +24,6 @@ template <class Lanes>
                                                      std::size_t n)
 {
     constexpr std::size_t kLanes = sizeof(Lanes) / sizeof(double);
-    const double(&m)[3][3] = component.m_dMatrix;
     const bool bRotated = component.m_bRotated != 0;
     const bool bSpherical = component.m_nType == VariogramStructure::Spherical;
     const double dRatioInt = component.m_dRatioInt;
@@ -43,14 +42,7 @@ template <class Lanes>
         std::memcpy(&y, pdY + i, sizeof y);
         std::memcpy(&z, pdZ + i, sizeof z);
         if (bRotated)
-        {
-            const Lanes x0 = x;
-            const Lanes y0 = y;
-            const Lanes z0 = z;
-            x = m[0][0] * x0 + m[0][1] * y0 + m[0][2] * z0;
-            y = m[1][0] * x0 + m[1][1] * y0 + m[1][2] * z0;
-            z = m[2][0] * x0 + m[2][1] * y0 + m[2][2] * z0;
-        }
+            RotateXYZ(x, y, z, component.m_dMatrix);
         const Lanes yScaled = dRatioInt * y;
         const Lanes zScaled = dRatioMin * z;
         const Lanes squared = x * x + yScaled * yScaled + zScaled * zScaled;

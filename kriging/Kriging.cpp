@@ -3,6 +3,8 @@
 // average with itself.
 #include "kriging/Kriging.h"
 
+#include "kriging/GammaBatch.h"
+
 #include "data/BlockModel.h"
 #include "data/KrigeSettings.h"
 #include "kriging/SearchEllipsoid.h"
@@ -166,20 +168,78 @@ double Kriging::Gamma3(double dxx, double dyy, double dzz, LONG nStart, LONG nFi
     return ModelGamma(static_cast<int>(nFinish), dxx, dyy, dzz);
 }
 
+template <class PointGamma> double Kriging::MeanOverPoints(std::size_t nPoints, PointGamma pointGamma) const
+{
+    const bool bLognormal = IsLognormal();
+    double dSum = 0.0;
+    for (std::size_t k = 0; k < nPoints; ++k)
+    {
+        const double dGamma = pointGamma(k);
+        dSum += bLognormal ? std::exp(-dGamma) : dGamma;
+    }
+    const double dMean = dSum / static_cast<double>(nPoints);
+    return bLognormal ? -std::log(dMean) : dMean;
+}
+
 double Kriging::Covar(double dXS, double dYS, double dZS, LONG nVar) const
 {
     const double dx = m_blockCentre.m_dX - dXS;
     const double dy = m_blockCentre.m_dY - dYS;
     const double dz = m_blockCentre.m_dZ - dZS;
-    const bool bLognormal = IsLognormal();
-    double dSum = 0.0;
-    for (const Offset& q : m_aDiscOffsets)
+    return MeanOverPoints(m_aDiscOffsets.size(),
+                          [&](std::size_t k)
+                          {
+                              const Offset& q = m_aDiscOffsets[k];
+                              return Gamma3(dx + q.dX, dy + q.dY, dz + q.dZ, 0, nVar);
+                          });
+}
+
+void Kriging::SizeLags(std::size_t nLags)
+{
+    for (std::vector<double>* pLags : {&m_adLagX, &m_adLagY, &m_adLagZ, &m_adLagGamma})
+        if (pLags->size() < nLags)
+            pLags->resize(nLags);
+}
+
+void Kriging::SampleBlockCovariances(int nSamples)
+{
+    const std::size_t n = static_cast<std::size_t>(std::max(nSamples, 0));
+    const std::size_t nPoints = m_aDiscOffsets.size();
+    const std::size_t nLags = n * nPoints;
+    SizeLags(nLags);
+    if (m_adBlockCovar.size() < n)
+        m_adBlockCovar.resize(n);
+    const Composite* const pSamples = m_samples.m_aComposites.GetData();
+    const LONG* const pSelected = m_anSelected.GetData();
+    // The lags as Covar forms them: centre less sample, then each point's offset.
+    for (std::size_t i = 0; i < n; ++i)
     {
-        const double dGamma = Gamma3(dx + q.dX, dy + q.dY, dz + q.dZ, 0, nVar);
-        dSum += bLognormal ? std::exp(-dGamma) : dGamma;
+        const DPoint3D& xi = pSamples[pSelected[i]].m_pos;
+        const double dx = m_blockCentre.m_dX - xi.m_dX;
+        const double dy = m_blockCentre.m_dY - xi.m_dY;
+        const double dz = m_blockCentre.m_dZ - xi.m_dZ;
+        for (std::size_t k = 0; k < nPoints; ++k)
+        {
+            const Offset& q = m_aDiscOffsets[k];
+            m_adLagX[i * nPoints + k] = dx + q.dX;
+            m_adLagY[i * nPoints + k] = dy + q.dY;
+            m_adLagZ[i * nPoints + k] = dz + q.dZ;
+        }
     }
-    const double dMean = dSum / static_cast<double>(m_aDiscOffsets.size());
-    return bLognormal ? -std::log(dMean) : dMean;
+    ModelGammaBatch(m_aModels[0], m_adLagX.data(), m_adLagY.data(), m_adLagZ.data(), m_adLagGamma.data(),
+                    nLags);
+    for (std::size_t i = 0; i < n; ++i)
+        m_adBlockCovar[i] = MeanOverPoints(nPoints,
+                                           [&](std::size_t k)
+                                           {
+                                               const std::size_t nLag = i * nPoints + k;
+                                               const double dx = m_adLagX[nLag];
+                                               const double dy = m_adLagY[nLag];
+                                               const double dz = m_adLagZ[nLag];
+                                               return dx * dx + dy * dy + dz * dz < kZeroLagSquared
+                                                          ? 0.0
+                                                          : m_adLagGamma[nLag];
+                                           });
 }
 
 void Kriging::Block()

@@ -221,6 +221,9 @@ private:
     // Covar(x, 0) of the first nSamples selected samples, into m_adBlockCovar:
     // every lag of every sample at once, the same numbers as one by one.
     void SampleBlockCovariances(int nSamples);
+    // A block's covariance from the model values at its discretisation points:
+    // their mean, taken over exp(-gamma) and back for a lognormal variable.
+    template <class PointGamma> double MeanOverPoints(std::size_t nPoints, PointGamma pointGamma) const;
     // The left-hand side, pairValues(i, j, adValues) giving the covariances of pair i > j.
     template <class PairValues> void FillLeftHandSide(PairValues pairValues);
     // The covariances of the samples at xi and xj, the lag taken from xj to xi.
@@ -245,7 +248,10 @@ private:
     // The distance search's samples inside the ellipsoid, as keys that sort them.
     using SearchKey = unsigned __int128;
     std::vector<SearchKey> m_aInsideKeys;
-    // SampleBlockCovariances' lags, their model values and its results.
+    // The lag arrays at least nLags long.
+    void SizeLags(std::size_t nLags);
+    // The lags whose model values are found at once, those values, and
+    // SampleBlockCovariances' results.
     std::vector<double> m_adLagX;
     std::vector<double> m_adLagY;
     std::vector<double> m_adLagZ;

@@ -131,9 +131,7 @@ void Kriging::FillSystem(bool bShared)
                     m_aPendingPairs.push_back({i, j});
             });
         const std::size_t nPending = m_aPendingPairs.size();
-        for (std::vector<double>* pLags : {&m_adLagX, &m_adLagY, &m_adLagZ, &m_adLagGamma})
-            if (pLags->size() < nPending)
-                pLags->resize(nPending);
+        SizeLags(nPending);
         for (std::size_t k = 0; k < nPending; ++k)
         {
             const DPoint3D& xi = position(m_aPendingPairs[k].first);
@@ -186,52 +184,6 @@ void Kriging::FillRightHandSide()
         b[L] = 1.0;
         if (bCokriging)
             b[L + 1] = 0.0;
-    }
-}
-
-void Kriging::SampleBlockCovariances(int nSamples)
-{
-    const std::size_t n = static_cast<std::size_t>(std::max(nSamples, 0));
-    const std::size_t nPoints = m_aDiscOffsets.size();
-    const std::size_t nLags = n * nPoints;
-    for (std::vector<double>* pLags : {&m_adLagX, &m_adLagY, &m_adLagZ, &m_adLagGamma})
-        if (pLags->size() < nLags)
-            pLags->resize(nLags);
-    if (m_adBlockCovar.size() < n)
-        m_adBlockCovar.resize(n);
-    const Composite* const pSamples = m_samples.m_aComposites.GetData();
-    const LONG* const pSelected = m_anSelected.GetData();
-    // The lags as Covar forms them: centre less sample, then each point's offset.
-    for (std::size_t i = 0; i < n; ++i)
-    {
-        const DPoint3D& xi = pSamples[pSelected[i]].m_pos;
-        const double dx = m_blockCentre.m_dX - xi.m_dX;
-        const double dy = m_blockCentre.m_dY - xi.m_dY;
-        const double dz = m_blockCentre.m_dZ - xi.m_dZ;
-        for (std::size_t k = 0; k < nPoints; ++k)
-        {
-            const Offset& q = m_aDiscOffsets[k];
-            m_adLagX[i * nPoints + k] = dx + q.dX;
-            m_adLagY[i * nPoints + k] = dy + q.dY;
-            m_adLagZ[i * nPoints + k] = dz + q.dZ;
-        }
-    }
-    ModelGammaBatch(m_aModels[0], m_adLagX.data(), m_adLagY.data(), m_adLagZ.data(), m_adLagGamma.data(),
-                    nLags);
-    const bool bLognormal = IsLognormal();
-    for (std::size_t i = 0; i < n; ++i)
-    {
-        double dSum = 0.0;
-        for (std::size_t k = i * nPoints; k < (i + 1) * nPoints; ++k)
-        {
-            const double dx = m_adLagX[k];
-            const double dy = m_adLagY[k];
-            const double dz = m_adLagZ[k];
-            const double dGamma = dx * dx + dy * dy + dz * dz < kZeroLagSquared ? 0.0 : m_adLagGamma[k];
-            dSum += bLognormal ? std::exp(-dGamma) : dGamma;
-        }
-        const double dMean = dSum / static_cast<double>(nPoints);
-        m_adBlockCovar[i] = bLognormal ? -std::log(dMean) : dMean;
     }
 }
 
