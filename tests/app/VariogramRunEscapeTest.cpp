@@ -52,6 +52,8 @@ TEST(VariogramRunWindow, LongRunRepaintsItsProgressWindowAndStopsOnEscape)
                          {grade(generator)});
     AddTestDirection(g_projectSettings, "D", 20, 30.0, 0.0, 90.0, 100.0);
 
+    // Escape goes once the window has repainted during the run, not after a fixed
+    // time: on a loaded machine the window may show late.
     PaintCounter counter;
     bool bEscapeSent = false;
     QDialog* pProgress = nullptr;
@@ -67,23 +69,20 @@ TEST(VariogramRunWindow, LongRunRepaintsItsProgressWindowAndStopsOnEscape)
                              pProgress = pModal;
                              pProgress->installEventFilter(&counter);
                          }
+                         if (pProgress && !bEscapeSent && counter.m_nPaints >= 3)
+                         {
+                             nPaintsBeforeEscape = counter.m_nPaints;
+                             bEscapeSent = true;
+                             QTest::keyClick(pProgress, Qt::Key_Escape);
+                         }
                      });
     watch.start();
-    QTimer::singleShot(700,
-                       [&]
-                       {
-                           if (!pProgress)
-                               return;
-                           nPaintsBeforeEscape = counter.m_nPaints;
-                           bEscapeSent = true;
-                           QTest::keyClick(pProgress, Qt::Key_Escape);
-                       });
 
     g_compositeSet.ScreenCompositesForVariograms();
 
     ASSERT_NE(pProgress, nullptr) << "no progress window showed";
     ASSERT_TRUE(bEscapeSent) << "the run ended before Escape";
-    EXPECT_GE(nPaintsBeforeEscape, 2);
+    EXPECT_GE(nPaintsBeforeEscape, 3);
     EXPECT_EQ(g_bCancelRequested, 1);
     // Stopped before its end: fewer pairs counted than the composites make.
     long long nCounted = 0;
