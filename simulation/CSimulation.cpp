@@ -57,14 +57,21 @@ void CSimulation::InitializeRandomNbGenerator()
 
 double CSimulation::Acorni()
 {
+    // Locals, so that the stores into the state cannot make the compiler reload
+    // the order and the modulus, and a select in place of a branch that the
+    // draws would mispredict half of the time.
     LONG* const state = m_anAcornState.GetData();
-    for (LONG i = 0; i < m_nAcornOrder; ++i)
+    const LONG nOrder = m_nAcornOrder;
+    const LONG nModulus = m_nAcornModulus;
+    LONG nPrevious = state[0];
+    for (LONG i = 1; i <= nOrder; ++i)
     {
-        state[i + 1] += state[i];
-        if (state[i + 1] >= m_nAcornModulus)
-            state[i + 1] -= m_nAcornModulus;
+        LONG nNext = state[i] + nPrevious;
+        nNext = nNext >= nModulus ? nNext - nModulus : nNext;
+        state[i] = nNext;
+        nPrevious = nNext;
     }
-    return static_cast<double>(state[m_nAcornOrder]) / m_nAcornModulus;
+    return static_cast<double>(nPrevious) / nModulus;
 }
 
 double CSimulation::Gamma3(double dxx, double dyy, double dzz, LONG nStart, LONG nFinish) const
