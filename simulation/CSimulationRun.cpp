@@ -165,19 +165,18 @@ bool CSimulation::FindRealizationStarts(LONG nDrawingNodes, CThreadedProgressBar
         ShowRealizationStep(progress, "Initializing Simulation %d/%d - randomizing ", r, nRealizations);
         ProgressPercent percent(progress, nNodes + nDrawingNodes);
         // The progress is shown between runs of draws, not at every draw.
-        constexpr LONG kDrawsShown = 4096;
-        for (LONG i = 0; i < nNodes; i += kDrawsShown)
+        const auto drawInRuns = [&percent](LONG nDraws, LONG nDrawnBefore, auto draw)
         {
-            percent.Show(i);
-            for (LONG n = std::min(kDrawsShown, nNodes - i); n > 0; --n)
-                Acorni();
-        }
-        for (LONG d = 0; d < nDrawingNodes; d += kDrawsShown)
-        {
-            percent.Show(nNodes + d);
-            for (LONG n = std::min(kDrawsShown, nDrawingNodes - d); n > 0; --n)
-                NonZeroDraw();
-        }
+            constexpr LONG kDrawsShown = 4096;
+            for (LONG i = 0; i < nDraws; i += kDrawsShown)
+            {
+                percent.Show(nDrawnBefore + i);
+                for (LONG n = std::min(kDrawsShown, nDraws - i); n > 0; --n)
+                    draw();
+            }
+        };
+        drawInRuns(nNodes, 0, [this] { Acorni(); });
+        drawInRuns(nDrawingNodes, nNodes, [this] { NonZeroDraw(); });
         if (progress.IsCancelled())
             return false;
     }
