@@ -85,9 +85,14 @@ public:
     // leaves the set, its description and the project's flags and limits as
     // they were.
     int AnalyzeCompositeDatasetText(int flag, ProjectSettings& settings);
+    // The same import into this set alone, as a distribution set of the
+    // settings sheets takes it: settings (the project's kind, its assays'
+    // names and missing values) are only read, so that nothing of the project
+    // changes whatever the sheet ends with.
+    int ReadCompositeDatasetText(int flag, const ProjectSettings& settings);
     // Reads the rows of a reader standing before its first row, in the columns
-    // of the kind of the project of settings; 1 loaded, 0 refused or stopped
-    // (the set unchanged).
+    // of the kind of the project of settings, as the project's composites; 1
+    // loaded, 0 refused or stopped (the set unchanged).
     int LoadComposites(int flag, bool rotate_data, FlatFileReader& drv, ProjectSettings& settings);
     // Writes the composites within the export limits of settings and outside
     // the envelopes over blockModel to a file chosen through the flat-file
@@ -192,14 +197,19 @@ private:
         storedProducts,
     };
 
-    // The load of the public LoadComposites in the project of settings, whose
-    // assays' data limits it sets and whose composites-loaded flag it raises.
+    // The load of the public LoadComposites into this set alone; settings are
+    // only read.
     int LoadComposites(int flag, bool rotate_data, FlatFileReader& drv, AssayCells cells,
-                       ProjectSettings& settings);
+                       const ProjectSettings& settings);
+    // The import of both public entries, into this set alone.
+    int ReadDatasetText(int flag, const ProjectSettings& settings);
+    // After a load of the project's own composites: every assay's data limits
+    // of settings from the loaded values, and its composites-loaded flag raised.
+    void SetLoadedProjectState(ProjectSettings& settings) const;
     // Steps of LoadComposites, run on the copy that an import fills.
     bool AjustRotationParams(int flag, bool rotate);
     int LoadCompositesFlatFile(bool bRotateData, FlatFileReader& drv, AssayCells cells,
-                               ProjectSettings& settings);
+                               const ProjectSettings& settings);
     // Takes the data of a filled copy; the description and the load-column records stay.
     void TakeLoadedData(CompositeSet&& loaded);
     // The columns a composite file has in a project of the kind given: every

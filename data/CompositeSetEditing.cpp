@@ -93,7 +93,10 @@ bool CompositeSet::ViewComposites(ProjectSettings& settings)
     CsvFileReader reader(path.GetString(), kEditingTableSeparator);
     reader.readLine();
     if (LoadComposites(kReplaceComposites, false, reader, AssayCells::storedProducts, settings) == 1)
+    {
+        SetLoadedProjectState(settings);
         return true;
+    }
     AfxMessageBox("The edited table could not be read. The Composites were not changed.", MB_ICONEXCLAMATION);
     return false;
 }

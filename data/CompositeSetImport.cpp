@@ -279,6 +279,20 @@ std::unique_ptr<VelUserFlatFile> CompositeSet::DescribeFileColumns(std::unique_p
 int CompositeSet::AnalyzeCompositeDatasetText(int flag, ProjectSettings& settings)
 {
     TraceScope trace("CompositeSet::AnalyzeCompositeDatasetText(int flag)");
+    const int result = ReadDatasetText(flag, settings);
+    if (result == 1)
+        SetLoadedProjectState(settings);
+    return result;
+}
+
+int CompositeSet::ReadCompositeDatasetText(int flag, const ProjectSettings& settings)
+{
+    TraceScope trace("CompositeSet::ReadCompositeDatasetText(int flag)");
+    return ReadDatasetText(flag, settings);
+}
+
+int CompositeSet::ReadDatasetText(int flag, const ProjectSettings& settings)
+{
     // The choice is made on a copy of the description, which replaces the set's
     // own only when the composites are loaded.
     auto current = m_pFlatFile ? std::make_unique<VelUserFlatFile>(*m_pFlatFile) : nullptr;
@@ -301,11 +315,20 @@ int CompositeSet::AnalyzeCompositeDatasetText(int flag, ProjectSettings& setting
 
 int CompositeSet::LoadComposites(int flag, bool rotate_data, FlatFileReader& drv, ProjectSettings& settings)
 {
-    return LoadComposites(flag, rotate_data, drv, AssayCells::grades, settings);
+    const int result = LoadComposites(flag, rotate_data, drv, AssayCells::grades, settings);
+    if (result == 1)
+        SetLoadedProjectState(settings);
+    return result;
+}
+
+void CompositeSet::SetLoadedProjectState(ProjectSettings& settings) const
+{
+    SetAssayDataLimits(*this, settings.m_aAssays);
+    settings.m_bCompositesLoaded = 1;
 }
 
 int CompositeSet::LoadComposites(int flag, bool rotate_data, FlatFileReader& drv, AssayCells cells,
-                                 ProjectSettings& settings)
+                                 const ProjectSettings& settings)
 {
     TraceScope trace("CompositeSet::LoadComposites( int flag, bool rotate_data, FlatFileReader &drv )");
     drv.readLine();
@@ -327,7 +350,6 @@ int CompositeSet::LoadComposites(int flag, bool rotate_data, FlatFileReader& drv
     if (loaded.m_nNbComposites <= 1)
         loaded.m_bSortedByZ = 1;
     TakeLoadedData(std::move(loaded));
-    settings.m_bCompositesLoaded = 1;
     return 1;
 }
 
@@ -346,7 +368,7 @@ bool CompositeSet::AjustRotationParams(int flag, bool rotate)
 }
 
 int CompositeSet::LoadCompositesFlatFile(bool bRotateData, FlatFileReader& drv, AssayCells cells,
-                                         ProjectSettings& settings)
+                                         const ProjectSettings& settings)
 {
     TraceScope trace("CompositeSet::LoadCompositesFlatFile( bool bRotateData, FlatFileReader &drv )");
     m_nNbAssays = settings.m_nNbAssays;
@@ -388,7 +410,6 @@ int CompositeSet::LoadCompositesFlatFile(bool bRotateData, FlatFileReader& drv, 
         m_aComposites.Add(composite);
     } while (drv.readLine());
 
-    SetAssayDataLimits(*this, settings.m_aAssays);
     progress.DestroyWindow();
     m_aComposites.FreeExtra();
     m_nNbComposites = static_cast<LONG>(m_aComposites.GetSize());

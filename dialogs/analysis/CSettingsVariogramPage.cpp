@@ -189,7 +189,9 @@ void CSettingsVariogramPage::OnBrowseButton()
         AfxMessageBox("This will remove all existing Distribution Composites. Continue?",
                       MB_YESNO | MB_ICONQUESTION) == IDNO)
         return;
-    if (external.AnalyzeCompositeDatasetText(3, g_projectSettings) != 1)
+    // The file goes into the sheet's copy of the set alone; the project's own
+    // assays and their limits are not the distribution's.
+    if (external.ReadCompositeDatasetText(CompositeSet::kReplaceComposites, m_pSheet->m_settings) != 1)
         return;
     CString strLoaded;
     strLoaded.Format("%ld Composites Loaded", static_cast<long>(external.m_nNbComposites));

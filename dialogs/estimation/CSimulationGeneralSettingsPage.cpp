@@ -219,7 +219,8 @@ void CSimulationGeneralSettingsPage::OnBrowse()
         AfxMessageBox("This will remove all existing Distribution Composites. Continue?",
                       MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    if (pExternal->AnalyzeCompositeDatasetText(CompositeSet::kReplaceComposites, g_projectSettings) == 0)
+    // Into the distribution set alone: the project's settings are only read.
+    if (pExternal->ReadCompositeDatasetText(CompositeSet::kReplaceComposites, g_projectSettings) == 0)
         return;
     CString strMessage;
     strMessage.Format("%d Composites Loaded", static_cast<int>(pExternal->m_nNbComposites));

@@ -71,7 +71,7 @@ protected:
     TempDir m_dir;
     CString m_strTable;
     std::string m_strTableShown;
-    ProjectImage m_before;
+    CompositeProjectImage m_before;
     size_t m_nMessagesBefore = 0;
 };
 

@@ -293,6 +293,24 @@ TEST(CompositeImport, AssayOfOneValueGetsLimitsATenthEitherSide)
     ExpectAssayLimits(1, 1.0, 3.0);
 }
 
+// A set of its own (a distribution) takes the file's rows and extremes; the
+// project's settings, every assay's limits and the loaded flag, stay as they were.
+TEST(CompositeImport, ASetOfItsOwnIsReadWithoutChangingTheProjectSettings)
+{
+    UseProject(kInputData3D, {{"Cu", -999.0}, {"Au", -999.0}});
+    g_projectSettings.m_bCompositesLoaded = 0;
+    const std::vector<BYTE> before = CurrentProjectImage().settings;
+    CompositeSet distribution(g_compositeSet);
+    ScriptedFlatFileDialogs::Install().ChooseFile(CompositeFixture("constant-assay.csv"));
+    QueueAnswers({IDNO});
+    ASSERT_EQ(distribution.ReadCompositeDatasetText(CompositeSet::kReplaceComposites, g_projectSettings), 1);
+    EXPECT_GT(distribution.m_nNbComposites, 0);
+    EXPECT_DOUBLE_EQ(distribution.m_aAssayMin[0], 5.0);
+    EXPECT_DOUBLE_EQ(distribution.m_aAssayMax[0], 5.0);
+    EXPECT_TRUE(CurrentProjectImage().settings == before);
+    EXPECT_EQ(g_compositeSet.m_nNbComposites, 0);
+}
+
 TEST(CompositeImport, RotationDialogStartsFromTheImportRotationAndItsAnswerTurnsEveryPosition)
 {
     UseProject(kInputData3D, {{"Cu", -999.0}, {"Au", -999.0}});
@@ -443,7 +461,7 @@ TEST_P(FailedCompositeImport, LeavesTheProjectAsItWas)
     ScriptedRotationParamsDialog& rotation = ScriptedRotationParamsDialog::Installed();
     rotation.QueueOK(Filled(0, 5.0, 5.0, 0.0, 0.0, 0.0, 30.0));
     ASSERT_EQ(ImportFile(CompositeFixture("constant-assay.csv"), {IDYES}), 1);
-    const ProjectImage before = CurrentProjectImage();
+    const CompositeProjectImage before = CurrentProjectImage();
     const size_t nMessagesBefore = ScriptedInteraction::Installed().Messages().size();
 
     ScriptedFlatFileDialogs& dialogs = ScriptedFlatFileDialogs::Install();
@@ -503,7 +521,7 @@ TEST(CompositeImport, FileThatCannotBeOpenedIsReportedAndLeavesTheProject)
 {
     UseProject(kInputData3D, {{"Cu", -999.0}, {"Au", -999.0}});
     ASSERT_EQ(ImportFile(CompositeFixture("3d.csv"), {IDNO}), 1);
-    const ProjectImage before = CurrentProjectImage();
+    const CompositeProjectImage before = CurrentProjectImage();
     TempDir dir;
     const CString fifo = dir.File("pipe.csv");
     ASSERT_EQ(::mkfifo(fifo.GetString(), 0600), 0);

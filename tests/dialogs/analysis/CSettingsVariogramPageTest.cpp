@@ -3,6 +3,8 @@
 #include "VariogramSheetUser.h"
 #include "data/AssayInfo.h"
 #include "data/ProjectSettings.h"
+#include "support/app/DistributionFileProject.h"
+#include "support/app/RichProject.h"
 #include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
@@ -100,4 +102,31 @@ TEST(AdvancedParametersPage, ExternalDistributionWithoutAFileCountsNoComposites)
     ASSERT_EQ(g_projectSettings.m_aUseExternalDistribution.GetSize(), 1);
     EXPECT_EQ(g_projectSettings.m_aUseExternalDistribution[0], 1);
     EXPECT_EQ(g_projectSettings.m_aDistributionComposites.GetSize(), 1);
+}
+
+// The external file goes into the sheet's copy alone: after Cancel the project,
+// its assay's limits and its composites-loaded flag included, is as it was.
+TEST(AdvancedParametersPage, ADistributionFileLoadedThenCancelledLeavesTheProjectAsItWas)
+{
+    const DistributionFileProject project;
+    const std::vector<BYTE> before = ProjectImage();
+    project.ChooseFileNext();
+    QString countText;
+    LONG nLoadedInSheet = 0;
+    RunVariogramSheet(
+        [&](CSettingsPropertySheet& sheet)
+        {
+            VariogramSheetUser user(sheet);
+            user.ShowPage("Advanced Parameters");
+            user.Click(IDC_EXTERNAL_RADIO);
+            user.Click(IDC_BROWSE_BUTTON);
+            countText = user.Find<QLineEdit>(IDC_COUNT_EDIT).text();
+            nLoadedInSheet = sheet.m_settings.m_aDistributionComposites[0].m_nNbComposites;
+            user.Press(IDCANCEL);
+        });
+    EXPECT_EQ(countText, "3 Composites for Distribution Loaded");
+    EXPECT_EQ(nLoadedInSheet, 3);
+    EXPECT_EQ(DistributionFileProject::CopperLimits(), DistributionFileProject::kProjectLimits);
+    EXPECT_EQ(g_projectSettings.m_bCompositesLoaded, 1);
+    EXPECT_EQ(ProjectImage(), before);
 }

@@ -1,6 +1,7 @@
 #include "dialogs/estimation/CSimulationPropertySheet.h"
 
 #include "app/SettingsSheets.h"
+#include "data/base_classes/VelUserFlatFile.h"
 #include "dialogs/analysis/CVariogramsPage.h"
 #include "dialogs/estimation/CFormatInputDialog.h"
 #include "dialogs/estimation/CSimulationEllipsoidPage.h"
@@ -13,6 +14,9 @@
 #include "simulation/SimulationValues.h"
 #include "support/ModalDriver.h"
 #include "support/TempDir.h"
+#include "support/TestGlobals.h"
+#include "support/app/DistributionFileProject.h"
+#include "support/app/RichProject.h"
 #include "support/base/ScriptedFlatFileDialogs.h"
 #include "support/core/SimulationTestProject.h"
 #include "support/platform/ScriptedInteraction.h"
@@ -704,4 +708,45 @@ TEST(SimulationSheet, ReblockingGridIsShownFromOneDisabledWithoutReblockingAndSt
     EXPECT_EQ(s.m_reblockGrid.m_nMaxIndexX, 9);
     EXPECT_EQ(s.m_reblockGrid.m_nMaxIndexZ, 3);
     EXPECT_EQ(s.m_reblockGrid.m_dMaxCentreX, 45.0);
+}
+
+// A distribution file changes the distribution set and nothing else: Cu's
+// limits and the composites-loaded flag stay the project's, and with the set
+// and the choice put back the project's document is the one saved before.
+TEST(SimulationSheet, ADistributionFileChangesNothingOfTheProjectButTheDistribution)
+{
+    for (const int nButton : {IDOK, IDCANCEL})
+    {
+        SCOPED_TRACE(nButton);
+        ResetTestGlobals();
+        const DistributionFileProject project;
+        // A first OK settles what opening and applying the sheet set of their own.
+        EXPECT_TRUE(RunSheet([](Sheet& shown) { PressSheetButton(shown, IDOK); }));
+        const std::vector<BYTE> before = ProjectImage();
+        CompositeSet& distribution = *g_simulationWrapper.m_pDistributionComposites;
+        // A copy of a set leaves out its file description, which the load replaces.
+        const CompositeSet distributionBefore = distribution;
+        const VelUserFlatFile descriptionBefore = *distribution.m_pFlatFile;
+        const BOOL bFromLoadedBefore = Settings().m_bDistributionFromLoadedData;
+
+        project.ChooseFileNext();
+        EXPECT_EQ(RunSheet(
+                      [&](Sheet& shown)
+                      {
+                          CPropertyPage& page = *shown.m_pGeneralPage;
+                          Click(page, General::IDC_EXTERNAL_DATA_RADIO);
+                          Click(page, General::IDC_BROWSE_BUTTON);
+                          PressSheetButton(shown, nButton);
+                      }),
+                  nButton == IDOK);
+        EXPECT_EQ(distribution.m_nNbComposites, 3);
+        EXPECT_EQ(Settings().m_bDistributionFromLoadedData, nButton == IDOK ? 0 : 1);
+        EXPECT_EQ(DistributionFileProject::CopperLimits(), DistributionFileProject::kProjectLimits);
+        EXPECT_EQ(g_projectSettings.m_bCompositesLoaded, 1);
+
+        distribution = distributionBefore;
+        distribution.m_pFlatFile = std::make_unique<VelUserFlatFile>(descriptionBefore);
+        Settings().m_bDistributionFromLoadedData = bFromLoadedBefore;
+        EXPECT_EQ(ProjectImage(), before);
+    }
 }

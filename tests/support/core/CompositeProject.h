@@ -40,15 +40,15 @@ inline std::string CompositeFixture(const char* pszName)
 }
 
 // The archives of the composite set and of the project settings.
-struct ProjectImage
+struct CompositeProjectImage
 {
     std::vector<BYTE> composites;
     std::vector<BYTE> settings;
 
-    bool operator==(const ProjectImage&) const = default;
+    bool operator==(const CompositeProjectImage&) const = default;
 };
 
-inline ProjectImage CurrentProjectImage()
+inline CompositeProjectImage CurrentProjectImage()
 {
     return {StoredBytes(
                 [](CArchive& ar)
