@@ -15,29 +15,44 @@ FILE ?= examples/demo.vtd
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all deps build run install test fresh-test sanitize tsan fuzz fuzz-corpus screenshot graphs example bench clean format format-check tidy
+.PHONY: all deps run-deps program build run install test fresh-test sanitize tsan fuzz fuzz-corpus screenshot graphs example bench clean format format-check tidy
 
 all: build
 
-deps:
-	@bash tools/install-deps.sh
+# The Debian packages: what building and running the program needs, and what
+# the tests and CI add to it.
+RUN_PACKAGES = tools/debian-packages-run.txt
+TEST_PACKAGES = tools/debian-packages-test.txt
 
+deps:
+	@bash tools/install-deps.sh $(RUN_PACKAGES) $(TEST_PACKAGES)
+
+run-deps:
+	@bash tools/install-deps.sh $(RUN_PACKAGES)
+
+# A new build folder is configured without the tests, which need GoogleTest
+# from the test list; make build turns them on in it, so that make run and
+# make test share one folder in either order.
 $(BUILD_DIR)/build.ninja:
-	cmake --preset release -B $(BUILD_DIR) $(CMAKE_FLAGS)
+	cmake --preset release -B $(BUILD_DIR) -DVELTRIX_BUILD_TESTS=OFF $(CMAKE_FLAGS)
 
 build: deps $(BUILD_DIR)/build.ninja
+	grep -qx 'VELTRIX_BUILD_TESTS:BOOL=ON' $(BUILD_DIR)/CMakeCache.txt || \
+	    cmake -S . -B $(BUILD_DIR) -DVELTRIX_BUILD_TESTS=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# Only the program and what it links: the tests are built by make test.
-run: deps $(BUILD_DIR)/build.ninja
+# Only the program and what it links, from the run list's packages: the tests
+# are built by make test.
+program: run-deps $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) --target veltrix -j $(JOBS)
+
+run: program
 	$(BUILD_DIR)/app/veltrix $(FILE)
 
 # The program, its desktop entry, icon and ".vtd" file type under PREFIX; the
 # desktop's file-type and application lists are brought up to date unless the
 # install is staged in DESTDIR.
-install: deps $(BUILD_DIR)/build.ninja
-	cmake --build $(BUILD_DIR) --target veltrix -j $(JOBS)
+install: program
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 	if [ -z "$(DESTDIR)" ]; then update-mime-database "$(PREFIX)/share/mime" && \
 	    update-desktop-database "$(PREFIX)/share/applications"; fi
@@ -45,9 +60,10 @@ install: deps $(BUILD_DIR)/build.ninja
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# The tests in a minimal Debian 12 root that has nothing but make: there the
-# project's script installs the packages, CMake configures, and the tests built
-# here run, so that a package this machine happens to have hides no missing one.
+# In a minimal Debian 12 root that has nothing but make: the program built
+# and started with the run list's packages alone, then, with both lists, CMake
+# configured and the tests built here run, so that a package this machine
+# happens to have hides no missing one.
 fresh-test: build
 	bash tools/fresh-root-test.sh $(BUILD_DIR) $(JOBS)
 
