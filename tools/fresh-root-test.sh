@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
-# Runs the tests on a machine that has nothing but make: a minimal Debian 12
-# root (debootstrap's minbase with make), made once per machine and copied
-# afresh for each run. There the project's own script installs the packages,
-# CMake configures the project, and the test executables built outside (the
-# build folder given, mounted in at its own path) run, so that a package that
-# this machine happens to have cannot hide a missing install step.
+# Builds and starts the program, then runs the tests, on a machine that has
+# nothing but make: a minimal Debian 12 root (debootstrap's minbase with make),
+# made once per machine and copied afresh for each run. There make installs the
+# run list alone and builds the program as make run builds it, which then opens
+# the demo project offscreen and quits; then make installs the test list too,
+# CMake configures the project with the tests, and the test executables built
+# outside (the build folder given, mounted in at its own path) run. So a
+# package that this machine happens to have cannot hide a missing install step,
+# nor a test package the program's build needs.
 #
 #   tools/fresh-root-test.sh [BUILD_DIR] [JOBS]
 #
 # The root is kept in $VELTRIX_FRESH_ROOT (/var/cache/veltrix-fresh-root), with
-# the packages it downloaded, so that later runs download nothing again.
+# the packages it downloaded, so that later runs download nothing again, and
+# the compiler cache of the program's build in the root, so that later runs
+# compile only what changed (a header that a package no longer brings still
+# fails: the cache looks for every header it saw).
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
@@ -24,7 +30,7 @@ fi
 [ -f "$build/CTestTestfile.cmake" ] || { echo "No tests built in $build: run make build first." >&2; exit 1; }
 command -v debootstrap >/dev/null || { echo "debootstrap is missing: run make deps." >&2; exit 1; }
 
-mkdir -p "$cache/apt-archives/partial"
+mkdir -p "$cache/apt-archives/partial" "$cache/ccache"
 if [ ! -f "$image" ]; then
     echo "Making the minimal Debian 12 root once for this machine in $image"
     made=$(mktemp -d "$cache/making.XXXXXX")
@@ -62,12 +68,25 @@ if [ "${build#"$repo"/}" = "$build" ]; then
     mount --bind "$build" "$root$build"
 fi
 mount --bind "$cache/apt-archives" "$root/var/cache/apt/archives"
+mkdir -p "$root/var/cache/ccache"
+mount --bind "$cache/ccache" "$root/var/cache/ccache"
 exec chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    HOME=/root LANG=C.UTF-8 TERM=dumb /bin/bash -euo pipefail -c '
+    HOME=/root LANG=C.UTF-8 TERM=dumb CCACHE_DIR=/var/cache/ccache /bin/bash -euo pipefail -c '
     cd "$1"
-    echo "== Installing the project'"'"'s packages in the minimal root"
-    bash tools/install-deps.sh
-    echo "== Configuring in the minimal root"
+    echo "== Installing the run list alone in the minimal root"
+    make run-deps
+    echo "== Building the program as make run builds it, without the test list"
+    make program BUILD_DIR=/tmp/program JOBS="$3" >/tmp/program.log 2>&1 &&
+        cmake --build /tmp/program --target veltrix_screenshot -j "$3" >>/tmp/program.log 2>&1 ||
+        { tail -n 60 /tmp/program.log; exit 1; }
+    echo "== Starting the program on the demo project, offscreen"
+    # The program as veltrix starts it, which quits once its window shows; a
+    # question left open on the screen would wait for ever, hence the limit.
+    QT_QPA_PLATFORM=offscreen timeout 300 /tmp/program/tools/veltrix_screenshot /tmp/started.png examples/demo.vtd
+    [ -s /tmp/started.png ] || { echo "The program showed no window." >&2; exit 1; }
+    echo "== Installing the test list as well"
+    make deps
+    echo "== Configuring with the tests in the minimal root"
     cmake --preset release -B /tmp/configure >/tmp/configure.log ||
         { cat /tmp/configure.log; exit 1; }
     echo "== Running the tests of $2 in the minimal root"
