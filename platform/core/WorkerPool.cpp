@@ -24,6 +24,8 @@ WorkerPool::~WorkerPool()
 
 bool WorkerPool::TryStart(std::size_t nThreads, std::function<void(std::size_t)> job)
 {
+    if (::getpid() != m_nProcess)
+        return false;
     {
         const std::lock_guard lock(m_mutex);
         if (m_bBusy || t_bPoolThread)

@@ -1,6 +1,7 @@
 // Chunks on worker threads while the calling thread ticks: each chunk once, a
 // stop from the tick reaching every worker, and exceptions brought home; the
-// chunks whose results are taken in order, window by window; the thread count.
+// chunks whose results are taken in order, window by window; the thread count;
+// passes in a child forked from a process whose pool has its threads.
 #include "platform/core/ChunkPass.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,9 @@
 #include <mutex>
 #include <numeric>
 #include <stdexcept>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -142,6 +145,35 @@ TEST(ChunkPass, TheWorkerThreadCountIsTheOneSetOrOnePerCore)
     EXPECT_EQ(WorkerThreadCount(), 3u);
     SetWorkerThreadCount(0);
     EXPECT_EQ(WorkerThreadCount(), std::max(std::thread::hardware_concurrency(), 1u));
+}
+
+// A forked child has none of its parent's threads, the pool's among them, and
+// still runs every chunk of its passes.
+TEST(ChunkPass, AChildForkedAfterThePoolStartedRunsEveryChunk)
+{
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "ThreadSanitizer runs no threads in a child forked from a process with threads";
+#endif
+    const auto countChunks = []
+    {
+        std::atomic<std::size_t> nRun{0};
+        RunChunkPass(
+            64, 4, [&](std::size_t, const std::stop_token&) { ++nRun; }, [] { return false; });
+        return nRun.load();
+    };
+    // The pool's threads start here, in this process.
+    ASSERT_EQ(countChunks(), 64u);
+    const pid_t child = ::fork();
+    if (child == 0)
+    {
+        // A pass left waiting for threads the child does not have ends by the alarm.
+        ::alarm(60);
+        ::_exit(countChunks() == 64 ? 0 : 1);
+    }
+    ASSERT_GT(child, 0);
+    int nStatus = 0;
+    ASSERT_EQ(::waitpid(child, &nStatus, 0), child);
+    EXPECT_TRUE(WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0) << "status " << nStatus;
 }
 
 TEST(ChunksInOrder, TakesEveryResultOnceInOrderOnTheCallerNeverMoreThanAWindowAhead)
