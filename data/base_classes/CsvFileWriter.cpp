@@ -1,12 +1,28 @@
 #include "data/base_classes/CsvFileWriter.h"
 
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 CsvFileWriter::CsvFileWriter(const char* pszPath, char chSeparator)
     : m_strPath(pszPath ? pszPath : ""), m_row(chSeparator)
 {
     if (!m_file.Open(m_strPath.c_str(), CStdioFile::modeCreate | CStdioFile::modeWrite |
                                             CStdioFile::modeReplace | CStdioFile::typeText))
+        m_writeError.set("Error Opening File " + m_strPath);
+}
+
+CsvFileWriter::CsvFileWriter(int fd, const char* pszName, char chSeparator)
+    : m_strPath(pszName ? pszName : ""), m_row(chSeparator)
+{
+    const int copy = fd >= 0 ? ::fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
+    if (copy >= 0)
+    {
+        m_descriptorStream.reset(::fdopen(copy, "w"));
+        if (!m_descriptorStream)
+            ::close(copy);
+    }
+    if (!m_descriptorStream)
         m_writeError.set("Error Opening File " + m_strPath);
 }
 
@@ -21,6 +37,7 @@ CsvFileWriter::~CsvFileWriter()
 void CsvFileWriter::discard()
 {
     m_file.Close();
+    m_descriptorStream.reset();
     m_row.clear();
 }
 
@@ -48,19 +65,24 @@ void CsvFileWriter::writeLine()
 
 void CsvFileWriter::writeRows(std::string_view rows)
 {
-    if (std::FILE* stream = m_file.GetStream())
-        std::fwrite(rows.data(), 1, rows.size(), stream);
+    if (std::FILE* pStream = stream())
+        std::fwrite(rows.data(), 1, rows.size(), pStream);
     m_nBytesWritten += rows.size();
 }
 
 bool CsvFileWriter::close()
 {
-    if (!m_file.IsOpen())
+    if (!isOpen())
         return !writeFailed();
     if (m_row.rowPending())
         writeLine();
-    std::FILE* stream = m_file.GetStream();
-    if (std::fflush(stream) != 0 || std::ferror(stream) || !m_file.Commit())
+    std::FILE* pStream = stream();
+    bool bWritten = std::fflush(pStream) == 0 && !std::ferror(pStream);
+    if (m_descriptorStream)
+        bWritten = std::fclose(m_descriptorStream.release()) == 0 && bWritten;
+    else
+        bWritten = bWritten && m_file.Commit();
+    if (!bWritten)
         m_writeError.set("Error Writing File " + m_strPath);
     m_file.Close();
     return !writeFailed();

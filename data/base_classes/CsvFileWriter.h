@@ -5,7 +5,8 @@
 // to the same double. The file is written in place of the one at the path
 // and replaces it only when closed complete: a discarded writer, or one
 // destroyed by an exception, leaves the former file as it was. Destroying
-// the writer otherwise completes and closes its file.
+// the writer otherwise completes and closes its file. A writer may also write
+// to a file the caller holds open, by its descriptor.
 
 #include "data/base_classes/CsvRowText.h"
 #include "data/base_classes/FlatFileWriter.h"
@@ -20,6 +21,11 @@ class CsvFileWriter : public FlatFileWriter
 {
 public:
     CsvFileWriter(const char* pszPath, char chSeparator = ',');
+    // Writes to the file open as fd, from where its offset stands, through a
+    // stream on a duplicate of fd: fd stays open and the caller's. pszName names
+    // the file in the error texts. There is no former file here: close()
+    // flushes, and a discarded writer leaves what reached the file.
+    CsvFileWriter(int fd, const char* pszName, char chSeparator = ',');
     CsvFileWriter(const CsvFileWriter&) = delete;
     CsvFileWriter& operator=(const CsvFileWriter&) = delete;
     ~CsvFileWriter() override;
@@ -34,7 +40,7 @@ public:
     // The bytes of the rows written so far: where the next row will start.
     std::uint64_t bytesWritten() const { return m_nBytesWritten; }
 
-    bool isOpen() const { return m_file.IsOpen(); }
+    bool isOpen() const { return stream() != nullptr; }
     // Writes what is pending and puts the file in place; false when any write
     // failed, and then the former file is kept.
     bool close();
@@ -42,7 +48,10 @@ public:
     void discard();
 
 private:
+    std::FILE* stream() const { return m_descriptorStream ? m_descriptorStream.get() : m_file.GetStream(); }
+
     CStdioFile m_file;
+    FilePtr m_descriptorStream; // of a writer given a descriptor
     std::string m_strPath;
     CsvRowText m_row;
     std::uint64_t m_nBytesWritten = 0;

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <fcntl.h>
 #include <stdexcept>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 TEST(CsvFileWriter, WritesRowsWithQuotingOnlyWhereNeeded)
@@ -140,4 +144,69 @@ TEST(CsvFileWriter, ADiscardedOrUnwoundWriterLeavesTheFormerFile)
         writer.putString("whole");
     }
     EXPECT_EQ(TempDir::Read(path), "whole\n");
+}
+
+// A writer given a descriptor writes from where the file's offset stands and
+// leaves the descriptor open for its owner, who reads the rows back from the
+// offsets the writer noted.
+TEST(CsvFileWriter, WritesToADescriptorThatStaysTheCallers)
+{
+    TempDir folder;
+    const CString path = folder.File("rows.csv");
+    const int fd = ::open(path.GetString(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "before\n", 7), 7);
+    std::uint64_t nSecondRow = 0;
+    {
+        CsvFileWriter writer(fd, "realization 1", ';');
+        ASSERT_TRUE(writer.isOpen());
+        writer.putString("a;b");
+        writer.putDouble(0.5);
+        writer.writeLine();
+        nSecondRow = writer.bytesWritten();
+        writer.putLong(-3);
+        EXPECT_TRUE(writer.close());
+    }
+    ASSERT_EQ(::write(fd, "after\n", 6), 6);
+    char text[64] = {};
+    const ssize_t nRead = ::pread(fd, text, sizeof text, 0);
+    ::close(fd);
+    EXPECT_EQ(std::string(text, static_cast<size_t>(std::max<ssize_t>(nRead, 0))),
+              "before\n\"a;b\";0.5\n-3\nafter\n");
+    EXPECT_EQ(nSecondRow, 10u);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"rows.csv"});
+}
+
+TEST(CsvFileWriter, ADescriptorThatCannotBeWrittenIsAnErrorNamingTheFile)
+{
+    struct Case
+    {
+        const char* pszName;
+        const char* pszFile;
+        int nFlags;
+        const char* pszError;
+    };
+    const Case cases[] = {
+        {"no descriptor", nullptr, 0, "Error Opening File realization 2"},
+        {"open for reading only", "/dev/zero", O_RDONLY, "Error Opening File realization 2"},
+        {"a full disk", "/dev/full", O_WRONLY, "Error Writing File realization 2"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        const int fd = c.pszFile ? ::open(c.pszFile, c.nFlags | O_CLOEXEC) : -1;
+        ASSERT_EQ(fd >= 0, c.pszFile != nullptr);
+        {
+            CsvFileWriter writer(fd, "realization 2");
+            writer.putString("x");
+            writer.writeLine();
+            EXPECT_FALSE(writer.close());
+            EXPECT_EQ(writer.writeError().text(), c.pszError);
+        }
+        // The descriptor is still the caller's to close.
+        if (fd >= 0)
+        {
+            EXPECT_EQ(::close(fd), 0);
+        }
+    }
 }
