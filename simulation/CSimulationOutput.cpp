@@ -1,5 +1,5 @@
 // What a run writes: each realization, back-transformed and optionally
-// reblocked, to a temporary file; then the realizations read back in step, in
+// reblocked, to its temporary file; then the realizations read back in step, in
 // chunks of rows on every core, one output row per block with its statistics
 // over the realizations, and the statistics text of the run.
 #include "simulation/CSimulation.h"
@@ -69,7 +69,7 @@ bool CSimulation::WriteRealization(RealizationRowFile& file, VelGridValues& node
         nodeStore.declustSimple(&reblockStore, settings.m_nMinReblockValues);
     VelGridValues& written = settings.m_bReblock ? reblockStore : nodeStore;
 
-    CsvFileWriter writer(file.path.c_str(), ',');
+    CsvFileWriter writer(file.fd, file.path.c_str(), ',');
     for (const char* pszName : {"X", "Y", "Z", "VALUE"})
         writer.putString(pszName);
     writer.writeLine();
@@ -151,7 +151,7 @@ bool CSimulation::MergeRealizations(const std::vector<RealizationRowFile>& files
         {
             const RealizationRowFile& file = files[r];
             const std::uint64_t nEnd = nChunk + 1 < nChunks ? file.chunkStarts[nChunk + 1] : kToFileEnd;
-            if (!ReadRealizationRows(file.path, file.chunkStarts[nChunk], nEnd, chunkBlocks,
+            if (!ReadRealizationRows(file.fd, file.chunkStarts[nChunk], nEnd, chunkBlocks,
                                      chunk.adValues.data() + r, nRealizations))
             {
                 chunk.nUnreadable = r;

@@ -15,7 +15,7 @@
 #include "simulation/CSuperBlockGrid.h"
 #include "simulation/ProgressPercent.h"
 #include "simulation/RealizationEngines.h"
-#include "simulation/RealizationFolder.h"
+#include "simulation/RealizationFiles.h"
 #include "simulation/SimulationValues.h"
 #include "statistics/CCtrlPtDist.h"
 
@@ -48,11 +48,12 @@ bool CSimulation::SGS_Krige(const CString& workDirectory, const EnvelopeSet& lim
     progress.Start();
     InitializeRun();
 
-    RealizationFolder folder(workDirectory);
-    if (!folder.IsMade())
-        return StopAtFile(progress, "Error Creating Folder %s\nThe simulation was stopped.", folder.Path());
-
     const LONG nRealizations = m_pSettings->m_nNumSimulations;
+    RealizationFiles realizationFiles(workDirectory, nRealizations);
+    if (!realizationFiles.HasPlace())
+        return StopAtFile(progress, "Error Creating Folder %s\nThe simulation was stopped.",
+                          realizationFiles.FolderPath());
+
     MarkControlPointNodes(false);
     // The engines copy the run's grid with its control-point nodes marked.
     RealizationEngines engines(*this, std::min<std::size_t>(WorkerThreadCount(), nRealizations));
@@ -63,9 +64,7 @@ bool CSimulation::SGS_Krige(const CString& workDirectory, const EnvelopeSet& lim
     if (!FindRealizationStarts(nDrawingNodes, progress, starts))
         return StopCancelled(progress);
 
-    std::vector<RealizationRowFile> files;
-    for (LONG r = 1; r <= nRealizations; ++r)
-        files.push_back({folder.RealizationFile(r), {}});
+    std::vector<RealizationRowFile>& files = realizationFiles.Files();
     VelGridValues* pWrittenStore = nullptr;
     std::filesystem::path notWritten;
     switch (SimulateRealizations(engines, starts, files, progress, pWrittenStore, notWritten))

@@ -20,10 +20,3 @@ RealizationFolder::~RealizationFolder()
         std::filesystem::remove_all(m_path, ignored);
     }
 }
-
-std::filesystem::path RealizationFolder::RealizationFile(LONG nRealization) const
-{
-    CString strName;
-    strName.Format("Simulation_%d.csv", static_cast<int>(nRealization));
-    return m_path / strName.GetString();
-}

@@ -1,12 +1,12 @@
 #pragma once
-// The private folder of a run's temporary realization files, made in the working
-// directory under a name no other folder has, so that no file of the user's is
-// ever written over or removed. The folder goes with everything in it when the
-// object ends, on every way out of the run: completed, cancelled, failed or
-// unwound by an exception.
+// The private folder of a run's temporary realization files, where they cannot
+// be unnamed files (see RealizationFiles): made in the working directory under
+// a name no other folder has, so that no file of the user's is ever written
+// over or removed. The folder goes with everything in it when the object ends,
+// on every way out of the run: completed, cancelled, failed or unwound by an
+// exception.
 
 #include "platform/core/CString.h"
-#include "platform/core/Types.h"
 
 #include <filesystem>
 
@@ -22,8 +22,6 @@ public:
     bool IsMade() const { return !m_path.empty(); }
     // The folder, or where it was to be made.
     const std::filesystem::path& Path() const { return m_path.empty() ? m_requested : m_path; }
-    // The temporary file of realization nRealization (1-based).
-    std::filesystem::path RealizationFile(LONG nRealization) const;
 
 private:
     std::filesystem::path m_requested;

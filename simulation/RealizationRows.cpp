@@ -3,39 +3,41 @@
 #include "platform/core/NumberParse.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <memory>
+#include <cerrno>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
-struct CloseFile
-{
-    void operator()(std::FILE* pFile) const { std::fclose(pFile); }
-};
-
 // The bytes [nStart, nEnd) of the file, or to its end; false when the file
-// cannot be opened or holds fewer bytes.
-bool ReadBytes(const std::filesystem::path& file, std::uint64_t nStart, std::uint64_t nEnd,
-               std::string& bytes)
+// cannot be read or holds fewer bytes.
+bool ReadBytes(int fd, std::uint64_t nStart, std::uint64_t nEnd, std::string& bytes)
 {
-    const std::unique_ptr<std::FILE, CloseFile> pFile(std::fopen(file.c_str(), "rb"));
-    if (!pFile)
-        return false;
     if (nEnd == kToFileEnd)
     {
-        if (fseeko(pFile.get(), 0, SEEK_END) != 0)
+        struct stat info
+        {
+        };
+        if (::fstat(fd, &info) != 0 || info.st_size < 0)
             return false;
-        const off_t nSize = ftello(pFile.get());
-        if (nSize < 0 || static_cast<std::uint64_t>(nSize) < nStart)
-            return false;
-        nEnd = static_cast<std::uint64_t>(nSize);
+        nEnd = static_cast<std::uint64_t>(info.st_size);
     }
-    if (nEnd < nStart || fseeko(pFile.get(), static_cast<off_t>(nStart), SEEK_SET) != 0)
+    if (nEnd < nStart)
         return false;
     bytes.resize(static_cast<std::size_t>(nEnd - nStart));
-    return std::fread(bytes.data(), 1, bytes.size(), pFile.get()) == bytes.size();
+    for (std::size_t nDone = 0; nDone < bytes.size();)
+    {
+        const ssize_t nRead =
+            ::pread(fd, bytes.data() + nDone, bytes.size() - nDone, static_cast<off_t>(nStart + nDone));
+        if (nRead < 0 && errno == EINTR)
+            continue;
+        if (nRead <= 0)
+            return false;
+        nDone += static_cast<std::size_t>(nRead);
+    }
+    return true;
 }
 
 // The next cell of the row from pos, up to the comma or the row's end.
@@ -55,11 +57,11 @@ std::size_t MergeChunkRows(long nRealizations)
     return std::clamp<std::size_t>(kChunkValues / nFiles, 16, 4096);
 }
 
-bool ReadRealizationRows(const std::filesystem::path& file, std::uint64_t nStart, std::uint64_t nEnd,
-                         std::span<const BlockIndex> blocks, double* pdValues, std::size_t nStride)
+bool ReadRealizationRows(int fd, std::uint64_t nStart, std::uint64_t nEnd, std::span<const BlockIndex> blocks,
+                         double* pdValues, std::size_t nStride)
 {
     thread_local std::string bytes;
-    if (!ReadBytes(file, nStart, nEnd, bytes))
+    if (!ReadBytes(fd, nStart, nEnd, bytes))
         return false;
     const std::string_view text(bytes);
     std::size_t nRowStart = 0;

@@ -2,7 +2,8 @@
 // The rows of the realizations' temporary files, read back in chunks so that
 // the merge reads several chunks side by side: a realization's writer notes
 // where each chunk of rows starts in its file, and a chunk of every file is
-// then read on its own.
+// then read on its own, at its offset, so that readers of one file share no
+// position in it.
 
 #include "platform/core/Types.h"
 
@@ -13,9 +14,12 @@
 #include <span>
 #include <vector>
 
-// A realization's temporary file and the byte offsets of its chunks of rows.
+// A realization's temporary file, open as fd, and the byte offsets of its
+// chunks of rows. The messages name it by path: for an unnamed file, the path
+// it would have had in the working directory.
 struct RealizationRowFile
 {
+    int fd = -1;
     std::filesystem::path path;
     std::vector<std::uint64_t> chunkStarts;
 };
@@ -34,8 +38,9 @@ inline constexpr std::uint64_t kToFileEnd = std::numeric_limits<std::uint64_t>::
 // 64k values, so that the chunks waiting to be written stay small.
 std::size_t MergeChunkRows(long nRealizations);
 
-// The values of the rows of blocks read from the file's bytes [nStart, nEnd)
-// (nEnd kToFileEnd for the last chunk), row n's into pdValues[n * nStride];
-// false when the file cannot be read or a row is not of its block.
-bool ReadRealizationRows(const std::filesystem::path& file, std::uint64_t nStart, std::uint64_t nEnd,
-                         std::span<const BlockIndex> blocks, double* pdValues, std::size_t nStride);
+// The values of the rows of blocks read from the bytes [nStart, nEnd)
+// of the file open as fd (nEnd kToFileEnd for the last chunk), row n's into
+// pdValues[n * nStride]; false when the file cannot be read or a row is not of
+// its block.
+bool ReadRealizationRows(int fd, std::uint64_t nStart, std::uint64_t nEnd, std::span<const BlockIndex> blocks,
+                         double* pdValues, std::size_t nStride);

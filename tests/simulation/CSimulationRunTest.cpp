@@ -1,10 +1,12 @@
 // Simulation > Simulate end to end: the realizations' statistics against the
 // model, the data honoured, the output file and the statistics text checked
-// against the values it holds, cancellation, and what a run refuses.
+// against the values it holds, cancellation, what a run refuses, and the
+// realizations' temporary files, unnamed or in a folder.
 #include "data/NumericHelpers.h"
 #include "simulation/CSimulationWrapper.h"
 #include "statistics/CCtrlPtDist.h"
 #include "support/TestGlobals.h"
+#include "support/core/RunRealizationFiles.h"
 #include "support/core/SimulationTestProject.h"
 #include "support/platform/ScriptedInteraction.h"
 #include "support/platform/WatchedInteraction.h"
@@ -12,9 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
+#include <fcntl.h>
 #include <functional>
 #include <map>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace
 {
@@ -57,14 +61,35 @@ std::vector<std::vector<double>> Realizations(const SimulationOutput& output, in
     return values;
 }
 
-// The temporary realization files of the run in progress.
-std::filesystem::path RealizationFile(const SimulationTestProject& project, int nRealization)
+// Where a run's realization files are: unnamed files, or a folder's files on a
+// file system without unnamed files.
+struct FilesPlace
 {
-    for (const auto& folder : std::filesystem::directory_iterator(project.Dir().Path()))
-        if (folder.is_directory())
-            return folder.path() / ("Simulation_" + std::to_string(nRealization) + ".csv");
-    return {};
-}
+    const char* pszName;
+    bool bUnnamed;
+};
+const FilesPlace kFilesPlaces[] = {{"unnamed files", true}, {"files in a folder", false}};
+
+// The soft limit of descriptors lowered for a test, back as it was when it ends.
+class DescriptorLimit
+{
+public:
+    explicit DescriptorLimit(rlim_t nSoft)
+    {
+        ::getrlimit(RLIMIT_NOFILE, &m_former);
+        rlimit limit = m_former;
+        limit.rlim_cur = nSoft;
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    DescriptorLimit(const DescriptorLimit&) = delete;
+    DescriptorLimit& operator=(const DescriptorLimit&) = delete;
+    ~DescriptorLimit() { ::setrlimit(RLIMIT_NOFILE, &m_former); }
+
+    const rlimit& Former() const { return m_former; }
+
+private:
+    rlimit m_former{};
+};
 } // namespace
 
 TEST(SimulationRun, UnconditionalRealizationsReproduceTheNormalScoresAndTheModel)
@@ -280,19 +305,26 @@ TEST(SimulationRun, TheSameSeedGivesTheSameRealizationsAnotherSeedOthers)
 
 TEST(SimulationRun, CancelWhileComputingWritesNoFileAndTakesTheFinishedRealizations)
 {
-    SimulationTestProject project;
-    project.Settings().m_nNumSimulations = 3;
-    AddTwoComposites();
-    // The run is at realization 3 once two are written, and says so at the latest
-    // when the last is written, before the realizations are merged.
-    WatchedInteraction& script =
-        WatchStep("Simulation 3/3 - computing", [](WatchedInteraction& self) { self.PressEscape(); });
-    project.Run();
+    for (const FilesPlace& place : kFilesPlaces)
+    {
+        SCOPED_TRACE(place.pszName);
+        ResetTestGlobals();
+        const RealizationFilesForTest files(place.bUnnamed);
+        SimulationTestProject project;
+        project.Settings().m_nNumSimulations = 3;
+        AddTwoComposites();
+        // The run is at realization 3 once two are written, and says so at the latest
+        // when the last is written, before the realizations are merged.
+        WatchedInteraction& script =
+            WatchStep("Simulation 3/3 - computing", [](WatchedInteraction& self) { self.PressEscape(); });
+        project.Run();
 
-    EXPECT_FALSE(g_simulationWrapper.isSimulationDone());
-    EXPECT_TRUE(script.ShellOpens().empty());
-    // Neither the output nor realization 1 nor the run's folder is left.
-    EXPECT_EQ(project.Dir().Entries(), std::vector<std::string>{});
+        EXPECT_FALSE(g_simulationWrapper.isSimulationDone());
+        EXPECT_TRUE(script.ShellOpens().empty());
+        // Neither the output nor realization 1 nor the run's folder is left.
+        EXPECT_EQ(project.Dir().Entries(), std::vector<std::string>{});
+        EXPECT_TRUE(OpenRealizationFiles().empty());
+    }
 }
 
 TEST(SimulationRun, CancelWhileMergingWritesTheRowsWithoutTheRunStatistics)
@@ -316,39 +348,107 @@ TEST(SimulationRun, ARealizationThatCannotBeReadBackStopsTheRunWithoutRows)
     struct Case
     {
         const char* pszName;
-        std::function<void(const std::filesystem::path&)> damage;
+        std::function<void(int fd)> damage;
     };
     const Case cases[] = {
-        {"removed", [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
+        // The descriptor now leads where nothing can be read, as after a read error of the disk.
+        {"reads fail",
+         [](int fd)
+         {
+             const int nWriteOnly = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+             ASSERT_GE(nWriteOnly, 0);
+             ASSERT_EQ(::dup2(nWriteOnly, fd), fd);
+             ::close(nWriteOnly);
+         }},
         // Rows are matched by their block: a row of another block is no row of this one.
         {"rows of other blocks",
-         [](const std::filesystem::path& file)
+         [](int fd)
          {
-             std::string text = TempDir::Read(file.string());
+             std::string text = OpenRealizationFile{fd, {}}.Text();
              text.replace(text.find("\n0,0,0,"), 7, "\n1,0,0,");
-             std::ofstream(file, std::ios::binary) << text;
+             ASSERT_EQ(::pwrite(fd, text.data(), text.size(), 0), static_cast<ssize_t>(text.size()));
          }},
-        {"cut short", [](const std::filesystem::path& file)
-         { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }},
+        {"cut short",
+         [](int fd)
+         {
+             struct stat info
+             {
+             };
+             ASSERT_EQ(::fstat(fd, &info), 0);
+             ASSERT_EQ(::ftruncate(fd, info.st_size / 2), 0);
+         }},
     };
-    for (const Case& c : cases)
+    for (const FilesPlace& place : kFilesPlaces)
     {
-        SCOPED_TRACE(c.pszName);
-        ResetTestGlobals();
-        SimulationTestProject project;
-        project.Settings().m_nNumSimulations = 2;
-        AddTwoComposites();
-        WatchedInteraction& script = WatchStep("Computing Statistics", [&](WatchedInteraction&)
-                                               { c.damage(RealizationFile(project, 2)); });
-        project.Run();
-        EXPECT_FALSE(g_simulationWrapper.isSimulationDone());
-        ASSERT_EQ(script.Messages().size(), 1u);
-        EXPECT_TRUE(script.Messages()[0].strText.str().starts_with("Error Reading File "))
-            << script.Messages()[0].strText.str();
-        EXPECT_FALSE(std::filesystem::exists(project.OutputPath().str()));
-        EXPECT_TRUE(script.ShellOpens().empty());
-        EXPECT_EQ(project.LeftFolders(), 0);
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(place.pszName) + ", " + c.pszName);
+            ResetTestGlobals();
+            const RealizationFilesForTest files(place.bUnnamed);
+            SimulationTestProject project;
+            project.Settings().m_nNumSimulations = 2;
+            AddTwoComposites();
+            std::vector<std::string> entriesWhileMerging;
+            std::filesystem::path damaged;
+            WatchedInteraction& script = WatchStep("Computing Statistics",
+                                                   [&](WatchedInteraction&)
+                                                   {
+                                                       entriesWhileMerging = project.Dir().Entries();
+                                                       const auto open = OpenRealizationFiles();
+                                                       ASSERT_EQ(open.size(), 2u);
+                                                       damaged = open[1].target;
+                                                       c.damage(open[1].fd);
+                                                   });
+            project.Run();
+            EXPECT_FALSE(g_simulationWrapper.isSimulationDone());
+            // Unnamed files leave no entry, not even while the run reads them; an
+            // unnamed file is named by the path it would have had.
+            const std::filesystem::path dir = project.Dir().Path();
+            std::filesystem::path named = dir / "Simulation_2.csv";
+            if (place.bUnnamed)
+            {
+                EXPECT_EQ(entriesWhileMerging, std::vector<std::string>{});
+                EXPECT_EQ(damaged.parent_path(), dir);
+            }
+            else
+            {
+                ASSERT_EQ(entriesWhileMerging.size(), 1u);
+                EXPECT_TRUE(entriesWhileMerging[0].starts_with("Simulation_"));
+                named = dir / entriesWhileMerging[0] / "Simulation_2.csv";
+                EXPECT_EQ(damaged, named);
+            }
+            ASSERT_EQ(script.Messages().size(), 1u);
+            EXPECT_EQ(script.Messages()[0].strText.str(),
+                      "Error Reading File " + named.string() + "\nThe simulation was stopped.");
+            EXPECT_TRUE(script.ShellOpens().empty());
+            EXPECT_EQ(project.Dir().Entries(), std::vector<std::string>{});
+            EXPECT_TRUE(OpenRealizationFiles().empty());
+        }
     }
+}
+
+// Every realization keeps its file open through the run: a run of more
+// realizations than the soft limit of descriptors allows still runs.
+TEST(SimulationRun, MoreRealizationsThanTheSoftLimitOfDescriptorsStillRun)
+{
+    constexpr LONG kRealizations = 300;
+    const DescriptorLimit limit(64);
+    if (limit.Former().rlim_max != RLIM_INFINITY && limit.Former().rlim_max < 1024)
+        GTEST_SKIP() << "the hard limit of descriptors leaves no room for the run";
+    SimulationTestProject project;
+    SetNodeGrid(project.Settings().m_simulationGrid, 3, 3, 1, 1.0);
+    project.Settings().m_nNumSimulations = kRealizations;
+    AddTwoComposites();
+    size_t nOpenWhileMerging = 0;
+    WatchStep("Computing Statistics",
+              [&](WatchedInteraction&) { nOpenWhileMerging = OpenRealizationFiles().size(); });
+    project.Run();
+    ASSERT_TRUE(g_simulationWrapper.isSimulationDone());
+    EXPECT_EQ(nOpenWhileMerging, static_cast<size_t>(kRealizations));
+    const SimulationOutput output = ReadSimulationOutput(project.OutputPath());
+    ASSERT_EQ(output.rows.size(), 9u);
+    EXPECT_EQ(output.rows[0].size(), 6u + kRealizations + 5u);
+    EXPECT_EQ(project.Dir().Entries(), std::vector<std::string>{"output.csv"});
 }
 
 TEST(SimulationRun, RefusesBeforeWritingAnyFileWhatCannotRun)
@@ -582,21 +682,30 @@ TEST(SimulationRun, ReblockedValuesAreTheMeansOfTheirNodes)
 
 TEST(SimulationRun, NoFileOfTheUsersIsTouchedAndAFolderThatCannotBeMadeStopsTheRun)
 {
-    SimulationTestProject project;
-    AddTwoComposites();
-    const CString strUsers = project.Dir().Write("Simulation_1.csv", "the user's own file\n");
-    project.Run();
-    ASSERT_TRUE(g_simulationWrapper.isSimulationDone());
-    EXPECT_EQ(TempDir::Read(strUsers), "the user's own file\n");
-    EXPECT_EQ(project.LeftFolders(), 0);
-    const std::string strOutput = TempDir::Read(project.OutputPath());
+    for (const FilesPlace& place : kFilesPlaces)
+    {
+        SCOPED_TRACE(place.pszName);
+        ResetTestGlobals();
+        const RealizationFilesForTest files(place.bUnnamed);
+        SimulationTestProject project;
+        AddTwoComposites();
+        const CString strUsers = project.Dir().Write("Simulation_1.csv", "the user's own file\n");
+        project.Run();
+        ASSERT_TRUE(g_simulationWrapper.isSimulationDone());
+        EXPECT_EQ(TempDir::Read(strUsers), "the user's own file\n");
+        EXPECT_EQ(project.Dir().Entries(), (std::vector<std::string>{"Simulation_1.csv", "output.csv"}));
+        const std::string strOutput = TempDir::Read(project.OutputPath());
 
-    g_projectSettings.m_strWorkingDirectory = project.Dir().File("no such folder");
-    project.Run();
-    // The failed run leaves the completed one's output and statistics.
-    EXPECT_TRUE(g_simulationWrapper.isSimulationDone());
-    const auto& messages = ScriptedInteraction::Installed().Messages();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].strText.str().starts_with("Error Creating Folder ")) << messages[0].strText.str();
-    EXPECT_EQ(TempDir::Read(project.OutputPath()), strOutput);
+        // Neither unnamed files nor a folder can be made where there is no folder.
+        g_projectSettings.m_strWorkingDirectory = project.Dir().File("no such folder");
+        project.Run();
+        // The failed run leaves the completed one's output and statistics.
+        EXPECT_TRUE(g_simulationWrapper.isSimulationDone());
+        const auto& messages = ScriptedInteraction::Installed().Messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].strText.str(), "Error Creating Folder " +
+                                                 project.Dir().File("no such folder").str() +
+                                                 "/Simulation_XXXXXX\nThe simulation was stopped.");
+        EXPECT_EQ(TempDir::Read(project.OutputPath()), strOutput);
+    }
 }

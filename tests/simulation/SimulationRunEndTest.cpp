@@ -1,21 +1,23 @@
 // How a simulation run ends and what it leaves. Only a completed run replaces
 // the output file, the statistics text and the done flag; a run cancelled,
 // failed or unwound by an exception leaves each of them as the last completed
-// run left it, and takes its own folder of realizations with it. The status
+// run left it, and takes its own realization files with it. The status
 // bar says how the run ended.
 #include "simulation/CSimulationWrapper.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestGlobals.h"
+#include "support/core/RunRealizationFiles.h"
 #include "support/core/SimulationTestProject.h"
 #include "support/platform/ScriptedInteraction.h"
 #include "support/platform/WatchedInteraction.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -35,9 +37,9 @@ const RunOutput kRunOutputs[] = {
          return g_simulationWrapper.getStatisticsText().str() +
                 (g_simulationWrapper.isSimulationDone() ? "\n(done)" : "\n(not done)");
      }},
-    // The working directory holds the output and nothing else: no folder of
-    // realizations, no temporary of the output.
-    {"realization folder",
+    // The working directory holds the output and nothing else: no realization
+    // file or folder, no temporary of the output.
+    {"working directory",
      [](const SimulationTestProject& project)
      {
          std::string strNames;
@@ -111,11 +113,11 @@ const Ending kEndings[] = {
      [](SimulationTestProject& project, int, size_t)
      {
          WatchStep("Computing Statistics",
-                   [&project](WatchedInteraction&)
+                   [](WatchedInteraction&)
                    {
-                       for (const auto& entry : std::filesystem::directory_iterator(project.Dir().Path()))
-                           if (entry.is_directory())
-                               std::filesystem::remove(entry.path() / "Simulation_2.csv");
+                       const std::vector<OpenRealizationFile> files = OpenRealizationFiles();
+                       ASSERT_EQ(files.size(), 3u);
+                       ASSERT_EQ(::ftruncate(files[1].fd, 0), 0);
                    });
          project.Run();
      },

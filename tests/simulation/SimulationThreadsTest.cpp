@@ -7,6 +7,7 @@
 #include "simulation/CSimulationWrapper.h"
 #include "support/TestGlobals.h"
 #include "support/core/BlockRunProject.h"
+#include "support/core/RunRealizationFiles.h"
 #include "support/core/SimulationTestProject.h"
 #include "support/platform/ScriptedInteraction.h"
 #include "support/platform/WatchedInteraction.h"
@@ -14,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -45,11 +45,9 @@ RunResult RunOnThreads(SimulationTestProject& project, unsigned nThreads)
     WatchStep("Computing Statistics",
               [&](WatchedInteraction&)
               {
-                  for (const auto& folder : std::filesystem::directory_iterator(project.Dir().Path()))
-                      if (folder.is_directory())
-                          for (const auto& file : std::filesystem::directory_iterator(folder.path()))
-                              result.realizations[file.path().filename().string()] =
-                                  TempDir::Read(file.path().string());
+                  const std::vector<OpenRealizationFile> files = OpenRealizationFiles();
+                  for (size_t r = 0; r < files.size(); ++r)
+                      result.realizations["Simulation_" + std::to_string(r + 1) + ".csv"] = files[r].Text();
               });
     project.Run();
     EXPECT_TRUE(g_simulationWrapper.isSimulationDone());
@@ -243,7 +241,7 @@ TEST(SimulationThreads, RealizationsDrawOncePerNodeAndOncePerSimulatedNode)
 
 // Escape while the nodes that draw are counted, while the realizations' starts
 // are found and while the threads simulate the realizations: the run stops with
-// its folder of realizations gone, and the output, the statistics text and the
+// its realization files gone, and the output, the statistics text and the
 // done flag stay those of the former run.
 TEST(SimulationThreads, EscapeBeforeTheMergeStopsEveryThreadAndKeepsTheFormerOutput)
 {
