@@ -71,15 +71,16 @@ void DrawBars(CDC& dc, const HistogramClasses& classes, const GraphMapping& mapp
     const INT_PTR nClasses = std::min<INT_PTR>(range.nClasses, classes.pFrequencies->GetSize());
     for (INT_PTR i = 0; i < nClasses; ++i)
     {
-        const double dLeft = range.dStart + static_cast<double>(i) * range.dWidth;
+        const double dLeft = range.Edge(static_cast<int>(i));
+        const double dRight = range.Edge(static_cast<int>(i) + 1);
         const double dFrequency = (*classes.pFrequencies)[i];
         if (dFrequency <= 0.0 && !classes.bDrawEmpty)
             continue;
         // A bar is left out whole rather than clipped at the window's sides.
-        if (!(mapping.dMinViewX <= dLeft && dLeft + range.dWidth <= dMaxViewX))
+        if (!(mapping.dMinViewX <= dLeft && dRight <= dMaxViewX))
             continue;
         const double dHeight = std::max(std::min(dFrequency, dMaxViewY), dBase);
-        dc.Rectangle(mapping.X(dLeft), mapping.Y(dHeight), mapping.X(dLeft + range.dWidth), mapping.Y(dBase));
+        dc.Rectangle(mapping.X(dLeft), mapping.Y(dHeight), mapping.X(dRight), mapping.Y(dBase));
     }
 }
 

@@ -34,14 +34,16 @@ int HistogramClassRange::ClassOf(double dValue) const
 HistogramClassRange LinearClassRange(const AssayInfo& assay)
 {
     const int nClasses = assay.m_nNbClasses;
-    return {assay.m_dHistMinValue, (assay.m_dHistMaxValue - assay.m_dHistMinValue) / nClasses, nClasses};
+    return {assay.m_dHistMinValue, (assay.m_dHistMaxValue - assay.m_dHistMinValue) / nClasses, nClasses,
+            assay.m_dHistMaxValue};
 }
 
 HistogramClassRange LogarithmicClassRange(const AssayInfo& assay)
 {
     const int nClasses = assay.m_nNbClasses;
     const double dLower = std::log(std::max(assay.m_dHistMinValue, kSmallestLogHistogramLimit));
-    return {dLower, (std::log(assay.m_dHistMaxValue) - dLower) / nClasses, nClasses};
+    const double dUpper = std::log(assay.m_dHistMaxValue);
+    return {dLower, (dUpper - dLower) / nClasses, nClasses, dUpper};
 }
 
 SampleMoments MomentsOf(const PowerSums& sums)

@@ -13,12 +13,18 @@ class AssayInfo;
 // below it starts them at its logarithm.
 inline constexpr double kSmallestLogHistogramLimit = 0.001;
 
-// nClasses classes of equal width from dStart.
+// nClasses classes of equal width from dStart to dEnd.
 struct HistogramClassRange
 {
     double dStart = 0.0;
     double dWidth = 0.0;
     int nClasses = 0;
+    double dEnd = 0.0;
+
+    // The lower edge of class k; the upper edge of the last class (k =
+    // nClasses) is dEnd itself, where dStart + nClasses x dWidth may come out
+    // above it when the width is not exact in binary.
+    double Edge(int k) const { return k >= nClasses ? dEnd : dStart + k * dWidth; }
 
     // The class of a value: values below the first class fall in it, values at
     // or above the last class's lower edge in the last one. With no width (every

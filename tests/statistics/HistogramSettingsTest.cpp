@@ -389,6 +389,77 @@ TEST(HistogramSettingsDrawing, LogarithmicBarsStartAtTheLogOfAThousandthAndDrawE
     EXPECT_EQ(lines[0].aPoints[1], (POINT{12000, 27200}));
 }
 
+namespace
+{
+// Histogram limits split into classes, with a view whose window is exactly
+// the range (in natural logarithms on the logarithmic scale).
+struct ClassRangeCase
+{
+    const char* pszName;
+    int nScale;
+    double dMin;
+    double dMax;
+    int nClasses;
+};
+
+// Where min + (classes - 1) x width + width comes out above the maximum, the
+// last class's right edge would lie outside the window.
+const ClassRangeCase kClassRangeCases[] = {
+    {"WidthOfAFifth", 0, 0.0, 3.0, 15},         // 2.8 + 0.2 = 3.0000000000000004
+    {"WidthOfATenth", 0, 0.9, 2.1, 12},         // 2.0 + 0.1 = 2.1000000000000005
+    {"WidthShortOfTheEnd", 0, 0.0, 2.1, 7},     // 1.8 + 0.3 = 2.0999999999999996
+    {"WidthOfTwenty", 0, 0.0, 100.0, 5},        // exact in binary
+    {"WidthOfAnEighth", 0, 0.0, 1.0, 8},        // exact in binary
+    {"LogarithmicPastTheEnd", 1, 1.0, 2.1, 11}, // 10 widths + one above ln 2.1
+    {"LogarithmicDecades", 1, 1.0, 1000.0, 3},
+};
+
+class HistogramClassEdges : public testing::TestWithParam<ClassRangeCase>
+{
+};
+} // namespace
+
+TEST_P(HistogramClassEdges, EveryClassIsDrawnAndTheLastEndsAtTheRangesMaximum)
+{
+    const ClassRangeCase& c = GetParam();
+    AssayInfo& assay = ShowSecondAssay(false, c.nScale);
+    assay.m_dHistMinValue = c.dMin;
+    assay.m_dHistMaxValue = c.dMax;
+    assay.m_nNbClasses = c.nClasses;
+    CArray<double, double>& frequencies =
+        c.nScale == 0 ? assay.m_aClassFrequencies : assay.m_aLogClassFrequencies;
+    frequencies.SetSize(c.nClasses);
+    for (int i = 0; i < c.nClasses; ++i)
+        frequencies[i] = 100.0 / c.nClasses;
+    const double dLow = c.nScale == 0 ? c.dMin : std::log(c.dMin);
+    const double dHigh = c.nScale == 0 ? c.dMax : std::log(c.dMax);
+
+    RecordingBackend rec;
+    CDC dc(rec);
+    // The window spans the frame's 26000 units; 100 % stands 26000 units high.
+    g_histogramSettings.DrawActiveHistogram(&dc, dLow, 0.0, dHigh, 100.0, (dHigh - dLow) / 26000,
+                                            100.0 / 26000, kOriginX, kOriginY, g_projectSettings);
+
+    const std::vector<RECT> bars = RectanglesDrawn(rec);
+    ASSERT_EQ(bars.size(), static_cast<size_t>(c.nClasses));
+    EXPECT_EQ(bars.front().left, kOriginX);
+    EXPECT_EQ(bars.back().right, kOriginX + 26000);
+    for (size_t i = 0; i < bars.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        // Class i's left edge lies i / classes of the frame along, rounded.
+        EXPECT_NEAR(bars[i].left, kOriginX + 26000.0 * static_cast<double>(i) / c.nClasses, 1.0);
+        if (i + 1 < bars.size())
+        {
+            EXPECT_EQ(bars[i].right, bars[i + 1].left);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(HistogramSettingsDrawing, HistogramClassEdges, testing::ValuesIn(kClassRangeCases),
+                         [](const testing::TestParamInfo<ClassRangeCase>& caseInfo)
+                         { return caseInfo.param.pszName; });
+
 TEST(HistogramSettingsDrawing, CumulativePointsOfTheThreeListsSitAtTheirProbabilities)
 {
     AssayInfo& assay = ShowSecondAssay(true, 0);
