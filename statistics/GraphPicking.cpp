@@ -62,11 +62,12 @@ std::optional<PickedClass> HistogramClassAt(const AssayInfo& assay, bool bLogari
     const INT_PTR nClasses = std::min<INT_PTR>(range.nClasses, frequencies.GetSize());
     for (INT_PTR k = 0; k < nClasses; ++k)
     {
-        const double dLower = range.dStart + static_cast<double>(k) * range.dWidth;
-        if (dLower <= dX && dX < dLower + range.dWidth)
+        const int nClass = static_cast<int>(k);
+        if (range.Edge(nClass) <= dX && dX < range.Edge(nClass + 1))
         {
+            // The frequencies are percentages of the scale's sample count.
             const double dFrequency = frequencies[k];
-            return PickedClass{static_cast<int>(k), static_cast<int>(std::lround(dFrequency * nSamples)),
+            return PickedClass{nClass, static_cast<int>(std::lround(dFrequency * nSamples / 100.0)),
                                dFrequency};
         }
     }

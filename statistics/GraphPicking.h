@@ -37,11 +37,11 @@ struct PickedClass
     double dFrequency = 0.0;
 };
 
-// The first histogram class whose span [lower, lower + width) holds dX, on the
-// regular scale or, with bLogarithmic, on the scale of natural logarithms (dX
-// is then a logarithm). Its samples are its relative frequency of the scale's
-// sample count, rounded: the frequencies are counts divided by that count. None
-// when no class holds dX.
+// The first histogram class whose span [lower edge, upper edge) holds dX, on
+// the regular scale or, with bLogarithmic, on the scale of natural logarithms
+// (dX is then a logarithm). Its samples are its relative frequency, in percent,
+// of the scale's sample count, rounded: the frequencies are counts x 100
+// divided by that count. None when no class holds dX.
 std::optional<PickedClass> HistogramClassAt(const AssayInfo& assay, bool bLogarithmic, double dX);
 
 // Among the composites shown on scattergram nScattergram in variant nVariant,

@@ -110,25 +110,25 @@ TEST_F(NearestLagTest, NothingQualifiesWithoutDirectionsOrPairs)
     EXPECT_FALSE(NearestLag(directions, 10, 1, g_projectSettings).has_value());
 }
 
-TEST(HistogramClassAt, FindsTheClassWhoseSpanHoldsTheValue)
+TEST(HistogramClassAt, ReportsTheClassWhoseSpanHoldsTheValueWithItsSampleCount)
 {
     AssayInfo assay;
     assay.m_dHistMinValue = 0.0;
     assay.m_dHistMaxValue = 10.0;
     assay.m_nNbClasses = 5; // width 2
     assay.m_nHistSamples = 49;
-    const double frequencies[5] = {1.0 / 49, 12.0 / 49, 20.0 / 49, 9.0 / 49, 7.0 / 49};
+    assay.m_nHistLogSamples = 7; // the logarithmic scale's own count plays no part here
+    // Percent of the 49 samples, as the histogram run stores them.
+    const int counts[5] = {1, 12, 20, 9, 7};
     assay.m_aClassFrequencies.RemoveAll();
-    for (double f : frequencies)
-        assay.m_aClassFrequencies.Add(f);
+    for (int n : counts)
+        assay.m_aClassFrequencies.Add(n * 100.0 / 49);
     const struct
     {
         double x;
         int nClass; // -1: none
-        int nSamples;
     } cases[] = {
-        {0.0, 0, 1}, // 1/49 x 49 lies just below 1: the count is 1 all the same
-        {1.999, 0, 1}, {2.0, 1, 12}, {5.5, 2, 20}, {9.99, 4, 7}, {10.0, -1, 0}, {-0.01, -1, 0},
+        {0.0, 0}, {1.999, 0}, {2.0, 1}, {5.5, 2}, {7.0, 3}, {9.99, 4}, {10.0, -1}, {-0.01, -1},
     };
     for (const auto& c : cases)
     {
@@ -138,26 +138,29 @@ TEST(HistogramClassAt, FindsTheClassWhoseSpanHoldsTheValue)
         if (!picked)
             continue;
         EXPECT_EQ(picked->nClass, c.nClass);
-        EXPECT_EQ(picked->nSamples, c.nSamples);
-        EXPECT_EQ(picked->dFrequency, frequencies[c.nClass]);
+        EXPECT_EQ(picked->nSamples, counts[c.nClass]);
+        EXPECT_EQ(picked->dFrequency, assay.m_aClassFrequencies[c.nClass]);
     }
-    EXPECT_LT(1.0 / 49 * 49, 1.0); // the case the rounding is for
+    // The case the rounding is for: 9 x 100 / 49 of 49, over 100, lies just above 9.
+    EXPECT_NE(9 * 100.0 / 49 * 49 / 100, 9.0);
 }
 
-TEST(HistogramClassAt, LogarithmicScaleSpansEqualStepsOfTheLogarithm)
+TEST(HistogramClassAt, LogarithmicScaleSpansEqualStepsOfTheLogarithmAndCountsItsOwnSamples)
 {
     AssayInfo assay;
     assay.m_dHistMinValue = 1.0;
     assay.m_dHistMaxValue = std::exp(5.0);
     assay.m_nNbClasses = 5; // ln 1 = 0 to 5, width 1
+    assay.m_nHistSamples = 12;
     assay.m_nHistLogSamples = 10;
     assay.m_aLogClassFrequencies.RemoveAll();
-    for (double f : {0.1, 0.2, 0.3, 0.3, 0.1})
+    for (double f : {10.0, 20.0, 30.0, 30.0, 10.0})
         assay.m_aLogClassFrequencies.Add(f);
     const std::optional<PickedClass> picked = HistogramClassAt(assay, true, std::log(10.0)); // 2.30
     ASSERT_TRUE(picked.has_value());
     EXPECT_EQ(picked->nClass, 2);
-    EXPECT_EQ(picked->nSamples, 3);
+    EXPECT_EQ(picked->nSamples, 3); // 30 % of the 10 logarithms
+    EXPECT_EQ(picked->dFrequency, 30.0);
     EXPECT_FALSE(HistogramClassAt(assay, true, -0.5).has_value());
 
     // A lower limit below 0.001 starts the classes at ln 0.001.
@@ -166,6 +169,7 @@ TEST(HistogramClassAt, LogarithmicScaleSpansEqualStepsOfTheLogarithm)
     const std::optional<PickedClass> low = HistogramClassAt(assay, true, std::log(0.002));
     ASSERT_TRUE(low.has_value());
     EXPECT_EQ(low->nClass, 0);
+    EXPECT_EQ(low->nSamples, 1);
     EXPECT_FALSE(HistogramClassAt(assay, true, std::log(0.0005)).has_value());
 }
 

@@ -64,6 +64,16 @@ protected:
                       static_cast<int>(std::lround(ly * v.height() / 32000.0)));
     }
 
+    // The composites whose Cu lies in [dLow, dHigh), counted from the table imported.
+    static int CuCompositesWithin(double dLow, double dHigh)
+    {
+        int nCount = 0;
+        for (int i = 0; i < 10; ++i)
+            for (int j = 0; j < 10; ++j)
+                nCount += dLow <= CuAt(i, j) && CuAt(i, j) < dHigh ? 1 : 0;
+        return nCount;
+    }
+
     // The messages a double-click at the pixel showed.
     std::vector<CString> DoubleClick(QPoint point) const
     {
@@ -207,16 +217,33 @@ TEST_F(GraphInteraction, DoubleClickReportsTheLagClassOrSampleUnderTheMouse)
         d.m_aVisible[0] = FALSE;
     EXPECT_TRUE(DoubleClick(PixelOf(lag.m_dX, lag.m_dY)).empty());
 
-    // The histogram class under the mouse, in the middle of the fourth class.
+    // The histogram class under the mouse, in the middle of the fourth class,
+    // with the count of its composites: Cu from 0.95 to 2.15 in 15 classes of
+    // 0.08, the fourth 1.19 .. 1.27, on both scales.
+    AssayInfo& cu = g_projectSettings.m_aAssays[0];
+    cu.m_dHistMinValue = 0.95;
+    cu.m_dHistMaxValue = 2.15;
+    cu.m_nNbClasses = 15;
+    ASSERT_TRUE(Command(ID_HISTOGRAMS_CALCULATE));
     Show("Histogram");
-    const AssayInfo& cu = g_projectSettings.m_aAssays[0];
-    const double dWidth = (cu.m_dHistMaxValue - cu.m_dHistMinValue) / cu.m_nNbClasses;
-    messages = DoubleClick(PixelOf(cu.m_dHistMinValue + 3.5 * dWidth, 0.0));
+    ASSERT_EQ(cu.m_nHistSamples, 100);
+    messages = DoubleClick(PixelOf(0.95 + 3.5 * 0.08, 0.0));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].str(),
-              Printed("Class #: %d\n Number of Samples: %d\n Relative Freq: %.2f", 4,
-                      static_cast<int>(std::lround(cu.m_aClassFrequencies[3] * cu.m_nHistSamples)),
-                      cu.m_aClassFrequencies[3]));
+    EXPECT_EQ(messages[0].str(), Printed("Class #: %d\n Number of Samples: %d\n Relative Freq: %.2f", 4,
+                                         CuCompositesWithin(1.19, 1.27), cu.m_aClassFrequencies[3]));
+    EXPECT_EQ(CuCompositesWithin(1.19, 1.27), 8);
+    // The logarithmic classes span equal steps of ln Cu from ln 0.95 to ln 2.15.
+    Frame().m_pDisplayCombo->setCurrentIndex(Frame().m_pDisplayCombo->findText("Logarithmic"));
+    Frame().OnSelchangeVarioCombo();
+    Draw(View().width(), View().height());
+    const double dLogLow = std::log(0.95);
+    const double dLogWidth = (std::log(2.15) - dLogLow) / 15;
+    messages = DoubleClick(PixelOf(dLogLow + 7.5 * dLogWidth, 0.0));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].str(), Printed("Class #: %d\n Number of Samples: %d\n Relative Freq: %.2f", 8,
+                                         CuCompositesWithin(std::exp(dLogLow + 7 * dLogWidth),
+                                                            std::exp(dLogLow + 8 * dLogWidth)),
+                                         cu.m_aLogClassFrequencies[7]));
 
     // The scattergram sample nearest to the mouse.
     Show("Scattergram");

@@ -22,6 +22,9 @@
 class ThreeGraphsProject : public RunningMainWindow
 {
 protected:
+    // Cu of the composite at column i, row j of the grid: 1.00 .. 2.08 in steps of 0.02.
+    static double CuAt(int i, int j) { return 1.0 + 0.1 * i + 0.02 * j; }
+
     // Composites on a 10 x 10 grid, 10 apart: Cu grows along X, so that its
     // variogram rises with distance; Au follows Cu with a wobble.
     static std::string CompositeTable()
@@ -31,7 +34,7 @@ protected:
         for (int i = 0; i < 10; ++i)
             for (int j = 0; j < 10; ++j)
             {
-                const double cu = 1.0 + 0.1 * i + 0.02 * j;
+                const double cu = CuAt(i, j);
                 table << "S" << i << "_" << j << "," << 10 * i << "," << 10 * j << ",0," << cu << ","
                       << 2.0 * cu + 0.3 * std::sin(i * 1.7 + j) << "\n";
             }
