@@ -91,11 +91,12 @@ fuzz-corpus: build
 screenshot: build
 	bash tools/screenshot.sh $(BUILD_DIR)/main-window.png $(FILE)
 
-# Pictures of the four graphs of the demo project on a small and a large
-# screen, in $(BUILD_DIR)/graph-<graph>-<screen>.png.
+# Pictures of the four graphs of the demo project, the cumulative frequency
+# on both its scales, on a small and a large screen, in
+# $(BUILD_DIR)/graph-<graph>-<screen>.png.
 GRAPH_SCREENS ?= 1280x720 1600x1000
 graphs: build
-	for s in $(GRAPH_SCREENS); do for g in variogram histogram cumulative scattergram; do \
+	for s in $(GRAPH_SCREENS); do for g in variogram histogram cumulative cumulative-log scattergram; do \
 	    SCREEN=$$s VELTRIX_GRAPH=$$g bash tools/screenshot.sh $(BUILD_DIR)/graph-$$g-$$s.png examples/demo.vtd \
 	    || exit 1; done; done
 

@@ -4,7 +4,8 @@
 // Usage: veltrix_screenshot <picture.png> [project.vtd]
 // With VELTRIX_GRAPH set to variogram, histogram, cumulative or scattergram,
 // the view tool bar shows that graph of the first item, with the graph tool
-// bar shown beside it.
+// bar shown beside it; histogram-log and cumulative-log show the histogram
+// graphs in their logarithmic display.
 #include "app/CMainFrame.h"
 #include "app/CVeltrixApp.h"
 #include "app/CVeltrixDoc.h"
@@ -29,14 +30,20 @@ constexpr int kSettleMilliseconds = 1500;
 // The graph of VELTRIX_GRAPH, chosen as the graph-kind combo would choose it.
 void ChooseGraph()
 {
-    const QString graph = qEnvironmentVariable("VELTRIX_GRAPH");
+    QString graph = qEnvironmentVariable("VELTRIX_GRAPH");
     ProjectSettings& settings = g_projectSettings;
     if (graph == QStringLiteral("variogram"))
         settings.m_nGraphKind = 0;
-    else if (graph == QStringLiteral("histogram") || graph == QStringLiteral("cumulative"))
+    else if (graph.startsWith(QStringLiteral("histogram")) || graph.startsWith(QStringLiteral("cumulative")))
     {
+        const bool bLogarithmic = graph.endsWith(QStringLiteral("-log"));
+        if (bLogarithmic)
+            graph.chop(4);
+        if (graph != QStringLiteral("histogram") && graph != QStringLiteral("cumulative"))
+            return;
         settings.m_nGraphKind = 1;
         settings.m_nLastHistogram = graph == QStringLiteral("cumulative") ? 1 : 0;
+        settings.m_nLastHistogramScale = bLogarithmic ? 1 : 0;
     }
     else if (graph == QStringLiteral("scattergram"))
         settings.m_nGraphKind = 2;

@@ -148,24 +148,53 @@ void DrawLinearYLabels(AxisStyle& style, int nCount, int nOriginX, int nOriginY,
                    Formatted(pszFormat, dMin + i * dStep));
 }
 
-// The decade ticks of a logarithmic axis over the zoom extents, raised to at
-// least 0.001 and 0.01 so that no logarithm of 0 or less is taken: gives each
-// tick's offset along an axis of nLength units, its value and its place k in
-// the decade (1 to 10).
-template <class Tick> void ForEachDecadeTick(double dZoomMin, double dZoomMax, int nLength, Tick&& tick)
+// The smallest window of a logarithmic axis: no logarithm of 0 or less is taken.
+constexpr double kSmallestLogAxisLow = 0.001;
+constexpr double kSmallestLogAxisHigh = 0.01;
+
+// The decade ticks of a logarithmic axis whose window dMin .. dMax spans
+// nLength units: gives each tick's offset along the axis, its value and its
+// place k in the decade (1 to 10), from the decade that holds dMin to the one
+// that holds dMax. A window without a positive, finite width has no ticks.
+template <class Tick> void ForEachDecadeTick(double dMin, double dMax, int nLength, Tick&& tick)
 {
-    const double dMax = std::max(dZoomMax, 0.01);
-    const double dMin = std::max(dZoomMin, 0.001);
-    const int e1 = static_cast<int>(std::floor(std::log10(dMin)));
-    const int e2 = static_cast<int>(std::floor(std::log10(dMax)));
-    const int nDecades = std::abs(e2 - e1) + 1;
-    const double dFactor = nLength / (std::log10(dMax) - std::log10(dMin));
-    for (int d = 0; d < nDecades; ++d)
+    const double dLog10Min = std::log10(dMin);
+    const double dLog10Max = std::log10(dMax);
+    if (!std::isfinite(dLog10Min) || !std::isfinite(dLog10Max) || !(dLog10Max > dLog10Min))
+        return;
+    const int e1 = static_cast<int>(std::floor(dLog10Min));
+    const int e2 = static_cast<int>(std::floor(dLog10Max));
+    const double dFactor = nLength / (dLog10Max - dLog10Min);
+    for (int d = 0; d <= e2 - e1; ++d)
         for (int k = 1; k <= 10; ++k)
         {
             const double dValue = std::pow(10.0, e1 + d) * k;
-            tick(static_cast<int>((std::log10(dValue) - std::log10(dMin)) * dFactor), dValue, k);
+            tick(static_cast<int>((std::log10(dValue) - dLog10Min) * dFactor), dValue, k);
         }
+}
+
+// A logarithmic value axis over dMin .. dMax: a tick at every step of each
+// decade within the frame, with its grid line, and the decades themselves
+// labelled beside a longer tick.
+void DrawLogarithmicYAxis(AxisStyle& style, int nOriginX, int nOriginY, double dMin, double dMax, bool bGrid)
+{
+    const int h = style.TextHeight();
+    ForEachDecadeTick(dMin, dMax, nOriginY - kFrameTop,
+                      [&](int nOffset, double dValue, int k)
+                      {
+                          const int y = nOriginY - nOffset;
+                          if (y < kFrameTop || y > nOriginY)
+                              return;
+                          style.Line(nOriginX - 400, y, nOriginX, y);
+                          if (bGrid)
+                              style.Line(nOriginX, y, kFrameRight, y);
+                          if (k == 1)
+                          {
+                              style.Line(nOriginX - 400, y, nOriginX - 700, y);
+                              style.Text(nOriginX - 800, y - h / 2, TA_RIGHT | TA_TOP,
+                                         Formatted("%.4g", dValue));
+                          }
+                      });
 }
 
 // Linear value labels up the Y axis, each with its tick and grid line.
@@ -286,8 +315,12 @@ void CVeltrixView::DrawFrequencyGraphAxes(CDC* pDC)
     if (s.m_dZoomMaxX > 0)
         for (const double dPercent : dPercentages)
             placeProbability(1.0 - dPercent / 100.0);
-    const int nCount = LabelCount(m_nClientHeight, 50, 200, 400);
-    if (nCount >= 2)
+    // The logarithmic scale draws its points over the view's vertical window
+    // in decades, as the scattergram's logarithmic axes do.
+    if (s.m_nHistogramScale != 0)
+        DrawLogarithmicYAxis(style, m_nOriginX, m_nOriginY, std::max(m_dMinViewY, kSmallestLogAxisLow),
+                             m_dMaxViewY, h.m_bGridLines != 0);
+    else if (const int nCount = LabelCount(m_nClientHeight, 50, 200, 400); nCount >= 2)
         DrawLinearYAxis(style, nCount, m_nOriginX, m_nOriginY, m_dMinViewY, m_dMaxViewY,
                         kFrameWidth / (nCount - 1), "%.2f", h.m_bGridLines != 0);
     style.Text(m_nOriginX, kCaptionBottom, TA_LEFT | TA_BOTTOM, AssayName(s.m_nActiveItem / 2));
@@ -303,7 +336,6 @@ void CVeltrixView::DrawCorrelogramGraphAxes(CDC* pDC)
     AxisStyle style(*pDC, c.m_crAxes, c.m_crAxisText, c.m_lfAxis, c.m_lfTitle);
     DrawFrame(style, m_nOriginX, m_nOriginY);
     const int v = s.m_nActiveItem % 4;
-    const int hText = style.TextHeight();
     if (v < 2)
     {
         const int nCount = LabelCount(m_nClientWidth, 100, 300, 600);
@@ -318,7 +350,8 @@ void CVeltrixView::DrawCorrelogramGraphAxes(CDC* pDC)
         }
     }
     else
-        ForEachDecadeTick(s.m_dZoomMinX, s.m_dZoomMaxX, kFrameWidth,
+        ForEachDecadeTick(std::max(s.m_dZoomMinX, kSmallestLogAxisLow),
+                          std::max(s.m_dZoomMaxX, kSmallestLogAxisHigh), kFrameWidth,
                           [&](int nOffset, double dValue, int k)
                           {
                               const int x = m_nOriginX + nOffset;
@@ -342,22 +375,8 @@ void CVeltrixView::DrawCorrelogramGraphAxes(CDC* pDC)
                             (m_nOriginY - kFrameTop) / (nCount - 1), "%#03.3g", c.m_bGridLines != 0);
     }
     else
-        ForEachDecadeTick(s.m_dZoomMinY, s.m_dZoomMaxY, m_nOriginY - kFrameTop,
-                          [&](int nOffset, double dValue, int k)
-                          {
-                              const int y = m_nOriginY - nOffset;
-                              if (y < kFrameTop || y > m_nOriginY)
-                                  return;
-                              style.Line(m_nOriginX - 400, y, m_nOriginX, y);
-                              if (c.m_bGridLines)
-                                  style.Line(m_nOriginX, y, kFrameRight, y);
-                              if (k == 1)
-                              {
-                                  style.Line(m_nOriginX - 400, y, m_nOriginX - 700, y);
-                                  style.Text(m_nOriginX - 800, y - hText / 2, TA_RIGHT | TA_TOP,
-                                             Formatted("%.4g", dValue));
-                              }
-                          });
+        DrawLogarithmicYAxis(style, m_nOriginX, m_nOriginY, std::max(s.m_dZoomMinY, kSmallestLogAxisLow),
+                             std::max(s.m_dZoomMaxY, kSmallestLogAxisHigh), c.m_bGridLines != 0);
     const INT_PTR n = s.m_nActiveItem / 4;
     if (n >= 0 && n < c.m_aCorrelations.GetSize())
     {
