@@ -222,8 +222,8 @@ BOOL KrigeSettings::CheckSettingsForValidity(CString& szErrorText) const
     szErrorText.Empty();
     AppendScreeningFileCheck(m_nSampleScreeningType, szErrorText);
     AppendScreeningFileCheck(m_nBlockLimitsType, szErrorText);
-    // Opening for appending creates the output file when it is missing, as the run will.
-    if (m_strOutputBlockFile.IsEmpty() || OpenFile(m_strOutputBlockFile, "a") == nullptr)
+    // Only tried: a run that is refused, cancelled or fails leaves no output file it would have made.
+    if (m_strOutputBlockFile.IsEmpty() || !CanWriteFile(m_strOutputBlockFile))
         szErrorText += kMessageOutputFile;
     if (m_bSimpleKriging && m_strBlockFile.IsEmpty())
         szErrorText += kMessageBlockFile;

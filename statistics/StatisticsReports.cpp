@@ -42,9 +42,10 @@ void AppendPercentiles(CString& strText, const AssayInfo& assay)
 
 void AppendCells(CString& strText, const ProjectSettings& settings, int nAssay)
 {
+    // The cell's m_aVariance holds the standard deviation once the run is done.
     strText.AppendFormat(
-        "\n\nRelative Variogram Cell Data for %s\n  IX   IY   IZ   #Samples         Mean      "
-        "Variance",
+        "\n\nRelative Variogram Cell Data for %s\n  IX   IY   IZ   #Samples         Mean     "
+        "Std. Dev.",
         AssayName(settings, nAssay));
     const int nx = settings.m_nNbCellsX;
     const int ny = settings.m_nNbCellsY;

@@ -93,6 +93,11 @@ void CPropertySheet::ShowButtonsOfMode()
     m_pBackButton->setVisible(m_bWizard);
     m_pNextButton->setVisible(m_bWizard);
     m_pFinishButton->setVisible(false);
+    // A wizard's own buttons leave Enter to the sheet, which presses Next or
+    // Finish: the focus stays on Back or Cancel after a step, and Enter there
+    // would go back or throw the wizard's work away.
+    for (QPushButton* pButton : {m_pBackButton, m_pNextButton, m_pFinishButton, m_pOkButton, m_pCancelButton})
+        pButton->setAutoDefault(!m_bWizard);
 }
 
 void CPropertySheet::SetWizardMode()

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <regex>
+#include <set>
 
 namespace
 {
@@ -150,4 +152,61 @@ TEST_F(KrigeCommand, TheStatusBarSaysHowTheRunEnded)
     EXPECT_EQ(ui.StatusTexts().back(), ("Kriging failed: " + strOutput + " was left as it was.").c_str());
     EXPECT_EQ(TempDir::Read(strOutput.c_str()), strFormer);
     EXPECT_EQ(g_krigeSettings.m_bKrigingDone, 0);
+}
+
+// Krige with an output block file that does not exist yet: a run that is
+// cancelled, fails or is refused leaves the folder as it was.
+TEST_F(KrigeCommand, ARunThatDoesNotFinishLeavesNoNewOutputFile)
+{
+    UseDefinedNuggetProject();
+    // The log goes elsewhere, so that the output's folder holds only what the run leaves.
+    TempDir logDir;
+    g_projectSettings.m_strLogFile = logDir.File("project.log");
+    g_krigeSettings.m_strOutputBlockFile = m_dir.File("new.blk");
+    const auto listing = [this]
+    {
+        std::set<std::filesystem::path> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path()))
+            names.insert(entry.path().filename());
+        return names;
+    };
+    const struct
+    {
+        const char* pszStatus;
+        std::function<void()> krige;
+    } cases[] = {
+        {"Kriging cancelled: ",
+         [this]
+         {
+             ScriptedInteraction::Installed().PressEscapeAtPump(1);
+             Command(ID_KRIGE_RUN);
+         }},
+        {"Kriging failed: ",
+         [this]
+         {
+             FileSizeLimit limit(16);
+             Command(ID_KRIGE_RUN);
+         }},
+        // Last, as it spoils the settings.
+        {"Kriging cancelled: ",
+         [this]
+         {
+             g_krigeSettings.m_aVariograms[0].RemoveAll();
+             Command(ID_KRIGE_RUN);
+         }},
+    };
+    ScriptedInteraction& ui = ScriptedInteraction::Installed();
+    for (const auto& stopped : cases)
+    {
+        const std::set<std::filesystem::path> before = listing();
+
+        stopped.krige();
+
+        ASSERT_FALSE(ui.StatusTexts().empty());
+        EXPECT_EQ(ui.StatusTexts().back(),
+                  stopped.pszStatus + g_krigeSettings.m_strOutputBlockFile + " was left as it was.");
+        EXPECT_FALSE(std::filesystem::exists(g_krigeSettings.m_strOutputBlockFile.GetString()))
+            << stopped.pszStatus;
+        EXPECT_EQ(listing(), before) << stopped.pszStatus;
+    }
 }

@@ -80,6 +80,31 @@ TEST(ProjectWizard, NamesAreAddedOnceTrimmedAndInOrderAndFinishDefinesTheProject
     EXPECT_TRUE(later.doc.IsModified());
 }
 
+TEST(ProjectWizard, EnterAfterNextWasClickedFinishesTheProject)
+{
+    LaterNewDocument later;
+    bool bOnLastPage = false;
+    ModalDriver driver;
+    driver.Then<CNewProjectPropertySheet>(
+        [&](CNewProjectPropertySheet& wizard)
+        {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
+            WizardUser user(wizard);
+            user.EnterNames({"Cu", "Au"});
+            user.Click(ID_WIZNEXT);
+            bOnLastPage = user.CanPress(ID_WIZFINISH);
+            user.PressEnter();
+        });
+
+    EXPECT_TRUE(later.doc.OnNewDocument());
+    EXPECT_TRUE(driver.AllStepsRan());
+    EXPECT_TRUE(bOnLastPage);
+    EXPECT_EQ(g_projectSettings.m_bProjectOpen, 1);
+    EXPECT_EQ(g_projectSettings.m_nNbAssays, 2);
+    EXPECT_EQ(ColumnNames(),
+              (std::vector<CString>{"Name", "X Coordinate", "Y Coordinate", "Z Coordinate", "Cu", "Au"}));
+}
+
 TEST(ProjectWizard, NextWithoutANameStaysAndRemoveTakesTheSelectedName)
 {
     ScriptedInteraction& ui = ScriptedInteraction::Installed();

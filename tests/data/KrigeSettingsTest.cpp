@@ -732,16 +732,15 @@ TEST_F(KrigeSettingsValidity, ListsEveryFailureInCheckOrder)
     EXPECT_EQ(Check(cokriging).first, std::string(kModel1) + kCokriging);
 }
 
-TEST_F(KrigeSettingsValidity, CreatesAMissingOutputFileEmptyAndKeepsAnExistingOne)
+TEST_F(KrigeSettingsValidity, LeavesAMissingOutputFileMissingAndAnExistingOneAsItWas)
 {
     ASSERT_FALSE(std::filesystem::exists(m_valid.m_strOutputBlockFile.str()));
     EXPECT_TRUE(Check(m_valid).second);
-    ASSERT_TRUE(std::filesystem::exists(m_valid.m_strOutputBlockFile.str()));
-    EXPECT_EQ(std::filesystem::file_size(m_valid.m_strOutputBlockFile.str()), 0u);
+    EXPECT_FALSE(std::filesystem::exists(m_valid.m_strOutputBlockFile.str()));
 
     std::ofstream(m_valid.m_strOutputBlockFile.GetString()) << "kept\n";
     EXPECT_TRUE(Check(m_valid).second);
-    EXPECT_EQ(std::filesystem::file_size(m_valid.m_strOutputBlockFile.str()), 5u);
+    EXPECT_EQ(TempDir::Read(m_valid.m_strOutputBlockFile), "kept\n");
 }
 
 TEST_F(KrigeSettingsValidity, ModelsMissingFromTheListCountAsEmpty)

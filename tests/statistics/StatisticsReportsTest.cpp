@@ -59,7 +59,7 @@ TEST(StatisticsReports, VariogramPageShowsEveryStructureOfTheModel)
     EXPECT_NE(text.find(lag), std::string::npos);
 }
 
-TEST(StatisticsReports, RelativeCellsWithSamplesAreListedZOutermost)
+TEST(StatisticsReports, RelativeCellsWithSamplesAreListedZOutermostWithTheirStandardDeviation)
 {
     ProjectSettings settings;
     ReportProject::Fill(settings);
@@ -76,14 +76,14 @@ TEST(StatisticsReports, RelativeCellsWithSamplesAreListedZOutermost)
     }
     settings.m_aCells[1].m_aNbSamples[0] = 3; // x 2, z 1
     settings.m_aCells[1].m_aMean[0] = 0.5;
-    settings.m_aCells[1].m_aVariance[0] = 0.25;
-    settings.m_aCells[2].m_aNbSamples[0] = 7; // x 1, z 2
+    settings.m_aCells[1].m_aVariance[0] = 0.25; // the run leaves the standard deviation here
+    settings.m_aCells[2].m_aNbSamples[0] = 7;   // x 1, z 2
     settings.m_aCells[2].m_aMean[0] = 2.0;
     const std::string text = VariogramStatisticsText(settings).str();
     EXPECT_NE(
         text.find(
-            "\n\nRelative Variogram Cell Data for Copper\n  IX   IY   IZ   #Samples         Mean      "
-            "Variance\n   2    1    1          3     0.500000      0.250000\n   1    1    2          7  "
+            "\n\nRelative Variogram Cell Data for Copper\n  IX   IY   IZ   #Samples         Mean     "
+            "Std. Dev.\n   2    1    1          3     0.500000      0.250000\n   1    1    2          7  "
             "   2.000000      0.000000\n\nModelled"),
         std::string::npos);
 }

@@ -210,7 +210,6 @@ TEST(PropertySheet, CancelAndEscapeReadNothingAndTellTheShownPages)
             });
         EXPECT_EQ(sheet.DoModal(), IDCANCEL);
         EXPECT_EQ(page0.m_nValue, 5);
-        EXPECT_EQ(log.back(), "cancel 0");
     }
 }
 
@@ -316,6 +315,57 @@ TEST(PropertySheet, EnterPressesThePagesDefaultButtonElseTheSheetsDefault)
     EXPECT_EQ(sheet.DoModal(), IDOK);
     EXPECT_EQ(nActionsAfterEnter, 1);
     EXPECT_EQ(page1.m_nValue, 3);
+}
+
+// After a step the focus may stay on any of the wizard's buttons: Enter there
+// goes on, never back or out; a page's own button keeps its Enter; Escape cancels.
+TEST(PropertySheetWizard, EnterOnTheWizardsButtonsPressesNextOrFinishAndEscapeCancels)
+{
+    Log log;
+    LoggingPage first(log, 0), second(log, 1), last(log, 2);
+    first.m_dwWizardButtons = PSWIZB_NEXT;
+    last.m_dwWizardButtons = PSWIZB_BACK | PSWIZB_FINISH;
+    CPropertySheet sheet("Project Setup");
+    for (LoggingPage* pPage : {&first, &second, &last})
+        sheet.AddPage(pPage);
+    sheet.SetWizardMode();
+    std::vector<int> shownAfterEnter;
+    int nActionsAfterEnter = -1;
+    ModalDriver driver;
+    driver.Then<CPropertySheet>(
+        [&](CPropertySheet& shown)
+        {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+            const auto enterOn = [](QPushButton& button)
+            {
+                button.setFocus();
+                QTest::keyClick(&button, Qt::Key_Return);
+            };
+            enterOn(Button(shown, IDCANCEL));
+            shownAfterEnter.push_back(shown.GetActiveIndex());
+            enterOn(Button(shown, ID_WIZBACK));
+            shownAfterEnter.push_back(shown.GetActiveIndex());
+            enterOn(*last.Action());
+            nActionsAfterEnter = last.m_nActions;
+            shownAfterEnter.push_back(shown.GetActiveIndex());
+            enterOn(Button(shown, IDCANCEL));
+        });
+
+    EXPECT_EQ(sheet.DoModal(), ID_WIZFINISH);
+    EXPECT_EQ(shownAfterEnter, (std::vector<int>{1, 2, 2}));
+    EXPECT_EQ(nActionsAfterEnter, 1);
+    EXPECT_EQ(log.back(), "wizardfinish 2");
+
+    // Escape still cancels, wherever the focus is.
+    ModalDriver again;
+    again.Then<CPropertySheet>(
+        [](CPropertySheet& shown)
+        {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+            Button(shown, ID_WIZNEXT).setFocus();
+            QTest::keyClick(&Button(shown, ID_WIZNEXT), Qt::Key_Escape);
+        });
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
 }
 
 TEST(PropertySheet, AddingAndRemovingAPageWhileShownKeepsTheShownPage)

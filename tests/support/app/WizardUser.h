@@ -64,6 +64,18 @@ public:
         return names;
     }
     void Press(int nID) const { Find<QPushButton>(nID).click(); }
+    // Clicks the button with the mouse, which also gives it the focus.
+    void Click(int nID) const
+    {
+        QPushButton& button = Find<QPushButton>(nID);
+        QTest::mouseClick(&button, Qt::LeftButton, Qt::NoModifier, button.rect().center());
+    }
+    // Enter where the focus is.
+    void PressEnter() const
+    {
+        QWidget* pFocus = m_wizard.focusWidget();
+        QTest::keyClick(pFocus ? pFocus : &m_wizard, Qt::Key_Return);
+    }
     void Choose(int nRadioID) const { Find<QRadioButton>(nRadioID).click(); }
     bool IsChecked(int nRadioID) const { return Find<QRadioButton>(nRadioID).isChecked(); }
     bool CanPress(int nID) const
