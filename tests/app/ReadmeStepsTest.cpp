@@ -5,7 +5,7 @@
 #include "app/CMainFrame.h"
 #include "app/Resource.h"
 #include "platform/qt/FrameworkIds.h"
-#include "support/TempDir.h"
+#include "support/app/ReadmeText.h"
 #include "support/app/RunningMainWindow.h"
 
 #include <gtest/gtest.h>
@@ -33,18 +33,6 @@ QString ShownText(const QString& text)
         shown += text[i];
     }
     return shown.simplified();
-}
-
-// The section of the README under the heading given, up to the next heading of its level.
-QString ReadmeSection(const QString& heading)
-{
-    const QString readme =
-        QString::fromStdString(TempDir::Read(CString(std::string(VELTRIX_FIXTURES) + "/../../README.md")));
-    const qsizetype nStart = readme.indexOf(QStringLiteral("\n## ") + heading + QLatin1Char('\n'));
-    if (nStart < 0)
-        return {};
-    const qsizetype nEnd = readme.indexOf(QStringLiteral("\n## "), nStart + 1);
-    return readme.mid(nStart, nEnd < 0 ? -1 : nEnd - nStart);
 }
 
 // The "Menu > Command" paths written in bold in a text, the line breaks of

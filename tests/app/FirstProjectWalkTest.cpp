@@ -1,0 +1,527 @@
+// The README's first project walked through the main window as its reader
+// does it, step by step and with the README's own values: each value typed is
+// one the step gives, and each step ends as the step says, so that a step that
+// can no longer be done as written fails here rather than leaving a newcomer
+// stuck.
+#include "app/Resource.h"
+#include "data/CompositeSet.h"
+#include "data/KrigeSettings.h"
+#include "data/ProjectSettings.h"
+#include "dialogs/analysis/CCorrelogramCorrelationPage.h"
+#include "dialogs/analysis/CCorrelogramPropertySheet.h"
+#include "dialogs/analysis/CHistogramAssayPage.h"
+#include "dialogs/analysis/CHistogramPropertySheet.h"
+#include "dialogs/analysis/CSettingsAssayPage.h"
+#include "dialogs/analysis/CSettingsDirectionPage.h"
+#include "dialogs/analysis/CSettingsPropertySheet.h"
+#include "dialogs/analysis/CSettingsVariogramPage.h"
+#include "dialogs/estimation/CSimulationVariablePage.h"
+#include "dialogs/project/CInformationPage.h"
+#include "support/app/EstimationSheetUser.h"
+#include "support/app/ReadmeText.h"
+#include "support/app/RunningMainWindow.h"
+#include "support/core/SimulationTestProject.h"
+
+#include <gtest/gtest.h>
+
+#include <QTableWidget>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace
+{
+// A value a step gives: the cell of a table's row and column, or a field's
+// value written after its label ("Label `value`"), or a name written alone.
+struct Given
+{
+    const char* pszRow;    // the row's first cell, or the label; null for a name
+    const char* pszColumn; // null for a labelled or a named value
+    const char* pszValue;
+};
+
+// The values of one README step, as the test types them.
+class Step
+{
+public:
+    Step(int nNumber, std::vector<Given> given) : m_nNumber(nNumber), m_given(std::move(given)) {}
+
+    // The value in that row and column (or after that label).
+    const char* operator()(const char* pszRow, const char* pszColumn = nullptr) const
+    {
+        for (const Given& given : m_given)
+            if (given.pszRow && std::string(given.pszRow) == pszRow &&
+                (given.pszColumn ? pszColumn && std::string(given.pszColumn) == pszColumn : !pszColumn))
+                return given.pszValue;
+        throw std::logic_error(std::string("no value for ") + pszRow);
+    }
+    // The nth name the step gives alone.
+    const char* Named(size_t n) const
+    {
+        for (const Given& given : m_given)
+            if (!given.pszRow && n-- == 0)
+                return given.pszValue;
+        throw std::logic_error("no such name");
+    }
+    // The row's values in the X, Y and Z columns.
+    AxisTexts Axes(const char* pszRow) const
+    {
+        return {(*this)(pszRow, "X"), (*this)(pszRow, "Y"), (*this)(pszRow, "Z")};
+    }
+
+    // Every value is in the README's step as the step writes it.
+    void ExpectInReadme() const
+    {
+        const QString strStep = NumberedStep(ReadmeSection(QStringLiteral("First project")), m_nNumber);
+        ASSERT_FALSE(strStep.isEmpty()) << "the README has no step " << m_nNumber;
+        const QString strProse = strStep.simplified();
+        for (const Given& given : m_given)
+        {
+            const QString strValue = QString::fromUtf8(given.pszValue);
+            if (given.pszColumn)
+            {
+                const QString strCell =
+                    TableCell(strStep, QString::fromUtf8(given.pszRow), QString::fromUtf8(given.pszColumn));
+                EXPECT_EQ(strCell.toStdString(), given.pszValue)
+                    << "step " << m_nNumber << ", row " << given.pszRow << ", column " << given.pszColumn;
+                continue;
+            }
+            QString strWritten = QLatin1Char('`') + strValue + QLatin1Char('`');
+            if (given.pszRow)
+                strWritten = QString::fromUtf8(given.pszRow) + QLatin1Char(' ') + strWritten;
+            EXPECT_TRUE(strProse.contains(strWritten))
+                << "step " << m_nNumber << " does not give " << strWritten.toStdString();
+        }
+    }
+
+private:
+    int m_nNumber;
+    std::vector<Given> m_given;
+};
+
+// The twelve steps' values.
+const Step kNewProject(1, {{nullptr, nullptr, "Cu"}, {nullptr, nullptr, "Au"}});
+const Step kImport(2, {{nullptr, nullptr, "composites.csv"}});
+const Step kDirections(3, {{"Major", "Azimuth", "30"},
+                           {"Major", "Dip", "0"},
+                           {"Major", "Tolerance", "30"},
+                           {"Major", "Lag Distance", "25"},
+                           {"Major", "Number of Steps", "12"},
+                           {"Minor", "Azimuth", "120"},
+                           {"Minor", "Dip", "0"},
+                           {"Minor", "Tolerance", "30"},
+                           {"Minor", "Lag Distance", "25"},
+                           {"Minor", "Number of Steps", "12"},
+                           {"Vertical", "Azimuth", "0"},
+                           {"Vertical", "Dip", "90"},
+                           {"Vertical", "Tolerance", "20"},
+                           {"Vertical", "Lag Distance", "5"},
+                           {"Vertical", "Number of Steps", "15"}});
+const char* const kDirectionNames[] = {"Major", "Minor", "Vertical"};
+const Step kModel(5, {{"1", "Type", "Nugget"},
+                      {"1", "C", "0.1006"},
+                      {"2", "Type", "Spherical"},
+                      {"2", "C", "0.4025"},
+                      {"2", "Max Range", "150"},
+                      {"2", "Mid Range", "75"},
+                      {"2", "Min Range", "75"},
+                      {"2", "Azimuth", "30"},
+                      {nullptr, nullptr, "Cu spherical"}});
+const Step kHistograms(6, {{"Cu", "Min Value", "0"},
+                           {"Cu", "Max Value", "7"},
+                           {"Cu", "# of Classes", "28"},
+                           {"Au", "Min Value", "0"},
+                           {"Au", "Max Value", "2"},
+                           {"Au", "# of Classes", "20"}});
+const Step kScattergram(7, {{"Variable #1", nullptr, "Cu"}, {"Variable #2", nullptr, "Au"}});
+const Step kKriging(8, {{"Variable To Krige", nullptr, "Cu"},
+                        {"Minimum Value", nullptr, "0"},
+                        {"Maximum Value", nullptr, "100"},
+                        {"Block Model Origin", "X", "1000"},
+                        {"Block Model Origin", "Y", "2000"},
+                        {"Block Model Origin", "Z", "305"},
+                        {"Block Size", "X", "50"},
+                        {"Block Size", "Y", "50"},
+                        {"Block Size", "Z", "10"},
+                        {"Block Discretization", "X", "2"},
+                        {"Block Discretization", "Y", "2"},
+                        {"Block Discretization", "Z", "2"},
+                        {"Starting Coordinates", "X", "1000"},
+                        {"Starting Coordinates", "Y", "2000"},
+                        {"Starting Coordinates", "Z", "305"},
+                        {"Ending Coordinates", "X", "1550"},
+                        {"Ending Coordinates", "Y", "2550"},
+                        {"Ending Coordinates", "Z", "395"},
+                        {"Major Axis", nullptr, "200"},
+                        {"Intermediate Axis", nullptr, "200"},
+                        {"Minor Axis", nullptr, "50"},
+                        {"Maximum Samples per Estimated Block", nullptr, "16"},
+                        {"Minimum Samples per Estimated Block", nullptr, "4"},
+                        {nullptr, nullptr, "Cu spherical"},
+                        {nullptr, nullptr, "cu.blk"}});
+const Step kNormalScores(10,
+                         {{"1", "Type", "Nugget"},
+                          {"1", "C", "0.2"},
+                          {"2", "Type", "Spherical"},
+                          {"2", "C", "0.8"},
+                          {"2", "Max Range", "150"},
+                          {"2", "Mid Range", "75"},
+                          {"2", "Min Range", "75"},
+                          {"2", "Azimuth", "30"},
+                          {nullptr, nullptr, "Cu normal scores"},
+                          {"Use specific seed of value to reproduce previous simulations:", nullptr, "69069"},
+                          {"Number of simulations to carry out:", nullptr, "2"},
+                          {"Grid Origin", "X", "1000"},
+                          {"Grid Origin", "Y", "2000"},
+                          {"Grid Origin", "Z", "305"},
+                          {"Node Spacing", "X", "50"},
+                          {"Node Spacing", "Y", "50"},
+                          {"Node Spacing", "Z", "10"},
+                          {"Starting Coordinates", "X", "1000"},
+                          {"Starting Coordinates", "Y", "2000"},
+                          {"Starting Coordinates", "Z", "305"},
+                          {"Ending Coordinates", "X", "1250"},
+                          {"Ending Coordinates", "Y", "2250"},
+                          {"Ending Coordinates", "Z", "315"},
+                          {"Major Axis", nullptr, "200"},
+                          {"Intermediate Axis", nullptr, "200"},
+                          {"Minor Axis", nullptr, "50"},
+                          {"Maximum Nb of Control points in Search Ellipsoid", nullptr, "16"},
+                          {"Minimum Nb of Control Points in Search Ellipsoid", nullptr, "4"},
+                          {"Maximum Nb of Simulated Nodes in Search Ellipsoid", nullptr, "8"}});
+const Step kSimulate(11, {{nullptr, nullptr, "cu-sim.csv"}});
+const Step kSaveAs(12, {{nullptr, nullptr, "first.vtd"}});
+
+class FirstProjectWalk : public RunningMainWindow
+{
+protected:
+    CString Output(const char* pszName) const { return m_dir.File(pszName); }
+
+    // The status-bar line shown last.
+    static std::string LastStatus()
+    {
+        const std::vector<CString>& texts = ScriptedInteraction::Installed().StatusTexts();
+        return texts.empty() ? std::string() : texts.back().str();
+    }
+
+    // The model of the shown variogram typed into the modelling window,
+    // component by component, and stored under its name.
+    void FitModel(const Step& step, const char* pszName) const
+    {
+        ASSERT_TRUE(Command(ID_VIEW_MODELLING));
+        CGraphModellingDialog& window = View().m_dlgModelling;
+        ASSERT_TRUE(window.isVisible());
+        using Window = CGraphModellingDialog;
+        for (const char* pszComponent : {"1", "2"})
+        {
+            if (std::string(pszComponent) != "1")
+                PressControl(window, Window::IDC_ADD);
+            const QString strType = QString::fromUtf8(step(pszComponent, "Type"));
+            ControlOf<QComboBox>(window, Window::IDC_TYPE).setCurrentText(strType);
+            ASSERT_EQ(ControlOf<QComboBox>(window, Window::IDC_TYPE).currentText(), strType);
+            const std::pair<int, const char*> fields[] = {{Window::IDC_SILL, "C"},
+                                                          {Window::IDC_MAX_RANGE, "Max Range"},
+                                                          {Window::IDC_MID_RANGE, "Mid Range"},
+                                                          {Window::IDC_MIN_RANGE, "Min Range"},
+                                                          {Window::IDC_AZIMUTH, "Azimuth"}};
+            for (const auto& [nID, pszColumn] : fields)
+                if (strType != "Nugget" || nID == Window::IDC_SILL)
+                    ControlOf<QLineEdit>(window, nID)
+                        .setText(QString::fromUtf8(step(pszComponent, pszColumn)));
+        }
+        StoreModelAs(window, pszName);
+        // The Modelling window closed.
+        ASSERT_TRUE(Command(ID_VIEW_MODELLING));
+    }
+
+    // Load Saved... on the shown Variograms page: the stored model's row clicked, Load.
+    static void LoadStoredModel(ModalDriver& driver, const char* pszName)
+    {
+        driver.Then<CVariogramRestoreDialog>(
+            [pszName](CVariogramRestoreDialog& library)
+            {
+                auto& list = ControlOf<QTableWidget>(library, CVariogramRestoreDialog::IDC_VARIOGRAM_LIST);
+                const QList<QTableWidgetItem*> rows =
+                    list.findItems(QString::fromUtf8(pszName), Qt::MatchExactly);
+                ASSERT_EQ(rows.size(), 1) << pszName;
+                list.selectRow(rows[0]->row());
+                PressLater(library, CVariogramRestoreDialog::IDC_LOADSAVE);
+            });
+    }
+
+    // The page of Options > Statistics Dialog... of that caption.
+    CString StatisticsPage(const char* pszCaption) const
+    {
+        CString strText;
+        ModalDriver driver;
+        driver.Then<CPropertySheet>(
+            [&strText, pszCaption](CPropertySheet& sheet)
+            {
+                for (int i = 0; i < sheet.GetPageCount(); ++i)
+                    if (sheet.GetPage(i)->GetCaption() == pszCaption)
+                        strText = static_cast<CInformationPage*>(sheet.GetPage(i))->m_strText;
+                sheet.EndDialog(IDOK);
+            });
+        EXPECT_TRUE(Command(ID_INFORMATION_DIALOG));
+        EXPECT_TRUE(driver.AllStepsRan());
+        return strText;
+    }
+
+    static std::vector<CString> StoredModelNames()
+    {
+        std::vector<CString> names;
+        for (const Variogram& model : g_projectSettings.m_aSavedVariograms)
+            names.push_back(model.m_strName);
+        return names;
+    }
+};
+
+// Chooses an entry of a list as its user does, by its shown text.
+void Choose(QComboBox& list, const char* pszText)
+{
+    const int nIndex = list.findText(QString::fromUtf8(pszText));
+    ASSERT_GE(nIndex, 0) << pszText;
+    list.setCurrentIndex(nIndex);
+    emit list.activated(nIndex);
+}
+} // namespace
+
+TEST_F(FirstProjectWalk, TheReadmeStepsMakeAProjectThatOpensAgainWhole)
+{
+    for (const Step* pStep : {&kNewProject, &kImport, &kDirections, &kModel, &kHistograms, &kScattergram,
+                              &kKriging, &kNormalScores, &kSimulate, &kSaveAs})
+        pStep->ExpectInReadme();
+    const ScriptedInteraction& ui = ScriptedInteraction::Installed();
+
+    // 1. File > New: the assays, 3D.
+    NewProject({kNewProject.Named(0), kNewProject.Named(1)});
+    ASSERT_EQ(g_projectSettings.m_nNbAssays, 2);
+
+    // 2. Composites > Import...: the demo's composites, No to the rotation.
+    const std::string strTable =
+        TempDir::Read(CString(std::string(VELTRIX_FIXTURES) + "/../../examples/composites.csv"));
+    ImportComposites(strTable, kImport.Named(0));
+    ASSERT_EQ(g_compositeSet.m_nNbComposites, 2880);
+    ASSERT_FALSE(ui.Messages().empty());
+    EXPECT_EQ(ui.Messages().back().strText, "2880 Composites Loaded");
+
+    // 3. Variograms > Variogram Settings...: the three directions, each added.
+    {
+        using enum CSettingsDirectionPage::ControlID;
+        ModalDriver driver;
+        driver.Then<CSettingsPropertySheet>(
+            [](CSettingsPropertySheet& sheet)
+            {
+                SheetUser user(sheet);
+                ShowTab(sheet, "Directions");
+                for (const char* pszName : kDirectionNames)
+                {
+                    user.TypeInCombo(IDC_NAME_COMBO, pszName);
+                    user.Type(IDC_AZIMUTH_EDIT, kDirections(pszName, "Azimuth"));
+                    user.Type(IDC_DIP_EDIT, kDirections(pszName, "Dip"));
+                    user.Type(IDC_TOLERANCE_EDIT, kDirections(pszName, "Tolerance"));
+                    user.Type(IDC_LAG_EDIT, kDirections(pszName, "Lag Distance"));
+                    user.Type(IDC_NBLAGS_EDIT, kDirections(pszName, "Number of Steps"));
+                    user.Click(IDC_ADD_BUTTON);
+                }
+                user.Press(IDOK);
+            });
+        ASSERT_TRUE(Command(ID_SETTINGS_PROJECT));
+        ASSERT_TRUE(driver.AllStepsRan());
+    }
+    ASSERT_EQ(g_projectSettings.m_aDirections.GetSize(), 3);
+
+    // 4. Variograms > Calculate Variograms.
+    ASSERT_TRUE(Command(ID_VARIOGRAMS_CREATEPAIRS));
+    ASSERT_EQ(g_projectSettings.m_bVariogramsCalculated, 1);
+    Draw();
+
+    // 5. View > Modelling Dialog: the Cu model, stored by name.
+    FitModel(kModel, kModel.Named(0));
+    ASSERT_EQ(StoredModelNames(), std::vector<CString>{kModel.Named(0)});
+    ASSERT_EQ(g_projectSettings.m_aSavedVariograms[0].m_aComponents.GetSize(), 2);
+
+    // 6. Histograms: each assay's range and classes; the cumulative frequency in the Assay list.
+    {
+        ModalDriver driver;
+        driver.Then<CHistogramPropertySheet>(
+            [](CHistogramPropertySheet& sheet)
+            {
+                SheetUser user(sheet);
+                ShowTab(sheet, "Assays");
+                for (const char* pszAssay : {"Cu", "Au"})
+                {
+                    Choose(user.Find<QComboBox>(CAssayListPage::IDC_ASSAY_COMBO), pszAssay);
+                    user.Type(CAssayListPage::IDC_MIN_EDIT, kHistograms(pszAssay, "Min Value"));
+                    user.Type(CAssayListPage::IDC_MAX_EDIT, kHistograms(pszAssay, "Max Value"));
+                    user.Type(CHistogramAssayPage::IDC_CLASSES_EDIT, kHistograms(pszAssay, "# of Classes"));
+                    EXPECT_TRUE(user.Find<QAbstractButton>(CHistogramAssayPage::IDC_CALC_CUMULATIVE_CHECK)
+                                    .isChecked());
+                }
+                user.Press(IDOK);
+            });
+        ASSERT_TRUE(Command(ID_SETTINGS_HISTOGRAM));
+        ASSERT_TRUE(driver.AllStepsRan());
+    }
+    ASSERT_TRUE(Command(ID_HISTOGRAMS_CALCULATE));
+    EXPECT_EQ(g_projectSettings.m_aAssays[0].m_nNbClasses, 28);
+    EXPECT_GE(Frame().m_pAssayCombo->findText("Cumulative Freq. Cu"), 0);
+
+    // 7. Scattergrams: Cu against Au, the correlation on the Statistics Dialog's Scattergram page.
+    {
+        ModalDriver driver;
+        driver.Then<CCorrelogramPropertySheet>(
+            [](CCorrelogramPropertySheet& sheet)
+            {
+                SheetUser user(sheet);
+                ShowTab(sheet, "Correlations");
+                Choose(user.Find<QComboBox>(CCorrelogramCorrelationPage::IDC_VARIABLE1_COMBO),
+                       kScattergram("Variable #1"));
+                Choose(user.Find<QComboBox>(CCorrelogramCorrelationPage::IDC_VARIABLE2_COMBO),
+                       kScattergram("Variable #2"));
+                user.Click(CCorrelogramCorrelationPage::IDC_ADD_BUTTON);
+                user.Press(IDOK);
+            });
+        ASSERT_TRUE(Command(ID_SETTINGS_CORRELOGRAM));
+        ASSERT_TRUE(driver.AllStepsRan());
+    }
+    ASSERT_TRUE(Command(ID_CORRELOGRAMS_CALCULATE));
+    EXPECT_NE(StatisticsPage("Scattergram").str().find("Correlation Coefficient   0.69"), std::string::npos);
+
+    // 8. Kriging > Kriging Settings, page by page.
+    {
+        ScriptedInteraction::Installed().QueueFileName(Output(kKriging.Named(1)));
+        ModalDriver driver;
+        driver.Then<CKrigingPropertySheet>(
+            [](CKrigingPropertySheet& sheet)
+            {
+                KrigingSheetUser user(sheet);
+                user.Click(CKrigeKrigingPage::IDC_ORDINARY_RADIO);
+                ASSERT_TRUE(ShowPage(user, sheet.m_variablePage));
+                ASSERT_EQ(user.Find<QComboBox>(CKrigeVariablePage::IDC_KRIGE_ASSAY_COMBO).itemText(0),
+                          kKriging("Variable To Krige"));
+                ChooseKrigedAssay(user, sheet, 0, kKriging("Minimum Value"), kKriging("Maximum Value"));
+                TypeBlockGrid(user, sheet, kKriging.Axes("Block Model Origin"), kKriging.Axes("Block Size"),
+                              kKriging.Axes("Block Discretization"), kKriging.Axes("Starting Coordinates"),
+                              kKriging.Axes("Ending Coordinates"));
+                ASSERT_TRUE(ShowPage(user, sheet.m_variogramsPage));
+                user.ClickAfterStep(CVariogramsPage::IDC_LOAD);
+            });
+        LoadStoredModel(driver, kKriging.Named(0));
+        driver.Then<CKrigingPropertySheet>(
+            [](CKrigingPropertySheet& sheet)
+            {
+                KrigingSheetUser user(sheet);
+                TypeKrigingSearch(
+                    user, sheet,
+                    {{kKriging("Major Axis"), kKriging("Intermediate Axis"), kKriging("Minor Axis")},
+                     kKriging("Maximum Samples per Estimated Block"),
+                     kKriging("Minimum Samples per Estimated Block")});
+                ASSERT_TRUE(ShowPage(user, sheet.m_outputPage));
+                user.Click(CKrigeOutputPage::IDC_BROWSE_BUTTON);
+                user.Press(IDOK);
+            });
+        ASSERT_TRUE(Command(ID_KRIGE_SETTINGS));
+        ASSERT_TRUE(driver.AllStepsRan());
+    }
+    ASSERT_EQ(g_krigeSettings.m_aVariograms[0].GetSize(), 2);
+    ASSERT_TRUE(Enabled(ID_KRIGE_RUN));
+
+    // 9. Kriging > Krige: every block written, as the status bar and the Kriging page say.
+    ASSERT_TRUE(Command(ID_KRIGE_RUN));
+    EXPECT_EQ(NumberLines(Output(kKriging.Named(1))).size(), 1440u);
+    EXPECT_EQ(LastStatus().rfind("Kriging finished: 1,440 blocks written to ", 0), 0u) << LastStatus();
+    EXPECT_NE(StatisticsPage("Kriging").str().find("Number of Kriged Blocks       1440"), std::string::npos);
+
+    // 10. The normal scores' variogram and model, then the simulation settings.
+    {
+        ModalDriver driver;
+        driver.Then<CSettingsPropertySheet>(
+            [](CSettingsPropertySheet& sheet)
+            {
+                SheetUser user(sheet);
+                ShowTab(sheet, "Assays");
+                Choose(user.Find<QComboBox>(CSettingsAssayPage::IDC_ASSAY_COMBO), "Cu");
+                user.Click(CSettingsAssayPage::IDC_NORMALIZED_CHECK);
+                ShowTab(sheet, "Advanced Parameters");
+                EXPECT_TRUE(user.Find<QAbstractButton>(CSettingsVariogramPage::IDC_LOADED_RADIO).isChecked());
+                user.Press(IDOK);
+            });
+        ASSERT_TRUE(Command(ID_SETTINGS_PROJECT));
+        ASSERT_TRUE(driver.AllStepsRan());
+    }
+    ASSERT_TRUE(Command(ID_VARIOGRAMS_CREATEPAIRS));
+    Draw();
+    Choose(*Frame().m_pDisplayCombo, "Normalized");
+    Draw();
+    FitModel(kNormalScores, kNormalScores.Named(0));
+    ASSERT_EQ(StoredModelNames(), (std::vector<CString>{kModel.Named(0), kNormalScores.Named(0)}));
+    {
+        ModalDriver driver;
+        driver.Then<CSimulationPropertySheet>(
+            [](CSimulationPropertySheet& sheet)
+            {
+                SheetUser user(sheet);
+                TypeSimulationRun(
+                    user, sheet,
+                    kNormalScores("Use specific seed of value to reproduce previous simulations:"),
+                    kNormalScores("Number of simulations to carry out:"));
+                user.Click(CSimulationGeneralSettingsPage::IDC_RESET_BUTTON);
+                ShowTab(sheet, "Variable");
+                EXPECT_EQ(user.Find<QComboBox>(CSimulationVariablePage::IDC_VARIABLE_COMBO).currentText(),
+                          "Cu");
+                TypeSimulationGrid(
+                    sheet, kNormalScores.Axes("Grid Origin"), kNormalScores.Axes("Node Spacing"),
+                    kNormalScores.Axes("Starting Coordinates"), kNormalScores.Axes("Ending Coordinates"));
+                ShowTab(sheet, "Variograms");
+                QMetaObject::invokeMethod(&user.Find<QAbstractButton>(CVariogramsPage::IDC_LOAD),
+                                          &QAbstractButton::click, Qt::QueuedConnection);
+            });
+        LoadStoredModel(driver, kNormalScores.Named(0));
+        driver.Then<CSimulationPropertySheet>(
+            [](CSimulationPropertySheet& sheet)
+            {
+                SheetUser user(sheet);
+                TypeSimulationSearch(user, sheet,
+                                     {{kNormalScores("Major Axis"), kNormalScores("Intermediate Axis"),
+                                       kNormalScores("Minor Axis")},
+                                      kNormalScores("Maximum Nb of Control points in Search Ellipsoid"),
+                                      kNormalScores("Minimum Nb of Control Points in Search Ellipsoid")},
+                                     kNormalScores("Maximum Nb of Simulated Nodes in Search Ellipsoid"));
+                user.Press(IDOK);
+            });
+        ASSERT_TRUE(Command(ID_SIMULATION_SETTINGS));
+        ASSERT_TRUE(driver.AllStepsRan());
+    }
+    ASSERT_EQ(g_simulationWrapper.m_pSettings->m_aVariograms[0].GetSize(), 2);
+
+    // 11. Simulation > Simulate: the 72 nodes' realizations written, and their statistics.
+    ScriptedFlatFileDialogs::Installed().ChooseFile(Output(kSimulate.Named(0)).str());
+    ASSERT_TRUE(Command(ID_SIMULATION_RUN));
+    ASSERT_TRUE(g_simulationWrapper.isSimulationDone());
+    EXPECT_EQ(ReadSimulationOutput(Output(kSimulate.Named(0))).rows.size(), 72u);
+    EXPECT_EQ(LastStatus().rfind("Simulation finished: 2 realizations of 72 nodes written to ", 0), 0u)
+        << LastStatus();
+    EXPECT_NE(StatisticsPage("Simulation").str().find("STATISTICS FOR SIMULATION 2"), std::string::npos);
+
+    // 12. File > Save As..., File > Open...: the project whole again.
+    const std::vector<BYTE> kriging = KrigingBytes();
+    const std::vector<BYTE> simulation = SimulationBytes();
+    const CString strProject = Output(kSaveAs.Named(0));
+    ScriptedInteraction::Installed().QueueFileName(strProject);
+    ASSERT_TRUE(Command(ID_FILE_SAVE_AS));
+    ASSERT_NE(theApp.OpenDocumentFile(strProject), nullptr);
+    EXPECT_EQ(g_compositeSet.m_nNbComposites, 2880);
+    ASSERT_EQ(g_projectSettings.m_aDirections.GetSize(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(g_projectSettings.m_aDirections[i].m_strName, kDirectionNames[i]);
+    EXPECT_EQ(g_projectSettings.m_bVariogramsCalculated, 1);
+    EXPECT_EQ(StoredModelNames(), (std::vector<CString>{kModel.Named(0), kNormalScores.Named(0)}));
+    EXPECT_EQ(SimulationBytes(), simulation);
+    // The reopened settings krige again, to the same blocks.
+    EXPECT_EQ(g_krigeSettings.m_bKrigingDone, 0);
+    ASSERT_TRUE(Command(ID_KRIGE_RUN));
+    EXPECT_EQ(KrigingBytes(), kriging);
+}
