@@ -16,8 +16,8 @@
 namespace
 {
 // The export sheet on copies of the settings and the ".dig" rotation; after
-// anything but Cancel the copies, the export layout and the export's envelope
-// take effect. False when the sheet was cancelled.
+// anything but Cancel the copies and the export layout take effect. False when
+// the sheet was cancelled.
 bool RunExportSheet()
 {
     CSettingsPropertySheet sheet("Export Composites");
@@ -36,7 +36,6 @@ bool RunExportSheet()
     g_projectSettings = sheet.m_settings;
     g_envelopeSet.m_digRotation = sheet.m_digRotation;
     TakeExportLayout(g_projectSettings, g_compositeSet);
-    LoadExportEnvelope(g_projectSettings, g_envelopeSet, g_blockModel);
     return true;
 }
 } // namespace
@@ -46,11 +45,18 @@ void CVeltrixDoc::OnExportComposites()
     RunUserAction("CVeltrixDoc::OnExportComposites()", "called by COMPOSITES / EXPORT",
                   [this]
                   {
+                      bool bEnvelopeLoaded = true;
                       if (AfxMessageBox("Do you want to filter data?", MB_YESNO | MB_ICONQUESTION) == IDNO)
                           g_envelopeSet.ResetToDefault();
-                      else if (!RunExportSheet())
+                      else if (RunExportSheet())
+                          bEnvelopeLoaded =
+                              LoadExportEnvelope(g_projectSettings, g_envelopeSet, g_blockModel);
+                      else
                           return;
-                      g_compositeSet.ExportComposites(g_projectSettings, g_envelopeSet, g_blockModel);
+                      // Without its envelope the export would write every composite as
+                      // if unscreened; the settings of the sheet are kept all the same.
+                      if (bEnvelopeLoaded)
+                          g_compositeSet.ExportComposites(g_projectSettings, g_envelopeSet, g_blockModel);
                       // The export's envelopes are not kept.
                       g_envelopeSet.ResetToDefault();
                       SetModifiedFlag(TRUE);

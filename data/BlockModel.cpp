@@ -61,6 +61,16 @@ constexpr ColumnLayoutEntry DEFAULT_LAYOUT[] = {
     {"# Samples Var1", 10, 3, 0},
 };
 
+// The 0-based index read from a layout row of a block-file line; -1 when the
+// layout has no such row (the line is then outside the grid).
+LONG ReadLayoutIndex(const ColumnLayout& layout, const char* pszLine, int nRow)
+{
+    if (!layout.HasField(nRow))
+        return -1;
+    return VelBlocksGrid::zeroBased(
+        ReadIntField(pszLine, layout.m_anPositions[nRow], layout.m_anLengths[nRow]));
+}
+
 // The grid fields in archive order: centres and indices largest first.
 void SerializeGridFields(CArchive& ar, VelBlocksGrid& grid)
 {
@@ -148,16 +158,14 @@ LONG BlockModel::CalculateEnvelopeNumber(Block& block, const EnvelopeSet& envelo
     return nEnvelope;
 }
 
-LONG BlockModel::ReadLayoutIndex(const char* pszLine, int nRow) const
+LONG BlockModel::LoadBlocks(const CString& strFileName, bool bMakeEnvelope, LONG nVariables,
+                            EnvelopeSet& envelopes)
 {
-    if (!m_columnLayout.HasField(nRow))
-        return -1;
-    return zeroBased(
-        ReadIntField(pszLine, m_columnLayout.m_anPositions[nRow], m_columnLayout.m_anLengths[nRow]));
+    return LoadBlocks(strFileName, bMakeEnvelope, nVariables, envelopes, m_columnLayout);
 }
 
 LONG BlockModel::LoadBlocks(const CString& strFileName, bool bMakeEnvelope, LONG nVariables,
-                            EnvelopeSet& envelopes)
+                            EnvelopeSet& envelopes, const ColumnLayout& indexLayout)
 {
     (void)nVariables; // the variable columns do not decide which blocks a file holds
     FileLoadingWindow progress("Loading Blocks");
@@ -180,9 +188,9 @@ LONG BlockModel::LoadBlocks(const CString& strFileName, bool bMakeEnvelope, LONG
             progress.UpdateData(FALSE);
         }
         ++nLines;
-        const LONG ix = ReadLayoutIndex(szLine, LAYOUT_IX);
-        const LONG iy = ReadLayoutIndex(szLine, LAYOUT_IY);
-        const LONG iz = ReadLayoutIndex(szLine, LAYOUT_IZ);
+        const LONG ix = ReadLayoutIndex(indexLayout, szLine, LAYOUT_IX);
+        const LONG iy = ReadLayoutIndex(indexLayout, szLine, LAYOUT_IY);
+        const LONG iz = ReadLayoutIndex(indexLayout, szLine, LAYOUT_IZ);
         if (!IsBlockInGrid(*this, ix, iy, iz))
         {
             ++nRejected;

@@ -72,7 +72,12 @@ public:
     // Reads a block file; with bMakeEnvelope the blocks present become the
     // input runs of a new envelope appended to envelopes. Returns the number of
     // lines whose indices lie outside the grid, -1 when the file does not open.
+    // The indices are read with the model's own layout, the kriging runs' one.
     LONG LoadBlocks(const CString& strFileName, bool bMakeEnvelope, LONG nVariables, EnvelopeSet& envelopes);
+    // The same with the indices read at rows 0 to 2 of indexLayout: a
+    // screening reads its block file with the layout of its own settings.
+    LONG LoadBlocks(const CString& strFileName, bool bMakeEnvelope, LONG nVariables, EnvelopeSet& envelopes,
+                    const ColumnLayout& indexLayout);
 
     // Appends the block, laid out by the model's own layout, to the output
     // block file of settings; a new block (status 0) appends nothing.
@@ -145,9 +150,6 @@ private:
     // cut to the width and to the output line; returns the last column of the
     // line the field covers, 0 when it covers none.
     int PlaceOutputField(LONG nColumn, LONG nWidth);
-    // The 0-based index read from a layout row of a block-file line; -1 when
-    // the layout has no such row (the line is then outside the grid).
-    LONG ReadLayoutIndex(const char* pszLine, int nRow) const;
     // Appends to envelopes an envelope whose input runs are the blocks read,
     // given per bench and row as columns from the smallest X index.
     void AppendBlockFileEnvelope(const std::vector<std::vector<int>>& rowColumns,

@@ -3,6 +3,7 @@
 #include "data/BlockModel.h"
 #include "data/CompositeSet.h"
 #include "data/EnvelopeSet.h"
+#include "data/FileOpenMessage.h"
 #include "data/ProjectSettings.h"
 #include "platform/core/TraceScope.h"
 
@@ -64,26 +65,35 @@ void TakeExportLayout(const ProjectSettings& settings, CompositeSet& composites)
     }
 }
 
-void LoadExportEnvelope(const ProjectSettings& settings, EnvelopeSet& envelopes, BlockModel& blockModel)
+bool LoadExportEnvelope(const ProjectSettings& settings, EnvelopeSet& envelopes, BlockModel& blockModel)
 {
     TraceScope trace("LoadExportEnvelope");
     envelopes.ResetToDefault();
+    bool bLoaded = true;
+    const CString* pFile = nullptr;
     switch (settings.m_nExportScreeningMethod)
     {
     case 1:
-        envelopes.LoadEnvelopeL3D(settings.m_strExportL3DFile, &blockModel);
+        pFile = &settings.m_strExportL3DFile;
+        bLoaded = envelopes.LoadEnvelopeL3D(*pFile, &blockModel) != FALSE;
         break;
     case 2:
+        pFile = &settings.m_strEnvelopeFile;
         CopyLayoutRows(settings.m_exportDigLayout, envelopes.m_digLayout, kIndexColumns);
-        if (envelopes.LoadEnvelopeDIG(settings.m_strEnvelopeFile, envelopes.m_digLayout))
+        bLoaded = envelopes.LoadEnvelopeDIG(*pFile, envelopes.m_digLayout) != FALSE;
+        if (bLoaded)
             envelopes.CalculateL3D(&blockModel);
         break;
     case 3:
-        CopyLayoutRows(settings.m_exportBlockLayout, blockModel.m_columnLayout, kIndexColumns);
-        if (blockModel.LoadBlocks(settings.m_strExportBlockFile, true, 0, envelopes) >= 0)
+        pFile = &settings.m_strExportBlockFile;
+        bLoaded = blockModel.LoadBlocks(*pFile, true, 0, envelopes, settings.m_exportBlockLayout) >= 0;
+        if (bLoaded)
             envelopes.CalculateL3D(&blockModel);
         break;
     default:
         break;
     }
+    if (!bLoaded)
+        ShowErrorOpeningFile(*pFile);
+    return bLoaded;
 }

@@ -16,6 +16,8 @@ void CopyCompositeLayoutToExport(const CompositeSet& composites, ProjectSettings
 void TakeExportLayout(const ProjectSettings& settings, CompositeSet& composites);
 // Empties the envelopes, then loads the one of the export's screening method:
 // nothing for none, the ".L3D" file, the ".dig" file read by the export ".dig"
-// layout, or the block file read by the export block layout's index columns.
-// A file that does not load leaves fewer envelopes, or none.
-void LoadExportEnvelope(const ProjectSettings& settings, EnvelopeSet& envelopes, BlockModel& blockModel);
+// layout, or the block file read by the export block layout's index columns
+// (the block model's own layout, the kriging runs', stays as it was).
+// False, after "Error Opening File", when the file cannot be read: the export
+// would otherwise write its composites unscreened.
+bool LoadExportEnvelope(const ProjectSettings& settings, EnvelopeSet& envelopes, BlockModel& blockModel);

@@ -2,6 +2,7 @@
 #include "data/BlockModel.h"
 #include "data/CompositeSet.h"
 #include "data/EnvelopeSet.h"
+#include "data/FileOpenMessage.h"
 #include "data/InputDataType.h"
 #include "data/ProjectSettings.h"
 #include "data/base_classes/UserFlatFileDialogs.h"
@@ -91,7 +92,10 @@ int CompositeSet::ExportComposites(const ProjectSettings& settings, const Envelo
     if (!UserFlatFileExport(m_pFlatFile, "Composites File", ""))
         return 0;
     if (!m_pFlatFile->openForWriting())
+    {
+        ShowErrorOpeningFile(CString(m_pFlatFile->getFullPath()), MB_ICONEXCLAMATION);
         return 0;
+    }
     const DiscardOnUnwinding discardOnUnwinding(*m_pFlatFile);
 
     CProgressBar progress;

@@ -64,7 +64,7 @@ BOOL SampleScreening::BuildEnvelope() const
         break;
     case kScreeningBlockFile:
         bLoaded = blockModel.LoadBlocks(m_criteria.m_strBlockFile, true, krigeSettings.m_nBlockFileVariables,
-                                        envelopes) >= 0;
+                                        envelopes, m_criteria.m_blockLayout) >= 0;
         if (bLoaded)
             envelopes.CalculateL3D(&blockModel);
         break;

@@ -11,7 +11,7 @@ namespace
 // The histogram and scattergram records name their screening fields alike.
 template <class AnalysisSettings>
 ScreeningCriteria FromAnalysisSettings(ScreeningAnalysis analysis, const AnalysisSettings& settings,
-                                       const ColumnLayout& digLayout)
+                                       const ColumnLayout& digLayout, const ColumnLayout& blockLayout)
 {
     ScreeningCriteria criteria;
     criteria.m_analysis = analysis;
@@ -20,6 +20,7 @@ ScreeningCriteria FromAnalysisSettings(ScreeningAnalysis analysis, const Analysi
     criteria.m_strDigFile = settings.m_strEnvelopeFile;
     criteria.m_strBlockFile = settings.m_strBlockFile;
     criteria.m_digLayout = digLayout;
+    criteria.m_blockLayout = blockLayout;
     criteria.m_dMinX = settings.m_dMinX;
     criteria.m_dMinY = settings.m_dMinY;
     criteria.m_dMinZ = settings.m_dMinZ;
@@ -39,6 +40,7 @@ ScreeningCriteria ScreeningCriteria::ForVariograms(const ProjectSettings& settin
     criteria.m_strDigFile = settings.m_strScreeningDigFile;
     criteria.m_strBlockFile = settings.m_strScreeningBlockFile;
     criteria.m_digLayout = settings.m_screeningDigLayout;
+    criteria.m_blockLayout = settings.m_screeningBlockLayout;
     criteria.m_dMinX = settings.m_dVarioMinX;
     criteria.m_dMinY = settings.m_dVarioMinY;
     criteria.m_dMinZ = settings.m_dVarioMinZ;
@@ -50,12 +52,14 @@ ScreeningCriteria ScreeningCriteria::ForVariograms(const ProjectSettings& settin
 
 ScreeningCriteria ScreeningCriteria::ForHistograms(const HistogramSettings& settings)
 {
-    return FromAnalysisSettings(ScreeningAnalysis::Histograms, settings, settings.m_digColumnLayout);
+    return FromAnalysisSettings(ScreeningAnalysis::Histograms, settings, settings.m_digColumnLayout,
+                                settings.m_blockColumnLayout);
 }
 
 ScreeningCriteria ScreeningCriteria::ForScattergrams(const CorrelationSettings& settings)
 {
-    return FromAnalysisSettings(ScreeningAnalysis::Scattergrams, settings, settings.m_digLayout);
+    return FromAnalysisSettings(ScreeningAnalysis::Scattergrams, settings, settings.m_digLayout,
+                                settings.m_blockLayout);
 }
 
 const CString* ScreeningCriteria::ScreeningFile() const

@@ -58,8 +58,10 @@ struct ScreeningCriteria
     CString m_strL3DFile;
     CString m_strDigFile;
     CString m_strBlockFile;
-    // The ".dig" layout of the record whose screening page edits it.
+    // The ".dig" and block-file layouts of the record whose screening page
+    // edits them; the block model's own layout is the kriging runs'.
     ColumnLayout m_digLayout = ColumnLayout::DefaultDigFile();
+    ColumnLayout m_blockLayout = ColumnLayout::DefaultBlockFile();
     double m_dMinX = kUnsetLow;
     double m_dMinY = kUnsetLow;
     double m_dMinZ = kUnsetLow;

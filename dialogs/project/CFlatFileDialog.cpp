@@ -3,6 +3,7 @@
 #include "data/base_classes/VelUserFlatFile.h"
 #include "platform/core/CFileDialog.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/ReplaceQuestion.h"
 #include "platform/qt/CDataExchange.h"
 #include "platform/qt/DialogControls.h"
 #include "platform/qt/QtText.h"
@@ -97,6 +98,14 @@ void CFlatFileDialog::OnOK()
         GetDlgItem(IDC_FLAT_FILE_PATH)->setFocus();
         return;
     }
+    // A name typed or left in the field replaces a file only when the user
+    // says so, as one chosen through Browse does; No stays in the dialog.
+    if (m_direction == exportFile && m_strPath != m_strReplaceConfirmed &&
+        !AskToReplaceExistingFile(m_strPath))
+    {
+        GetDlgItem(IDC_FLAT_FILE_PATH)->setFocus();
+        return;
+    }
     if (m_nDelimiter < 0)
         m_nDelimiter = 0;
     EndDialog(IDOK);
@@ -109,12 +118,20 @@ void CFlatFileDialog::OnBrowse()
     CString strFilter = "All Files (*.*)|*.*||";
     if (!m_strExtension.IsEmpty())
         strFilter = m_strLabel + " (*." + m_strExtension + ")|*." + m_strExtension + "|" + strFilter;
-    CFileDialog dialog(
-        bImport ? TRUE : FALSE, m_strExtension.IsEmpty() ? nullptr : m_strExtension.GetString(), m_strPath,
-        bImport ? OFN_HIDEREADONLY | OFN_FILEMUSTEXIST : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, strFilter);
+    // The export asks before replacing a file itself, with the question that OK asks.
+    CFileDialog dialog(bImport ? TRUE : FALSE,
+                       m_strExtension.IsEmpty() ? nullptr : m_strExtension.GetString(), m_strPath,
+                       bImport ? OFN_HIDEREADONLY | OFN_FILEMUSTEXIST : OFN_HIDEREADONLY, strFilter);
     if (dialog.DoModal() != IDOK)
         return;
-    m_strPath = dialog.GetPathName();
+    const CString strChosen = dialog.GetPathName();
+    if (!bImport)
+    {
+        if (!AskToReplaceExistingFile(strChosen))
+            return;
+        m_strReplaceConfirmed = strChosen;
+    }
+    m_strPath = strChosen;
     UpdateData(FALSE);
 }
 

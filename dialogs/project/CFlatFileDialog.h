@@ -47,6 +47,8 @@ private:
     const VelUserFlatFile& m_description;
     CString m_strLabel;
     CString m_strExtension;
+    // The export file that the user agreed to replace through Browse: OK does not ask again.
+    CString m_strReplaceConfirmed;
 };
 
 // The windowed flat-file dialogs that the program installs.

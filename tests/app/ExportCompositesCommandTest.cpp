@@ -209,3 +209,39 @@ TEST(ExportCompositesCommand, LimitsShownAreStoredUnderTheirAssayAndWrittenFile)
     // Au from 5.5 to 6.5 and Y up to 3 keep P2 alone (Y 3, bound included).
     EXPECT_EQ(TempDir::Read(dir.File("out.csv")), kHeader + kP2);
 }
+
+TEST(ExportCompositesCommand, AScreeningFileThatCannotBeReadIsNamedAndNoFileIsWritten)
+{
+    for (const int nMethod : {1, 2, 3})
+    {
+        SCOPED_TRACE(nMethod);
+        ResetTestGlobals();
+        UseExportProject();
+        TempDir dir;
+        const CString strMissing = dir.File("missing.file");
+        ProjectSettings& settings = g_projectSettings;
+        settings.m_nExportScreeningMethod = nMethod;
+        CString& strScreeningFile = nMethod == 1   ? settings.m_strExportL3DFile
+                                    : nMethod == 2 ? settings.m_strEnvelopeFile
+                                                   : settings.m_strExportBlockFile;
+        strScreeningFile = strMissing;
+        const CString strOutput = dir.Write("out.csv", "former\n");
+        ScriptedInteraction& scripted = ScriptedInteraction::Installed();
+        scripted.QueueAnswer(IDYES);
+        ScriptedFlatFileDialogs& files = ScriptedFlatFileDialogs::Install();
+        files.ChooseFile(strOutput.str());
+        ModalDriver driver;
+        driver.Then<CSettingsPropertySheet>([](CSettingsPropertySheet& sheet)
+                                            { ClickSheetButton(sheet, IDOK); });
+        CVeltrixDoc doc;
+        doc.OnExportComposites();
+        EXPECT_TRUE(driver.AllStepsRan());
+        ASSERT_EQ(scripted.Messages().size(), 2u);
+        EXPECT_EQ(scripted.Messages()[1].strText, "Error Opening File " + strMissing);
+        EXPECT_TRUE(files.Requests().empty());
+        EXPECT_EQ(TempDir::Read(strOutput), "former\n");
+        EXPECT_EQ(g_envelopeSet.m_aEnvelopes.GetSize(), 0);
+        // The sheet's settings were taken all the same.
+        EXPECT_TRUE(doc.IsModified());
+    }
+}

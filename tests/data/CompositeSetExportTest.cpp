@@ -6,6 +6,7 @@
 #include "data/ProjectSettings.h"
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/MessageBox.h"
 #include "support/TempDir.h"
 #include "support/TestGlobals.h"
 #include "support/base/ScriptedFlatFileDialogs.h"
@@ -197,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Rotations, CompositeExportRotation, testing::ValuesIn(k
                          [](const testing::TestParamInfo<ExportRotationCase>& caseInfo)
                          { return caseInfo.param.pszLabel; });
 
-TEST(CompositeExport, NoFileChosenOrOpenedWritesNothing)
+TEST(CompositeExport, NoFileChosenWritesNothingAndAFileThatCannotBeOpenedIsNamed)
 {
     UseProject(kInputData3D, {{"Cu", -999.0}});
     AddComposite("DH1", 1, 2, 3, {1.0});
@@ -205,12 +206,23 @@ TEST(CompositeExport, NoFileChosenOrOpenedWritesNothing)
         ScriptedFlatFileDialogs& dialogs = ScriptedFlatFileDialogs::Install();
         dialogs.Cancel();
         EXPECT_EQ(g_compositeSet.ExportComposites(g_projectSettings, g_envelopeSet, g_blockModel), 0);
+        EXPECT_TRUE(ScriptedInteraction::Installed().Messages().empty());
     }
-    EXPECT_EQ(ExportTo("/nonexistent/folder/out.csv"), 0);
-    ScriptedInteraction& scripted = ScriptedInteraction::Installed();
-    EXPECT_EQ(scripted.ProgressWindowCount(), 0u);
-    EXPECT_TRUE(scripted.ShellOpens().empty());
-    EXPECT_TRUE(scripted.Messages().empty());
+    // A folder that does not exist, and a "folder" that is a regular file.
+    const TempDir dir;
+    const CString strRegular = dir.Write("regular.csv", "kept\n");
+    for (const CString& strPath : {dir.File("missing/out.csv"), strRegular + "/out.csv"})
+    {
+        ScriptedInteraction& scripted = ScriptedInteraction::Install();
+        EXPECT_EQ(ExportTo(strPath), 0);
+        ASSERT_EQ(scripted.Messages().size(), 1u);
+        EXPECT_EQ(scripted.Messages()[0].strText, "Error Opening File " + strPath);
+        EXPECT_EQ(scripted.Messages()[0].nType, MB_OK | MB_ICONEXCLAMATION);
+        EXPECT_EQ(scripted.ProgressWindowCount(), 0u);
+        EXPECT_TRUE(scripted.ShellOpens().empty());
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "missing"));
+    EXPECT_EQ(TempDir::Read(strRegular), "kept\n");
 }
 
 TEST(CompositeExport, LimitListsShorterThanTheAssaysAreRefusedBeforeAnyDialog)

@@ -1,5 +1,6 @@
 // The kriging run over the block grid, end to end on small projects.
 #include "data/BlockModel.h"
+#include "data/CompositeExportSetup.h"
 #include "data/EnvelopeSet.h"
 #include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
@@ -263,6 +264,35 @@ TEST_F(GridRun, LimitsFromAnL3DOrADigFileKrigeExactlyTheBlocksWhoseCentresTheyHo
         EXPECT_EQ(writtenSet, BlocksInLimits()) << c.nLimitsType;
         EXPECT_EQ(s.m_nTotalBlocks, static_cast<int>(c.expected.size())) << c.nLimitsType;
     }
+}
+
+TEST_F(GridRun, AnExportScreenedByABlockFileLeavesTheRunsReadingOfItsBlockFileAsItWas)
+{
+    // Block limits listed in the block model's layout (IX, IY, IZ in columns 1, 4, 7).
+    UseNuggetProject();
+    KrigeSettings& s = g_krigeSettings;
+    s.m_nBlockLimitsType = KrigeSettings::ScreenBlockFile;
+    s.m_strBlockFile = m_dir.Write("limits.blk", "  2  2  1\n  3  2  1\n  4  3  2\n");
+    const std::set<BlockIndices> listed = {{2, 2, 1}, {3, 2, 1}, {4, 3, 2}};
+    ASSERT_EQ(g_blockModel.EstimateBlocks(), TRUE);
+    const std::string strBefore = TempDir::Read(s.m_strOutputBlockFile);
+    const std::vector<BlockIndices> written = WrittenBlocks(s.m_strOutputBlockFile);
+    EXPECT_EQ(std::set<BlockIndices>(written.begin(), written.end()), listed);
+
+    // An export screened by a block file of its own layout, in columns 2, 7 and 12.
+    ProjectSettings& ps = g_projectSettings;
+    ps.m_nExportScreeningMethod = 3;
+    ps.m_strExportBlockFile = m_dir.Write("export.blk", "    1    1    1\n");
+    ps.m_exportBlockLayout = ColumnLayout();
+    ps.m_exportBlockLayout.Add("IX (Column)", 2, 4, 0);
+    ps.m_exportBlockLayout.Add("IY (Row)", 7, 4, 0);
+    ps.m_exportBlockLayout.Add("IZ (Bench)", 12, 4, 0);
+    ASSERT_TRUE(LoadExportEnvelope(ps, g_envelopeSet, g_blockModel));
+    EXPECT_EQ(g_envelopeSet.CalculateCompositeEnvelopeNumber(0.0, 0.0, 0.0, &g_blockModel), 0);
+    g_envelopeSet.ResetToDefault();
+
+    ASSERT_EQ(g_blockModel.EstimateBlocks(), TRUE);
+    EXPECT_EQ(TempDir::Read(s.m_strOutputBlockFile), strBefore);
 }
 
 namespace

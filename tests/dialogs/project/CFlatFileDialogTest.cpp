@@ -9,6 +9,7 @@
 #include "platform/qt/DialogControls.h"
 #include "platform/qt/QtUserInteraction.h"
 #include "support/ModalDriver.h"
+#include "support/TempDir.h"
 #include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,90 @@ TEST(FlatFileDialog, CancelLeavesTheDescriptionAsItWas)
     EXPECT_FALSE(UserFlatFileExport(file, "Simulations File", ""));
     EXPECT_EQ(file->getFullPath(), "/data/old.csv");
     EXPECT_TRUE(file->hasHeaderRow());
+}
+
+TEST(FlatFileDialog, ExportAsksBeforeReplacingAFileHoweverItsNameWasChosen)
+{
+    WindowedFlatFileDialogs windowed;
+    ScriptedInteraction& ui = ScriptedInteraction::Installed();
+    TempDir dir;
+    const CString strProposed = dir.Write("composites.csv", "kept\n");
+    const CString strBrowsed = dir.Write("browsed.csv", "kept\n");
+    std::unique_ptr<VelUserFlatFile> file = CompositeDescription();
+    file->setMembers(strProposed.str(), kFlatFileDelimitedText, ',', true);
+    ui.QueueAnswer(IDNO);         // OK on the proposed name
+    ui.QueueFileName(strBrowsed); // Browse ...
+    ui.QueueAnswer(IDNO);         // ... not replacing it
+    ui.QueueFileName(strBrowsed); // Browse again ...
+    ui.QueueAnswer(IDYES);        // ... replacing it; OK then asks no more
+    bool bOpenAfterNo = false;
+    QString afterBrowseNo;
+    QString afterBrowseYes;
+    ModalDriver driver;
+    driver.Then<CFlatFileDialog>(
+        [&](CFlatFileDialog& dialog)
+        {
+            Find<QPushButton>(dialog, IDOK).click();
+            bOpenAfterNo = dialog.isVisible();
+            Find<QPushButton>(dialog, IDC_FLAT_FILE_BROWSE).click();
+            afterBrowseNo = Find<QLineEdit>(dialog, IDC_FLAT_FILE_PATH).text();
+            Find<QPushButton>(dialog, IDC_FLAT_FILE_BROWSE).click();
+            afterBrowseYes = Find<QLineEdit>(dialog, IDC_FLAT_FILE_PATH).text();
+            Find<QPushButton>(dialog, IDOK).click();
+        });
+
+    EXPECT_TRUE(UserFlatFileExport(file, "Composites File", ""));
+    EXPECT_TRUE(driver.AllStepsRan());
+    EXPECT_TRUE(bOpenAfterNo);
+    EXPECT_EQ(afterBrowseNo.toStdString(), strProposed.str());
+    EXPECT_EQ(afterBrowseYes.toStdString(), strBrowsed.str());
+    EXPECT_EQ(file->getFullPath(), strBrowsed.str());
+    const std::vector<std::string> questions = {"composites.csv", "browsed.csv", "browsed.csv"};
+    ASSERT_EQ(ui.Messages().size(), questions.size());
+    for (size_t i = 0; i < questions.size(); ++i)
+    {
+        EXPECT_EQ(ui.Messages()[i].strText, questions[i] + " already exists.\nDo you want to replace it?");
+        EXPECT_EQ(ui.Messages()[i].nType, MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2);
+    }
+    EXPECT_EQ(ui.PendingCount(), 0u);
+    EXPECT_EQ(TempDir::Read(strProposed), "kept\n");
+}
+
+TEST(FlatFileDialog, OnlyAnExportOverAnExistingFileAsks)
+{
+    struct Case
+    {
+        bool bExport;
+        bool bExisting;
+        int nAnswer; // 0: no question expected
+    };
+    const Case cases[] = {
+        {true, true, IDYES},
+        {true, false, 0},
+        {false, true, 0},
+    };
+    for (const Case& c : cases)
+    {
+        WindowedFlatFileDialogs windowed;
+        ScriptedInteraction& ui = ScriptedInteraction::Install();
+        TempDir dir;
+        const CString strPath = c.bExisting ? dir.Write("simulations.csv", "kept\n") : dir.File("new.csv");
+        std::unique_ptr<VelUserFlatFile> file = CompositeDescription();
+        if (c.nAnswer != 0)
+            ui.QueueAnswer(c.nAnswer);
+        ModalDriver driver;
+        driver.Then<CFlatFileDialog>(
+            [&](CFlatFileDialog& dialog)
+            {
+                Find<QLineEdit>(dialog, IDC_FLAT_FILE_PATH).setText(QString::fromStdString(strPath.str()));
+                Find<QPushButton>(dialog, IDOK).click();
+            });
+        EXPECT_TRUE(c.bExport ? UserFlatFileExport(file, "Simulations File", "")
+                              : UserFlatFileImport(file, "Composites File", "cmp"));
+        EXPECT_EQ(ui.Messages().size(), c.nAnswer != 0 ? 1u : 0u);
+        EXPECT_EQ(ui.UnscriptedCount(), 0);
+        EXPECT_EQ(file->getFullPath(), strPath.str());
+    }
 }
 
 TEST(WindowedHandlers, EveryQuestionOfTheCoreGetsAWindow)
