@@ -66,6 +66,14 @@ bool IsRegularFile(const CString& strPath)
     return ::stat(strPath.GetString(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool IsReadOnlyFile(const CString& strPath)
+{
+    struct stat info
+    {
+    };
+    return ::stat(strPath.GetString(), &info) == 0 && (info.st_mode & S_IWUSR) == 0;
+}
+
 bool CanWriteFile(const CString& strPath)
 {
     const bool bExisted = ::access(strPath.GetString(), F_OK) == 0;

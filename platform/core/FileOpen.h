@@ -26,6 +26,11 @@ FilePtr OpenFile(const CString& strPath, const char* pszMode);
 // True when the path names an existing regular file.
 bool IsRegularFile(const CString& strPath);
 
+// True when a file stands at the path and its owner has no write permission:
+// the program does not write in its place. The permission bits decide, not
+// access(), so that the answer is the same for root, who may write any file.
+bool IsReadOnlyFile(const CString& strPath);
+
 // Whether a file can be written at the path. It is tried for appending, so an
 // existing file keeps its contents, and a file that the try created is removed
 // again: choosing a file writes nothing until the program really writes it.

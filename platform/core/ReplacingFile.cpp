@@ -43,6 +43,25 @@ bool GiveOrdinaryPermissions(int fd)
     return ::fchmod(fd, 0666 & ~mask) == 0;
 }
 
+// The file open as fd takes the permission bits and, where the process may
+// give it, the group of the file it replaces; with nothing to replace, the
+// ordinary permissions. Until then it is its owner's alone, as the temporary
+// is made, so that no one reads it who could not read the former file.
+bool GivePermissionsOfTarget(int fd, const CString& strTarget)
+{
+    struct stat former
+    {
+    };
+    if (::stat(strTarget.GetString(), &former) != 0)
+        return GiveOrdinaryPermissions(fd);
+    if (IsReadOnlyFile(strTarget))
+        return false;
+    // Only root or a member of the group may give it: otherwise the file keeps
+    // the group every new file of the process takes.
+    [[maybe_unused]] const bool bGroupGiven = ::fchown(fd, static_cast<uid_t>(-1), former.st_gid) == 0;
+    return ::fchmod(fd, former.st_mode & 0777) == 0;
+}
+
 std::string TemporaryName(const std::string& target)
 {
     static thread_local std::mt19937 generator{std::random_device{}()};
@@ -111,6 +130,11 @@ bool ReplacingFile::Open(const CString& strPath)
     if (::stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
         return false;
     m_strTarget = CString(target.c_str());
+    if (IsReadOnlyFile(m_strTarget))
+    {
+        m_strTarget.Empty();
+        return false;
+    }
     if (OpenUnnamed(FolderOf(target)) || OpenNamed())
         return true;
     m_strTarget.Empty();
@@ -190,7 +214,7 @@ bool ReplacingFile::Commit()
     const int fd = ::fileno(m_file.get());
     bool ok = std::fflush(m_file.get()) == 0 && !std::ferror(m_file.get());
     ok = ok && ::fsync(fd) == 0;
-    ok = ok && GiveOrdinaryPermissions(fd);
+    ok = ok && GivePermissionsOfTarget(fd, m_strTarget);
     if (ok)
         ok = m_namedTemp.empty() ? LinkAndRename()
                                  : ::rename(m_namedTemp.c_str(), m_strTarget.GetString()) == 0;

@@ -7,6 +7,10 @@
 // while writing leaves no file behind either, since an unnamed file has no
 // name to leave, and one killed in the Commit leaves the former file or the
 // new one, whole, under the target's name only.
+// The new file keeps the former file's permission bits and, where the process
+// may give it, its group; the temporary is never open to more users than the
+// former file. A new file takes the ordinary permissions of the process. A
+// former file without its owner's write permission is not replaced.
 
 #include "platform/core/CString.h"
 #include "platform/core/FileOpen.h"
@@ -23,7 +27,8 @@ public:
     ~ReplacingFile() { Discard(); }
 
     // Starts writing in place of strPath. False when the folder cannot take a
-    // file or something other than a regular file stands at the path.
+    // file, something other than a regular file stands at the path, or a file
+    // its owner may not write (IsReadOnlyFile).
     bool Open(const CString& strPath);
     bool IsOpen() const { return m_file != nullptr; }
     std::FILE* GetStream() const { return m_file.get(); }

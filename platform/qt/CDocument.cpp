@@ -173,7 +173,10 @@ BOOL CDocument::SaveModified()
 
 BOOL CDocument::DoFileSave()
 {
-    return DoSave(m_strPathName.IsEmpty() ? nullptr : m_strPathName.GetString());
+    // A file its owner may not write stays as it is: the user names another.
+    if (m_strPathName.IsEmpty() || IsReadOnlyFile(m_strPathName))
+        return DoSave(nullptr);
+    return DoSave(m_strPathName);
 }
 
 BOOL CDocument::DoSave(const char* pszPathName, BOOL bReplace)

@@ -40,7 +40,8 @@ public:
     // When modified, asks whether to save first; FALSE when the user cancelled
     // or the save failed, so that what was to replace the document stops.
     virtual BOOL SaveModified();
-    // Save, or Save As for a document without a path.
+    // Save, or Save As for a document without a path or whose file its owner
+    // may not write.
     BOOL DoFileSave();
     // Saves under the path, or under a name the user chooses when it is null;
     // with bReplace the document takes that path.

@@ -24,10 +24,7 @@ protected:
     void UseDefinedNuggetProject()
     {
         NewProject({"Cu"});
-        UseNuggetProject(m_dir);
-        g_krigeSettings.m_nBlockLimitsType = KrigeSettings::ScreenL3DFile;
-        g_krigeSettings.m_strL3DFile = BlockRunFixture("nugget-limits.L3D");
-        g_krigeSettings.m_bSettingsDefined = 1;
+        ::UseDefinedNuggetProject(m_dir);
         g_krigeSettings.m_nDebugLevel = 1;
         g_projectSettings.m_strLogFile = m_dir.File("project.log");
     }

@@ -9,6 +9,7 @@
 #include "platform/core/ExceptionHandler.h"
 #include "platform/core/MessageBox.h"
 #include "statistics/CCtrlPtDist.h"
+#include "support/FileMode.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 #include "support/TestGlobals.h"
@@ -21,7 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace
@@ -132,6 +135,31 @@ const ReplacedOutput kOutputs[] = {
     {"normal-score table", "scores.csv", [](const TempDir&) {}, NormalScoreExport(true),
      NormalScoreExport(false), nullptr, nullptr},
 };
+
+// An output's project prepared afresh in a folder of its own, the error reports
+// in another, and the document its commands run on.
+class OutputInFolder
+{
+public:
+    explicit OutputInFolder(const ReplacedOutput& output)
+    {
+        ResetTestGlobals();
+        g_exceptionHandler.SetReportFolder(m_reportDir.Path().string());
+        output.prepare(m_dir);
+        m_strPath = m_dir.File(output.pszFile);
+        m_pDoc = std::make_unique<CVeltrixDoc>();
+    }
+
+    const TempDir& Dir() const { return m_dir; }
+    const CString& Path() const { return m_strPath; }
+    CVeltrixDoc& Doc() const { return *m_pDoc; }
+
+private:
+    TempDir m_dir;
+    TempDir m_reportDir;
+    CString m_strPath;
+    std::unique_ptr<CVeltrixDoc> m_pDoc;
+};
 } // namespace
 
 TEST(ReplacedOutputs, ACancelledFailedOrBrokenRunLeavesTheFormerFileAsItWas)
@@ -139,14 +167,11 @@ TEST(ReplacedOutputs, ACancelledFailedOrBrokenRunLeavesTheFormerFileAsItWas)
     for (const ReplacedOutput& output : kOutputs)
     {
         SCOPED_TRACE(output.pszLabel);
-        ResetTestGlobals();
+        const OutputInFolder folder(output);
         ScriptedInteraction& scripted = ScriptedInteraction::Installed();
-        TempDir dir;
-        TempDir reportDir;
-        g_exceptionHandler.SetReportFolder(reportDir.Path().string());
-        output.prepare(dir);
-        const CString strPath = dir.File(output.pszFile);
-        CVeltrixDoc doc;
+        const TempDir& dir = folder.Dir();
+        const CString& strPath = folder.Path();
+        CVeltrixDoc& doc = folder.Doc();
 
         output.run(doc, strPath);
         const std::string former = TempDir::Read(strPath);
@@ -187,6 +212,47 @@ TEST(ReplacedOutputs, ACancelledFailedOrBrokenRunLeavesTheFormerFileAsItWas)
             // Nothing is left open that could put part of the run in place later.
             g_compositeSet.m_pFlatFile.reset();
             ExpectFormerFile("ended by an exception");
+        }
+        EXPECT_EQ(scripted.PendingCount(), 0u);
+        EXPECT_EQ(scripted.UnscriptedCount(), 0);
+    }
+}
+
+// A former file without its owner's write permission is kept byte for byte,
+// with its permissions, and a run that says so says it could not open it.
+TEST(ReplacedOutputs, AFormerFileItsOwnerMayNotWriteIsNotReplaced)
+{
+    const UmaskScope umask(0); // a replaced file would show it
+    for (const ReplacedOutput& output : kOutputs)
+    {
+        SCOPED_TRACE(output.pszLabel);
+        const OutputInFolder folder(output);
+        ScriptedInteraction& scripted = ScriptedInteraction::Installed();
+        const CString& strPath = folder.Path();
+        output.run(folder.Doc(), strPath);
+        ASSERT_EQ(::chmod(strPath.GetString(), 0444), 0);
+        const std::string former = TempDir::Read(strPath);
+        const std::vector<std::string> entries = folder.Dir().Entries();
+
+        const size_t nMessagesBefore = scripted.Messages().size();
+        output.run(folder.Doc(), strPath);
+        EXPECT_EQ(TempDir::Read(strPath), former);
+        EXPECT_EQ(PermissionsOf(strPath), 0444u);
+        EXPECT_EQ(folder.Dir().Entries(), entries);
+        const CString strCannotOpen = "Error Opening File " + strPath;
+        bool bToldCannotOpen = false;
+        for (size_t n = nMessagesBefore; n < scripted.Messages().size(); ++n)
+        {
+            const CString& strText = scripted.Messages()[n].strText;
+            if (strText.Find(strPath) == -1)
+                continue;
+            EXPECT_EQ(strText, strCannotOpen);
+            bToldCannotOpen = true;
+        }
+        // Those that tell a file they could not write, before its path, say so.
+        if (output.pszWriteFailure && strCannotOpen.Find(output.pszWriteFailure) == 0)
+        {
+            EXPECT_TRUE(bToldCannotOpen);
         }
         EXPECT_EQ(scripted.PendingCount(), 0u);
         EXPECT_EQ(scripted.UnscriptedCount(), 0);

@@ -2,6 +2,7 @@
 // the run ended, and an output that no program takes is not lost without a word.
 #include "app/CVeltrixDoc.h"
 #include "platform/core/MessageBox.h"
+#include "support/FileMode.h"
 #include "support/TestGlobals.h"
 #include "support/core/SimulationTestProject.h"
 #include "support/platform/ScriptedInteraction.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sys/stat.h>
 
 namespace
 {
@@ -81,4 +83,36 @@ TEST(SimulateCommand, WithoutAProgramForTheOutputAMessageSaysWhereItIs)
     EXPECT_EQ(script.ShellOpens(), std::vector<CString>{project.OutputPath()});
     EXPECT_EQ(script.StatusTexts().size(), 1u);
     EXPECT_EQ(ReadSimulationOutput(project.OutputPath()).rows.size(), 1200u);
+}
+
+// A simulation run again keeps the permissions of the output it replaces; an
+// output its owner may not write is not replaced, and no run is made.
+TEST(SimulateCommand, TheOutputKeepsItsPermissionsAndOneItsOwnerMayNotWriteIsKept)
+{
+    const UmaskScope umask(0); // a replaced file would show it
+    ResetTestGlobals();
+    SimulationTestProject project;
+    UseProjectOf1200Nodes(project);
+    project.Settings().m_nNumSimulations = 1;
+    CVeltrixDoc doc;
+    ScriptedInteraction& ui = ScriptedInteraction::Installed();
+    const CString strOutput = project.OutputPath();
+    const auto simulate = [&]
+    {
+        ScriptedFlatFileDialogs::Installed().ChooseFile(strOutput.str());
+        doc.OnSimulationRun();
+    };
+    simulate();
+    ASSERT_EQ(ui.StatusTexts().size(), 1u);
+    ASSERT_EQ(::chmod(strOutput.GetString(), 0640), 0);
+    simulate();
+    EXPECT_EQ(ui.StatusTexts().size(), 2u);
+    EXPECT_EQ(PermissionsOf(strOutput), 0640u);
+
+    ASSERT_EQ(::chmod(strOutput.GetString(), 0444), 0);
+    const std::string former = TempDir::Read(strOutput);
+    simulate();
+    EXPECT_EQ(ui.StatusTexts().size(), 2u);
+    EXPECT_EQ(TempDir::Read(strOutput), former);
+    EXPECT_EQ(PermissionsOf(strOutput), 0444u);
 }

@@ -1,18 +1,43 @@
 #include "platform/core/ReplacingFile.h"
+#include "support/FileMode.h"
 #include "support/TempDir.h"
 #include "support/platform/KilledProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
 void Put(ReplacingFile& file, const char* text)
 {
     std::fputs(text, file.GetStream());
+}
+
+// A group other than the process's that it may give a file: any for root, else
+// one it belongs to; none when it belongs to one group only.
+std::optional<gid_t> OtherGroup()
+{
+    if (::geteuid() == 0)
+        return ::getegid() + 4242;
+    std::vector<gid_t> groups(static_cast<size_t>(::getgroups(0, nullptr)));
+    groups.resize(static_cast<size_t>(::getgroups(static_cast<int>(groups.size()), groups.data())));
+    for (const gid_t group : groups)
+        if (group != ::getegid())
+            return group;
+    return std::nullopt;
+}
+
+gid_t GroupOf(const CString& path)
+{
+    struct stat info
+    {
+    };
+    return ::stat(path.GetString(), &info) == 0 ? info.st_gid : static_cast<gid_t>(-1);
 }
 } // namespace
 
@@ -93,6 +118,63 @@ TEST(ReplacingFile, RefusesWhatIsNotARegularFileOrAFolderThatCannotTakeOne)
         EXPECT_FALSE(file.Open(path)) << path.GetString();
     }
     EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"folder", "pipe"}));
+}
+
+// Under a umask that would open a new file to everyone, the replacing file is
+// open to no more users than the former file while it is written, and then
+// takes its permission bits and its group.
+TEST(ReplacingFile, TheNewFileKeepsTheFormerPermissionsAndGroupAndIsNeverWiderMeanwhile)
+{
+    const UmaskScope umask(0);
+    const std::optional<gid_t> group = OtherGroup();
+    for (const mode_t mode : {0600, 0640, 0660, 0604, 0750})
+    {
+        SCOPED_TRACE(mode);
+        TempDir dir;
+        const CString target = dir.Write("project.vtd", "former");
+        ASSERT_EQ(::chmod(target.GetString(), mode), 0);
+        if (group)
+        {
+            ASSERT_EQ(::chown(target.GetString(), static_cast<uid_t>(-1), *group), 0);
+        }
+        ReplacingFile file;
+        ASSERT_TRUE(file.Open(target));
+        Put(file, "new");
+        struct stat writing
+        {
+        };
+        ASSERT_EQ(::fstat(::fileno(file.GetStream()), &writing), 0);
+        EXPECT_EQ(writing.st_mode & 0777 & ~mode, 0u) << std::oct << (writing.st_mode & 0777);
+        ASSERT_TRUE(file.Commit());
+        EXPECT_EQ(TempDir::Read(target), "new");
+        EXPECT_EQ(PermissionsOf(target), mode) << std::oct << PermissionsOf(target);
+        if (group)
+        {
+            EXPECT_EQ(GroupOf(target), *group);
+        }
+    }
+}
+
+// A file without its owner's write permission is not replaced, whoever runs
+// the program, nor one that loses it while the new one is written.
+TEST(ReplacingFile, AFileItsOwnerMayNotWriteIsNotReplaced)
+{
+    TempDir dir;
+    const CString target = dir.Write("out.blk", "former");
+    ASSERT_EQ(::chmod(target.GetString(), 0444), 0);
+    ReplacingFile refused;
+    EXPECT_FALSE(refused.Open(target));
+    EXPECT_FALSE(refused.IsOpen());
+
+    ASSERT_EQ(::chmod(target.GetString(), 0644), 0);
+    ReplacingFile file;
+    ASSERT_TRUE(file.Open(target));
+    Put(file, "new");
+    ASSERT_EQ(::chmod(target.GetString(), 0440), 0);
+    EXPECT_FALSE(file.Commit());
+    EXPECT_EQ(TempDir::Read(target), "former");
+    EXPECT_EQ(PermissionsOf(target), 0440u);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"out.blk"});
 }
 
 TEST(ReplacingFile, ALinkKeepsPointingAtTheReplacedFile)

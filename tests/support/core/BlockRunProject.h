@@ -176,6 +176,16 @@ inline void UseNuggetProject(const TempDir& dir)
     LoadTestComposites(BlockRunFixture("nugget-composites.txt"));
 }
 
+// The nugget project within its block limits, its settings defined as the
+// kriging sheet leaves them.
+inline void UseDefinedNuggetProject(const TempDir& dir)
+{
+    UseNuggetProject(dir);
+    g_krigeSettings.m_nBlockLimitsType = KrigeSettings::ScreenL3DFile;
+    g_krigeSettings.m_strL3DFile = BlockRunFixture("nugget-limits.L3D");
+    g_krigeSettings.m_bSettingsDefined = 1;
+}
+
 // The nugget project kriging the blocks of listed-blocks.blk: a header line, a
 // block twice, an index of 0, a block beyond the kriging area, each line with
 // its local mean.
