@@ -8,6 +8,7 @@
 #include "support/GraphToolWindowTest.h"
 #include "support/ModalDriver.h"
 #include "support/PressLater.h"
+#include "support/StoreModelAs.h"
 #include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
@@ -198,22 +199,7 @@ TEST_F(ModellingDialog, SaveAppendsOrOverwritesAfterTheQuestionAndEnablesLoad)
     ScriptedInteraction& ui = ScriptedInteraction::Installed();
     Open({Structure(0, 0.1), Structure(2, 0.9, 100)});
     EXPECT_FALSE(m_pDialog->GetDlgItem(Dialog::IDC_LOAD)->isEnabled());
-    auto saveAs = [this](const char* pszName)
-    {
-        ModalDriver driver;
-        driver
-            .Then<CVariogramRestoreDialog>([](CVariogramRestoreDialog& restore)
-                                           { PressLater(restore, CVariogramRestoreDialog::IDC_LOADSAVE); })
-            .Then<CInfoEntryDialog>(
-                [pszName](CInfoEntryDialog& entry)
-                {
-                    SetControlText(*entry.GetDlgItem(CInfoEntryDialog::IDC_VALUE), pszName);
-                    entry.GetDlgItem(IDOK)->setFocus();
-                    qobject_cast<QPushButton*>(FindControl(entry, IDOK))->click();
-                });
-        Press(Dialog::IDC_SAVE);
-        EXPECT_TRUE(driver.AllStepsRan());
-    };
+    auto saveAs = [this](const char* pszName) { StoreModelAs(*m_pDialog, pszName); };
     saveAs("First");
     CArray<Variogram>& library = g_projectSettings.m_aSavedVariograms;
     ASSERT_EQ(library.GetSize(), 1);

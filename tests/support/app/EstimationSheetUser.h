@@ -6,8 +6,6 @@
 
 #include "data/KrigeSettings.h"
 #include "dialogs/analysis/CGraphModellingDialog.h"
-#include "dialogs/analysis/CInfoEntryDialog.h"
-#include "dialogs/analysis/CVariogramRestoreDialog.h"
 #include "dialogs/analysis/CVariogramsPage.h"
 #include "dialogs/estimation/CGridExtentsPage.h"
 #include "dialogs/estimation/CKrigingPropertySheet.h"
@@ -21,6 +19,7 @@
 #include "support/ModalDriver.h"
 #include "support/PressLater.h"
 #include "support/SheetUser.h"
+#include "support/StoreModelAs.h"
 #include "support/core/ArchiveTestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -194,22 +193,4 @@ inline void TypeSimulationGrid(CSimulationPropertySheet& sheet, const AxisTexts&
                     {Grid::IDC_SPACING_X, spacing},
                     {Grid::IDC_START_X, start},
                     {Grid::IDC_END_X, end}});
-}
-
-// The model shown in the modelling window stored in the project's library
-// under that name: Save, Save in the library window, the name typed, OK.
-inline void StoreModelAs(CGraphModellingDialog& window, const char* pszName)
-{
-    ModalDriver driver;
-    driver
-        .Then<CVariogramRestoreDialog>([](CVariogramRestoreDialog& library)
-                                       { PressLater(library, CVariogramRestoreDialog::IDC_LOADSAVE); })
-        .Then<CInfoEntryDialog>(
-            [pszName](CInfoEntryDialog& entry)
-            {
-                ControlOf<QLineEdit>(entry, CInfoEntryDialog::IDC_VALUE).setText(QString::fromUtf8(pszName));
-                PressControl(entry, IDOK);
-            });
-    PressControl(window, CGraphModellingDialog::IDC_SAVE);
-    ASSERT_TRUE(driver.AllStepsRan());
 }
