@@ -3,6 +3,7 @@
 #include "data/ColumnLayout.h"
 #include "data/CompositeSet.h"
 #include "data/EnvelopeSet.h"
+#include "data/FileOpenMessage.h"
 #include "data/GridLimits.h"
 #include "data/ProjectSettings.h"
 #include "data/base_classes/UserFlatFileDialogs.h"
@@ -167,7 +168,10 @@ void CSimulationWrapper::startSimulation()
         return;
     // Opened only now, so that no refusal leaves a file behind.
     if (!m_pOutputFile->openForWriting())
+    {
+        ShowErrorOpeningFile(CString(m_pOutputFile->getFullPath()), MB_ICONEXCLAMATION);
         return;
+    }
     if (RunAndPresent(project.m_strWorkingDirectory, envelopes))
         lastRun.Completed();
 }

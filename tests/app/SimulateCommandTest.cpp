@@ -87,7 +87,7 @@ TEST(SimulateCommand, WithoutAProgramForTheOutputAMessageSaysWhereItIs)
 
 // A simulation run again keeps the permissions of the output it replaces; an
 // output its owner may not write is not replaced, and no run is made.
-TEST(SimulateCommand, TheOutputKeepsItsPermissionsAndOneItsOwnerMayNotWriteIsKept)
+TEST(SimulateCommand, TheOutputKeepsItsPermissionsAndOneItsOwnerMayNotWriteIsKeptAndNamed)
 {
     const UmaskScope umask(0); // a replaced file would show it
     ResetTestGlobals();
@@ -111,8 +111,11 @@ TEST(SimulateCommand, TheOutputKeepsItsPermissionsAndOneItsOwnerMayNotWriteIsKep
 
     ASSERT_EQ(::chmod(strOutput.GetString(), 0444), 0);
     const std::string former = TempDir::Read(strOutput);
+    const size_t nMessages = ui.Messages().size();
     simulate();
     EXPECT_EQ(ui.StatusTexts().size(), 2u);
+    ASSERT_EQ(ui.Messages().size(), nMessages + 1);
+    EXPECT_EQ(ui.Messages().back().strText, "Error Opening File " + strOutput.str());
     EXPECT_EQ(TempDir::Read(strOutput), former);
     EXPECT_EQ(PermissionsOf(strOutput), 0444u);
 }
