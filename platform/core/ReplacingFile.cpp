@@ -54,7 +54,7 @@ bool GivePermissionsOfTarget(int fd, const CString& strTarget)
     };
     if (::stat(strTarget.GetString(), &former) != 0)
         return GiveOrdinaryPermissions(fd);
-    if (IsReadOnlyFile(strTarget))
+    if ((former.st_mode & S_IWUSR) == 0)
         return false;
     // Only root or a member of the group may give it: otherwise the file keeps
     // the group every new file of the process takes.
@@ -127,14 +127,10 @@ bool ReplacingFile::Open(const CString& strPath)
     struct stat info
     {
     };
-    if (::stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+    // A folder or device is not replaced, nor a file its owner may not write.
+    if (::stat(target.c_str(), &info) == 0 && (!S_ISREG(info.st_mode) || (info.st_mode & S_IWUSR) == 0))
         return false;
     m_strTarget = CString(target.c_str());
-    if (IsReadOnlyFile(m_strTarget))
-    {
-        m_strTarget.Empty();
-        return false;
-    }
     if (OpenUnnamed(FolderOf(target)) || OpenNamed())
         return true;
     m_strTarget.Empty();
