@@ -3,6 +3,13 @@
 // pair lies in it when the cosine of its angle to the direction, either way,
 // is at least the cosine of half the tolerance (a full angle).
 //
+// A pair at half the tolerance to within rounding lies in it: the edge is
+// moved out by a billionth of a degree, far beyond what the stored pi, the
+// direction's unit vector and the pair's cosine round by (some 1e-12 of a
+// degree), so that two pairs at the same angle from two directions, such as
+// the diagonals of a square grid from directions 90 degrees apart, are taken
+// alike.
+//
 // A tolerance of 180 degrees or more holds every pair, and no test is made:
 // the cosine of half of 180, made with the stored pi, is some 5e-12 rather
 // than 0, as small as the rounding of the cosine of a pair square to the
@@ -22,7 +29,7 @@ public:
     AngularWindow& operator=(const AngularWindow&) = default;
 
     bool HoldsEveryPair() const { return m_bEveryPair; }
-    // The edge of a window that does not hold every pair.
+    // The edge of a window that does not hold every pair, moved out as above.
     double CosHalfTolerance() const { return m_dCosHalfTolerance; }
     // The pair from tail to head, d its length (above 0).
     bool Holds(double dx, double dy, double dz, double d) const

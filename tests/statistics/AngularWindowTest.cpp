@@ -1,7 +1,9 @@
-// The angular window in both pair loops, on a regular grid where many pairs
-// lie exactly square to the direction: a tolerance of 180 degrees holds every
-// pair within reach, a narrower one still leaves out the square pairs. The
-// counts are made here pair by pair, from the grid and the direction's angles.
+// The angular window and the lag classes in both pair loops, on regular grids
+// where many pairs lie exactly square to the direction, exactly on the edge of
+// a window or exactly at a whole number of lags: a tolerance of 180 degrees
+// holds every pair within reach, a narrower one still leaves out the square
+// pairs, a pair on a window's edge is in it and a pair at k lags is in class
+// k. The counts are made here pair by pair, from the grid and the angles.
 #include "data/CompositeSet.h"
 #include "data/InputDataType.h"
 #include "data/ProjectSettings.h"
@@ -132,5 +134,161 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{"EastDipping", 90.0, -45.0, 180.0},
                       WindowCase{"Beyond180", 90.0, 0.0, 200.0}, WindowCase{"North179", 0.0, 0.0, 179.0},
                       WindowCase{"East179", 90.0, 0.0, 179.0},
-                      WindowCase{"Azimuth30Dipping179", 30.0, 45.0, 179.0}),
+                      WindowCase{"Azimuth30Dipping179", 30.0, 45.0, 179.0},
+                      WindowCase{"North179_9", 0.0, 0.0, 179.9}, WindowCase{"East179_9", 90.0, 0.0, 179.9},
+                      WindowCase{"Azimuth30Dipping179_9", 30.0, 45.0, 179.9}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.pszName); });
+
+namespace
+{
+// A plan grid of holes, the offsets of a pair in whole steps of the grid.
+struct PlanGrid
+{
+    int nNodes;
+    double dSpacing;
+    double dOriginX, dOriginY;
+};
+
+struct PlanDirection
+{
+    const char* pszName;
+    double dAzimuth, dTolerance;
+};
+
+// The absolute pairs of each lag of each direction, as the loop counts them.
+template <class Loop>
+std::vector<std::vector<LONG>> PlanPairsCountedByLoop(const PlanGrid& grid,
+                                                      const std::vector<PlanDirection>& directions,
+                                                      double dLag, LONG nLags)
+{
+    ProjectSettings settings;
+    AddTestAssays(settings, 1);
+    OpenDataLimits(settings);
+    ResetVariogramStatistics(settings.m_aAssays);
+    settings.m_nInputDataType = kInputData3D;
+    double dLargestTotalDistance = 0.0;
+    for (const PlanDirection& direction : directions)
+    {
+        AddTestDirection(settings, direction.pszName, nLags, direction.dAzimuth, 0.0, direction.dTolerance,
+                         dLag);
+        dLargestTotalDistance =
+            PrepareDirectionForPairs(settings.m_aDirections[settings.m_aDirections.GetUpperBound()], 1);
+    }
+    CompositeSet set;
+    for (int i = 0; i < grid.nNodes; ++i)
+        for (int j = 0; j < grid.nNodes; ++j)
+            AddTestComposite(set, "G", grid.dOriginX + grid.dSpacing * i, grid.dOriginY + grid.dSpacing * j,
+                             250.0, {1.0 + (i + 2 * j) % 5});
+    Loop loop(set.m_aComposites, settings, dLargestTotalDistance, 1e38);
+    loop.Run({});
+
+    std::vector<std::vector<LONG>> counts;
+    for (const Direction& direction : settings.m_aDirections)
+    {
+        counts.emplace_back();
+        for (LONG nLag = 0; nLag < nLags; ++nLag)
+            counts.back().push_back(direction.m_aNbPairs[nLag][0]);
+    }
+    return counts;
+}
+
+// The lag class of a pair sqrt(n) grid steps apart when a step is nRatio lags,
+// in whole numbers: the largest k with k^2 <= nRatio^2 x n.
+int WholeLags(int nOffsetsSquared, int nRatio)
+{
+    const int nTarget = nRatio * nRatio * nOffsetsSquared;
+    int k = 0;
+    while ((k + 1) * (k + 1) <= nTarget)
+        ++k;
+    return k;
+}
+
+// The pairs of each lag of each direction, from the pairs' offsets in whole
+// grid steps: a pair is in a direction when its angle to it, either way, is
+// within half the tolerance (a pair exactly on the edge is: on these grids
+// that is a pair along a diagonal, at 45 degrees to the axes).
+std::vector<std::vector<LONG>> PlanPairsCountedApart(int nNodes, int nRatio,
+                                                     const std::vector<PlanDirection>& directions, LONG nLags)
+{
+    std::vector<std::vector<LONG>> counts(directions.size(),
+                                          std::vector<LONG>(static_cast<size_t>(nLags), 0));
+    const int nPoints = nNodes * nNodes;
+    for (int p = 0; p < nPoints; ++p)
+    {
+        for (int q = p + 1; q < nPoints; ++q)
+        {
+            const int a = q / nNodes - p / nNodes; // steps along X
+            const int b = q % nNodes - p % nNodes; // steps along Y
+            const int nLag = WholeLags(a * a + b * b, nRatio);
+            if (nLag >= nLags)
+                continue;
+            // Azimuth clockwise from north, in degrees.
+            const long double dPairAzimuth =
+                std::atan2(static_cast<long double>(a), static_cast<long double>(b)) * 180.0L /
+                std::numbers::pi_v<long double>;
+            for (size_t k = 0; k < directions.size(); ++k)
+            {
+                long double dAngle = std::fmod(std::fabs(dPairAzimuth - directions[k].dAzimuth), 180.0L);
+                dAngle = std::min(dAngle, 180.0L - dAngle);
+                if (dAngle <= directions[k].dTolerance / 2.0L + 1e-6L)
+                    ++counts[k][static_cast<size_t>(nLag)];
+            }
+        }
+    }
+    return counts;
+}
+
+// Both loops count the pairs of each lag of each direction as expected;
+// returns the fast loop's counts.
+std::vector<std::vector<LONG>> ExpectBothLoopsCount(const PlanGrid& grid,
+                                                    const std::vector<PlanDirection>& directions, double dLag,
+                                                    const std::vector<std::vector<LONG>>& expected)
+{
+    const LONG nLags = static_cast<LONG>(expected.front().size());
+    const auto fast = PlanPairsCountedByLoop<VariogramPairLoop>(grid, directions, dLag, nLags);
+    const auto plain = PlanPairsCountedByLoop<PlainVariogramPairLoop>(grid, directions, dLag, nLags);
+    for (size_t k = 0; k < directions.size(); ++k)
+    {
+        SCOPED_TRACE(directions[k].pszName);
+        EXPECT_EQ(fast[k], expected[k]);
+        EXPECT_EQ(plain[k], expected[k]);
+    }
+    return fast;
+}
+} // namespace
+
+// The grid of the demo: holes 50 apart, lags of 25. The directions 90 degrees
+// apart see the grid alike, and the pairs along the diagonals lie exactly on
+// the edge of both windows of each couple.
+TEST(AngularWindowEdge, DirectionsTurnedByARightAngleOnASquareGridCountTheSamePairsLagByLag)
+{
+    const std::vector<PlanDirection> directions = {
+        {"Major", 30.0, 30.0}, {"Minor", 120.0, 30.0}, {"North", 0.0, 90.0}, {"East", 90.0, 90.0}};
+    constexpr LONG kPlanLags = 16;
+    const PlanGrid grid{7, 50.0, 100000.0, 200000.0};
+    const std::vector<std::vector<LONG>> expected =
+        PlanPairsCountedApart(grid.nNodes, 2, directions, kPlanLags);
+    // Lag 2 (50 to 75): the Major direction holds the 36 pairs along the
+    // diagonal at azimuth 45, the North one also the 42 pairs one hole apart
+    // along north and the 36 along the diagonal at azimuth 135.
+    ASSERT_EQ(expected[0][2], 6 * 6);
+    ASSERT_EQ(expected[2][2], 7 * 6 + 2 * 6 * 6);
+    const auto fast = ExpectBothLoopsCount(grid, directions, 25.0, expected);
+    EXPECT_EQ(fast[0], fast[1]);
+    EXPECT_EQ(fast[2], fast[3]);
+}
+
+// Holes 0.3 apart, lags of 0.1: the pairs along the grid's lines and those of
+// the 3-4-5 triangles lie at whole numbers of lags, which the quotient of the
+// distance by the lag misses by a rounding (0.3 / 0.1 is 2.9999999999999996).
+TEST(LagClassEdge, APairAtExactlyKLagsFallsInClassK)
+{
+    const std::vector<PlanDirection> directions = {{"Everywhere", 0.0, 180.0}, {"Minor", 120.0, 30.0}};
+    constexpr LONG kPlanLags = 20;
+    const PlanGrid grid{6, 0.3, 1000.0, 2000.0};
+    const std::vector<std::vector<LONG>> expected =
+        PlanPairsCountedApart(grid.nNodes, 3, directions, kPlanLags);
+    // The pairs one step apart, 0.3, fill class 3 alone.
+    ASSERT_EQ(expected[0][3], 2 * 6 * 5);
+    ExpectBothLoopsCount(grid, directions, 0.1, expected);
+}
