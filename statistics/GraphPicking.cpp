@@ -59,19 +59,12 @@ std::optional<PickedClass> HistogramClassAt(const AssayInfo& assay, bool bLogari
     const CArray<double, double>& frequencies =
         bLogarithmic ? assay.m_aLogClassFrequencies : assay.m_aClassFrequencies;
     const int nSamples = bLogarithmic ? assay.m_nHistLogSamples : assay.m_nHistSamples;
-    const INT_PTR nClasses = std::min<INT_PTR>(range.nClasses, frequencies.GetSize());
-    for (INT_PTR k = 0; k < nClasses; ++k)
-    {
-        const int nClass = static_cast<int>(k);
-        if (range.Edge(nClass) <= dX && dX < range.Edge(nClass + 1))
-        {
-            // The frequencies are percentages of the scale's sample count.
-            const double dFrequency = frequencies[k];
-            return PickedClass{nClass, static_cast<int>(std::lround(dFrequency * nSamples / 100.0)),
-                               dFrequency};
-        }
-    }
-    return std::nullopt;
+    const int nClass = range.ClassHolding(dX);
+    if (nClass < 0 || nClass >= frequencies.GetSize())
+        return std::nullopt;
+    // The frequencies are percentages of the scale's sample count.
+    const double dFrequency = frequencies[nClass];
+    return PickedClass{nClass, static_cast<int>(std::lround(dFrequency * nSamples / 100.0)), dFrequency};
 }
 
 std::optional<INT_PTR> NearestScattergramSample(const CompositeSet& composites,

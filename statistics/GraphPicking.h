@@ -37,7 +37,7 @@ struct PickedClass
     double dFrequency = 0.0;
 };
 
-// The first histogram class whose span [lower edge, upper edge) holds dX, on
+// The histogram class whose edges hold dX (HistogramClassRange::ClassHolding), on
 // the regular scale or, with bLogarithmic, on the scale of natural logarithms
 // (dX is then a logarithm). Its samples are its relative frequency, in percent,
 // of the scale's sample count, rounded: the frequencies are counts x 100

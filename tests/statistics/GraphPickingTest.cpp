@@ -128,7 +128,7 @@ TEST(HistogramClassAt, ReportsTheClassWhoseSpanHoldsTheValueWithItsSampleCount)
         double x;
         int nClass; // -1: none
     } cases[] = {
-        {0.0, 0}, {1.999, 0}, {2.0, 1}, {5.5, 2}, {7.0, 3}, {9.99, 4}, {10.0, -1}, {-0.01, -1},
+        {0.0, 0}, {1.999, 0}, {2.0, 1}, {5.5, 2}, {7.0, 3}, {9.99, 4}, {10.0, 4}, {10.01, -1}, {-0.01, -1},
     };
     for (const auto& c : cases)
     {

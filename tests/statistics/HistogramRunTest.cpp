@@ -7,6 +7,7 @@
 #include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
 #include "platform/core/MessageBox.h"
+#include "statistics/GraphPicking.h"
 #include "statistics/HistogramSettings.h"
 #include "statistics/ScreeningCriteria.h"
 #include "support/TempDir.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -207,6 +209,58 @@ TEST_F(HistogramCalculation, EqualValuesGiveOneFullClassAndNoSpread)
     EXPECT_DOUBLE_EQ(a.m_dHistCoefVar, 0.0);
     EXPECT_EQ(a.m_dHistLogVariance, 0.0);
     EXPECT_DOUBLE_EQ(a.m_dHistLogMean, 0.1);
+}
+
+// Grades given to a decimal or two meet the class edges: Cu 0 to 3 in 15
+// classes of 0.2, Au 0.01 to 100 in 4 classes whose logarithmic edges are the
+// powers of ten. Each value on an edge counts in the class above it, and a
+// double-click on that class finds it there.
+TEST_F(HistogramCalculation, ValuesOnClassEdgesCountInTheClassAboveAndADoubleClickFindsThem)
+{
+    ResetTestGlobals();
+    AddTestAssays(g_projectSettings, 2);
+    Assay(0).m_dHistMinValue = 0.0;
+    Assay(0).m_dHistMaxValue = 3.0;
+    Assay(0).m_nNbClasses = 15;
+    Assay(1).m_dHistMinValue = 0.01;
+    Assay(1).m_dHistMaxValue = 100.0;
+    Assay(1).m_nNbClasses = 4;
+    const double cu[] = {0.4, 0.5, 0.6, 0.6, 0.7, 1.2, 3.0};
+    const double au[] = {0.05, 0.1, 0.5, 1.0, 5.0, 10.0, 100.0};
+    for (int i = 0; i < 7; ++i)
+        AddTestComposite(g_compositeSet, "C", i, 0.0, 0.0, {cu[i], au[i]});
+
+    ASSERT_EQ(g_compositeSet.ScreenCompositesForHistograms(), 1);
+    std::vector<double> regular(15, 0.0);
+    regular[2] = 2 * 100.0 / 7; // 0.4 and 0.5
+    regular[3] = 3 * 100.0 / 7; // 0.6 twice and 0.7
+    regular[6] = 100.0 / 7;     // 1.2
+    regular[14] = 100.0 / 7;    // 3.0, in the last class
+    ExpectNearAll(Copy(Assay(0).m_aClassFrequencies), regular);
+    // 0.05; 0.1 and 0.5; 1 and 5; 10 and 100.
+    ExpectNearAll(Copy(Assay(1).m_aLogClassFrequencies),
+                  {100.0 / 7, 2 * 100.0 / 7, 2 * 100.0 / 7, 2 * 100.0 / 7});
+
+    const struct
+    {
+        INT_PTR nAssay;
+        bool bLogarithmic;
+        double dX;
+        int nClass, nSamples;
+    } clicks[] = {{0, false, 0.6, 3, 3},
+                  {0, false, 1.2, 6, 1},
+                  {0, false, 3.0, 14, 1},
+                  {1, true, std::log(0.1), 1, 2},
+                  {1, true, std::log(10.0), 3, 2}};
+    for (const auto& click : clicks)
+    {
+        SCOPED_TRACE(click.dX);
+        const std::optional<PickedClass> picked =
+            HistogramClassAt(Assay(click.nAssay), click.bLogarithmic, click.dX);
+        ASSERT_TRUE(picked.has_value());
+        EXPECT_EQ(picked->nClass, click.nClass);
+        EXPECT_EQ(picked->nSamples, click.nSamples);
+    }
 }
 
 TEST_F(HistogramCalculation, ScreeningCountsEachFailureForEveryAssay)

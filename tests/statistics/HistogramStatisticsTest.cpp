@@ -129,6 +129,42 @@ TEST(HistogramClasses, ValuesFallInTheClassOfTheirLowerEdgeAndTheEndsStayInside)
     EXPECT_EQ(LinearClassRange(assay).ClassOf(4.0), -1);
 }
 
+// Assays given to one or two decimals meet class edges at round numbers; the
+// quotient by the width misses them by a rounding (0.6 / 0.2 is
+// 2.9999999999999996), which must not put the value a class low.
+TEST(HistogramClasses, AValueOnAnEdgeFallsInTheClassAboveItOnBothScales)
+{
+    const struct
+    {
+        double dMin, dMax;
+        int nClasses;
+        bool bLogarithmic;
+        double dValue;
+        int nClass;
+    } cases[] = {
+        {0.0, 3.0, 15, false, 0.6, 3},      {0.0, 3.0, 15, false, 1.2, 6},
+        {0.9, 2.1, 12, false, 1.2, 3},      {0.9, 2.1, 12, false, 1.5, 6},
+        {0.9, 2.1, 12, false, 1.7, 8},      {0.01, 100.0, 4, true, 0.1, 1},
+        {0.01, 100.0, 4, true, 1.0, 2},     {0.01, 100.0, 4, true, 10.0, 3},
+        {1.0, 10000.0, 4, true, 1000.0, 3}, {0.0, 3.0, 15, false, 0.5999, 2},
+        {0.01, 100.0, 4, true, 0.0999, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << c.dValue << " in " << c.dMin << " to " << c.dMax << " / "
+                                          << c.nClasses << (c.bLogarithmic ? " log" : ""));
+        AssayInfo assay;
+        assay.m_dHistMinValue = c.dMin;
+        assay.m_dHistMaxValue = c.dMax;
+        assay.m_nNbClasses = c.nClasses;
+        const HistogramClassRange classes =
+            c.bLogarithmic ? LogarithmicClassRange(assay) : LinearClassRange(assay);
+        const double dValue = c.bLogarithmic ? std::log(c.dValue) : c.dValue;
+        EXPECT_EQ(classes.ClassOf(dValue), c.nClass);
+        EXPECT_EQ(classes.ClassHolding(dValue), c.nClass);
+    }
+}
+
 TEST(HistogramClasses, LogarithmicClassesStartAtTheLogOfAThousandthAtLeast)
 {
     AssayInfo assay;
