@@ -25,6 +25,9 @@ constexpr LONG kPlotTop = 2000;
 // A logarithmic axis spans at least these, as the view's axes do.
 constexpr double kSmallestLogLow = 0.001;
 constexpr double kSmallestLogHigh = 0.01;
+// A value at the top of a logarithmic window lands on the axis' end only to
+// within the rounding of its position: a billionth of the axis is far beyond it.
+constexpr double kLogEdgeRounding = 1e-9;
 
 // One axis of the plot, in the coordinates its lines are clipped in: data
 // units on a linear axis, the logical distance from the origin on a base-10
@@ -50,6 +53,7 @@ public:
             LogarithmicScale(axis.m_dSmallest, std::max(dZoomMax, kSmallestLogHigh), kLogAxisLength);
         axis.m_dLow = 0.0;
         axis.m_dHigh = dLength;
+        axis.m_dEdgeRounding = kLogEdgeRounding * dLength;
         return axis;
     }
 
@@ -81,7 +85,11 @@ public:
         return m_logScale->PositionOfLog10(dQuantity * std::numbers::log10e);
     }
 
-    bool Inside(double dCoordinate) const { return m_dLow < dCoordinate && dCoordinate < m_dHigh; }
+    // A point on an edge is in the plot: the data's extremes often make it.
+    bool Inside(double dCoordinate) const
+    {
+        return m_dLow - m_dEdgeRounding <= dCoordinate && dCoordinate <= m_dHigh + m_dEdgeRounding;
+    }
     // Logical distance of a coordinate from the origin.
     double Offset(double dCoordinate) const
     {
@@ -95,6 +103,7 @@ private:
     double m_dHigh = 0.0;
     double m_dScale = 1.0;
     double m_dSmallest = 0.0;
+    double m_dEdgeRounding = 0.0;               // a linear axis compares the values themselves
     std::optional<LogarithmicScale> m_logScale; // set on a logarithmic axis
 };
 
@@ -150,7 +159,7 @@ Plot PlotOf(int nVariant, double dMinViewX, double dMinViewY, double dMaxViewX, 
 
 // A marker on every composite that the last run marked for the variant (the
 // plain pairs' marks stand for the pairs of two logarithms too) and that lies
-// strictly inside the plot.
+// in the plot, its edges included.
 void DrawPoints(const CompositeSet& composites, const Correlation& scattergram, INT_PTR k, int nVariant,
                 const Plot& plot, MarkerFont& markers, char chMarker)
 {

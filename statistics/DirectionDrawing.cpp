@@ -45,10 +45,9 @@ const LabelPlacement& LabelPlacementOf(int nPointLabels)
     return kLabelPlacements[nPointLabels >= 0 && nPointLabels < nLast ? nPointLabels : nLast];
 }
 
-// Calls draw(lag, x, y) for each lag's point strictly inside the view: a point
-// on an edge gets neither marker nor label.
+// Calls draw(lag, x, y) for each lag's point in the view, its edges included.
 template <class DrawPoint>
-void ForEachPointInside(const Direction& d, const Direction::PointList& points, const GraphWindow& window,
+void ForEachPointInView(const Direction& d, const Direction::PointList& points, const GraphWindow& window,
                         DrawPoint draw)
 {
     for (INT_PTR i = 0; i < LagsWithPoints(d, points); ++i)
@@ -146,7 +145,7 @@ int Direction::DrawMarkers(CDC* pDC, double dMinViewX, double dMinViewY, double 
 
     const GraphMapping mapping{dMinViewX, dMinViewY, dScaleX, dScaleY, nOriginX, nOriginY};
     const GraphWindow window{dMinViewX, dMinViewY, dMaxViewX, dMaxViewY};
-    ForEachPointInside(*this, *shown.pPoints, window,
+    ForEachPointInView(*this, *shown.pPoints, window,
                        [&](INT_PTR, double x, double y)
                        { markers.Write(mapping.X(x), nOriginY - (y - dMinViewY) / dScaleY, *chMarker); });
     return 1;
@@ -175,7 +174,7 @@ int Direction::DrawLabels(CDC* pDC, double dMinViewX, double dMinViewY, double d
 
     const GraphWindow window{dMinViewX, dMinViewY, dMaxViewX, dMaxViewY};
     const LongTable& pairs = Kind(shown.nKind).aNbPairs;
-    ForEachPointInside(*this, *shown.pPoints, window,
+    ForEachPointInView(*this, *shown.pPoints, window,
                        [&](INT_PTR i, double x, double y)
                        {
                            if (i >= pairs.GetSize() || shown.nAssay >= pairs[i].GetSize())

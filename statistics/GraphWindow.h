@@ -11,8 +11,8 @@ struct GraphWindow
     double dMaxX = 0.0;
     double dMaxY = 0.0;
 
-    // Strictly inside: a point on an edge is not.
-    bool Contains(double x, double y) const { return dMinX < x && x < dMaxX && dMinY < y && y < dMaxY; }
+    // A point on an edge is in the window: the data's extremes often make it.
+    bool Contains(double x, double y) const { return dMinX <= x && x <= dMaxX && dMinY <= y && y <= dMaxY; }
 
     // Cuts the segment to the window, moving either end; false, with the ends
     // as they were, when no part of it lies in the window.

@@ -7,6 +7,7 @@
 #include "data/ProjectSettings.h"
 #include "platform/core/CDC.h"
 #include "platform/core/RecordingBackend.h"
+#include "support/TestGlobals.h"
 #include "support/core/ScattergramTestProject.h"
 #include "support/core/ScreeningTestProject.h"
 
@@ -90,20 +91,24 @@ void ExpectNearPoint(const POINT& actual, double x, double y)
 }
 } // namespace
 
-TEST(CorrelationDrawPoints, MarksTheCompositesOfTheVariantStrictlyInsideTheView)
+TEST(CorrelationDrawPoints, MarksTheCompositesOfTheVariantInsideTheViewOrOnItsEdges)
 {
     AddScattergram(0, 1);
     ShowItem(0);
     AddMarkedComposite(10.0, 20.0, 0, {0});
-    AddMarkedComposite(0.0, 30.0, 0, {0});    // on the view's left edge
-    AddMarkedComposite(50.0, 130.0, 0, {0});  // on its top edge
-    AddMarkedComposite(50.0, 50.0, 0, {1});   // not marked for X-Y
-    AddMarkedComposite(100.0, 140.0, 0, {0}); // above the view
-    AddMarkedComposite(-5.0, -2.0, 0, {0});   // below it
+    AddMarkedComposite(0.0, 30.0, 0, {0});     // on the view's left edge
+    AddMarkedComposite(50.0, 130.0, 0, {0});   // on its top edge
+    AddMarkedComposite(50.0, 50.0, 0, {1});    // not marked for X-Y
+    AddMarkedComposite(100.0, 140.0, 0, {0});  // above the view
+    AddMarkedComposite(-5.0, -2.0, 0, {0});    // below it
+    AddMarkedComposite(260.0, 0.0, 0, {0});    // on its lower right corner
+    AddMarkedComposite(260.001, 60.0, 0, {0}); // just right of it
     AddMarkedComposite(255.5, 0.25, 0, {0});
     RecordingBackend rec;
     Draw(rec);
-    EXPECT_EQ(MarkerCentres(rec), (std::vector<POINT>{Linear(10.0, 20.0), Linear(255.5, 0.25)}));
+    EXPECT_EQ(MarkerCentres(rec),
+              (std::vector<POINT>{Linear(10.0, 20.0), Linear(0.0, 30.0), Linear(50.0, 130.0),
+                                  Linear(260.0, 0.0), Linear(255.5, 0.25)}));
     for (const DrawOp& op : rec.OpsOfKind(DrawOpKind::Marker))
     {
         EXPECT_EQ(op.strText, "!");
@@ -124,14 +129,54 @@ TEST(CorrelationDrawPoints, ALogarithmicAxisPlacesOnlyValuesAboveZeroOverTheZoom
     AddMarkedComposite(20.0, 0.0, 0, {0, 1}); // marked, but without a logarithm
     AddMarkedComposite(30.0, -4.0, 0, {0, 1});
     AddMarkedComposite(40.0, 1.0, 0, {0, 1});    // on the axis' start
-    AddMarkedComposite(50.0, 1000.0, 0, {0, 1}); // beyond the plot's top, 26000 up
+    AddMarkedComposite(50.0, 1000.0, 0, {0, 1}); // on the plot's top, 26000 up
+    AddMarkedComposite(55.0, 1000.5, 0, {0, 1}); // above it
     AddMarkedComposite(60.0, 500.0, 0, {0});     // not marked for X-LogY
     RecordingBackend rec;
     Draw(rec);
-    const std::vector<POINT> centres = MarkerCentres(rec);
-    ASSERT_EQ(centres.size(), 1u);
-    EXPECT_EQ(centres[0],
-              (POINT{5000, static_cast<LONG>(std::lround(kOriginY - LogPosition(10.0, 1.0, 1000.0)))}));
+    EXPECT_EQ(
+        MarkerCentres(rec),
+        (std::vector<POINT>{{5000, static_cast<LONG>(std::lround(kOriginY - LogPosition(10.0, 1.0, 1000.0)))},
+                            {8000, kOriginY},
+                            {9000, kOriginY - 26000}}));
+}
+
+// The samples with the extreme values of a scattergram lie on the edges of its
+// window, which the assays' limits give: each variant draws them.
+TEST(CorrelationDrawPoints, EveryVariantDrawsThePointsOnTheEdgesOfItsWindow)
+{
+    const int variants[] = {kScatXY, kScatXLogY, kScatLogXY, kScatLogXLogY};
+    for (int nVariant : variants)
+    {
+        SCOPED_TRACE(nVariant);
+        ResetTestGlobals();
+        AddScattergram(0, 1);
+        ShowItem(nVariant);
+        // The linear window X 0.5 .. 260, Y 2 .. 130; the logarithmic one the same.
+        View view;
+        view.dMinX = 0.5;
+        view.dMinY = 2.0;
+        view.dScaleX = (view.dMaxX - view.dMinX) / 26000.0;
+        view.dScaleY = (view.dMaxY - view.dMinY) / 26000.0;
+        g_projectSettings.m_dZoomMinX = view.dMinX;
+        g_projectSettings.m_dZoomMaxX = view.dMaxX;
+        g_projectSettings.m_dZoomMinY = view.dMinY;
+        g_projectSettings.m_dZoomMaxY = view.dMaxY;
+        const int nMarks = ShownScatterMarks(nVariant);
+        AddMarkedComposite(0.5, 2.0, 0, {nMarks});
+        AddMarkedComposite(260.0, 130.0, 0, {nMarks});
+        AddMarkedComposite(0.5, 130.0, 0, {nMarks});
+        AddMarkedComposite(260.0, 2.0, 0, {nMarks});
+        AddMarkedComposite(0.499, 50.0, 0, {nMarks});
+        AddMarkedComposite(50.0, 130.01, 0, {nMarks});
+        RecordingBackend rec;
+        Draw(rec, view);
+        const std::vector<POINT> corners = {{kOriginX, kOriginY},
+                                            {kOriginX + 26000, kOriginY - 26000},
+                                            {kOriginX, kOriginY - 26000},
+                                            {kOriginX + 26000, kOriginY}};
+        EXPECT_EQ(MarkerCentres(rec), corners);
+    }
 }
 
 TEST(CorrelationDrawPoints, ActiveItemSixIsTheSecondScattergramInItsLogXYVariant)
