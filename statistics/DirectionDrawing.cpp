@@ -45,15 +45,19 @@ const LabelPlacement& LabelPlacementOf(int nPointLabels)
     return kLabelPlacements[nPointLabels >= 0 && nPointLabels < nLast ? nPointLabels : nLast];
 }
 
-// Calls draw(lag, x, y) for each lag's point in the view, its edges included.
+// Calls draw(lag, pairs, x, y) for each lag with pairs whose point lies in the
+// view, its edges included. A lag without pairs has no value: its point, at 0,
+// would lie on the lower edge of most views and stand for a variogram of 0.
 template <class DrawPoint>
-void ForEachPointInView(const Direction& d, const Direction::PointList& points, const GraphWindow& window,
+void ForEachPointInView(const Direction& d, const ShownVariogram& shown, const GraphWindow& window,
                         DrawPoint draw)
 {
+    const Direction::PointList& points = *shown.pPoints;
     for (INT_PTR i = 0; i < LagsWithPoints(d, points); ++i)
     {
-        if (window.Contains(points[i].m_dX, points[i].m_dY))
-            draw(i, points[i].m_dX, points[i].m_dY);
+        const LONG nPairs = PairsOfShownLag(d, shown, i);
+        if (nPairs > 0 && window.Contains(points[i].m_dX, points[i].m_dY))
+            draw(nPairs, points[i].m_dX, points[i].m_dY);
     }
 }
 } // namespace
@@ -145,8 +149,8 @@ int Direction::DrawMarkers(CDC* pDC, double dMinViewX, double dMinViewY, double 
 
     const GraphMapping mapping{dMinViewX, dMinViewY, dScaleX, dScaleY, nOriginX, nOriginY};
     const GraphWindow window{dMinViewX, dMinViewY, dMaxViewX, dMaxViewY};
-    ForEachPointInView(*this, *shown.pPoints, window,
-                       [&](INT_PTR, double x, double y)
+    ForEachPointInView(*this, shown, window,
+                       [&](LONG, double x, double y)
                        { markers.Write(mapping.X(x), nOriginY - (y - dMinViewY) / dScaleY, *chMarker); });
     return 1;
 }
@@ -173,14 +177,11 @@ int Direction::DrawLabels(CDC* pDC, double dMinViewX, double dMinViewY, double d
     pDC->SetTextAlign(placement.nAlign);
 
     const GraphWindow window{dMinViewX, dMinViewY, dMaxViewX, dMaxViewY};
-    const LongTable& pairs = Kind(shown.nKind).aNbPairs;
-    ForEachPointInView(*this, *shown.pPoints, window,
-                       [&](INT_PTR i, double x, double y)
+    ForEachPointInView(*this, shown, window,
+                       [&](LONG nPairs, double x, double y)
                        {
-                           if (i >= pairs.GetSize() || shown.nAssay >= pairs[i].GetSize())
-                               return;
                            CString strLabel;
-                           strLabel.Format("%d", pairs[i][shown.nAssay]);
+                           strLabel.Format("%d", nPairs);
                            // Labels are placed by truncation alone, without rounding.
                            pDC->TextOut(
                                TruncatedCoordinate(placement.dx + (x - dMinViewX) / dScaleX + nOriginX),

@@ -14,15 +14,6 @@ namespace
 {
 constexpr double kSmallestLogAxisLow = 0.001;
 constexpr double kSmallestLogAxisHigh = 0.01;
-
-// The pair count of a lag in the kind and assay shown; 0 when the tables lack it.
-LONG PairsOf(const Direction& d, int nKind, int nAssay, INT_PTR nLag)
-{
-    const Direction::LongTable& pairs = d.Kind(nKind).aNbPairs;
-    if (nLag >= pairs.GetSize() || nAssay >= pairs[nLag].GetSize())
-        return 0;
-    return pairs[nLag][nAssay];
-}
 } // namespace
 
 std::optional<PickedLag> NearestLag(const CArray<Direction>& aDirections, double dX, double dY,
@@ -38,7 +29,7 @@ std::optional<PickedLag> NearestLag(const CArray<Direction>& aDirections, double
             continue;
         for (INT_PTR i = 0; i < LagsWithPoints(d, *shown.pPoints); ++i)
         {
-            const LONG nPairs = PairsOf(d, shown.nKind, shown.nAssay, i);
+            const LONG nPairs = PairsOfShownLag(d, shown, i);
             if (nPairs == 0)
                 continue;
             const DPoint3D& point = (*shown.pPoints)[i];

@@ -26,3 +26,12 @@ inline INT_PTR LagsWithPoints(const Direction& d, const Direction::PointList& po
 {
     return std::clamp<INT_PTR>(d.m_nNbLags, 0, points.GetSize());
 }
+
+// The pair count of a lag in the kind and assay shown; 0 when the tables lack it.
+inline LONG PairsOfShownLag(const Direction& d, const ShownVariogram& shown, INT_PTR nLag)
+{
+    const Direction::LongTable& pairs = d.Kind(shown.nKind).aNbPairs;
+    if (nLag < 0 || nLag >= pairs.GetSize() || shown.nAssay < 0 || shown.nAssay >= pairs[nLag].GetSize())
+        return 0;
+    return pairs[nLag][shown.nAssay];
+}

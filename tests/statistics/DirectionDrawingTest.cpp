@@ -145,7 +145,7 @@ TEST(DirectionDrawLine, LineTypeNoneDrawsWithAnInvisiblePen)
         EXPECT_EQ(op.state.pen.nStyle, PS_NULL);
 }
 
-TEST(DirectionDrawMarkers, CentresTheGlyphOnEachPointInTheViewItsEdgesIncluded)
+TEST(DirectionDrawMarkers, CentresTheGlyphOnEachLagWithPairsInTheViewItsEdgesIncluded)
 {
     const Direction d = ShownDirection();
     RecordingBackend rec;
@@ -153,38 +153,41 @@ TEST(DirectionDrawMarkers, CentresTheGlyphOnEachPointInTheViewItsEdgesIncluded)
     view.dMaxX = 40.0; // the last point lies on the right edge
     EXPECT_EQ(Draw(d, kDrawMarkers, rec, view), 1);
     const std::vector<DrawOp> markers = rec.OpsOfKind(DrawOpKind::Marker);
-    // The lag at value 0 lies on the view's lower edge.
-    ASSERT_EQ(markers.size(), 4u);
+    // The lag without pairs, at value 0 on the lower edge, has no value to mark.
+    ASSERT_EQ(markers.size(), 3u);
     EXPECT_EQ(markers[0].aPoints[0], At(10, 2));
-    EXPECT_EQ(markers[1].aPoints[0], At(20, 0));
-    EXPECT_EQ(markers[2].aPoints[0], At(30, 4));
-    EXPECT_EQ(markers[3].aPoints[0], At(40, 5));
+    EXPECT_EQ(markers[1].aPoints[0], At(30, 4));
+    EXPECT_EQ(markers[2].aPoints[0], At(40, 5));
     for (const DrawOp& op : markers)
     {
         EXPECT_EQ(op.strText, "#"); // type 3, "Filled Circle"
         EXPECT_EQ(op.state.crText, kColour);
         EXPECT_EQ(std::abs(op.state.font.lfHeight), 8);
     }
+    // The labels go with the markers: the point on the top edge gets its count.
+    rec.Clear();
+    view.dMaxY = 5.0;
+    Draw(d, kDrawLabels, rec, view);
+    const std::vector<DrawOp> labels = rec.OpsOfKind(DrawOpKind::Text);
+    ASSERT_EQ(labels.size(), 3u);
+    EXPECT_EQ(labels[2].strText, "3");
 
     // Points beyond the edges are left out: the view ends just before the last
-    // point and starts just above the lag at value 0.
+    // point and starts just above the first.
     rec.Clear();
     view.dMaxX = 39.99;
-    view.dMinY = 0.01;
+    view.dMinX = 10.01;
     Draw(d, kDrawMarkers, rec, view);
     const std::vector<DrawOp> inside = rec.OpsOfKind(DrawOpKind::Marker);
-    ASSERT_EQ(inside.size(), 2u);
-    EXPECT_EQ(inside[0].aPoints[0], At(10, 2, 0.0, 0.01));
-    EXPECT_EQ(inside[1].aPoints[0], At(30, 4, 0.0, 0.01));
+    ASSERT_EQ(inside.size(), 1u);
+    EXPECT_EQ(inside[0].aPoints[0], At(30, 4, 10.01));
 
-    // Below a lower extent under 0, the lag without pairs gets its marker.
+    // Nor does a lower extent under 0 give the lag without pairs a marker.
     rec.Clear();
-    view.dMaxX = 40.0;
+    view = View();
     view.dMinY = -1.0;
     Draw(d, kDrawMarkers, rec, view);
-    const std::vector<DrawOp> lowered = rec.OpsOfKind(DrawOpKind::Marker);
-    ASSERT_EQ(lowered.size(), 4u);
-    EXPECT_EQ(lowered[1].aPoints[0], At(20, 0, 0.0, -1.0));
+    EXPECT_EQ(rec.OpsOfKind(DrawOpKind::Marker).size(), 3u);
 }
 
 TEST(DirectionDrawMarkers, TheVariogramGraphNumbersItsMarkersFromOne)
@@ -230,11 +233,11 @@ TEST(DirectionDrawLabels, PlacesThePairCountsOfTheShownKindByTheProjectsChoice)
         RecordingBackend rec;
         EXPECT_EQ(Draw(d, kDrawLabels, rec), 1);
         const std::vector<DrawOp> texts = rec.OpsOfKind(DrawOpKind::Text);
-        // The lag at value 0 lies on the view's lower edge and gets its label.
-        ASSERT_EQ(texts.size(), 4u);
-        const double points[4][2] = {{10.0, 2.0}, {20.0, 0.0}, {30.0, 4.0}, {40.0, 5.0}};
-        const char* labels[4] = {"7", "0", "12", "3"};
-        for (int i = 0; i < 4; ++i)
+        // The lag without pairs gets no label.
+        ASSERT_EQ(texts.size(), 3u);
+        const double points[3][2] = {{10.0, 2.0}, {30.0, 4.0}, {40.0, 5.0}};
+        const char* labels[3] = {"7", "12", "3"};
+        for (int i = 0; i < 3; ++i)
         {
             EXPECT_EQ(texts[i].strText, labels[i]);
             const POINT at = At(points[i][0], points[i][1]);
@@ -262,7 +265,9 @@ TEST(DirectionDrawLabels, TruncateTheirPositionWithoutRoundingAndTakeTheKindsCou
     // which rounding would make 31 and 61 below.
     d.DrawLabels(&dc, 0.0, 0.0, 50.0, 10.0, 1.0 / 3.07, 1.0 / 7.1, kOriginX, kOriginY, g_projectSettings);
     const std::vector<DrawOp> texts = rec.OpsOfKind(DrawOpKind::Text);
+    // Every logarithmic lag has pairs, the one at value 0 on the lower edge too.
     ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[1].strText, "100");
     EXPECT_EQ(texts[0].strText, "107");
     EXPECT_EQ(texts[0].aPoints[0], (POINT{kOriginX + 30, kOriginY + 60}));
 }
@@ -330,14 +335,13 @@ TEST(DirectionDrawing, LagsBeyondThePointsOrThePairCountsAreLeftOut)
     RecordingBackend rec;
     EXPECT_EQ(Draw(d, kDrawLine, rec), 1);
     EXPECT_EQ(rec.OpsOfKind(DrawOpKind::Line).size(), 2u);
-    // Every point has its marker, the one at value 0 on the lower edge too;
-    // the last has no count and no label.
+    // The lags with pairs: the last has no count, and neither marker nor label.
     rec.Clear();
     EXPECT_EQ(Draw(d, kDrawMarkers, rec), 1);
-    EXPECT_EQ(rec.OpsOfKind(DrawOpKind::Marker).size(), 4u);
+    EXPECT_EQ(rec.OpsOfKind(DrawOpKind::Marker).size(), 2u);
     rec.Clear();
     EXPECT_EQ(Draw(d, kDrawLabels, rec), 1);
-    EXPECT_EQ(rec.OpsOfKind(DrawOpKind::Text).size(), 3u);
+    EXPECT_EQ(rec.OpsOfKind(DrawOpKind::Text).size(), 2u);
 
     // Fewer lags than points: only the first ones.
     d.m_nNbLags = 1;
