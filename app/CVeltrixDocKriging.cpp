@@ -32,17 +32,28 @@ CString ElapsedTimeText(std::chrono::seconds elapsed)
                    (nSeconds / 60) % 60, nSeconds % 60);
     return strText;
 }
+// How the run on settings ended; a run without its file tells the blocks it computed.
+KrigingRunReport RunReport(const KrigeSettings& settings, double dSeconds)
+{
+    KrigingRunReport report;
+    report.runEnd = g_blockModel.m_runEnd;
+    report.nBlocks = report.runEnd == BlockModel::RunEnd::FinishedWithoutFile
+                         ? settings.m_nKrigedBlocks + settings.m_nDefaultBlocks
+                         : g_blockModel.m_nLinesWritten;
+    report.nFieldErrors = settings.m_nOutputFieldErrors;
+    report.dSeconds = dSeconds;
+    return report;
+}
 } // namespace
 
 void CVeltrixDoc::OnKrigeRun()
 {
     // Whatever stops the command before its run has put the output block file
     // in place leaves the former file, and the status bar says so.
-    BlockModel::RunEnd runEnd = BlockModel::RunEnd::Cancelled;
-    double dSeconds = 0.0;
+    KrigingRunReport report;
     const bool bEnded = RunUserAction(
         "CVeltrixDoc::OnKrigeRun()", "called by KRIGING / KRIGE",
-        [&runEnd, &dSeconds]
+        [&report]
         {
             KrigeSettings& settings = g_krigeSettings;
             if (settings.m_nBlockLimitsType == KrigeSettings::ScreenNone && settings.m_bSimpleKriging &&
@@ -69,8 +80,7 @@ void CVeltrixDoc::OnKrigeRun()
                                    ? g_blockModel.EstimateBlocksFromFile()
                                    : g_blockModel.EstimateBlocks();
             const auto elapsed = std::chrono::steady_clock::now() - start;
-            runEnd = g_blockModel.m_runEnd;
-            dSeconds = std::chrono::duration<double>(elapsed).count();
+            report = RunReport(settings, std::chrono::duration<double>(elapsed).count());
             // A run that stopped early has said why; it leaves no summary and
             // does not count as kriging done.
             if (!bDone)
@@ -81,7 +91,7 @@ void CVeltrixDoc::OnKrigeRun()
             settings.LogSummary();
             settings.m_bKrigingDone = 1;
         });
-    GetUserInteraction().ShowStatusText(KrigingStatusText(bEnded ? runEnd : BlockModel::RunEnd::Failed,
-                                                          g_blockModel.m_nLinesWritten,
-                                                          g_krigeSettings.m_strOutputBlockFile, dSeconds));
+    if (!bEnded)
+        report.runEnd = BlockModel::RunEnd::Failed;
+    GetUserInteraction().ShowStatusText(KrigingStatusText(report, g_krigeSettings.m_strOutputBlockFile));
 }

@@ -39,9 +39,11 @@ public:
     // How the last kriging run ended for its output block file.
     enum class RunEnd
     {
-        Finished,  // the file replaced by the run's lines (or the run went on without one)
-        Cancelled, // cancelled or refused: the former file left as it was
-        Failed,    // the file could not be written: the former file left as it was
+        Finished,            // the file replaced by the run's lines
+        FinishedWithoutFile, // the blocks computed, the run gone on without its file after the question
+        NotRun,              // refused or stopped before its blocks: the former file left as it was
+        Cancelled,           // cancelled part way: the former file left as it was
+        Failed,              // the file could not be written: the former file left as it was
     };
 
     BlockModel();
@@ -138,7 +140,7 @@ public:
     std::FILE* m_pOutputFile = nullptr;
     // The lines the last run wrote to its output block file, and how it ended.
     LONG m_nLinesWritten = 0;
-    RunEnd m_runEnd = RunEnd::Finished;
+    RunEnd m_runEnd = RunEnd::NotRun;
     // The output line and field being built; they grow to the longest layout
     // and then serve every block without allocating.
     std::string m_strOutputLine;

@@ -1,6 +1,7 @@
 #include "kriging/BlockModelDerivation.h"
 
 #include "data/BlockModel.h"
+#include "data/InputDataType.h"
 #include "data/KrigeSettings.h"
 #include "data/NumericHelpers.h"
 
@@ -31,7 +32,7 @@ int BorderBlocks(double dHalfExtent, double dBlockSize)
     return static_cast<int>(std::clamp(dBlocks, 1.0, static_cast<double>(kMaxBorderBlocks)));
 }
 
-void DeriveBlockModel(KrigeSettings& settings, BlockModel& model)
+void DeriveBlockModel(KrigeSettings& settings, BlockModel& model, int nInputDataType)
 {
     Ellipsoid& ellipsoid = settings.m_searchEllipsoid;
     ComputeRotationMatrix(ellipsoid.m_dAzimuth, ellipsoid.m_dDip, ellipsoid.m_dSpin, 1,
@@ -50,7 +51,8 @@ void DeriveBlockModel(KrigeSettings& settings, BlockModel& model)
 
     const int bx = BorderBlocks(ellipsoid.m_dHalfExtentX, settings.m_dBlockSizeX);
     const int by = BorderBlocks(ellipsoid.m_dHalfExtentY, settings.m_dBlockSizeY);
-    const int bz = BorderBlocks(ellipsoid.m_dHalfExtentZ, settings.m_dBlockSizeZ);
+    const int bz =
+        nInputDataType == kInputData2D ? 0 : BorderBlocks(ellipsoid.m_dHalfExtentZ, settings.m_dBlockSizeZ);
     model.m_dMaxCentreX = settings.m_dMaxX + bx * settings.m_dBlockSizeX;
     model.m_dMaxCentreY = settings.m_dMaxY + by * settings.m_dBlockSizeY;
     model.m_dMaxCentreZ = settings.m_dMaxZ + bz * settings.m_dBlockSizeZ;

@@ -2,7 +2,8 @@
 // What accepting the kriging settings derives from them: the search
 // ellipsoid's matrix and the half extents of its rotated box, and the block
 // model's grid, whose far end carries a border as wide as that box so that the
-// searches of the last blocks find their samples.
+// searches of the last blocks find their samples. A 2-D project has one plane
+// of composites, so its grid takes no border along Z.
 
 class BlockModel;
 class KrigeSettings;
@@ -19,7 +20,8 @@ int BorderBlocks(double dHalfExtent, double dBlockSize);
 // The search ellipsoid's matrix from its angles and its box from its ranges;
 // then origin, sizes, discretisation, index range from 0 to the kriging
 // area's end plus the border, centres from the origin to the area's end plus
-// the border (with the signed Z size, so a downward grid ends lower), and the
-// input block-file layout copied into the model. The model's index range goes
-// back into the settings.
-void DeriveBlockModel(KrigeSettings& settings, BlockModel& model);
+// the border (with the signed Z size, so a downward grid ends lower; no Z
+// border for a 2-D project, nInputDataType kInputData2D), and the input
+// block-file layout copied into the model. The model's index range goes back
+// into the settings.
+void DeriveBlockModel(KrigeSettings& settings, BlockModel& model, int nInputDataType);

@@ -44,7 +44,7 @@ KrigingRun::KrigingRun(KrigeSettings& settings, BlockModel& blockModel, Envelope
       m_nProjectAssays(nProjectAssays), m_krige(settings, blockModel)
 {
     // Until the run has put its file in place, the former one is what stays.
-    m_blockModel.m_runEnd = BlockModel::RunEnd::Cancelled;
+    m_blockModel.m_runEnd = BlockModel::RunEnd::NotRun;
     m_blockModel.m_nLinesWritten = 0;
 }
 
@@ -240,13 +240,15 @@ void KrigingRun::FinishStatistics()
 
 BOOL KrigingRun::Finish(bool bCompleted)
 {
+    const bool bHadFile = m_output.IsOpen();
     const bool bWritten = bCompleted && CommitOutputFile();
     DropOutputFile();
     FinishStatistics();
     m_krige.m_samples.DeleteComposites();
     if (bWritten)
     {
-        m_blockModel.m_runEnd = BlockModel::RunEnd::Finished;
+        m_blockModel.m_runEnd =
+            bHadFile ? BlockModel::RunEnd::Finished : BlockModel::RunEnd::FinishedWithoutFile;
         return TRUE;
     }
     if (bCompleted)
@@ -254,6 +256,7 @@ BOOL KrigingRun::Finish(bool bCompleted)
         m_blockModel.m_runEnd = BlockModel::RunEnd::Failed;
         return FALSE;
     }
+    m_blockModel.m_runEnd = BlockModel::RunEnd::Cancelled;
     LogCancelled();
     TellCancelled();
     return FALSE;

@@ -3,15 +3,36 @@
 #include "platform/core/GroupedNumber.h"
 #include "platform/core/RunEndText.h"
 
-CString KrigingStatusText(BlockModel::RunEnd runEnd, LONG nLinesWritten, const CString& strOutputFile,
-                          double dSeconds)
+namespace
+{
+CString FinishedText(const KrigingRunReport& report, const CString& strOutputFile)
 {
     CString strText;
-    switch (runEnd)
+    strText.Format("Kriging finished: %s blocks written to %s in %.1f s",
+                   GroupedNumber(report.nBlocks).GetString(), strOutputFile.GetString(), report.dSeconds);
+    if (report.nFieldErrors == 1)
+        strText += "; 1 field did not fit its column";
+    else if (report.nFieldErrors > 1)
+        strText.AppendFormat("; %s fields did not fit their columns",
+                             GroupedNumber(report.nFieldErrors).GetString());
+    return strText;
+}
+} // namespace
+
+CString KrigingStatusText(const KrigingRunReport& report, const CString& strOutputFile)
+{
+    CString strText;
+    switch (report.runEnd)
     {
     case BlockModel::RunEnd::Finished:
-        strText.Format("Kriging finished: %s blocks written to %s in %.1f s",
-                       GroupedNumber(nLinesWritten).GetString(), strOutputFile.GetString(), dSeconds);
+        strText = FinishedText(report, strOutputFile);
+        break;
+    case BlockModel::RunEnd::FinishedWithoutFile:
+        strText.Format("Kriging finished: %s blocks computed in %.1f s; no block file was written.",
+                       GroupedNumber(report.nBlocks).GetString(), report.dSeconds);
+        break;
+    case BlockModel::RunEnd::NotRun:
+        strText = OutputLeftText("Kriging", "not run", strOutputFile);
         break;
     case BlockModel::RunEnd::Cancelled:
         strText = OutputLeftText("Kriging", "cancelled", strOutputFile);

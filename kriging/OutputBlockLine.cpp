@@ -116,6 +116,33 @@ long long LastOutputColumn(const KrigeSettings& settings)
     return nLast;
 }
 
+long long IndexWiderThanItsColumn(const KrigeSettings& settings)
+{
+    const LONG anFirst[] = {settings.m_nMinIX, settings.m_nMinIY, settings.m_nMinIZ};
+    const LONG anLast[] = {settings.m_nMaxIX, settings.m_nMaxIY, settings.m_nMaxIZ};
+    std::string field;
+    long long nWidest = 0;
+    std::size_t nWidestLength = 0;
+    ForEachPlacedRow(settings, 0,
+                     [&](int nRow, LONG, LONG nWidth, LONG)
+                     {
+                         if (nRow > kRowIZ)
+                             return;
+                         // The widest index of an axis is at one of its ends, a negative one too.
+                         for (const LONG nIndex : {anFirst[nRow], anLast[nRow]})
+                         {
+                             const long long nWritten = static_cast<long long>(nIndex) + 1;
+                             const std::size_t nLength = FormatWhole(field, nWritten).size();
+                             if (nLength > static_cast<std::size_t>(nWidth) && nLength > nWidestLength)
+                             {
+                                 nWidest = nWritten;
+                                 nWidestLength = nLength;
+                             }
+                         }
+                     });
+    return nWidest;
+}
+
 int BuildOutputBlockLine(const KrigeSettings& settings, int nLineLength, const OutputBlockValues& values,
                          std::string& line, std::string& field)
 {

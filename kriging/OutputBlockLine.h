@@ -40,6 +40,10 @@ OutputBlockValues BlockLineValues(LONG ix, LONG iy, LONG iz, const Kriging& krig
 // run writes m_nBlockFileVariables variable rows.
 long long LastOutputColumn(const KrigeSettings& settings);
 
+// The widest block index (as written, from 1) of the kriging area that does
+// not fit its column of the output layout; 0 when every index fits.
+long long IndexWiderThanItsColumn(const KrigeSettings& settings);
+
 // Builds the block's line, nLineLength characters long (longer when a field
 // ends beyond it), into line; field is the formatting space. Neither
 // allocates once both have grown to the run's longest field and line.

@@ -160,19 +160,24 @@ void CSimulationWrapper::startSimulation()
     DescribeOutputColumns();
     if (!UserFlatFileExport(m_pOutputFile, "Simulations File", ""))
         return;
+    // Once the output is named, the status bar tells how the run ended, a refusal too.
+    SimulationRunEnd end(m_pOutputFile->getFullPath());
     m_pSimulation->InitializeRandomNbGenerator();
-    if (!importComposites(project, envelopes) || !CheckDistribution())
-        return;
-    if (!LoadEnvelopeOrAsk(LoadLimitsEnvelope(envelopes),
+    if (!importComposites(project, envelopes) || !CheckDistribution() ||
+        !LoadEnvelopeOrAsk(LoadLimitsEnvelope(envelopes),
                            "Unable to load the limits envelope\ncontinue anyway?", envelopes))
+    {
+        end.NotRun();
         return;
+    }
     // Opened only now, so that no refusal leaves a file behind.
     if (!m_pOutputFile->openForWriting())
     {
         ShowErrorOpeningFile(CString(m_pOutputFile->getFullPath()), MB_ICONEXCLAMATION);
+        end.NotRun();
         return;
     }
-    if (RunAndPresent(project.m_strWorkingDirectory, envelopes))
+    if (RunAndPresent(project.m_strWorkingDirectory, envelopes, end))
         lastRun.Completed();
 }
 
@@ -255,10 +260,10 @@ bool CSimulationWrapper::LoadEnvelopeOrAsk(bool bLoaded, const char* pszQuestion
     return true;
 }
 
-bool CSimulationWrapper::RunAndPresent(const CString& strWorkDirectory, const EnvelopeSet& limits)
+bool CSimulationWrapper::RunAndPresent(const CString& strWorkDirectory, const EnvelopeSet& limits,
+                                       SimulationRunEnd& end)
 {
     VelUserFlatFile& output = *m_pOutputFile;
-    SimulationRunEnd end(output.getFullPath());
     {
         OutputDiscarder discarder(output);
         if (!m_pSimulation->SGS_Krige(strWorkDirectory, limits, &output, m_strStatistics))

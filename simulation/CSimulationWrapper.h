@@ -20,6 +20,7 @@ class CSuperBlockGrid;
 class CompositeSet;
 class EnvelopeSet;
 class ProjectSettings;
+class SimulationRunEnd;
 class VelBlocksGrid;
 class VelUserFlatFile;
 
@@ -90,9 +91,9 @@ private:
     bool CheckDistribution() const;
     bool LoadEnvelopeOrAsk(bool bLoaded, const char* pszQuestion, EnvelopeSet& envelopes);
     // Runs with the output open. A completed run puts the output in place of the
-    // former file and shows it; any other end drops it. Either way the status bar
-    // tells how the run ended. True when the run completed.
-    bool RunAndPresent(const CString& strWorkDirectory, const EnvelopeSet& limits);
+    // former file and shows it; any other end drops it. Either way end tells how
+    // the run ended. True when the run completed.
+    bool RunAndPresent(const CString& strWorkDirectory, const EnvelopeSet& limits, SimulationRunEnd& end);
 
     // The envelopes of one source (screening or limits) over the node grid.
     bool LoadEnvelope(EnvelopeSet& envelopes, LONG nSourceType, const CString& strL3DFile,

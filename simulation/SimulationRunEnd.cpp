@@ -51,6 +51,11 @@ void SimulationRunEnd::Cancelled()
     ShowStatus("cancelled");
 }
 
+void SimulationRunEnd::NotRun()
+{
+    ShowStatus("not run");
+}
+
 void SimulationRunEnd::ShowStatus(const char* pszEnd)
 {
     m_bTold = true;

@@ -12,14 +12,16 @@ public:
     explicit SimulationRunEnd(const CString& strOutput) : m_strOutput(strOutput) {}
     SimulationRunEnd(const SimulationRunEnd&) = delete;
     SimulationRunEnd& operator=(const SimulationRunEnd&) = delete;
-    // A run that ended neither finished nor cancelled failed, an exception's
-    // way out too.
+    // A run that ended neither finished, cancelled nor refused failed, an
+    // exception's way out too.
     ~SimulationRunEnd();
 
     // The output was put in place: says so and shows it.
     void Finished(LONG nRealizations, LONG nNodes);
     // Escape stopped the run.
     void Cancelled();
+    // The run was refused before it started.
+    void NotRun();
 
 private:
     void ShowStatus(const char* pszEnd);

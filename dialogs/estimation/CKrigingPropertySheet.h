@@ -40,6 +40,7 @@ public:
 
 protected:
     // Refuses a grid whose block model, border included, is larger than the
-    // program takes: a project saved with it could not be opened again.
+    // program takes: a project saved with it could not be opened again. Warns
+    // of block indices that the output layout's index columns cannot hold.
     BOOL OnQueryOk() override;
 };

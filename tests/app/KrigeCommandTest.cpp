@@ -12,6 +12,8 @@
 #include <functional>
 #include <regex>
 #include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -29,10 +31,37 @@ protected:
         g_projectSettings.m_strLogFile = m_dir.File("project.log");
     }
 
+    // Makes the output block file one that holds strFormer and that the run
+    // cannot open in place of itself, though the settings' check can append to
+    // it: a file its owner may not write (which root still may append to), or
+    // for other users a file in a folder that takes no new file.
+    void MakeOutputUnreplaceable(const std::string& strFormer)
+    {
+        if (::geteuid() == 0)
+        {
+            g_krigeSettings.m_strOutputBlockFile = m_dir.Write("kept.blk", strFormer);
+            ASSERT_EQ(::chmod(g_krigeSettings.m_strOutputBlockFile.GetString(), 0444), 0);
+            return;
+        }
+        std::filesystem::create_directory(m_dir.File("kept").GetString());
+        g_krigeSettings.m_strOutputBlockFile = m_dir.Write("kept/kept.blk", strFormer);
+        ASSERT_EQ(::chmod(m_dir.File("kept").GetString(), 0555), 0);
+        m_bFolderKept = true;
+    }
+
+    void TearDown() override
+    {
+        if (m_bFolderKept)
+            ::chmod(m_dir.File("kept").GetString(), 0755);
+        RunningMainWindow::TearDown();
+    }
+
+    bool m_bFolderKept = false;
+
     // Krige on the nugget project spoilt by spoil: the command tells why it
     // stopped (with pszMessage when given), writes no summary, leaves the
-    // done flag at nDoneAfter and says in the status bar that the output block
-    // file was left.
+    // done flag at nDoneAfter and says in the status bar that the run did not
+    // run and the output block file was left.
     template <class Spoil> void ExpectStopped(Spoil spoil, const char* pszMessage, int nDoneAfter)
     {
         UseDefinedNuggetProject();
@@ -51,7 +80,7 @@ protected:
         EXPECT_EQ(g_krigeSettings.m_bKrigingDone, nDoneAfter);
         ASSERT_FALSE(ui.StatusTexts().empty());
         EXPECT_EQ(ui.StatusTexts().back(),
-                  "Kriging cancelled: " + g_krigeSettings.m_strOutputBlockFile + " was left as it was.");
+                  "Kriging not run: " + g_krigeSettings.m_strOutputBlockFile + " was left as it was.");
         const std::string strLog = std::filesystem::exists(g_projectSettings.m_strLogFile.GetString())
                                        ? TempDir::Read(g_projectSettings.m_strLogFile)
                                        : std::string();
@@ -185,7 +214,7 @@ TEST_F(KrigeCommand, ARunThatDoesNotFinishLeavesNoNewOutputFile)
              Command(ID_KRIGE_RUN);
          }},
         // Last, as it spoils the settings.
-        {"Kriging cancelled: ",
+        {"Kriging not run: ",
          [this]
          {
              g_krigeSettings.m_aVariograms[0].RemoveAll();
@@ -206,4 +235,93 @@ TEST_F(KrigeCommand, ARunThatDoesNotFinishLeavesNoNewOutputFile)
             << stopped.pszStatus;
         EXPECT_EQ(listing(), before) << stopped.pszStatus;
     }
+}
+
+// A run refused before its blocks says that it did not run, whatever refused
+// it; nothing was cancelled.
+TEST_F(KrigeCommand, ARefusedRunSaysItDidNotRun)
+{
+    const struct
+    {
+        const char* pszName;
+        std::function<void()> spoil;
+        int nAnswer; // to the question of an output that does not open; 0 when none is asked
+    } cases[] = {
+        {"an output in a folder that does not exist",
+         [this] { g_krigeSettings.m_strOutputBlockFile = m_dir.File("gone/out.blk"); }, 0},
+        {"a block-limit file that is missing",
+         [this] { g_krigeSettings.m_strL3DFile = m_dir.File("gone.L3D"); }, 0},
+        {"an output the run cannot open, and No to going on without it",
+         [this] { MakeOutputUnreplaceable("former blocks\n"); }, IDNO},
+    };
+    UseDefinedNuggetProject();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        ::UseDefinedNuggetProject(m_dir);
+        c.spoil();
+        ScriptedInteraction& ui = ScriptedInteraction::Installed();
+        if (c.nAnswer != 0)
+            ui.QueueAnswer(c.nAnswer);
+        const size_t nTexts = ui.StatusTexts().size();
+
+        Command(ID_KRIGE_RUN);
+
+        ASSERT_EQ(ui.StatusTexts().size(), nTexts + 1);
+        EXPECT_EQ(ui.StatusTexts().back(),
+                  "Kriging not run: " + g_krigeSettings.m_strOutputBlockFile + " was left as it was.");
+        EXPECT_EQ(ui.PendingCount(), 0u);
+    }
+}
+
+// Yes to going on without the output: the blocks are computed and the status
+// bar says that no file was written, where the former file still stands.
+TEST_F(KrigeCommand, ARunThatWentOnWithoutItsOutputSaysItWroteNoFile)
+{
+    UseDefinedNuggetProject();
+    MakeOutputUnreplaceable("former blocks\n");
+    ScriptedInteraction& ui = ScriptedInteraction::Installed();
+    ui.QueueAnswer(IDYES);
+
+    Command(ID_KRIGE_RUN);
+
+    ASSERT_FALSE(ui.Messages().empty());
+    EXPECT_EQ(ui.Messages().back().strText,
+              "Unable to open the Output Block File.\nDo you want to continue the Kriging Procedure anway?");
+    ASSERT_EQ(ui.StatusTexts().size(), 1u);
+    const std::string strText = ui.StatusTexts().back().GetString();
+    // The nugget project's 11 blocks within its limits.
+    EXPECT_TRUE(std::regex_match(
+        strText,
+        std::regex("Kriging finished: 11 blocks computed in [0-9]+\\.[0-9] s; no block file was written\\.")))
+        << strText;
+    EXPECT_EQ(TempDir::Read(g_krigeSettings.m_strOutputBlockFile), "former blocks\n");
+    EXPECT_EQ(g_krigeSettings.m_bKrigingDone, 1);
+}
+
+// Fields wider than their columns are counted on the status bar after the
+// blocks written, and only when there are some.
+TEST_F(KrigeCommand, TheStatusBarCountsTheFieldsThatDidNotFitTheirColumns)
+{
+    UseDefinedNuggetProject();
+    ScriptedInteraction& ui = ScriptedInteraction::Installed();
+    const std::string strOutput = g_krigeSettings.m_strOutputBlockFile.GetString();
+    // A grade column of six: "-1.0000", the default grade of the three blocks
+    // without a sample, does not fit it; "3.0000" and the others do.
+    g_krigeSettings.m_outputLayout.m_anLengths[4] = 6;
+
+    Command(ID_KRIGE_RUN);
+
+    ASSERT_EQ(ui.StatusTexts().size(), 1u);
+    const std::string strText = ui.StatusTexts().back().GetString();
+    const std::string strStart = "Kriging finished: 11 blocks written to " + strOutput + " in ";
+    ASSERT_TRUE(strText.starts_with(strStart)) << strText;
+    EXPECT_TRUE(std::regex_match(strText.substr(strStart.size()),
+                                 std::regex("[0-9]+\\.[0-9] s; 3 fields did not fit their columns")))
+        << strText;
+    const std::string strBlocks = TempDir::Read(strOutput.c_str());
+    size_t nStarred = 0;
+    for (size_t n = strBlocks.find("******"); n != std::string::npos; n = strBlocks.find("******", n + 1))
+        ++nStarred;
+    EXPECT_EQ(nStarred, 3u);
 }

@@ -47,6 +47,14 @@ TEST(SimulateCommand, TheStatusBarSaysHowTheRunEnded)
          [](const SimulationTestProject& project)
          { g_projectSettings.m_strWorkingDirectory = project.Dir().File("gone"); },
          "Simulation failed: %s was left as it was."},
+        {"not run: No to going on without the limits envelope", 2,
+         [](const SimulationTestProject& project)
+         {
+             project.Settings().m_nLimitsType = CSimulationSettings::SourceL3DFile;
+             project.Settings().m_strLimitsL3DFile = project.Dir().File("gone.L3D");
+             ScriptedInteraction::Installed().QueueAnswer(IDNO);
+         },
+         "Simulation not run: %s was left as it was."},
     };
     for (const Case& c : cases)
     {
@@ -113,7 +121,8 @@ TEST(SimulateCommand, TheOutputKeepsItsPermissionsAndOneItsOwnerMayNotWriteIsKep
     const std::string former = TempDir::Read(strOutput);
     const size_t nMessages = ui.Messages().size();
     simulate();
-    EXPECT_EQ(ui.StatusTexts().size(), 2u);
+    ASSERT_EQ(ui.StatusTexts().size(), 3u);
+    EXPECT_EQ(ui.StatusTexts().back(), "Simulation not run: " + strOutput + " was left as it was.");
     ASSERT_EQ(ui.Messages().size(), nMessages + 1);
     EXPECT_EQ(ui.Messages().back().strText, "Error Opening File " + strOutput.str());
     EXPECT_EQ(TempDir::Read(strOutput), former);

@@ -1,6 +1,7 @@
 #include "kriging/BlockModelDerivation.h"
 
 #include "data/BlockModel.h"
+#include "data/InputDataType.h"
 #include "data/KrigeSettings.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ TEST(BlockModelDerivation, GrowsTheKrigingAreaByTheSearchBoxInBlocks)
     // Half extents 25, 25, 5: borders ceil(2.5) + 1 = 4 along X and Y, ceil(5 / 5) + 1 = 2 along Z.
     KrigeSettings s = AreaSettings(25.0, 25.0, 5.0, 0.0);
     BlockModel model;
-    DeriveBlockModel(s, model);
+    DeriveBlockModel(s, model, kInputData3D);
 
     EXPECT_DOUBLE_EQ(s.m_searchEllipsoid.m_dHalfExtentX, 25.0);
     EXPECT_DOUBLE_EQ(s.m_searchEllipsoid.m_dHalfExtentY, 25.0);
@@ -82,7 +83,7 @@ TEST(BlockModelDerivation, TurnedEllipsoidWidensTheBorderByItsRotatedBox)
     KrigeSettings s = AreaSettings(40.0, 20.0, 12.0, 45.0);
     s.m_searchEllipsoid.m_adRotation[0][0] = 7.0; // a stale matrix is recomputed
     BlockModel model;
-    DeriveBlockModel(s, model);
+    DeriveBlockModel(s, model, kInputData3D);
 
     const double dHalf = std::sqrt((40.0 * 40.0 + 20.0 * 20.0) / 2.0);
     EXPECT_NEAR(s.m_searchEllipsoid.m_dHalfExtentX, dHalf, 1e-9);
@@ -118,8 +119,49 @@ TEST(BlockModelDerivation, ZeroZSizeGivesAFiniteGridAndAnEndNearTheLimitDoesNotO
     s.m_dBlockSizeZ = 0.0;
     s.m_nMaxIX = 2147483647;
     BlockModel model;
-    DeriveBlockModel(s, model);
+    DeriveBlockModel(s, model, kInputData3D);
     EXPECT_EQ(model.m_nMaxIndexZ, 9 + 1);
     EXPECT_DOUBLE_EQ(model.m_dMaxCentreZ, -45.0);
     EXPECT_EQ(model.m_nMaxIndexX, 2147483647);
+}
+
+// A 2-D project's composites lie in one plane: its grid takes no border along
+// Z, so its size follows from its plane alone; a 3-D grid keeps its Z border.
+TEST(BlockModelDerivation, A2DProjectsGridTakesNoVerticalBorder)
+{
+    // 1000 x 1000 blocks of 5 x 5 m on one bench, searched within 200, 200 and 50.
+    KrigeSettings s;
+    s.m_dBlockSizeX = s.m_dBlockSizeY = 5.0;
+    s.m_dBlockSizeZ = 1.0;
+    s.m_dMaxX = s.m_dMaxY = 4995.0;
+    s.m_dMaxZ = 0.0;
+    s.m_nMaxIX = s.m_nMaxIY = 999;
+    s.m_nMaxIZ = 0;
+    s.m_searchEllipsoid.m_dMajorRange = s.m_searchEllipsoid.m_dIntermediateRange = 200.0;
+    s.m_searchEllipsoid.m_dMinorRange = 50.0;
+    struct Case
+    {
+        int nInputDataType;
+        LONG nMaxIndexZ;
+        double dMaxCentreZ;
+        bool bUsable;
+    };
+    // X and Y: ceil(200 / 5) + 1 = 41 blocks of border, 1041 blocks a side;
+    // along Z in 3-D ceil(50 / 1) + 1 = 51: 1041 x 1041 x 52 blocks, over 2^24.
+    const Case cases[] = {
+        {kInputData2D, 0, 0.0, true},
+        {kInputData3D, 51, 51.0, false},
+        {kInputDataGradeThickness, 51, 51.0, false},
+    };
+    for (const Case& c : cases)
+    {
+        BlockModel model;
+        DeriveBlockModel(s, model, c.nInputDataType);
+        EXPECT_EQ(model.m_nMaxIndexX, 1040) << c.nInputDataType;
+        EXPECT_EQ(model.m_nMaxIndexY, 1040) << c.nInputDataType;
+        EXPECT_EQ(model.m_nMaxIndexZ, c.nMaxIndexZ) << c.nInputDataType;
+        EXPECT_DOUBLE_EQ(model.m_dMaxCentreZ, c.dMaxCentreZ) << c.nInputDataType;
+        EXPECT_EQ(s.m_anGrownMaxIndex[2], c.nMaxIndexZ) << c.nInputDataType;
+        EXPECT_EQ(BlockModel::IsUsableGrid(model), c.bUsable) << c.nInputDataType;
+    }
 }

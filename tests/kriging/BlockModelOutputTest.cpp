@@ -244,3 +244,34 @@ TEST_F(BlockOutput, DecimalFieldsReadAsPrintfWritesThem)
         }
     }
 }
+
+// The indices the run writes (from 1) against the widths of the layout's index columns.
+TEST(OutputIndexColumns, TheWidestIndexThatDoesNotFitItsColumnIsNamed)
+{
+    struct Case
+    {
+        const char* pszName;
+        LONG nMaxIX, nMaxIY, nMaxIZ;
+        LONG nWidthX;
+        long long nWidest;
+    };
+    const Case cases[] = {
+        {"999 blocks fit three characters", 998, 998, 0, 3, 0},
+        {"1000 along X does not", 999, 5, 0, 3, 1000},
+        {"1000 along Y does not", 5, 999, 0, 3, 1000},
+        {"a widened X column takes it", 999, 5, 0, 4, 0},
+        {"the wider of X and Y is named", 9999, 999, 0, 3, 10000},
+        {"a bench index too", 0, 0, 1200, 3, 1201},
+        {"a column of no width is not written", 99999, 5, 0, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        KrigeSettings s;
+        s.m_nMinIX = s.m_nMinIY = s.m_nMinIZ = 0;
+        s.m_nMaxIX = c.nMaxIX;
+        s.m_nMaxIY = c.nMaxIY;
+        s.m_nMaxIZ = c.nMaxIZ;
+        s.m_outputLayout.m_anLengths[BlockModel::LAYOUT_IX] = c.nWidthX;
+        EXPECT_EQ(IndexWiderThanItsColumn(s), c.nWidest) << c.pszName;
+    }
+}

@@ -123,7 +123,7 @@ TEST_P(KrigingRunOutput, ARunStoppedPartWayLeavesTheFormerFileAndNoOtherFile)
     UseProject();
     g_krigeSettings.m_outputLayout.m_anPositions[5] = 4090;
     EXPECT_EQ(Run(), FALSE);
-    EXPECT_EQ(g_blockModel.m_runEnd, BlockModel::RunEnd::Cancelled);
+    EXPECT_EQ(g_blockModel.m_runEnd, BlockModel::RunEnd::NotRun);
     EXPECT_EQ(Output(), strFormer);
     EXPECT_EQ(m_dir.Entries(), entries);
 }

@@ -4,6 +4,7 @@
 #include "data/BlockModel.h"
 #include "data/CParamsRotation.h"
 #include "data/EnvelopeSet.h"
+#include "data/InputDataType.h"
 #include "dialogs/estimation/CFormatInputDialog.h"
 #include "kriging/BlockModelDerivation.h"
 #include "support/TempDir.h"
@@ -109,7 +110,7 @@ TEST(KrigingSheet, OkWithoutVisitingAPageStoresTheSameSettingsAndDefinesThem)
     // The kriging page was shown, left and stored as it found the copy.
     expected.m_bSettingsDefined = 1;
     BlockModel model;
-    DeriveBlockModel(expected, model);
+    DeriveBlockModel(expected, model, g_projectSettings.m_nInputDataType);
     EXPECT_EQ(SettingsBytes(g_krigeSettings), SettingsBytes(expected));
 }
 
@@ -233,5 +234,84 @@ TEST(KrigingSheet, OkRefusesAGridWhoseBlockModelTheProgramCouldNotOpenAgain)
         {
             EXPECT_FALSE(g_krigeSettings.m_bSettingsDefined) << c.pszName;
         }
+    }
+}
+
+// A 2-D project's grid is taken by the size of its plane, whatever its Z block
+// size; a 3-D grid keeps the border along Z. OK warns, once the grid is taken,
+// when its block indices do not fit the output layout's index columns.
+TEST(KrigingSheet, A2DGridIsTakenByItsPlaneAndIndicesWiderThanTheirColumnsAreWarnedOf)
+{
+    const char* const kWarning =
+        "The block indices of this grid reach 1000, wider than the index columns of the output block file: "
+        "they would be written as asterisks.\nThe columns are widened with Format ... on the Output page.";
+    struct Case
+    {
+        const char* pszName;
+        int nInputDataType;
+        double dBlockSizeZ;
+        LONG nMaxIndex; // along X and Y
+        LONG nIndexWidth;
+        bool bTaken;
+        const char* pszMessage; // the beginning of the one message shown; none when null
+    };
+    const Case cases[] = {
+        {"2-D, 1000 x 1000 blocks, Z size 1", kInputData2D, 1.0, 999, 3, true, kWarning},
+        {"2-D, 1000 x 1000 blocks, Z size 0.5", kInputData2D, 0.5, 999, 3, true, kWarning},
+        {"2-D, 1000 x 1000 blocks, columns of 4", kInputData2D, 1.0, 999, 4, true, nullptr},
+        {"2-D, 999 x 999 blocks", kInputData2D, 1.0, 998, 3, true, nullptr},
+        // 1041 x 1041 x 52 blocks with the border along Z.
+        {"3-D, 1000 x 1000 blocks, Z size 1", kInputData3D, 1.0, 999, 3, false,
+         "The block model, with a border as wide as the search ellipsoid, would hold more than 16777216 "
+         "blocks or 1048576 rows of blocks."},
+        // 1041 x 1041 x 7.
+        {"3-D, 1000 x 1000 blocks, Z size 10", kInputData3D, 10.0, 999, 3, true, kWarning},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        ResetTestGlobals();
+        UseAssays({"Cu"});
+        g_projectSettings.m_nInputDataType = c.nInputDataType;
+        KrigeSettings& s = g_krigeSettings;
+        s.m_dOriginX = s.m_dOriginY = s.m_dOriginZ = 0.0;
+        s.m_dBlockSizeX = s.m_dBlockSizeY = 5.0;
+        s.m_dBlockSizeZ = c.dBlockSizeZ;
+        s.m_nMinIX = s.m_nMinIY = s.m_nMinIZ = 0;
+        s.m_nMaxIX = s.m_nMaxIY = c.nMaxIndex;
+        s.m_nMaxIZ = 0;
+        s.m_dMinX = s.m_dMinY = s.m_dMinZ = s.m_dMaxZ = 0.0;
+        s.m_dMaxX = s.m_dMaxY = 5.0 * c.nMaxIndex;
+        s.m_searchEllipsoid.m_dMajorRange = s.m_searchEllipsoid.m_dIntermediateRange = 200.0;
+        s.m_searchEllipsoid.m_dMinorRange = 50.0;
+        for (int nRow = BlockModel::LAYOUT_IX; nRow <= BlockModel::LAYOUT_IZ; ++nRow)
+        {
+            s.m_outputLayout.m_anPositions[nRow] = 1 + nRow * c.nIndexWidth;
+            s.m_outputLayout.m_anLengths[nRow] = c.nIndexWidth;
+        }
+        const ColumnLayout layoutBefore = s.m_outputLayout;
+        ScriptedInteraction& ui = ScriptedInteraction::Installed();
+
+        const bool bChanged = RunKrigingSheet(
+            [](CKrigingPropertySheet& sheet, KrigingSheetUser& user)
+            {
+                user.Press(IDOK);
+                if (sheet.isVisible())
+                    user.Press(IDCANCEL);
+            });
+
+        EXPECT_EQ(bChanged, c.bTaken);
+        ASSERT_EQ(ui.Messages().size(), c.pszMessage ? 1u : 0u);
+        if (c.pszMessage)
+        {
+            EXPECT_TRUE(ui.Messages()[0].strText.str().starts_with(c.pszMessage))
+                << ui.Messages()[0].strText.str();
+        }
+        if (!c.bTaken)
+            continue;
+        EXPECT_EQ(g_blockModel.m_nMaxIndexX, c.nMaxIndex + 41);
+        EXPECT_EQ(g_blockModel.m_nMaxIndexZ, c.nInputDataType == kInputData2D ? 0 : 6);
+        // The warning leaves the layout as the user set it.
+        EXPECT_EQ(g_krigeSettings.m_outputLayout, layoutBefore);
     }
 }
