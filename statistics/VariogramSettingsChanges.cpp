@@ -4,6 +4,7 @@
 #include "statistics/VariogramSampleStatistics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -24,22 +25,74 @@ int CellCountOnAxis(double dMinimum, double dMaximum, double dCellSize)
         q = 0.0;
     return static_cast<int>(std::min(q, kMostCellSteps)) + 1;
 }
+
+// One axis of the cell grid: its bounding limits and cell size, and the count
+// the grid gets along it.
+struct CellAxis
+{
+    const char* pszName;
+    double dMinimum, dMaximum, dCellSize;
+    int nCells;
+
+    // A sample at the maximum falls in cell (maximum - minimum) / size; limits
+    // that give no number have no cell to miss.
+    bool IsShort() const { return (dMaximum - dMinimum) / dCellSize >= nCells; }
+    double NeededCells() const { return std::ceil((dMaximum - dMinimum) / dCellSize) + 1.0; }
+};
+
+std::array<CellAxis, 3> CellAxes(const ProjectSettings& settings)
+{
+    std::array<CellAxis, 3> axes = {
+        CellAxis{"X", settings.m_dVarioMinX, settings.m_dVarioMaxX, settings.m_dCellSizeX, 0},
+        CellAxis{"Y", settings.m_dVarioMinY, settings.m_dVarioMaxY, settings.m_dCellSizeY, 0},
+        CellAxis{"Z", settings.m_dVarioMinZ, settings.m_dVarioMaxZ, settings.m_dCellSizeZ, 0}};
+    for (CellAxis& axis : axes)
+        axis.nCells = CellCountOnAxis(axis.dMinimum, axis.dMaximum, axis.dCellSize);
+    if (static_cast<std::int64_t>(axes[0].nCells) * axes[1].nCells * axes[2].nCells > kMostCells)
+        for (CellAxis& axis : axes)
+            axis.nCells = std::min(axis.nCells, kReducedCellCount);
+    return axes;
+}
+
+bool AnyRelativeVariogram(const ProjectSettings& settings)
+{
+    return std::any_of(settings.m_aAssays.begin(), settings.m_aAssays.end(),
+                       [](const AssayInfo& assay) { return assay.m_bRelativeVariogram != 0; });
+}
 } // namespace
 
 void ComputeRelativeVariogramCellCounts(ProjectSettings& settings)
 {
-    int nx = CellCountOnAxis(settings.m_dVarioMinX, settings.m_dVarioMaxX, settings.m_dCellSizeX);
-    int ny = CellCountOnAxis(settings.m_dVarioMinY, settings.m_dVarioMaxY, settings.m_dCellSizeY);
-    int nz = CellCountOnAxis(settings.m_dVarioMinZ, settings.m_dVarioMaxZ, settings.m_dCellSizeZ);
-    if (static_cast<std::int64_t>(nx) * ny * nz > kMostCells)
+    const std::array<CellAxis, 3> axes = CellAxes(settings);
+    settings.m_nNbCellsX = axes[0].nCells;
+    settings.m_nNbCellsY = axes[1].nCells;
+    settings.m_nNbCellsZ = axes[2].nCells;
+}
+
+CString RelativeVariogramCellLimitNotice(const ProjectSettings& settings)
+{
+    const std::array<CellAxis, 3> axes = CellAxes(settings);
+    if (!AnyRelativeVariogram(settings) ||
+        std::none_of(axes.begin(), axes.end(), [](const CellAxis& axis) { return axis.IsShort(); }))
+        return {};
+    CString strText;
+    strText.Format("The Relative Variogram Cells are limited to %d x %d x %d, where the cell sizes need "
+                   "%.0f x %.0f x %.0f.\n",
+                   axes[0].nCells, axes[1].nCells, axes[2].nCells, axes[0].NeededCells(),
+                   axes[1].NeededCells(), axes[2].NeededCells());
+    for (const CellAxis& axis : axes)
     {
-        nx = std::min(nx, kReducedCellCount);
-        ny = std::min(ny, kReducedCellCount);
-        nz = std::min(nz, kReducedCellCount);
+        if (!axis.IsShort())
+            continue;
+        const double dCellsEnd = axis.dMinimum + axis.nCells * axis.dCellSize;
+        strText.AppendFormat("Along %s they cover %.10g of the %.10g of the data bounding extents (%.10g to "
+                             "%.10g of %.10g to %.10g).\n",
+                             axis.pszName, axis.nCells * axis.dCellSize, axis.dMaximum - axis.dMinimum,
+                             axis.dMinimum, dCellsEnd, axis.dMinimum, axis.dMaximum);
     }
-    settings.m_nNbCellsX = nx;
-    settings.m_nNbCellsY = ny;
-    settings.m_nNbCellsZ = nz;
+    strText += "Samples beyond the cells take no part in the relative variogram; a larger cell size covers "
+               "them.";
+    return strText;
 }
 
 void ApplyVariogramSettings(ProjectSettings& settings, LONG nCellAssays)

@@ -26,6 +26,13 @@ struct DirectionPageValues
 // no extent) has a single cell.
 void ComputeRelativeVariogramCellCounts(ProjectSettings& settings);
 
+// When an assay calculates the relative variogram and the cell counts of the
+// settings leave part of the bounding limits without cells, the notice that
+// says so: the counts the cells were limited to, the limits they cover, and
+// that samples beyond take no part in the relative variogram. Empty when the
+// cells cover the limits.
+CString RelativeVariogramCellLimitNotice(const ProjectSettings& settings);
+
 // After the variogram settings are written back: marks them defined, counts
 // the directions, sizes the cell grid anew (each cell with nCellAssays
 // entries) and shapes every direction in use for the project's assays.

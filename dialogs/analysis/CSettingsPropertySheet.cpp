@@ -80,6 +80,16 @@ void CSettingsPropertySheet::ShowAdvancedPage(bool bShow)
         RemovePage(m_pVariogramPage);
 }
 
+BOOL CSettingsPropertySheet::OnQueryOk()
+{
+    // The composite export runs this sheet too, with pages of its own and no cells.
+    if (m_pAssayPage == nullptr)
+        return TRUE;
+    if (const CString strNotice = RelativeVariogramCellLimitNotice(m_settings); !strNotice.IsEmpty())
+        AfxMessageBox(strNotice, MB_ICONINFORMATION);
+    return TRUE;
+}
+
 void CSettingsPropertySheet::ApplyToProject()
 {
     g_projectSettings.m_aUseExternalDistribution.RemoveAll();

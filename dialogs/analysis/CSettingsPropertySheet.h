@@ -35,6 +35,10 @@ public:
     CSettingsSampleScreeningPage* m_pScreeningPage = nullptr;
     CSettingsVariogramPage* m_pVariogramPage = nullptr;
 
+protected:
+    // Says, before the sheet closes, when the cells leave samples out of the relative variogram.
+    BOOL OnQueryOk() override;
+
 private:
     void ApplyToProject();
 };

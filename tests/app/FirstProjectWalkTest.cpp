@@ -2,7 +2,7 @@
 // does it, step by step and with the README's own values: each value typed is
 // one the step gives, and each step ends as the step says, so that a step that
 // can no longer be done as written fails here rather than leaving a newcomer
-// stuck.
+// stuck. And each text a step quotes is one its window shows.
 #include "app/Resource.h"
 #include "data/CompositeSet.h"
 #include "data/KrigeSettings.h"
@@ -16,10 +16,12 @@
 #include "dialogs/analysis/CSettingsPropertySheet.h"
 #include "dialogs/analysis/CSettingsVariogramPage.h"
 #include "dialogs/estimation/CSimulationVariablePage.h"
+#include "dialogs/project/CFlatFileDialog.h"
 #include "dialogs/project/CInformationPage.h"
 #include "support/app/EstimationSheetUser.h"
 #include "support/app/ReadmeText.h"
 #include "support/app/RunningMainWindow.h"
+#include "support/app/ShownTexts.h"
 #include "support/core/SimulationTestProject.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +29,8 @@
 #include <QTableWidget>
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -197,6 +201,46 @@ const Step kSaveAs(12, {{nullptr, nullptr, "first.vtd"}});
 class FirstProjectWalk : public RunningMainWindow
 {
 protected:
+    // What step n showed.
+    ShownTexts& Shown(int nStep) { return m_shown[nStep]; }
+
+    // Step n ends: the windows open now, and the messages, status texts and
+    // file dialogs since the step before.
+    void EndStep(int nStep)
+    {
+        const ScriptedInteraction& ui = ScriptedInteraction::Installed();
+        ShownTexts& shown = Shown(nStep);
+        shown.HarvestOpenWindows();
+        for (; m_nMessagesSeen < ui.Messages().size(); ++m_nMessagesSeen)
+            shown.Add(ui.Messages()[m_nMessagesSeen].strText);
+        for (; m_nStatusSeen < ui.StatusTexts().size(); ++m_nStatusSeen)
+            shown.Add(ui.StatusTexts()[m_nStatusSeen]);
+        for (; m_nFileDialogsSeen < ui.FileDialogs().size(); ++m_nFileDialogsSeen)
+        {
+            shown.Add(ui.FileDialogs()[m_nFileDialogsSeen].request.strTitle);
+            shown.AddFileTypes(ui.FileDialogs()[m_nFileDialogsSeen].request.strFilter);
+        }
+    }
+
+    // A flat-file window of the program ("Composites File", "Simulations
+    // File") as its user goes through it: Browse... to the file, then OK.
+    void ChooseThroughFlatFileWindow(ModalDriver& driver, const CString& strPath, int nStep)
+    {
+        ScriptedInteraction::Installed().QueueFileName(strPath);
+        driver.Then<CFlatFileDialog>(
+            [this, nStep](CFlatFileDialog& window)
+            {
+                PressControl(window, CFlatFileDialog::IDC_FLAT_FILE_BROWSE);
+                Shown(nStep).Harvest(window);
+                PressControl(window, IDOK);
+            });
+    }
+
+    std::map<int, ShownTexts> m_shown;
+    size_t m_nMessagesSeen = 0;
+    size_t m_nStatusSeen = 0;
+    size_t m_nFileDialogsSeen = 0;
+
     CString Output(const char* pszName) const { return m_dir.File(pszName); }
 
     // The status-bar line shown last.
@@ -298,14 +342,24 @@ TEST_F(FirstProjectWalk, TheReadmeStepsMakeAProjectThatOpensAgainWhole)
     // 1. File > New: the assays, 3D.
     NewProject({kNewProject.Named(0), kNewProject.Named(1)});
     ASSERT_EQ(g_projectSettings.m_nNbAssays, 2);
+    EndStep(1);
 
     // 2. Composites > Import...: the demo's composites, No to the rotation.
     const std::string strTable =
         TempDir::Read(CString(std::string(VELTRIX_FIXTURES) + "/../../examples/composites.csv"));
-    ImportComposites(strTable, kImport.Named(0));
+    // Through the program's own "Composites File" window.
+    InstallFlatFileDialogHandler(std::make_unique<CFlatFileDialogHandler>());
+    {
+        ModalDriver driver;
+        ChooseThroughFlatFileWindow(driver, m_dir.Write(kImport.Named(0), strTable), 2);
+        ScriptedInteraction::Installed().QueueAnswer(IDNO);
+        ASSERT_TRUE(Command(ID_IMPORT_COMPOSITES));
+        ASSERT_TRUE(driver.AllStepsRan());
+    }
     ASSERT_EQ(g_compositeSet.m_nNbComposites, 2880);
     ASSERT_FALSE(ui.Messages().empty());
     EXPECT_EQ(ui.Messages().back().strText, "2880 Composites Loaded");
+    EndStep(2);
 
     // 3. Variograms > Variogram Settings...: the three directions, each added.
     {
@@ -332,16 +386,25 @@ TEST_F(FirstProjectWalk, TheReadmeStepsMakeAProjectThatOpensAgainWhole)
         ASSERT_TRUE(driver.AllStepsRan());
     }
     ASSERT_EQ(g_projectSettings.m_aDirections.GetSize(), 3);
+    EndStep(3);
 
-    // 4. Variograms > Calculate Variograms.
+    // 4. Variograms > Calculate Variograms: the directions in black, red and
+    // green; the legend's box on View > Graph Properties.
     ASSERT_TRUE(Command(ID_VARIOGRAMS_CREATEPAIRS));
     ASSERT_EQ(g_projectSettings.m_bVariogramsCalculated, 1);
     Draw();
+    const COLORREF kDirectionColours[] = {RGB(0, 0, 0), RGB(255, 0, 0), RGB(0, 255, 0)};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(g_projectSettings.m_aDirections[i].m_aColour[0], kDirectionColours[i]) << i;
+    ASSERT_TRUE(Command(ID_VIEW_GRAPH_PROPERTIES));
+    EndStep(4);
+    ASSERT_TRUE(Command(ID_VIEW_GRAPH_PROPERTIES));
 
     // 5. View > Modelling Dialog: the Cu model, stored by name.
     FitModel(kModel, kModel.Named(0));
     ASSERT_EQ(StoredModelNames(), std::vector<CString>{kModel.Named(0)});
     ASSERT_EQ(g_projectSettings.m_aSavedVariograms[0].m_aComponents.GetSize(), 2);
+    EndStep(5);
 
     // 6. Histograms: each assay's range and classes; the cumulative frequency in the Assay list.
     {
@@ -368,6 +431,7 @@ TEST_F(FirstProjectWalk, TheReadmeStepsMakeAProjectThatOpensAgainWhole)
     ASSERT_TRUE(Command(ID_HISTOGRAMS_CALCULATE));
     EXPECT_EQ(g_projectSettings.m_aAssays[0].m_nNbClasses, 28);
     EXPECT_GE(Frame().m_pAssayCombo->findText("Cumulative Freq. Cu"), 0);
+    EndStep(6);
 
     // 7. Scattergrams: Cu against Au, the correlation on the Statistics Dialog's Scattergram page.
     {
@@ -389,6 +453,7 @@ TEST_F(FirstProjectWalk, TheReadmeStepsMakeAProjectThatOpensAgainWhole)
     }
     ASSERT_TRUE(Command(ID_CORRELOGRAMS_CALCULATE));
     EXPECT_NE(StatisticsPage("Scattergram").str().find("Correlation Coefficient   0.69"), std::string::npos);
+    EndStep(7);
 
     // 8. Kriging > Kriging Settings, page by page.
     {
@@ -428,24 +493,27 @@ TEST_F(FirstProjectWalk, TheReadmeStepsMakeAProjectThatOpensAgainWhole)
     }
     ASSERT_EQ(g_krigeSettings.m_aVariograms[0].GetSize(), 2);
     ASSERT_TRUE(Enabled(ID_KRIGE_RUN));
+    EndStep(8);
 
     // 9. Kriging > Krige: every block written, as the status bar and the Kriging page say.
     ASSERT_TRUE(Command(ID_KRIGE_RUN));
     EXPECT_EQ(NumberLines(Output(kKriging.Named(1))).size(), 1440u);
     EXPECT_EQ(LastStatus().rfind("Kriging finished: 1,440 blocks written to ", 0), 0u) << LastStatus();
     EXPECT_NE(StatisticsPage("Kriging").str().find("Number of Kriged Blocks       1440"), std::string::npos);
+    EndStep(9);
 
     // 10. The normal scores' variogram and model, then the simulation settings.
     {
         ModalDriver driver;
         driver.Then<CSettingsPropertySheet>(
-            [](CSettingsPropertySheet& sheet)
+            [this](CSettingsPropertySheet& sheet)
             {
                 SheetUser user(sheet);
                 ShowTab(sheet, "Assays");
                 Choose(user.Find<QComboBox>(CSettingsAssayPage::IDC_ASSAY_COMBO), "Cu");
                 user.Click(CSettingsAssayPage::IDC_NORMALIZED_CHECK);
                 ShowTab(sheet, "Advanced Parameters");
+                Shown(10).Harvest(sheet);
                 EXPECT_TRUE(user.Find<QAbstractButton>(CSettingsVariogramPage::IDC_LOADED_RADIO).isChecked());
                 user.Press(IDOK);
             });
@@ -496,15 +564,22 @@ TEST_F(FirstProjectWalk, TheReadmeStepsMakeAProjectThatOpensAgainWhole)
         ASSERT_TRUE(driver.AllStepsRan());
     }
     ASSERT_EQ(g_simulationWrapper.m_pSettings->m_aVariograms[0].GetSize(), 2);
+    EndStep(10);
 
-    // 11. Simulation > Simulate: the 72 nodes' realizations written, and their statistics.
-    ScriptedFlatFileDialogs::Installed().ChooseFile(Output(kSimulate.Named(0)).str());
-    ASSERT_TRUE(Command(ID_SIMULATION_RUN));
+    // 11. Simulation > Simulate through the "Simulations File" window: the 72
+    // nodes' realizations written, and their statistics.
+    {
+        ModalDriver driver;
+        ChooseThroughFlatFileWindow(driver, Output(kSimulate.Named(0)), 11);
+        ASSERT_TRUE(Command(ID_SIMULATION_RUN));
+        ASSERT_TRUE(driver.AllStepsRan());
+    }
     ASSERT_TRUE(g_simulationWrapper.isSimulationDone());
     EXPECT_EQ(ReadSimulationOutput(Output(kSimulate.Named(0))).rows.size(), 72u);
     EXPECT_EQ(LastStatus().rfind("Simulation finished: 2 realizations of 72 nodes written to ", 0), 0u)
         << LastStatus();
     EXPECT_NE(StatisticsPage("Simulation").str().find("STATISTICS FOR SIMULATION 2"), std::string::npos);
+    EndStep(11);
 
     // 12. File > Save As..., File > Open...: the project whole again.
     const std::vector<BYTE> kriging = KrigingBytes();
@@ -524,4 +599,13 @@ TEST_F(FirstProjectWalk, TheReadmeStepsMakeAProjectThatOpensAgainWhole)
     EXPECT_EQ(g_krigeSettings.m_bKrigingDone, 0);
     ASSERT_TRUE(Command(ID_KRIGE_RUN));
     EXPECT_EQ(KrigingBytes(), kriging);
+    EndStep(12);
+
+    // Every text a step quotes, its window showed.
+    const QString strSection = ReadmeSection(QStringLiteral("First project"));
+    for (int nStep = 1; nStep <= 12; ++nStep)
+        for (const QString& quoted : QuotedTexts(NumberedStep(strSection, nStep)))
+            EXPECT_TRUE(Shown(nStep).Shows(quoted))
+                << "step " << nStep << " quotes \"" << quoted.toStdString()
+                << "\", which the program did not show";
 }

@@ -646,7 +646,10 @@ TEST_F(MainRoad, DemoProjectKrigesItsSecondAssayWithinItsRange)
 {
     OpenDemoProject();
     ASSERT_EQ(g_compositeSet.m_nNbComposites, 2880);
-    EXPECT_FALSE(Enabled(ID_KRIGE_RUN));
+    // The demo holds the README's kriging of Cu; this one types a model of its own.
+    EXPECT_TRUE(Enabled(ID_KRIGE_RUN));
+    for (KrigeSettings::Model& model : g_krigeSettings.m_aVariograms)
+        model.RemoveAll();
     const CString strBlocks = m_dir.Write("demo.blk", "");
     SetKrigingTo(strBlocks,
                  [](const KrigingSheetUser& user, CKrigingPropertySheet& sheet)

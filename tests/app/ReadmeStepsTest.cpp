@@ -7,6 +7,7 @@
 #include "platform/qt/FrameworkIds.h"
 #include "support/app/ReadmeText.h"
 #include "support/app/RunningMainWindow.h"
+#include "support/app/ShownTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -21,20 +22,6 @@
 
 namespace
 {
-// A menu text as the menu shows it: without the mnemonic marks ("&&" shows
-// one "&"), and with a run of spaces as one, as the README's text shows it.
-QString ShownText(const QString& text)
-{
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i)
-    {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
-            ++i;
-        shown += text[i];
-    }
-    return shown.simplified();
-}
-
 // The "Menu > Command" paths written in bold in a text, the line breaks of
 // the text's wrapping read as spaces.
 QStringList BoldMenuPaths(const QString& text)

@@ -68,10 +68,18 @@ TEST(AdvancedParametersPage, CellSizesAreStoredOnlyForACountableGridOfAtMostAMil
                     user.Press(IDCANCEL);
             });
         EXPECT_EQ(bStayed, !c.bAccepted);
-        EXPECT_EQ(ui.Messages().size(), nMessages + (c.bAccepted ? 0 : 1));
-        if (c.pszMessage && ui.Messages().size() > nMessages)
+        // A refused grid says why; the accepted one, 100 cells an axis, is
+        // limited to 50 and says where its cells end.
+        ASSERT_EQ(ui.Messages().size(), nMessages + 1);
+        if (c.pszMessage)
         {
             EXPECT_EQ(ui.Messages().back().strText, CString(c.pszMessage));
+        }
+        if (c.bAccepted)
+        {
+            EXPECT_EQ(ui.Messages().back().strText.str().rfind(
+                          "The Relative Variogram Cells are limited to 50 x 50 x 50", 0),
+                      0u);
         }
         EXPECT_EQ(g_projectSettings.m_dCellSizeY, c.bAccepted ? 10.0 : ProjectSettings().m_dCellSizeY);
     }

@@ -5,10 +5,15 @@
 #include "statistics/VariogramSettingsChanges.h"
 #include "support/core/ScreeningTestProject.h"
 #include "support/core/VariogramTestProject.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <random>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -63,4 +68,92 @@ TEST(VariogramSettingsSheet, SettingsMadeInTheSheetGiveTheVariogramsOfTheSameSet
         nPairs += direct.m_aNbPairs[lag][0];
     }
     EXPECT_GT(nPairs, 0);
+}
+
+// The cell grid is bounded in size; when that leaves part of the data bounding
+// extents without cells, OK says so while the sheet is still open, naming the
+// counts and what the cells cover, and the counts stay bounded.
+TEST(VariogramSettingsSheet, OkSaysWhenTheRelativeVariogramCellsLeaveSamplesOut)
+{
+    struct Case
+    {
+        const char* pszName;
+        double dSizeX, dSizeY, dSizeZ;
+        double dMaxX;
+        int bRelative;
+        int nx, ny, nz;
+        std::vector<const char*> notice; // the parts of the notice; none when empty
+    };
+    // X 1000 to 1000 + dMaxX, Y 2000 to 2550, Z 300 to 396. Sizes 6, 6, 8 need
+    // ceil(550 / 6) + 1 = 93 cells along X and Y and 96 / 8 + 1 = 13 along Z,
+    // 112437 in all: more than 100000, so X and Y get 50 cells, 300 of 550.
+    const Case cases[] = {
+        {"bounded grid",
+         6.0,
+         6.0,
+         8.0,
+         550.0,
+         1,
+         50,
+         50,
+         13,
+         {"limited to 50 x 50 x 13, where the cell sizes need 93 x 93 x 13",
+          "Along X they cover 300 of the 550 of the data bounding extents (1000 to 1300 of 1000 to 1550)",
+          "Along Y they cover 300 of the 550 of the data bounding extents (2000 to 2300 of 2000 to 2550)",
+          "Samples beyond the cells take no part in the relative variogram; a larger cell size covers "
+          "them."}},
+        // 47 x 47 x 13 = 28717 cells cover everything.
+        {"whole grid", 12.0, 12.0, 8.0, 550.0, 1, 47, 47, 13, {}},
+        {"no relative variogram", 6.0, 6.0, 8.0, 550.0, 0, 50, 50, 13, {}},
+        // 2500 / 1 steps are more than the 100 an axis has: 101 cells cover 101.
+        {"at most 101 cells an axis",
+         1.0,
+         600.0,
+         100.0,
+         2500.0,
+         1,
+         101,
+         2,
+         2,
+         {"limited to 101 x 2 x 2, where the cell sizes need 2501 x 2 x 2",
+          "Along X they cover 101 of the 2500 of the data bounding extents (1000 to 1101 of 1000 to 3500)"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        g_projectSettings = ProjectSettings();
+        g_compositeSet = CompositeSet();
+        BuildSmallProject();
+        ScriptedInteraction& ui = ScriptedInteraction::Install();
+        ProjectSettings& settings = g_projectSettings;
+        settings.m_aAssays[0].m_bRelativeVariogram = c.bRelative;
+        settings.m_dVarioMinX = 1000.0;
+        settings.m_dVarioMaxX = 1000.0 + c.dMaxX;
+        settings.m_dVarioMinY = 2000.0;
+        settings.m_dVarioMaxY = 2550.0;
+        settings.m_dVarioMinZ = 300.0;
+        settings.m_dVarioMaxZ = 396.0;
+        settings.m_dCellSizeX = c.dSizeX;
+        settings.m_dCellSizeY = c.dSizeY;
+        settings.m_dCellSizeZ = c.dSizeZ;
+        bool bSheetOpen = false;
+        ui.SetMessageAction([&bSheetOpen](const CString&)
+                            { bSheetOpen = QApplication::activeModalWidget() != nullptr; });
+        RunVariogramSheet([](CSettingsPropertySheet& sheet) { VariogramSheetUser(sheet).Press(IDOK); });
+
+        EXPECT_EQ(settings.m_nNbCellsX, c.nx);
+        EXPECT_EQ(settings.m_nNbCellsY, c.ny);
+        EXPECT_EQ(settings.m_nNbCellsZ, c.nz);
+        if (c.notice.empty())
+        {
+            EXPECT_TRUE(ui.Messages().empty()) << ui.Messages()[0].strText.str();
+            continue;
+        }
+        ASSERT_EQ(ui.Messages().size(), 1u);
+        const std::string strText = ui.Messages()[0].strText.str();
+        for (const char* pszPart : c.notice)
+            EXPECT_NE(strText.find(pszPart), std::string::npos) << pszPart << "\nin: " << strText;
+        EXPECT_EQ(strText.find("Along Z"), std::string::npos) << strText;
+        EXPECT_TRUE(bSheetOpen);
+    }
 }
