@@ -278,6 +278,7 @@ TEST_F(Application, FailingMenuCommandWritesTheErrorReportAndAsksToOpenIt)
     g_projectSettings.m_aAssays[1].m_nNbClasses = -1;
     // Built behind the document's back: the window is told, as a load would tell it.
     Document().NotifyProjectChanged();
+    ui.QueueAnswer(IDYES);
     ui.QueueAnswer(IDNO);
 
     Frame().findChild<QAction*>(ControlName(ID_FILE_CLEARPROJECT))->trigger();
@@ -287,8 +288,8 @@ TEST_F(Application, FailingMenuCommandWritesTheErrorReportAndAsksToOpenIt)
                         "     [called by FILE / CLEAR PROJECT]\r\n"),
               std::string::npos)
         << mail;
-    ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(ui.Messages()[0].strText,
+    ASSERT_EQ(ui.Messages().size(), 2u);
+    EXPECT_EQ(ui.Messages()[1].strText,
               "A fatal error arose do you want to send this information to Veltrix Works?");
     EXPECT_TRUE(ui.ShellOpens().empty());
     EXPECT_TRUE(Frame().isVisible());
