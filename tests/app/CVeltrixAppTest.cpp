@@ -62,6 +62,17 @@ protected:
         ResetTestGlobals();
         return m_dir.File(pszName);
     }
+    // File > New answered Yes, the wizard defining a project of the one assay Cu;
+    // true when the command ran and reached the wizard.
+    bool NewCopperProject() const
+    {
+        ScriptedInteraction::Installed().QueueAnswer(IDYES);
+        ModalDriver driver;
+        driver.Then<CNewProjectPropertySheet>([](CNewProjectPropertySheet& wizard)
+                                              { WizardUser(wizard).Define({"Cu"}, IDC_INPUT_3D); });
+        const BOOL bRan = Command(ID_FILE_NEW);
+        return bRan && driver.AllStepsRan();
+    }
     std::vector<CString> RecentFiles() const
     {
         std::vector<CString> files;
@@ -106,15 +117,10 @@ TEST_F(Application, StartsWithTheCommandLineProjectAndItsFirstNewAsksResetsAndRu
     EXPECT_FALSE(Document().IsModified());
 
     ScriptedInteraction& ui = ScriptedInteraction::Installed();
-    ui.QueueAnswer(IDYES);
-    ModalDriver driver;
-    driver.Then<CNewProjectPropertySheet>([](CNewProjectPropertySheet& wizard)
-                                          { WizardUser(wizard).Define({"Cu"}, IDC_INPUT_3D); });
-    EXPECT_TRUE(Command(ID_FILE_NEW));
+    EXPECT_TRUE(NewCopperProject());
 
     ASSERT_EQ(ui.Messages().size(), 1u);
     EXPECT_EQ(ui.Messages()[0].strText, "Starting a new project will clear the current one. Continue?");
-    EXPECT_TRUE(driver.AllStepsRan());
     EXPECT_EQ(g_compositeSet.m_nNbComposites, 0);
     EXPECT_EQ(g_projectSettings.m_nNbAssays, 1);
     EXPECT_EQ(Document().GetPathName(), "");
@@ -249,6 +255,31 @@ TEST_F(Application, ClosingAModifiedProjectAsksAndCancelKeepsTheWindowOpen)
     ui.QueueAnswer(IDNO);
     EXPECT_TRUE(Command(ID_APP_EXIT));
     EXPECT_FALSE(Frame().isVisible());
+}
+
+TEST_F(Application, GoneRecentFileLeavesTheListByItsNameAfterTheFormerProjectWasSavedAs)
+{
+    const CString kept = SaveRichProject("kept.vtd");
+    const CString gone = SaveRichProject("gone.vtd");
+    ASSERT_TRUE(Start({gone.GetString()}));
+    ASSERT_NE(theApp.OpenDocumentFile(kept), nullptr);
+    ASSERT_EQ(RecentFiles(), (std::vector<CString>{kept, gone}));
+    // Unsaved work without a file of its own.
+    ScriptedInteraction& ui = ScriptedInteraction::Installed();
+    ASSERT_TRUE(NewCopperProject());
+    ASSERT_TRUE(Document().IsModified());
+    std::filesystem::remove(gone.GetString());
+    const CString saved = m_dir.File("saved.vtd");
+
+    // Yes to saving: Save As puts the new name first, and the gone file is then second.
+    ui.QueueAnswer(IDYES);
+    ui.QueueFileName(saved);
+    EXPECT_TRUE(Command(ID_FILE_MRU_FILE1 + 1));
+
+    EXPECT_EQ(ui.Messages()[1].strText, "Save changes to Untitled?");
+    EXPECT_NE(ui.Messages().back().strText.Find("Cannot find this file."), -1);
+    EXPECT_EQ(RecentFiles(), (std::vector<CString>{saved, kept}));
+    EXPECT_EQ(ui.UnscriptedCount(), 0);
 }
 
 TEST_F(Application, DroppedProjectIsOpenedAndAGoneRecentFileLeavesTheList)
