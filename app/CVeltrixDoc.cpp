@@ -179,6 +179,11 @@ void CVeltrixDoc::OnFileClearproject()
 
 void CVeltrixDoc::ClearProject()
 {
+    // The composites and the results cannot be had back but by computing them again.
+    if (AfxMessageBox(
+            "Clearing the project removes its composites and every result; its settings stay. Continue?",
+            MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+        return;
     CompositeSet& composites = g_compositeSet;
     composites.m_aComposites.RemoveAll();
     composites.m_nNbComposites = 0;

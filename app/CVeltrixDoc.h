@@ -30,7 +30,8 @@ public:
     // Puts the former project back before the failure is shown.
     void OnLoadFailed() override;
 
-    // File > Clear Project: the composites and every result go, the settings stay.
+    // File > Clear Project: after the user's Yes the composites and every result go,
+    // the settings stay.
     void OnFileClearproject();
     // The project commands of the main menu (app/CVeltrixDocCommands.cpp).
     void OnImportComposites();

@@ -41,8 +41,11 @@ void CSimulationGeneralSettingsPage::CreateControls()
     QGroupBox* pMethodology = MakeGroupBox(this, "Simulation Methodology");
     auto* pMethodGroup = new QButtonGroup(this);
     auto* pMethodLayout = new QVBoxLayout(pMethodology);
-    pMethodLayout->addWidget(
-        MakeRadioButton(pMethodology, *pMethodGroup, IDC_SGS_RADIO, "Sequential Gaussian Simulation"));
+    QRadioButton* pGaussian =
+        MakeRadioButton(pMethodology, *pMethodGroup, IDC_SGS_RADIO, "Sequential Gaussian Simulation");
+    // The only method the simulation runs; the group shows it without offering a choice.
+    pGaussian->setChecked(true);
+    pMethodLayout->addWidget(pGaussian);
     pMethodLayout->addWidget(
         MakeRadioButton(pMethodology, *pMethodGroup, IDC_SIS_RADIO, "Sequential Indicator Simulation"));
     pMethodology->setEnabled(false);

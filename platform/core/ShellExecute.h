@@ -6,8 +6,8 @@
 enum class ShellOpenResult
 {
     Started,       // a program was started for the file; it is not waited for
-    NoAssociation, // no program could be started for the file
-    Failed,        // the file is missing or the shell could not be reached
+    NoAssociation, // no program could be started for the file, or none was found for it
+    Failed,        // the file is missing
 };
 
 ShellOpenResult ShellExecuteOpen(const CString& strPath);

@@ -93,11 +93,10 @@ void CPropertySheet::ShowButtonsOfMode()
     m_pBackButton->setVisible(m_bWizard);
     m_pNextButton->setVisible(m_bWizard);
     m_pFinishButton->setVisible(false);
-    // A wizard's own buttons leave Enter to the sheet, which presses Next or
-    // Finish: the focus stays on Back or Cancel after a step, and Enter there
-    // would go back or throw the wizard's work away.
+    // Enter on a focused button presses that button; elsewhere the sheet's
+    // key handler presses OK, Next or Finish.
     for (QPushButton* pButton : {m_pBackButton, m_pNextButton, m_pFinishButton, m_pOkButton, m_pCancelButton})
-        pButton->setAutoDefault(!m_bWizard);
+        pButton->setAutoDefault(true);
 }
 
 void CPropertySheet::SetWizardMode()
@@ -320,8 +319,23 @@ void CPropertySheet::StepWizard(bool bForward)
         return;
     const LRESULT result = bForward ? pActive->OnWizardNext() : pActive->OnWizardBack();
     const int nTarget = StepTarget(result, bForward ? m_nActive + 1 : m_nActive - 1);
-    if (nTarget >= 0)
-        ChangePage(nTarget);
+    if (nTarget >= 0 && ChangePage(nTarget))
+        KeepFocusAfterStep(bForward ? m_pNextButton : m_pBackButton);
+}
+
+void CPropertySheet::KeepFocusAfterStep(const QPushButton* pStepButton)
+{
+    // A step can hide or disable the focused button (Next becomes Finish, Back
+    // is greyed on the first page), and the focus would fall on to Cancel, where
+    // the next Enter throws the wizard's work away. A page that took the focus
+    // keeps it.
+    const QWidget* pFocus = focusWidget();
+    const CPropertyPage* pPage = GetActivePage();
+    if (pFocus && pPage && pPage->isAncestorOf(pFocus))
+        return;
+    if (pFocus == pStepButton && pStepButton->isVisible() && pStepButton->isEnabled())
+        return;
+    DefaultButton()->setFocus();
 }
 
 void CPropertySheet::OnFinishButton()

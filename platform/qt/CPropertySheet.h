@@ -6,7 +6,8 @@
 // filled when it is first shown. Ctrl+Tab and Ctrl+PgDn show the next tab's page, Ctrl+Shift+Tab and
 // Ctrl+PgUp the previous one, both round the ends. Leaving a page, by a tab,
 // those keys, Back, Next or OK, first asks the page (OnKillActive), and a page
-// that refuses stays shown.
+// that refuses stays shown. Enter on a focused button presses that button;
+// elsewhere it presses the shown page's default button, else OK, Next or Finish.
 
 #include "platform/core/Types.h"
 
@@ -88,6 +89,9 @@ private:
     void OnFinishButton();
     // Back or Next, as the shown page's OnWizardBack or OnWizardNext allows.
     void StepWizard(bool bForward);
+    // After a wizard step, the focus on the step's button when it can still be
+    // pressed, else on Next or Finish, unless the shown page took it.
+    void KeepFocusAfterStep(const QPushButton* pStepButton);
     // The page a wizard step goes to: the neighbour for 0, the page of the
     // template id otherwise; -1 stays.
     int StepTarget(LRESULT result, int nNeighbour) const;

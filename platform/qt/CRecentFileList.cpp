@@ -44,6 +44,13 @@ void CRecentFileList::Remove(int nIndex)
     WriteList();
 }
 
+void CRecentFileList::Remove(const CString& strPathName)
+{
+    const auto found = std::find(m_astrNames.begin(), m_astrNames.end(), strPathName);
+    if (found != m_astrNames.end())
+        Remove(static_cast<int>(found - m_astrNames.begin()));
+}
+
 CString CRecentFileList::GetMenuText(int nIndex) const
 {
     // The name first and its whole folder after it: two projects of one name

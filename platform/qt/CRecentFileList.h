@@ -15,6 +15,8 @@ public:
     // Puts the path first; a path already listed moves there, the oldest drops out.
     void Add(const CString& strPathName);
     void Remove(int nIndex);
+    // Takes out the entry of this path, wherever the list holds it now.
+    void Remove(const CString& strPathName);
     int GetSize() const { return static_cast<int>(m_astrNames.size()); }
     int GetMaxSize() const { return m_nSize; }
     const CString& operator[](int nIndex) const { return m_astrNames.at(static_cast<size_t>(nIndex)); }

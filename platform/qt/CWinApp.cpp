@@ -127,8 +127,10 @@ void CWinApp::OnOpenRecentFile(UINT nID)
         return;
     const CString strPathName = (*m_pRecentFileList)[nIndex];
     // A file that is gone leaves the list; one the user chose not to open stays.
+    // Found by its name: saving the former project first may have put another
+    // file at the top of the list.
     if (!OpenDocumentFile(strPathName) && !IsRegularFile(strPathName))
-        m_pRecentFileList->Remove(nIndex);
+        m_pRecentFileList->Remove(strPathName);
 }
 
 void CWinApp::OnAppExit()

@@ -1,5 +1,6 @@
 #include "platform/qt/QtUserInteraction.h"
 
+#include "platform/qt/DesktopOpener.h"
 #include "platform/qt/QtFileDialog.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtProgressWindow.h"
@@ -7,12 +8,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QStatusBar>
-#include <QUrl>
 
 int QtUserInteraction::ShowMessageBox(const CString& strText, UINT nType)
 {
@@ -29,9 +28,7 @@ ShellOpenResult QtUserInteraction::OpenWithShell(const CString& strPath)
     const QFileInfo file(ToQString(strPath));
     if (!file.exists())
         return ShellOpenResult::Failed;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()))
-               ? ShellOpenResult::Started
-               : ShellOpenResult::NoAssociation;
+    return RunDesktopOpener(file.absoluteFilePath());
 }
 
 std::unique_ptr<ProgressWindow> QtUserInteraction::CreateProgressWindow(const ProgressWindowSetup& setup)

@@ -9,7 +9,7 @@ class QtUserInteraction : public UserInteraction
 public:
     int ShowMessageBox(const CString& strText, UINT nType) override;
     bool RunFileDialog(const FileDialogRequest& request, CString& strPath) override;
-    // No program handle comes back, so a started program is never waited for.
+    // Waits for the desktop's opener to answer, not for the program it started.
     ShellOpenResult OpenWithShell(const CString& strPath) override;
     std::unique_ptr<ProgressWindow> CreateProgressWindow(const ProgressWindowSetup& setup) override;
     void PumpEvents() override;

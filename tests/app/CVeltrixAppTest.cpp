@@ -62,6 +62,17 @@ protected:
         ResetTestGlobals();
         return m_dir.File(pszName);
     }
+    // File > New answered Yes, the wizard defining a project of the one assay Cu;
+    // true when the command ran and reached the wizard.
+    bool NewCopperProject() const
+    {
+        ScriptedInteraction::Installed().QueueAnswer(IDYES);
+        ModalDriver driver;
+        driver.Then<CNewProjectPropertySheet>([](CNewProjectPropertySheet& wizard)
+                                              { WizardUser(wizard).Define({"Cu"}, IDC_INPUT_3D); });
+        const BOOL bRan = Command(ID_FILE_NEW);
+        return bRan && driver.AllStepsRan();
+    }
     std::vector<CString> RecentFiles() const
     {
         std::vector<CString> files;
@@ -106,15 +117,10 @@ TEST_F(Application, StartsWithTheCommandLineProjectAndItsFirstNewAsksResetsAndRu
     EXPECT_FALSE(Document().IsModified());
 
     ScriptedInteraction& ui = ScriptedInteraction::Installed();
-    ui.QueueAnswer(IDYES);
-    ModalDriver driver;
-    driver.Then<CNewProjectPropertySheet>([](CNewProjectPropertySheet& wizard)
-                                          { WizardUser(wizard).Define({"Cu"}, IDC_INPUT_3D); });
-    EXPECT_TRUE(Command(ID_FILE_NEW));
+    EXPECT_TRUE(NewCopperProject());
 
     ASSERT_EQ(ui.Messages().size(), 1u);
     EXPECT_EQ(ui.Messages()[0].strText, "Starting a new project will clear the current one. Continue?");
-    EXPECT_TRUE(driver.AllStepsRan());
     EXPECT_EQ(g_compositeSet.m_nNbComposites, 0);
     EXPECT_EQ(g_projectSettings.m_nNbAssays, 1);
     EXPECT_EQ(Document().GetPathName(), "");
@@ -251,6 +257,31 @@ TEST_F(Application, ClosingAModifiedProjectAsksAndCancelKeepsTheWindowOpen)
     EXPECT_FALSE(Frame().isVisible());
 }
 
+TEST_F(Application, GoneRecentFileLeavesTheListByItsNameAfterTheFormerProjectWasSavedAs)
+{
+    const CString kept = SaveRichProject("kept.vtd");
+    const CString gone = SaveRichProject("gone.vtd");
+    ASSERT_TRUE(Start({gone.GetString()}));
+    ASSERT_NE(theApp.OpenDocumentFile(kept), nullptr);
+    ASSERT_EQ(RecentFiles(), (std::vector<CString>{kept, gone}));
+    // Unsaved work without a file of its own.
+    ScriptedInteraction& ui = ScriptedInteraction::Installed();
+    ASSERT_TRUE(NewCopperProject());
+    ASSERT_TRUE(Document().IsModified());
+    std::filesystem::remove(gone.GetString());
+    const CString saved = m_dir.File("saved.vtd");
+
+    // Yes to saving: Save As puts the new name first, and the gone file is then second.
+    ui.QueueAnswer(IDYES);
+    ui.QueueFileName(saved);
+    EXPECT_TRUE(Command(ID_FILE_MRU_FILE1 + 1));
+
+    EXPECT_EQ(ui.Messages()[1].strText, "Save changes to Untitled?");
+    EXPECT_NE(ui.Messages().back().strText.Find("Cannot find this file."), -1);
+    EXPECT_EQ(RecentFiles(), (std::vector<CString>{saved, kept}));
+    EXPECT_EQ(ui.UnscriptedCount(), 0);
+}
+
 TEST_F(Application, DroppedProjectIsOpenedAndAGoneRecentFileLeavesTheList)
 {
     const CString path = SaveRichProject("dropped.vtd");
@@ -278,6 +309,7 @@ TEST_F(Application, FailingMenuCommandWritesTheErrorReportAndAsksToOpenIt)
     g_projectSettings.m_aAssays[1].m_nNbClasses = -1;
     // Built behind the document's back: the window is told, as a load would tell it.
     Document().NotifyProjectChanged();
+    ui.QueueAnswer(IDYES);
     ui.QueueAnswer(IDNO);
 
     Frame().findChild<QAction*>(ControlName(ID_FILE_CLEARPROJECT))->trigger();
@@ -287,8 +319,8 @@ TEST_F(Application, FailingMenuCommandWritesTheErrorReportAndAsksToOpenIt)
                         "     [called by FILE / CLEAR PROJECT]\r\n"),
               std::string::npos)
         << mail;
-    ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(ui.Messages()[0].strText,
+    ASSERT_EQ(ui.Messages().size(), 2u);
+    EXPECT_EQ(ui.Messages()[1].strText,
               "A fatal error arose do you want to send this information to Veltrix Works?");
     EXPECT_TRUE(ui.ShellOpens().empty());
     EXPECT_TRUE(Frame().isVisible());

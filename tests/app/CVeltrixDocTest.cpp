@@ -250,15 +250,44 @@ TEST(ProjectDocument, AFileOfVersion1008LoadsEveryPartOfItsVersionAndNoSimulatio
     EXPECT_EQ(ProjectImage(), image);
 }
 
+const CString kClearQuestion =
+    "Clearing the project removes its composites and every result; its settings stay. Continue?";
+
+TEST(ProjectDocument, ClearProjectAnsweredNoKeepsTheProjectByteForByte)
+{
+    TempDir dir;
+    BuildRichProject();
+    CVeltrixDoc doc;
+    ASSERT_TRUE(doc.OnSaveDocument(dir.File("before.vtd")));
+    // Unsaved work stays unsaved.
+    doc.SetModifiedFlag(TRUE);
+    ScriptedInteraction& ui = ScriptedInteraction::Installed();
+    ui.QueueAnswer(IDNO);
+
+    doc.OnFileClearproject();
+
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].strText, kClearQuestion);
+    EXPECT_EQ(ui.Messages()[0].nType, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(g_compositeSet.m_nNbComposites, 3);
+    ASSERT_TRUE(doc.OnSaveDocument(dir.File("after.vtd")));
+    EXPECT_EQ(FileBytes(dir.File("after.vtd")), FileBytes(dir.File("before.vtd")));
+}
+
 TEST(ProjectDocument, ClearProjectEmptiesDataAndResultsKeepsSettingsAndMarksModified)
 {
     BuildRichProject();
     g_correlationSettings.m_aCorrelations[1].m_dExtents[4] = 500.0;
     g_projectSettings.m_aAssays[0].m_nHistSamples = 12;
     CVeltrixDoc doc;
+    ScriptedInteraction& ui = ScriptedInteraction::Installed();
+    ui.QueueAnswer(IDYES);
 
     doc.OnFileClearproject();
 
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].strText, kClearQuestion);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(g_compositeSet.m_nNbComposites, 0);
     EXPECT_EQ(g_compositeSet.m_aComposites.GetSize(), 0);

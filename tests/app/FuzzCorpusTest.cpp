@@ -1,7 +1,9 @@
 #include "app/CVeltrixDoc.h"
+#include "platform/core/MessageBox.h"
 #include "support/TempDir.h"
 #include "support/TestGlobals.h"
 #include "support/app/RichProject.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,7 @@ const Seed kSeeds[] = {
      []
      {
          BuildRichProject();
+         ScriptedInteraction::Installed().QueueAnswer(IDYES);
          CVeltrixDoc().OnFileClearproject();
          return ProjectImage();
      }},

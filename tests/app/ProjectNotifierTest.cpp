@@ -106,6 +106,7 @@ TEST_F(WindowFollowsProject, CommandsAndCombosFollowEveryChangeAtOnce)
     EXPECT_EQ(Entries(*Frame().m_pAssayCombo),
               (QStringList{"Cu", "Cumulative Freq. Cu", "Au", "Cumulative Freq. Au"}));
 
+    ScriptedInteraction::Installed().QueueAnswer(IDYES);
     ASSERT_TRUE(Command(ID_FILE_CLEARPROJECT));
     EXPECT_FALSE(Shown(ID_INFORMATION_DIALOG));
     EXPECT_FALSE(Shown(ID_VARIOGRAMS_SAVE_EXPERIMENTAL));

@@ -4,11 +4,15 @@
 #include "platform/core/MessageBox.h"
 #include "platform/qt/CPropertySheet.h"
 #include "support/ModalDriver.h"
+#include "support/TestGlobals.h"
 #include "support/app/RichProject.h"
 #include "support/app/WizardUser.h"
 #include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace
 {
@@ -18,6 +22,24 @@ struct LaterNewDocument
     LaterNewDocument() { doc.m_bFirstNewDocument = 0; }
     CVeltrixDoc doc;
 };
+
+// File > New with the names Cu and Au entered in the active wizard, then the
+// steps; true when the document's call succeeded and the steps ran.
+bool NewWithCopperAndGold(LaterNewDocument& later,
+                          const std::function<void(CNewProjectPropertySheet&, const WizardUser&)>& steps)
+{
+    ModalDriver driver;
+    driver.Then<CNewProjectPropertySheet>(
+        [&](CNewProjectPropertySheet& wizard)
+        {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
+            const WizardUser user(wizard);
+            user.EnterNames({"Cu", "Au"});
+            steps(wizard, user);
+        });
+    const BOOL bResult = later.doc.OnNewDocument();
+    return bResult && driver.AllStepsRan();
+}
 
 std::vector<CString> ColumnNames()
 {
@@ -83,26 +105,66 @@ TEST(ProjectWizard, NamesAreAddedOnceTrimmedAndInOrderAndFinishDefinesTheProject
 TEST(ProjectWizard, EnterAfterNextWasClickedFinishesTheProject)
 {
     LaterNewDocument later;
-    bool bOnLastPage = false;
-    ModalDriver driver;
-    driver.Then<CNewProjectPropertySheet>(
-        [&](CNewProjectPropertySheet& wizard)
-        {
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
-            WizardUser user(wizard);
-            user.EnterNames({"Cu", "Au"});
-            user.Click(ID_WIZNEXT);
-            bOnLastPage = user.CanPress(ID_WIZFINISH);
-            user.PressEnter();
-        });
-
-    EXPECT_TRUE(later.doc.OnNewDocument());
-    EXPECT_TRUE(driver.AllStepsRan());
+    bool bOnLastPage = false, bFocusOnFinish = false;
+    EXPECT_TRUE(NewWithCopperAndGold(later,
+                                     [&](CNewProjectPropertySheet& wizard, const WizardUser& user)
+                                     {
+                                         user.Click(ID_WIZNEXT);
+                                         bOnLastPage = user.CanPress(ID_WIZFINISH);
+                                         // Not fallen on to Cancel when Next gave way to Finish.
+                                         bFocusOnFinish =
+                                             wizard.focusWidget() == &user.Find<QPushButton>(ID_WIZFINISH);
+                                         user.PressEnter();
+                                     }));
     EXPECT_TRUE(bOnLastPage);
+    EXPECT_TRUE(bFocusOnFinish);
     EXPECT_EQ(g_projectSettings.m_bProjectOpen, 1);
     EXPECT_EQ(g_projectSettings.m_nNbAssays, 2);
     EXPECT_EQ(ColumnNames(),
               (std::vector<CString>{"Name", "X Coordinate", "Y Coordinate", "Z Coordinate", "Cu", "Au"}));
+}
+
+TEST(ProjectWizard, EnterOnAFocusedWizardButtonPressesThatButton)
+{
+    // The wizard closed: no page is shown.
+    constexpr int kClosed = -1;
+    struct Case
+    {
+        const char* pszWhat;
+        std::vector<int> buttons; // Enter on each in turn
+        std::vector<int> shownAfterEnter;
+        int nProjectOpen;
+    };
+    const Case cases[] = {
+        {"Cancel on the names page", {IDCANCEL}, {kClosed}, 0},
+        {"Next, then Cancel", {ID_WIZNEXT, IDCANCEL}, {1, kClosed}, 0},
+        {"Next, Back, Next, Finish",
+         {ID_WIZNEXT, ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH},
+         {1, 0, 1, kClosed},
+         1},
+    };
+    for (const Case& c : cases)
+    {
+        ResetTestGlobals();
+        LaterNewDocument later;
+        std::vector<int> shownAfterEnter;
+        EXPECT_TRUE(NewWithCopperAndGold(later,
+                                         [&](CNewProjectPropertySheet& wizard, const WizardUser& user)
+                                         {
+                                             for (const int nButton : c.buttons)
+                                             {
+                                                 QPushButton& button = user.Find<QPushButton>(nButton);
+                                                 button.setFocus();
+                                                 QTest::keyClick(&button, Qt::Key_Return);
+                                                 shownAfterEnter.push_back(
+                                                     wizard.isVisible() ? wizard.GetActiveIndex() : kClosed);
+                                             }
+                                         }))
+            << c.pszWhat;
+        EXPECT_EQ(shownAfterEnter, c.shownAfterEnter) << c.pszWhat;
+        EXPECT_EQ(g_projectSettings.m_bProjectOpen, c.nProjectOpen) << c.pszWhat;
+        EXPECT_EQ(g_projectSettings.m_nNbAssays, 2 * c.nProjectOpen) << c.pszWhat;
+    }
 }
 
 TEST(ProjectWizard, NextWithoutANameStaysAndRemoveTakesTheSelectedName)

@@ -586,6 +586,26 @@ TEST(SimulationSheet, DistributionSourceCountsAndNodeLimitsFollowTheData)
     EXPECT_EQ(Settings().m_dMinValue, 1.0);
 }
 
+TEST(SimulationSheet, MethodologyShowsTheGaussianMethodTickedAndCannotBeChanged)
+{
+    UseCopperProject();
+    bool bGaussian = false, bIndicator = true, bGaussianEnabled = true, bIndicatorEnabled = true;
+    EXPECT_FALSE(RunSheet(
+        [&](Sheet& shown)
+        {
+            CPropertyPage& page = Tab(shown, kGeneralTab);
+            bGaussian = Find<QAbstractButton>(page, General::IDC_SGS_RADIO).isChecked();
+            bIndicator = Find<QAbstractButton>(page, General::IDC_SIS_RADIO).isChecked();
+            bGaussianEnabled = Find<QAbstractButton>(page, General::IDC_SGS_RADIO).isEnabled();
+            bIndicatorEnabled = Find<QAbstractButton>(page, General::IDC_SIS_RADIO).isEnabled();
+            PressSheetButton(shown, IDCANCEL);
+        }));
+    EXPECT_TRUE(bGaussian);
+    EXPECT_FALSE(bIndicator);
+    EXPECT_FALSE(bGaussianEnabled);
+    EXPECT_FALSE(bIndicatorEnabled);
+}
+
 TEST(SimulationSheet, SearchPageRangesAndOctantFieldsStoredWhileDisabled)
 {
     using Search = CSimulationEllipsoidPage;

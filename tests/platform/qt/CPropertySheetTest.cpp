@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -317,9 +318,10 @@ TEST(PropertySheet, EnterPressesThePagesDefaultButtonElseTheSheetsDefault)
     EXPECT_EQ(page1.m_nValue, 3);
 }
 
-// After a step the focus may stay on any of the wizard's buttons: Enter there
-// goes on, never back or out; a page's own button keeps its Enter; Escape cancels.
-TEST(PropertySheetWizard, EnterOnTheWizardsButtonsPressesNextOrFinishAndEscapeCancels)
+// Enter on a focused button presses that button, as everywhere on the desktop;
+// a page's own button keeps its Enter. After a step the focus rests on a button
+// that goes on, never falls on to Cancel. Escape cancels.
+TEST(PropertySheetWizard, EnterPressesTheFocusedButtonAndAStepLeavesTheFocusOnTheWayOn)
 {
     Log log;
     LoggingPage first(log, 0), second(log, 1), last(log, 2);
@@ -329,32 +331,78 @@ TEST(PropertySheetWizard, EnterOnTheWizardsButtonsPressesNextOrFinishAndEscapeCa
     for (LoggingPage* pPage : {&first, &second, &last})
         sheet.AddPage(pPage);
     sheet.SetWizardMode();
-    std::vector<int> shownAfterEnter;
+    const auto enterOn = [](QPushButton& button)
+    {
+        button.setFocus();
+        QTest::keyClick(&button, Qt::Key_Return);
+    };
+    // The shown page and the name of the focused control after each Enter.
+    using Where = std::pair<int, QString>;
+    std::vector<Where> whereAfterEnter;
+    const auto noteWhere = [&](CPropertySheet& shown)
+    {
+        const QWidget* pFocus = shown.focusWidget();
+        whereAfterEnter.emplace_back(shown.GetActiveIndex(), pFocus ? pFocus->objectName() : QString());
+    };
     int nActionsAfterEnter = -1;
     ModalDriver driver;
     driver.Then<CPropertySheet>(
         [&](CPropertySheet& shown)
         {
             ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
-            const auto enterOn = [](QPushButton& button)
-            {
-                button.setFocus();
-                QTest::keyClick(&button, Qt::Key_Return);
-            };
-            enterOn(Button(shown, IDCANCEL));
-            shownAfterEnter.push_back(shown.GetActiveIndex());
+            enterOn(Button(shown, ID_WIZNEXT));
+            noteWhere(shown);
             enterOn(Button(shown, ID_WIZBACK));
-            shownAfterEnter.push_back(shown.GetActiveIndex());
+            noteWhere(shown);
+            enterOn(Button(shown, ID_WIZNEXT));
+            enterOn(Button(shown, ID_WIZNEXT));
+            noteWhere(shown);
             enterOn(*last.Action());
             nActionsAfterEnter = last.m_nActions;
-            shownAfterEnter.push_back(shown.GetActiveIndex());
+            noteWhere(shown);
+            enterOn(Button(shown, ID_WIZBACK));
+            noteWhere(shown);
             enterOn(Button(shown, IDCANCEL));
         });
 
-    EXPECT_EQ(sheet.DoModal(), ID_WIZFINISH);
-    EXPECT_EQ(shownAfterEnter, (std::vector<int>{1, 2, 2}));
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    const QString next = ControlName(ID_WIZNEXT), back = ControlName(ID_WIZBACK);
+    const std::vector<Where> expected = {{1, next},
+                                         // Back is greyed on the first page.
+                                         {0, next},
+                                         // Next became Finish.
+                                         {2, ControlName(ID_WIZFINISH)},
+                                         {2, ControlName(IDC_ACTION)},
+                                         {1, back}};
+    EXPECT_EQ(whereAfterEnter, expected);
     EXPECT_EQ(nActionsAfterEnter, 1);
-    EXPECT_EQ(log.back(), "wizardfinish 2");
+    EXPECT_EQ(log.back(), "cancel 2");
+
+    // Enter on Finish finishes; Enter in a page's edit presses Next, then Finish.
+    for (const bool bOnFinish : {true, false})
+    {
+        ModalDriver again;
+        again.Then<CPropertySheet>(
+            [&](CPropertySheet& shown)
+            {
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+                if (bOnFinish)
+                {
+                    Button(shown, ID_WIZNEXT).click();
+                    Button(shown, ID_WIZNEXT).click();
+                    enterOn(Button(shown, ID_WIZFINISH));
+                    return;
+                }
+                for (int nPage = 0; nPage < 3; ++nPage)
+                {
+                    auto* pEdit = static_cast<LoggingPage*>(shown.GetActivePage())->Edit();
+                    pEdit->setFocus();
+                    QTest::keyClick(pEdit, Qt::Key_Return);
+                }
+            });
+        EXPECT_EQ(sheet.DoModal(), ID_WIZFINISH) << bOnFinish;
+        EXPECT_EQ(log.back(), "wizardfinish 2") << bOnFinish;
+    }
 
     // Escape still cancels, wherever the focus is.
     ModalDriver again;
