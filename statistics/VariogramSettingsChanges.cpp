@@ -1,5 +1,6 @@
 #include "statistics/VariogramSettingsChanges.h"
 
+#include "data/NumericConstants.h"
 #include "data/ProjectSettings.h"
 #include "statistics/VariogramSampleStatistics.h"
 
@@ -35,8 +36,12 @@ struct CellAxis
     int nCells;
 
     // A sample at the maximum falls in cell (maximum - minimum) / size; limits
-    // that give no number have no cell to miss.
-    bool IsShort() const { return (dMaximum - dMinimum) / dCellSize >= nCells; }
+    // that give no number have no cell to miss, nor have limits not yet set by
+    // an import (a project without composites has no sample to leave out).
+    bool IsShort() const
+    {
+        return dMinimum > kUnsetLow && dMaximum < kUnsetHigh && (dMaximum - dMinimum) / dCellSize >= nCells;
+    }
     double NeededCells() const { return std::ceil((dMaximum - dMinimum) / dCellSize) + 1.0; }
 };
 

@@ -157,3 +157,17 @@ TEST(VariogramSettingsSheet, OkSaysWhenTheRelativeVariogramCellsLeaveSamplesOut)
         EXPECT_TRUE(bSheetOpen);
     }
 }
+
+// Before an import the data bounding extents are not set: there is no sample
+// to leave out, and no notice of extents some 1e38 wide.
+TEST(VariogramSettingsSheet, OkSaysNothingOfTheCellsBeforeTheExtentsAreSet)
+{
+    g_projectSettings = ProjectSettings();
+    g_compositeSet = CompositeSet();
+    BuildSmallProject();
+    ScriptedInteraction& ui = ScriptedInteraction::Install();
+    g_projectSettings.m_aAssays[0].m_bRelativeVariogram = 1;
+    g_projectSettings.m_dCellSizeX = g_projectSettings.m_dCellSizeY = g_projectSettings.m_dCellSizeZ = 6.0;
+    RunVariogramSheet([](CSettingsPropertySheet& sheet) { VariogramSheetUser(sheet).Press(IDOK); });
+    EXPECT_TRUE(ui.Messages().empty()) << ui.Messages()[0].strText.str();
+}
