@@ -11,6 +11,7 @@
 #include "simulation/CSimulationWrapper.h"
 #include "statistics/CorrelationSettings.h"
 #include "statistics/HistogramSettings.h"
+#include "statistics/ResultsDisplay.h"
 
 namespace
 {
@@ -85,7 +86,9 @@ void CVeltrixDoc::CompositesLoaded()
 
 void CVeltrixDoc::CalculateAnalysis(int (CompositeSet::*pScreening)(), int nGraphKind)
 {
-    (g_compositeSet.*pScreening)();
+    // A stopped run leaves the graph and its extents as they were.
+    if ((g_compositeSet.*pScreening)() == kRunStopped)
+        return;
     ProjectSettings& settings = g_projectSettings;
     settings.m_nActiveItem = 0;
     SetGraphDefaults(nGraphKind);

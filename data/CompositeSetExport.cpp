@@ -10,6 +10,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/TraceScope.h"
+#include "platform/core/UserInteraction.h"
 
 #include <cmath>
 #include <exception>
@@ -98,9 +99,11 @@ int CompositeSet::ExportComposites(const ProjectSettings& settings, const Envelo
     }
     const DiscardOnUnwinding discardOnUnwinding(*m_pFlatFile);
 
-    CProgressBar progress;
+    CProgressBar progress(ProgressCancel::Offered);
     progress.ShowWindow(SW_SHOW);
     progress.SetWindowText("Composite Save Progress");
+    // An Escape pressed before this export is not meant for it.
+    TakeEscapeKey();
     progress.m_ctlProgress.SetRange(0, m_nNbComposites);
     progress.m_ctlProgress.SetStep(1);
     progress.m_ctlProgress.SetPos(0);
@@ -110,6 +113,12 @@ int CompositeSet::ExportComposites(const ProjectSettings& settings, const Envelo
     LONG nSaved = 0;
     for (LONG i = 0; i < m_nNbComposites; ++i)
     {
+        // A stopped export is no export: the former file stays as it was.
+        if (TakeEscapeKey())
+        {
+            file.discard();
+            return 0;
+        }
         Composite& composite = m_aComposites[i];
         if (!PassesExportFilter(composite, m_nNbAssays, settings, envelopes, blockModel))
             continue;

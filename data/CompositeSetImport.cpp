@@ -11,6 +11,7 @@
 #include "platform/core/CWaitCursor.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/TraceScope.h"
+#include "platform/core/UserInteraction.h"
 
 #include <algorithm>
 #include <climits>
@@ -31,6 +32,8 @@ constexpr double kLargestRealLogarithm = 1e31;
 // Margin of the data limits of an assay whose values are all equal.
 constexpr double kConstantAssayMargin = 0.1;
 constexpr LONG kRowsPerProgressText = 100;
+// What LoadCompositesFlatFile returns when Escape stopped it.
+constexpr int kLoadCancelled = -1;
 
 // A missing value as the questions show it: a whole number.
 long MissingValueAsLong(double dMissing)
@@ -339,7 +342,10 @@ int CompositeSet::LoadComposites(int flag, bool rotate_data, FlatFileReader& drv
     CompositeSet loaded(*this);
     if (!loaded.AjustRotationParams(flag, rotate_data))
         return 0;
-    if (loaded.LoadCompositesFlatFile(rotate_data, drv, cells, settings) != 1)
+    const int nLoaded = loaded.LoadCompositesFlatFile(rotate_data, drv, cells, settings);
+    if (nLoaded == kLoadCancelled)
+        return 0;
+    if (nLoaded != 1)
     {
         CString text;
         // The reader stands on the row that stopped the load.
@@ -390,12 +396,16 @@ int CompositeSet::LoadCompositesFlatFile(bool bRotateData, FlatFileReader& drv, 
                  cells == AssayCells::storedProducts,
                  std::vector<bool>(kCoordinateColumns + static_cast<size_t>(m_nNbAssays), false)};
 
-    CProgressTextDlg progress;
+    CProgressTextDlg progress(ProgressCancel::Offered);
     progress.ShowWindow(SW_SHOW);
     progress.SetWindowText("Loading Composites");
+    // An Escape pressed before this load is not meant for it.
+    TakeEscapeKey();
     LONG nRow = 0;
     do
     {
+        if (TakeEscapeKey())
+            return kLoadCancelled;
         if (nRow % kRowsPerProgressText == 0)
         {
             progress.m_strText.Format("%ld Composites Loaded", static_cast<long>(nRow));

@@ -157,7 +157,7 @@ BOOL BlockModel::EstimateBlocksFromFile()
 
     run.Begin();
     run.StartEngine(false);
-    CProgressTextDlg progress;
+    CProgressTextDlg progress(ProgressCancel::Offered);
     progress.ShowWindow(SW_SHOW);
     progress.SetWindowText("Estimating Blocks");
     progress.m_strText = "Loading and Sorting Composites (May Take A Long Time)";

@@ -7,6 +7,7 @@
 #include "data/ProjectSettings.h"
 #include "platform/core/CProgressBar.h"
 #include "platform/core/TraceScope.h"
+#include "platform/core/UserInteraction.h"
 #include "statistics/CorrelationSettings.h"
 #include "statistics/ResultsDisplay.h"
 #include "statistics/ScattergramRun.h"
@@ -27,6 +28,8 @@ void ShowScattergrams(ProjectSettings& settings)
 }
 } // namespace
 
+// kRunStopped when Escape stopped the run: the scattergrams, the composites'
+// marks and envelopes and the graph's settings stay as they were.
 int CompositeSet::ScreenCompositesForCorrelograms()
 {
     TraceScope trace("CompositeSet::ScreenCompositesForCorrelograms()");
@@ -46,19 +49,27 @@ int CompositeSet::ScreenCompositesForCorrelograms()
     const double dSteps = static_cast<double>(nComposites) *
                               static_cast<double>(correlationSettings.m_aCorrelations.GetSize()) +
                           1.0;
-    CProgressBar progress;
+    CProgressBar progress(ProgressCancel::Offered);
     progress.ShowWindow(SW_SHOW);
     progress.SetWindowText("Calculating Scattergrams");
     progress.m_ctlProgress.SetRange(0, static_cast<int>(std::min(dSteps, static_cast<double>(INT_MAX))));
     progress.m_ctlProgress.SetStep(1);
     progress.m_ctlProgress.SetPos(0);
 
-    run.ResetPairs();
+    run.ResetPairs(nComposites);
     progress.m_strText = "Calculating Scattergrams";
     progress.UpdateData(FALSE);
+    // An Escape pressed before this run is not meant for it.
+    TakeEscapeKey();
     for (INT_PTR i = 0; i < nComposites; ++i)
     {
         progress.m_ctlProgress.StepIt();
+        if (TakeEscapeKey())
+        {
+            run.NoteCancelled();
+            run.CloseLog();
+            return kRunStopped;
+        }
         run.ScreenComposite(m_aComposites[i]);
     }
     run.FinishScattergrams();

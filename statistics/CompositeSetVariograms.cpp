@@ -124,7 +124,7 @@ int CompositeSet::ScreenCompositesForVariograms()
     if (!screening.CheckBeforeRun())
         return 0;
 
-    CProgressBar progress;
+    CProgressBar progress(ProgressCancel::Offered);
     progress.SetWindowText("Calculating Variograms");
     progress.ShowWindow(SW_SHOW);
     // An Escape pressed before this run is not meant for it.

@@ -10,6 +10,10 @@ inline constexpr int kGraphHistogram = 1;
 inline constexpr int kGraphScattergram = 2;
 inline constexpr int kGraphNone = 3;
 
+// What a run returns when Escape stopped it and the graph keeps the former
+// results: nothing of them, nor of the graph, is to change.
+inline constexpr int kRunStopped = -1;
+
 inline void ShowNewResults(ProjectSettings& settings, int nGraphKind)
 {
     settings.m_nGraphKind = nGraphKind;

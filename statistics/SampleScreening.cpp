@@ -86,12 +86,20 @@ bool SampleScreening::InsideCoordinateLimits(const Composite& composite) const
 
 bool SampleScreening::PassesEnvelope(Composite& composite) const
 {
-    if (m_criteria.m_nMethod == kScreeningNone)
+    const std::optional<LONG> nEnvelope = EnvelopeOf(composite);
+    if (!nEnvelope)
         return true;
-    const DPoint3D& pos = composite.m_pos;
-    composite.m_nEnvelope = m_records.m_envelopeSet.CalculateCompositeEnvelopeNumber(
-        pos.m_dX, pos.m_dY, pos.m_dZ, &m_records.m_blockModel);
+    composite.m_nEnvelope = *nEnvelope;
     return composite.m_nEnvelope == 0;
+}
+
+std::optional<LONG> SampleScreening::EnvelopeOf(const Composite& composite) const
+{
+    if (m_criteria.m_nMethod == kScreeningNone)
+        return std::nullopt;
+    const DPoint3D& pos = composite.m_pos;
+    return m_records.m_envelopeSet.CalculateCompositeEnvelopeNumber(pos.m_dX, pos.m_dY, pos.m_dZ,
+                                                                    &m_records.m_blockModel);
 }
 
 void SampleScreening::WriteSampleCoordinates(AnalysisLog& log, const Composite& composite, int nInputDataType)

@@ -8,6 +8,8 @@
 #include "platform/core/Types.h"
 #include "statistics/ScreeningCriteria.h"
 
+#include <optional>
+
 class AnalysisLog;
 class BlockModel;
 class Composite;
@@ -44,6 +46,9 @@ public:
     // number stays; otherwise the number is stored, and only envelope 0, the
     // one the screening built, is inside.
     bool PassesEnvelope(Composite& composite) const;
+    // The envelope number PassesEnvelope would store, without storing it; none
+    // without a method.
+    std::optional<LONG> EnvelopeOf(const Composite& composite) const;
 
     // The line's start: name and coordinates (X and Y only in a 2-D project).
     static void WriteSampleCoordinates(AnalysisLog& log, const Composite& composite, int nInputDataType);

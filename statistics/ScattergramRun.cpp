@@ -55,31 +55,35 @@ void ScattergramRun::OpenLog()
     m_log.Open(m_settings.m_strLogFile);
 }
 
-void ScattergramRun::ResetPairs()
+void ScattergramRun::ResetPairs(INT_PTR nComposites)
 {
-    m_aSums.assign(static_cast<size_t>(m_correlationSettings.m_aCorrelations.GetSize()), VariantSums());
-    for (Correlation& scattergram : m_correlationSettings.m_aCorrelations)
-        std::fill(std::begin(scattergram.m_nNbPairs), std::end(scattergram.m_nNbPairs), 0);
+    const auto nScattergrams = static_cast<size_t>(m_correlationSettings.m_aCorrelations.GetSize());
+    m_aSums.assign(nScattergrams, VariantSums());
+    m_aMarks.clear();
+    m_aMarks.reserve(static_cast<size_t>(std::max<INT_PTR>(nComposites, 0)) * nScattergrams);
+    m_aEnvelopes.clear();
 }
 
-void ScattergramRun::ScreenComposite(Composite& composite)
+void ScattergramRun::ScreenComposite(const Composite& composite)
 {
-    CArray<Correlation>& scattergrams = m_correlationSettings.m_aCorrelations;
+    const CArray<Correlation>& scattergrams = m_correlationSettings.m_aCorrelations;
     const INT_PTR nScattergrams = scattergrams.GetSize();
-    for (CArray<int, int>& flags : composite.m_aScatFlags)
-    {
-        flags.RemoveAll();
-        flags.SetSize(nScattergrams);
-    }
     // The coordinate and envelope tests do not depend on the scattergram.
     const bool bInside = m_screening.InsideCoordinateLimits(composite);
-    const bool bInEnvelope = nScattergrams == 0 || m_screening.PassesEnvelope(composite);
+    bool bInEnvelope = true;
+    if (nScattergrams > 0)
+    {
+        if (const std::optional<LONG> nEnvelope = m_screening.EnvelopeOf(composite))
+        {
+            m_aEnvelopes.push_back(*nEnvelope);
+            bInEnvelope = *nEnvelope == 0;
+        }
+    }
     std::vector<bool> abSelected(static_cast<size_t>(nScattergrams));
     for (INT_PTR k = 0; k < nScattergrams; ++k)
     {
         abSelected[static_cast<size_t>(k)] = IsSelected(composite, scattergrams[k], bInside, bInEnvelope);
-        if (abSelected[static_cast<size_t>(k)])
-            AddPairs(composite, k);
+        m_aMarks.push_back(abSelected[static_cast<size_t>(k)] ? AddPairs(composite, k) : 0);
     }
     WriteSampleLine(composite, abSelected);
 }
@@ -103,9 +107,9 @@ bool ScattergramRun::IsSelected(const Composite& composite, const Correlation& s
     return bInside && bInEnvelope && bXWithin && bYWithin;
 }
 
-void ScattergramRun::AddPairs(Composite& composite, INT_PTR k)
+std::uint8_t ScattergramRun::AddPairs(const Composite& composite, INT_PTR k)
 {
-    Correlation& scattergram = m_correlationSettings.m_aCorrelations[k];
+    const Correlation& scattergram = m_correlationSettings.m_aCorrelations[k];
     VariantSums& sums = m_aSums[static_cast<size_t>(k)];
     const double x = composite.m_aValues[scattergram.m_nAssayX];
     const double y = composite.m_aValues[scattergram.m_nAssayY];
@@ -122,14 +126,15 @@ void ScattergramRun::AddPairs(Composite& composite, INT_PTR k)
         double x;
         double y;
     } variants[kScatVariants] = {{true, x, y}, {bLogY, x, ly}, {bLogX, lx, y}, {bLogX && bLogY, lx, ly}};
+    std::uint8_t nEntered = 0;
     for (int v = 0; v < kScatVariants; ++v)
     {
         if (!variants[v].bPresent)
             continue;
-        composite.m_aScatFlags[v][k] = 1;
-        ++scattergram.m_nNbPairs[v];
+        nEntered |= static_cast<std::uint8_t>(1U << v);
         sums[static_cast<size_t>(v)].Add(variants[v].x, variants[v].y);
     }
+    return nEntered;
 }
 
 void ScattergramRun::FinishScattergrams()
@@ -140,12 +145,46 @@ void ScattergramRun::FinishScattergrams()
         FinishScattergram(scattergrams[k], m_aSums[static_cast<size_t>(k)]);
         WriteScattergramBlock(scattergrams[k]);
     }
+    KeepMarks();
+}
+
+void ScattergramRun::KeepMarks()
+{
+    const auto nScattergrams = static_cast<size_t>(m_correlationSettings.m_aCorrelations.GetSize());
+    const size_t nScreened = nScattergrams == 0 ? 0 : m_aMarks.size() / nScattergrams;
+    // Without a scattergram no marks are kept, yet every composite's arrays are emptied.
+    const auto nComposites = static_cast<size_t>(
+        std::clamp<INT_PTR>(m_composites.m_nNbComposites, 0, m_composites.m_aComposites.GetSize()));
+    for (size_t i = 0; i < nComposites; ++i)
+    {
+        Composite& composite = m_composites.m_aComposites[static_cast<INT_PTR>(i)];
+        for (int v = 0; v < kScatVariants; ++v)
+        {
+            CArray<int, int>& flags = composite.m_aScatFlags[v];
+            flags.RemoveAll();
+            flags.SetSize(static_cast<INT_PTR>(nScattergrams));
+            if (i >= nScreened)
+                continue;
+            for (size_t k = 0; k < nScattergrams; ++k)
+                if ((m_aMarks[i * nScattergrams + k] >> v) & 1U)
+                    flags[static_cast<INT_PTR>(k)] = 1;
+        }
+        if (i < m_aEnvelopes.size())
+            composite.m_nEnvelope = m_aEnvelopes[i];
+    }
+}
+
+void ScattergramRun::NoteCancelled()
+{
+    if (m_log.HasWritten())
+        m_log.WriteCancelledLine("Scattergram Calculation");
 }
 
 void ScattergramRun::FinishScattergram(Correlation& scattergram, const VariantSums& sums)
 {
     for (int v = 0; v < kScatVariants; ++v)
     {
+        scattergram.m_nNbPairs[v] = sums[static_cast<size_t>(v)].n;
         const PairStatistics stats = StatisticsOfPairs(sums[static_cast<size_t>(v)]);
         double* adRegression = scattergram.m_dRegression[v];
         adRegression[Correlation::kCovariance] = stats.dCovariance;

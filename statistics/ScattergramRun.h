@@ -6,7 +6,9 @@
 //
 // The run calls, in order: CheckBeforeRun (stop on FALSE), BuildEnvelope (stop
 // on FALSE), OpenLog, ResetPairs, ScreenComposite for every loaded composite,
-// FinishScattergrams, CloseLog.
+// FinishScattergrams, CloseLog. Until FinishScattergrams the marks, envelope
+// numbers and pairs are kept by the run alone, so that a run stopped before it
+// (NoteCancelled, CloseLog) leaves the scattergrams and composites as they were.
 
 #include "platform/core/Types.h"
 #include "statistics/AnalysisLog.h"
@@ -14,6 +16,7 @@
 #include "statistics/ScattergramStatistics.h"
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 class Composite;
@@ -37,13 +40,16 @@ public:
     // FALSE, after telling the user, when the screening file cannot be read.
     BOOL BuildEnvelope() const { return m_screening.BuildEnvelope(); }
     void OpenLog();
-    // No pair in any scattergram yet.
-    void ResetPairs();
-    // Tests the composite for every scattergram, marks the variants it enters
-    // and adds its pairs; writes its sample line.
-    void ScreenComposite(Composite& composite);
-    // The statistics of every scattergram's four variants, and its log block.
+    // No pair in any scattergram yet; room for the marks of nComposites.
+    void ResetPairs(INT_PTR nComposites);
+    // Tests the next composite of the set for every scattergram, notes the
+    // variants it enters and adds its pairs; writes its sample line.
+    void ScreenComposite(const Composite& composite);
+    // The pair counts and statistics of every scattergram's four variants, and
+    // its log block; then the marks and envelope numbers of the screened composites.
     void FinishScattergrams();
+    // Ends the log's lines of a stopped run with one that says so.
+    void NoteCancelled();
     void CloseLog() { m_log.Close(); }
 
 private:
@@ -51,8 +57,10 @@ private:
 
     bool IsSelected(const Composite& composite, const Correlation& scattergram, bool bInside,
                     bool bInEnvelope) const;
-    void AddPairs(Composite& composite, INT_PTR k);
+    // The variants of scattergram k the composite enters, one bit per variant.
+    std::uint8_t AddPairs(const Composite& composite, INT_PTR k);
     void FinishScattergram(Correlation& scattergram, const VariantSums& sums);
+    void KeepMarks();
     void WriteSampleLine(const Composite& composite, const std::vector<bool>& abSelected);
     void WriteScattergramBlock(const Correlation& scattergram);
 
@@ -62,4 +70,8 @@ private:
     SampleScreening m_screening;
     AnalysisLog m_log;
     std::vector<VariantSums> m_aSums;
+    // Per screened composite, per scattergram: the variants it entered.
+    std::vector<std::uint8_t> m_aMarks;
+    // Per screened composite, when the screening finds envelopes.
+    std::vector<LONG> m_aEnvelopes;
 };

@@ -1,5 +1,6 @@
 #pragma once
-// The progress window with a bar (control 1040) and a text line (1041).
+// The progress window with a bar (control 1040) and a text line (1041); a run
+// that stops on Escape offers Cancel too.
 
 #include "platform/core/CProgressCtrl.h"
 #include "platform/core/ProgressDialog.h"
@@ -7,7 +8,10 @@
 class CProgressBar : public ProgressDialog
 {
 public:
-    CProgressBar() : ProgressDialog(IDD_PROGRESS_BAR), m_ctlProgress(*this) {}
+    explicit CProgressBar(ProgressCancel cancel = ProgressCancel::NotOffered)
+        : ProgressDialog(IDD_PROGRESS_BAR, cancel), m_ctlProgress(*this)
+    {
+    }
 
     CProgressCtrl m_ctlProgress;
 };

@@ -16,6 +16,8 @@ BOOL CThreadedProgressBar::Start()
         return FALSE;
     ProgressWindowSetup setup;
     setup.nIDTemplate = IDD_PROGRESS_BAR;
+    // Every run behind this window polls IsCancelled.
+    setup.cancel = ProgressCancel::Offered;
     setup.onEscape = [this]
     {
         m_bCancelled = TRUE;

@@ -3,12 +3,13 @@
 #include "platform/core/Globals.h"
 #include "platform/core/UserInteraction.h"
 
-ProgressDialog::ProgressDialog(UINT nIDTemplate)
+ProgressDialog::ProgressDialog(UINT nIDTemplate, ProgressCancel cancel)
 {
     if (!IsGuiThread())
         return;
     ProgressWindowSetup setup;
     setup.nIDTemplate = nIDTemplate;
+    setup.cancel = cancel;
     setup.onEscape = []
     {
         g_bCancelRequested = 1;

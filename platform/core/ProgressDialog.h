@@ -35,7 +35,7 @@ public:
     CString m_strText;
 
 protected:
-    explicit ProgressDialog(UINT nIDTemplate);
+    ProgressDialog(UINT nIDTemplate, ProgressCancel cancel);
 
 private:
     std::unique_ptr<ProgressWindow> m_pWindow;

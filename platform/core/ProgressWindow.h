@@ -12,9 +12,18 @@
 constexpr UINT IDD_PROGRESS_BAR = 144;  // a progress control and a text line
 constexpr UINT IDD_PROGRESS_TEXT = 145; // a text line only
 
+// Whether a progress window has a Cancel button: only a run that stops on
+// Escape offers one. Escape itself reaches every window either way.
+enum class ProgressCancel
+{
+    NotOffered,
+    Offered,
+};
+
 struct ProgressWindowSetup
 {
     UINT nIDTemplate = IDD_PROGRESS_BAR;
+    ProgressCancel cancel = ProgressCancel::NotOffered;
     // Escape pressed in the window (key-down or character) or its Cancel button
     // clicked; the window stays open.
     std::function<void()> onEscape;
@@ -27,6 +36,8 @@ class ProgressWindow
 public:
     virtual ~ProgressWindow() = default;
 
+    // The title, text, range and position reach the screen at the latest when
+    // events are next pumped, so that a run may set them at every step.
     virtual void SetTitle(const CString& strTitle) = 0;
     virtual void SetText(const CString& strText) = 0;
     // Ignored by the text-only window.

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 QtProgressWindow::QtProgressWindow(const ProgressWindowSetup& setup)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_setup(setup)
@@ -20,7 +21,8 @@ QtProgressWindow::QtProgressWindow(const ProgressWindowSetup& setup)
     auto* pLayout = new QVBoxLayout(this); // owned by the dialog, as every child below
     if (setup.nIDTemplate == IDD_PROGRESS_TEXT)
     {
-        m_pText = new QLabel(QStringLiteral("progress description"), this);
+        m_strText = "progress description";
+        m_pText = new QLabel(ToQString(m_strText), this);
         m_pText->setObjectName(QStringLiteral("id1150"));
     }
     else
@@ -35,11 +37,14 @@ QtProgressWindow::QtProgressWindow(const ProgressWindowSetup& setup)
         m_pText->setObjectName(QStringLiteral("id1041"));
     }
     pLayout->addWidget(m_pText);
-    auto* pCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    pCancel->setObjectName(QStringLiteral("id2"));
-    pCancel->setAutoDefault(false);
-    connect(pCancel, &QPushButton::clicked, this, [this] { RequestCancel(); });
-    pLayout->addWidget(pCancel, 0, Qt::AlignHCenter);
+    if (setup.cancel == ProgressCancel::Offered)
+    {
+        auto* pCancel = new QPushButton(QStringLiteral("Cancel"), this);
+        pCancel->setObjectName(QStringLiteral("id2"));
+        pCancel->setAutoDefault(false);
+        connect(pCancel, &QPushButton::clicked, this, [this] { RequestCancel(); });
+        pLayout->addWidget(pCancel, 0, Qt::AlignHCenter);
+    }
 
     if (m_setup.onRefresh)
     {
@@ -51,36 +56,110 @@ QtProgressWindow::QtProgressWindow(const ProgressWindowSetup& setup)
 
 void QtProgressWindow::SetTitle(const CString& strTitle)
 {
-    setWindowTitle(ToQString(strTitle));
+    if (m_strTitle == strTitle)
+        return;
+    m_strTitle = strTitle;
+    Changed(m_title, &QtProgressWindow::ShowTitle);
 }
 
-// The title reaches the screen at once, so the text and the bar are painted at
-// once too: a paint left for the next pump would show an older percentage than
-// the title.
 void QtProgressWindow::SetText(const CString& strText)
 {
-    m_pText->setText(ToQString(strText));
-    m_pText->repaint();
+    if (m_strText == strText)
+        return;
+    m_strText = strText;
+    Changed(m_text, &QtProgressWindow::ShowText);
 }
 
 void QtProgressWindow::SetRange(int nLower, int nUpper)
 {
-    // Qt shows a busy bar for an empty range; the framework shows an empty one.
-    if (m_pBar)
-        m_pBar->setRange(nLower, std::max(nUpper, nLower + 1));
+    if (!m_pBar || (m_nLower == nLower && m_nUpper == nUpper))
+        return;
+    m_nLower = nLower;
+    m_nUpper = nUpper;
+    Changed(m_bar, &QtProgressWindow::ShowBar);
 }
 
 void QtProgressWindow::SetPos(int nPos)
 {
-    if (!m_pBar)
+    if (!m_pBar || m_nPos == nPos)
         return;
-    m_pBar->setValue(nPos);
-    m_pBar->repaint();
+    m_nPos = nPos;
+    Changed(m_bar, &QtProgressWindow::ShowBar);
 }
 
 void QtProgressWindow::Show(bool bShow)
 {
+    if (bShow)
+        ShowWaiting();
     setVisible(bShow);
+}
+
+void QtProgressWindow::Changed(Shown& shown, ShowMember showChange)
+{
+    if (shown.bWaiting)
+        return;
+    if (shown.bShownSincePump)
+        shown.bWaiting = true;
+    else
+    {
+        (this->*showChange)();
+        shown.bShownSincePump = true;
+    }
+    PostPumpMark();
+}
+
+void QtProgressWindow::PostPumpMark()
+{
+    if (m_bPumpMarkPosted)
+        return;
+    m_bPumpMarkPosted = true;
+    // Dropped with the window when it closes first.
+    QMetaObject::invokeMethod(
+        this, [this] { ShowWaiting(); }, Qt::QueuedConnection);
+}
+
+// The title first, so that the screen never holds a text with a newer
+// percentage than the title of the threaded window.
+void QtProgressWindow::ShowWaiting()
+{
+    m_bPumpMarkPosted = false;
+    bool bShown = false;
+    for (const auto& [pShown, showChange] :
+         {std::pair{&m_title, &QtProgressWindow::ShowTitle}, std::pair{&m_bar, &QtProgressWindow::ShowBar},
+          std::pair{&m_text, &QtProgressWindow::ShowText}})
+    {
+        pShown->bShownSincePump = pShown->bWaiting;
+        if (!pShown->bWaiting)
+            continue;
+        (this->*showChange)();
+        pShown->bWaiting = false;
+        bShown = true;
+    }
+    // What was shown now counts against the next pump.
+    if (bShown)
+        PostPumpMark();
+}
+
+void QtProgressWindow::ShowTitle()
+{
+    setWindowTitle(ToQString(m_strTitle));
+}
+
+// Painted at once: the run holds the event loop until its next pump.
+void QtProgressWindow::ShowText()
+{
+    m_pText->setText(ToQString(m_strText));
+    m_pText->repaint();
+}
+
+void QtProgressWindow::ShowBar()
+{
+    // Qt shows a busy bar for an empty range; the framework shows an empty one.
+    const int nUpper = std::max(m_nUpper, m_nLower + 1);
+    if (m_pBar->minimum() != m_nLower || m_pBar->maximum() != nUpper)
+        m_pBar->setRange(m_nLower, nUpper);
+    // The bar repaints itself, at once, when its filled part changes by a pixel.
+    m_pBar->setValue(m_nPos);
 }
 
 void QtProgressWindow::keyPressEvent(QKeyEvent* pEvent)

@@ -1,8 +1,14 @@
 #pragma once
 // A progress window as an application-modal QDialog: dialog 144 holds a bar
-// (id1040) and a text line (id1041), dialog 145 a text line (id1150); both have a
-// Cancel button (id2). Escape and Cancel call the owner's handler and leave the
-// window open; only its owner closes it.
+// (id1040) and a text line (id1041), dialog 145 a text line (id1150); a window
+// that offers Cancel has its button (id2). Escape and Cancel call the owner's
+// handler and leave the window open; only its owner closes it.
+//
+// A run may set the title, text and position at every step. Each is shown at
+// once when it has not been shown since events were last pumped; otherwise it is
+// kept and shown when they are next pumped, and the bar repaints only when its
+// filled part grows by a pixel. So each paints at most twice per pump, however
+// often the run steps, and the first change after a quiet spell shows at once.
 
 #include "platform/core/ProgressWindow.h"
 
@@ -30,9 +36,34 @@ protected:
     void reject() override;
 
 private:
+    // One thing the window shows: whether it was shown since the last pump,
+    // and whether a newer value waits for the next one.
+    struct Shown
+    {
+        bool bShownSincePump = false;
+        bool bWaiting = false;
+    };
+    using ShowMember = void (QtProgressWindow::*)();
+
     void RequestCancel();
+    void Changed(Shown& shown, ShowMember showChange);
+    void PostPumpMark();
+    // Run at the next pump.
+    void ShowWaiting();
+    void ShowTitle();
+    void ShowText();
+    void ShowBar();
 
     ProgressWindowSetup m_setup;
+    CString m_strTitle;
+    CString m_strText;
+    int m_nLower = 0;
+    int m_nUpper = 100;
+    int m_nPos = 0;
+    Shown m_title;
+    Shown m_text;
+    Shown m_bar;
+    bool m_bPumpMarkPosted = false;
     QLabel* m_pText = nullptr;
     QProgressBar* m_pBar = nullptr; // none in the text-only window
 };

@@ -2,6 +2,7 @@
 #include "data/ProjectSettings.h"
 #include "platform/core/Globals.h"
 #include "platform/qt/QtUserInteraction.h"
+#include "support/PaintCounter.h"
 #include "support/TestGlobals.h"
 #include "support/core/ScreeningTestProject.h"
 #include "support/core/VariogramTestProject.h"
@@ -16,24 +17,6 @@
 #include <QTimer>
 
 #include <random>
-
-namespace
-{
-// Counts the paint events of whatever modal window it watches.
-class PaintCounter : public QObject
-{
-public:
-    int m_nPaints = 0;
-
-protected:
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
-    {
-        if (pEvent->type() == QEvent::Paint)
-            ++m_nPaints;
-        return QObject::eventFilter(pWatched, pEvent);
-    }
-};
-} // namespace
 
 // 30,000 composites on one thread, with a direction whose lags reach every pair
 // from every side: some 4.5e8 pairs that all count, seconds of work during which

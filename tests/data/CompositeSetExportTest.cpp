@@ -257,3 +257,30 @@ TEST(CompositeExport, LimitListsShorterThanTheAssaysAreRefusedBeforeAnyDialog)
         EXPECT_EQ(ScriptedInteraction::Installed().ProgressWindowCount(), 0u);
     }
 }
+
+// Escape (or Cancel) at the first, a middle and the last composite: the export
+// stops and the file it was to replace keeps every byte.
+TEST(CompositeExport, EscapeStopsTheExportAndLeavesTheFormerFileByteForByte)
+{
+    UseProject(kInputData3D, {{"Cu", -999.0}, {"Au", -999.0}});
+    SetExportLimits(-1e9, 1e9, {{-1e9, 1e9}, {-1e9, 1e9}});
+    for (int i = 0; i < 10; ++i)
+        AddComposite("P", i, i, i, {1.0, 2.0});
+    TempDir dir;
+    const std::string strFormer = "Name,X Coordinate,Y Coordinate,Z Coordinate,Cu,Au\nOld,1,2,3,4,5\n";
+    const CString path = dir.Write("out.csv", strFormer);
+    // Pumps: the window's start, then per composite one for Escape, one for the
+    // step and one for the text.
+    for (const int nPump : {6, 16, 33})
+    {
+        SCOPED_TRACE(nPump);
+        ScriptedInteraction& script = ScriptedInteraction::Install();
+        script.PressEscapeAtPump(nPump);
+        EXPECT_EQ(ExportTo(path), 0);
+        EXPECT_EQ(TempDir::Read(path), strFormer);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+        ASSERT_EQ(script.ProgressWindowCount(), 1u);
+        EXPECT_FALSE(script.ProgressWindowRecord(0).bOpen);
+        EXPECT_TRUE(script.ShellOpens().empty());
+    }
+}

@@ -365,6 +365,34 @@ TEST(CompositeImport, ProgressTextEveryHundredRows)
                                                              "200 Composites Loaded"}));
 }
 
+// Escape (or Cancel) in the "Loading Composites" window at its first, a middle
+// and its last row: the load stops without a word and the project keeps every byte.
+TEST(CompositeImport, EscapeStopsTheLoadAndLeavesTheProjectByteForByte)
+{
+    UseProject(kInputData3D, {{"Cu", -999.0}});
+    TempDir dir;
+    ASSERT_EQ(ImportFile(dir.Write("former.csv", "Name,X,Y,Z,Cu\nOld,1,2,3,4\n").str(), {IDNO}), 1);
+    const CompositeProjectImage before = CurrentProjectImage();
+    std::string text = "Name,X,Y,Z,Cu\n";
+    for (int r = 0; r < 250; ++r)
+        text += "R" + std::to_string(r) + ",0,0," + std::to_string(r) + ",1\n";
+    const std::string strPath = dir.Write("many.csv", text).str();
+    // Pumps: the window's start, then one per row for Escape and one for each
+    // hundredth row's text: the first rows, a middle one and the last but one.
+    for (const int nPump : {8, 120, 255})
+    {
+        SCOPED_TRACE(nPump);
+        ScriptedInteraction& script = ScriptedInteraction::Install();
+        script.PressEscapeAtPump(nPump);
+        EXPECT_EQ(ImportFile(strPath, {IDNO}), 0);
+        EXPECT_TRUE(CurrentProjectImage() == before);
+        ASSERT_EQ(script.Messages().size(), 1u);
+        EXPECT_EQ(script.Messages()[0].strText, kRotateQuestion);
+        ASSERT_EQ(script.ProgressWindowCount(), 1u);
+        EXPECT_FALSE(script.ProgressWindowRecord(0).bOpen);
+    }
+}
+
 TEST(CompositeImport, OneCompositeIsSortedByZ)
 {
     UseProject(kInputData3D, {{"Cu", -999.0}, {"Au", -999.0}});

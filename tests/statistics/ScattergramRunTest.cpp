@@ -6,9 +6,11 @@
 #include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
 #include "statistics/CorrelationSettings.h"
+#include "statistics/ResultsDisplay.h"
 #include "statistics/ScreeningCriteria.h"
 #include "support/TempDir.h"
 #include "support/TestGlobals.h"
+#include "support/core/ArchiveTestHelpers.h"
 #include "support/core/IndependentMoments.h"
 #include "support/core/ScattergramTestProject.h"
 #include "support/core/ScreeningRefusal.h"
@@ -408,4 +410,65 @@ TEST(ScattergramCalculation, ASmallRunWritesTheSamplesAndOneBlockPerScattergram)
 
     ASSERT_EQ(g_compositeSet.ScreenCompositesForCorrelograms(), 1);
     EXPECT_EQ(TempDir::Read(g_projectSettings.m_strLogFile), Golden("small-run.log"));
+}
+
+namespace
+{
+// The scattergrams' records and the composites' marks and envelopes, as a save stores them.
+std::vector<BYTE> ScattergramResultBytes()
+{
+    std::vector<BYTE> bytes = StoredBytes([](CArchive& ar) { g_correlationSettings.Serialize(ar); });
+    const std::vector<BYTE> composites = StoredBytes(
+        [](CArchive& ar)
+        { g_compositeSet.Serialize(ar, kCurrentDocumentVersion, g_projectSettings.m_nNbAssays); });
+    bytes.insert(bytes.end(), composites.begin(), composites.end());
+    return bytes;
+}
+} // namespace
+
+// Escape (or Cancel) at several points of the composite loop of a second run, up
+// to its last composite, over composites whose values and envelopes have
+// changed since the first.
+TEST(ScattergramCalculation, EscapeStopsTheRunAndLeavesTheFormerResultsByteForByte)
+{
+    for (const int nPump : {14, 20, 46})
+    {
+        SCOPED_TRACE(nPump);
+        ResetTestGlobals();
+        TempDir dir;
+        AddTestAssays(g_projectSettings, 2);
+        OpenScattergramLimits();
+        SetUpScreeningGrid();
+        g_correlationSettings.m_nScreeningMethod = kScreeningL3DFile;
+        g_correlationSettings.m_strL3DFile = ScreeningFixture("inside-columns-2-to-4.L3D");
+        g_projectSettings.m_strLogFile = dir.File("analysis.log");
+        g_projectSettings.m_nSamplePrintingLevel = 2;
+        for (int i = 0; i < 20; ++i)
+            AddTestComposite(g_compositeSet, "P", i % 5, 1.0, 0.0, {1.0 + i, 2.0 + i * i});
+        AddScattergram(0, 1);
+        AddScattergram(1, 0);
+        ASSERT_EQ(g_compositeSet.ScreenCompositesForCorrelograms(), 1);
+        for (Composite& composite : g_compositeSet.m_aComposites)
+        {
+            composite.m_aValues[0] *= 3.0;
+            composite.m_aLogs[0] = LogarithmOfValue(composite.m_aValues[0]);
+            composite.m_nEnvelope = 7;
+        }
+        g_projectSettings.m_bScattergramsCalculated = 0;
+        const std::vector<BYTE> before = ScattergramResultBytes();
+
+        ScriptedInteraction& script = ScriptedInteraction::Install();
+        script.PressEscapeAtPump(nPump);
+        EXPECT_EQ(g_compositeSet.ScreenCompositesForCorrelograms(), kRunStopped);
+
+        EXPECT_EQ(ScattergramResultBytes(), before);
+        EXPECT_EQ(g_projectSettings.m_bScattergramsCalculated, 0);
+        // The screening file's loading window, then the run's.
+        ASSERT_EQ(script.ProgressWindowCount(), 2u);
+        EXPECT_EQ(script.ProgressWindowRecord(1).strTitle, "Calculating Scattergrams");
+        EXPECT_FALSE(script.ProgressWindowRecord(1).bOpen);
+        const std::string strLog = TempDir::Read(g_projectSettings.m_strLogFile);
+        EXPECT_TRUE(strLog.ends_with("\nScattergram Calculation cancelled by the user: the lines above cover "
+                                     "only the part of the run done until then.\n"));
+    }
 }

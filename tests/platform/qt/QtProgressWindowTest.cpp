@@ -5,6 +5,9 @@
 #include "platform/core/Globals.h"
 #include "platform/core/UserInteraction.h"
 #include "platform/qt/QtUserInteraction.h"
+#include "support/PaintCounter.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +39,8 @@ TEST(QtProgressWindow, PlainBarShowsTitleBarAndTextAndIsModal)
     bar.m_ctlProgress.StepIt();
     bar.m_strText = "Sorting";
     bar.UpdateData(FALSE);
+    // What the window shows once the run next pumps its events.
+    PumpPendingEvents(true);
 
     QDialog* pDialog = FindProgressDialog("id144");
     ASSERT_NE(pDialog, nullptr);
@@ -136,7 +141,7 @@ TEST(QtProgressWindow, CancelButtonDoesWhatEscapeDoesInEveryWindow)
 {
     InstallQtUserInteraction();
     {
-        CProgressBar bar;
+        CProgressBar bar(ProgressCancel::Offered);
         bar.ShowWindow(SW_SHOW);
         QDialog* pDialog = FindProgressDialog("id144");
         ASSERT_NE(pDialog, nullptr);
@@ -150,7 +155,7 @@ TEST(QtProgressWindow, CancelButtonDoesWhatEscapeDoesInEveryWindow)
     }
     g_bCancelRequested = 0;
     {
-        CProgressTextDlg text;
+        CProgressTextDlg text(ProgressCancel::Offered);
         text.ShowWindow(SW_SHOW);
         QDialog* pDialog = FindProgressDialog("id145");
         ASSERT_NE(pDialog, nullptr);
@@ -168,4 +173,90 @@ TEST(QtProgressWindow, CancelButtonDoesWhatEscapeDoesInEveryWindow)
     EXPECT_TRUE(threaded.IsCancelled());
     EXPECT_EQ(g_bCancelRequested, 0);
     EXPECT_TRUE(pDialog->isVisible());
+}
+
+TEST(QtProgressWindow, AWindowWhoseRunCannotStopHasNoCancelButtonButStillTakesEscape)
+{
+    InstallQtUserInteraction();
+    {
+        CProgressBar bar;
+        bar.ShowWindow(SW_SHOW);
+        QDialog* pDialog = FindProgressDialog("id144");
+        ASSERT_NE(pDialog, nullptr);
+        EXPECT_EQ(pDialog->findChild<QPushButton*>("id2"), nullptr);
+        QTest::keyClick(pDialog, Qt::Key_Escape);
+        EXPECT_EQ(g_bCancelRequested, 1);
+    }
+    g_bCancelRequested = 0;
+    CProgressTextDlg text;
+    text.ShowWindow(SW_SHOW);
+    QDialog* pDialog = FindProgressDialog("id145");
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_EQ(pDialog->findChild<QPushButton*>("id2"), nullptr);
+    EXPECT_EQ(pDialog->findChild<QLabel*>("id1150")->text(), "");
+}
+
+namespace
+{
+// The Qt interaction, counting the pumps the run makes.
+class CountedPumps : public QtUserInteraction
+{
+public:
+    explicit CountedPumps(int& nPumps) : m_nPumps(nPumps) {}
+    void PumpEvents() override
+    {
+        ++m_nPumps;
+        QtUserInteraction::PumpEvents();
+    }
+
+private:
+    int& m_nPumps;
+};
+} // namespace
+
+// A run that steps its bar a million times, as the scattergram run steps once
+// per composite, with a new text at every step, as the export writes one per
+// composite: the bar paints no more often than its filled part grows by a
+// pixel, and neither paints more often than the run pumps.
+TEST(QtProgressWindow, AMillionStepsPaintTheBarOnlyWhenItGrowsAndNoMoreOftenThanTheRunPumps)
+{
+    int nPumps = 0;
+    InstallUserInteraction(std::make_unique<CountedPumps>(nPumps));
+    constexpr int kSteps = 1000000;
+    CProgressBar bar(ProgressCancel::Offered);
+    bar.ShowWindow(SW_SHOW);
+    bar.SetWindowText("Composite Save Progress");
+    bar.m_ctlProgress.SetRange(0, kSteps);
+    bar.m_ctlProgress.SetStep(1);
+    bar.m_ctlProgress.SetPos(0);
+    QDialog* pDialog = FindProgressDialog("id144");
+    ASSERT_NE(pDialog, nullptr);
+    auto* pBar = pDialog->findChild<QProgressBar*>("id1040");
+    auto* pText = pDialog->findChild<QLabel*>("id1041");
+    PaintCounter barPaints;
+    pBar->installEventFilter(&barPaints);
+    PaintCounter textPaints;
+    pText->installEventFilter(&textPaints);
+    const int nPumpsBefore = nPumps;
+
+    for (int i = 1; i <= kSteps; ++i)
+    {
+        bar.m_ctlProgress.StepIt();
+        bar.m_strText.Format("%d Composites Saved", i);
+        bar.UpdateData(FALSE);
+    }
+    const int nRunPumps = nPumps - nPumpsBefore;
+    const int nBarPaints = barPaints.m_nPaints;
+    const int nTextPaints = textPaints.m_nPaints;
+    PumpPendingEvents(true);
+
+    // At most one paint per pixel of the bar; at most one paint per pump, and
+    // one more at once for the first change after a pump that had none to show.
+    EXPECT_LE(nBarPaints, pBar->width() + 1);
+    EXPECT_LE(nBarPaints, 2 * nRunPumps + 1);
+    EXPECT_LE(nTextPaints, 2 * nRunPumps + 1);
+    EXPECT_GE(textPaints.m_nPaints, 1);
+    // What the run set last is on the screen after the next pump.
+    EXPECT_EQ(pBar->value(), kSteps);
+    EXPECT_EQ(pText->text(), "1000000 Composites Saved");
 }
