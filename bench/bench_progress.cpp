@@ -31,7 +31,7 @@ namespace
 {
 constexpr int kHolesPerSide = 100;
 constexpr int kCompositesPerHole = 20;
-constexpr int kRepeats = 3;
+constexpr int kRepeats = 7;
 
 // Neither interaction opens the exported file in another program.
 template <class Interaction> class WithoutShell : public Interaction
@@ -89,26 +89,26 @@ void MakeProject()
     AddScattergram(0, 1);
 }
 
-// The best of kRepeats runs, in seconds.
-double BestTime(const std::function<void()>& run)
+double Seconds(const std::function<void()>& run)
 {
-    double dBest = 1e30;
-    for (int r = 0; r < kRepeats; ++r)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        dBest =
-            std::min(dBest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return dBest;
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The runs without and with the window take turns, so that a change of the
+// machine's load falls on both; each keeps its best time.
 void Compare(const char* pszRun, const std::function<void()>& run)
 {
-    InstallUserInteraction(std::make_unique<WithoutShell<HeadlessInteraction>>());
-    const double dWithout = BestTime(run);
-    InstallUserInteraction(std::make_unique<WithoutShell<QtUserInteraction>>());
-    const double dWith = BestTime(run);
+    double dWithout = 1e30;
+    double dWith = 1e30;
+    for (int r = 0; r < kRepeats; ++r)
+    {
+        InstallUserInteraction(std::make_unique<WithoutShell<HeadlessInteraction>>());
+        dWithout = std::min(dWithout, Seconds(run));
+        InstallUserInteraction(std::make_unique<WithoutShell<QtUserInteraction>>());
+        dWith = std::min(dWith, Seconds(run));
+    }
     const double dComposites = static_cast<double>(g_compositeSet.m_nNbComposites);
     std::printf("%-12s no window %10.0f composites/s   window %10.0f composites/s   ratio %.3f\n", pszRun,
                 dComposites / dWithout, dComposites / dWith, dWith / dWithout);
