@@ -15,6 +15,11 @@ inline constexpr double kPiAsStored = 3.141592653579893;
 inline constexpr double kUnsetLow = -1e38;
 inline constexpr double kUnsetHigh = 1e38;
 
+// How near an edge, in steps of its own scale (lags, histogram classes, the
+// length of a graph's axis), a quantity lies on it: far beyond the rounding of
+// the quotients and positions that place it, far below any real difference.
+inline constexpr double kEdgeRounding = 1e-9;
+
 // A coordinate that could not be read or was never given.
 inline constexpr double kMissingCoordinate = -999999999.0;
 

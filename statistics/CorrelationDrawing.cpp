@@ -2,6 +2,7 @@
 #include "statistics/CorrelationSettings.h"
 
 #include "data/CompositeSet.h"
+#include "data/NumericConstants.h"
 #include "data/ProjectSettings.h"
 #include "platform/core/CDC.h"
 #include "platform/core/ScopedSelection.h"
@@ -25,9 +26,6 @@ constexpr LONG kPlotTop = 2000;
 // A logarithmic axis spans at least these, as the view's axes do.
 constexpr double kSmallestLogLow = 0.001;
 constexpr double kSmallestLogHigh = 0.01;
-// A value at the top of a logarithmic window lands on the axis' end only to
-// within the rounding of its position: a billionth of the axis is far beyond it.
-constexpr double kLogEdgeRounding = 1e-9;
 
 // One axis of the plot, in the coordinates its lines are clipped in: data
 // units on a linear axis, the logical distance from the origin on a base-10
@@ -53,7 +51,8 @@ public:
             LogarithmicScale(axis.m_dSmallest, std::max(dZoomMax, kSmallestLogHigh), kLogAxisLength);
         axis.m_dLow = 0.0;
         axis.m_dHigh = dLength;
-        axis.m_dEdgeRounding = kLogEdgeRounding * dLength;
+        // A value at an end of the window lands on it only to within the rounding of its position.
+        axis.m_dEdgeRounding = kEdgeRounding * dLength;
         return axis;
     }
 

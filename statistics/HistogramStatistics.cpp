@@ -2,6 +2,7 @@
 
 #include "data/AssayInfo.h"
 #include "statistics/SampleMoments.h"
+#include "statistics/StepPosition.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,10 +12,6 @@ namespace
 constexpr INT_PTR kLargestTail = 1000;
 constexpr INT_PTR kLargestList = 10000;
 constexpr double kTailShare = 0.1;
-// A value this near an edge, in classes, lies on it: assays are given to a few
-// decimals, so values meet edges at round numbers often, and 0.6 / 0.2 comes
-// out 2.9999999999999996. A billionth of a class is far beyond that rounding.
-constexpr double kEdgeRounding = 1e-9;
 
 void CopyRange(const CArray<double, double>& sorted, INT_PTR nFirst, INT_PTR nCount,
                CArray<double, double>& target)
@@ -31,7 +28,8 @@ int HistogramClassRange::ClassOf(double dValue) const
         return -1;
     if (!(dWidth > 0.0))
         return 0;
-    const double q = std::floor((dValue - dStart) / dWidth + kEdgeRounding);
+    // Assays are given to a few decimals, so values meet edges at round numbers often.
+    const double q = std::floor(StepPosition(dValue - dStart, dWidth));
     // A value that is not a number takes the first class.
     return q >= nClasses - 1.0 ? nClasses - 1 : q > 0.0 ? static_cast<int>(q) : 0;
 }

@@ -27,11 +27,11 @@ struct HistogramClassRange
     double Edge(int k) const { return k >= nClasses ? dEnd : dStart + k * dWidth; }
 
     // The class whose edges hold a value, its lower edge included (a value on
-    // an edge to within rounding lies on it): values below
-    // the first class fall in it, values at or above the last class's lower edge
-    // in the last one. With no width (every value of the assay the same, or an
-    // upper limit that leaves no logarithmic range) there is only the first
-    // class; -1 when there is no class at all.
+    // an edge to within rounding lies on it): values below the first class fall
+    // in it, values at or above the last class's lower edge in the last one.
+    // With no width (every value of the assay the same, or an upper limit that
+    // leaves no logarithmic range) there is only the first class; -1 when there
+    // is no class at all.
     int ClassOf(double dValue) const;
     // The class whose edges hold a value, the last class closed at the end; -1
     // when the value lies outside the classes, or they have no width.

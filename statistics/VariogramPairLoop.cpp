@@ -5,8 +5,8 @@
 #include "data/ProjectSettings.h"
 #include "platform/core/ChunkPass.h"
 #include "statistics/AngularWindow.h"
-#include "statistics/LagClass.h"
 #include "statistics/PairGrid.h"
+#include "statistics/StepPosition.h"
 #include "statistics/VariogramKinds.h"
 #include "statistics/VariogramSampleStatistics.h"
 
@@ -378,7 +378,7 @@ inline bool VariogramPairLoop::LandsIn(const DirectionRule& rule, double dx, dou
     if (rule.dLag != lag.dLag)
     {
         lag.dLag = rule.dLag;
-        lag.dClass = LagPosition(d, rule.dLag);
+        lag.dClass = StepPosition(d, rule.dLag);
     }
     if (!(lag.dClass < rule.dNbLags))
         return false;

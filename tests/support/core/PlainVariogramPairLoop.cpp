@@ -4,7 +4,7 @@
 #include "data/InputDataType.h"
 #include "data/ProjectSettings.h"
 #include "statistics/AngularWindow.h"
-#include "statistics/LagClass.h"
+#include "statistics/StepPosition.h"
 #include "statistics/VariogramKinds.h"
 #include "statistics/VariogramSampleStatistics.h"
 
@@ -271,7 +271,7 @@ bool PlainVariogramPairLoop::Run(const ProgressCallback& progress)
                 continue;
             for (const DirectionRule& rule : m_aDirections)
             {
-                const double dClass = LagPosition(d, rule.dLag);
+                const double dClass = StepPosition(d, rule.dLag);
                 if (!(dClass < rule.dNbLags))
                     continue;
                 if (!rule.window.Holds(dx, dy, dz, d))
