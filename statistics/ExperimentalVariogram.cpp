@@ -3,6 +3,7 @@
 #include "data/AssayInfo.h"
 #include "data/Direction.h"
 #include "data/NumericConstants.h"
+#include "statistics/AngularWindow.h"
 #include "statistics/SampleMoments.h"
 #include "statistics/VariogramKinds.h"
 
@@ -133,8 +134,8 @@ double PrepareDirectionForPairs(Direction& direction, LONG nNbAssays)
 {
     direction.m_dTotalDistance = direction.m_nNbLags * direction.m_dLag;
     direction.m_dCosHalfTolerance = std::cos(direction.m_dTolerance * kPiAsStored / 360.0);
-    direction.m_dSinAzimuth = std::sin((90.0 - direction.m_dAzimuth) * kPiAsStored / 180.0);
-    direction.m_dCosAzimuth = std::cos((90.0 - direction.m_dAzimuth) * kPiAsStored / 180.0);
+    direction.m_dSinAzimuth = std::sin(PlaneAngleOfAzimuth(direction.m_dAzimuth));
+    direction.m_dCosAzimuth = std::cos(PlaneAngleOfAzimuth(direction.m_dAzimuth));
     direction.m_dSinDip = std::sin(direction.m_dDip * kPiAsStored / 180.0);
     direction.m_dCosDip = std::cos(direction.m_dDip * kPiAsStored / 180.0);
     direction.m_bGraphPointsReady = 0;

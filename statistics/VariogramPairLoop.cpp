@@ -5,8 +5,8 @@
 #include "data/ProjectSettings.h"
 #include "platform/core/ChunkPass.h"
 #include "statistics/AngularWindow.h"
+#include "statistics/LagClassRule.h"
 #include "statistics/PairGrid.h"
-#include "statistics/StepPosition.h"
 #include "statistics/VariogramKinds.h"
 #include "statistics/VariogramSampleStatistics.h"
 
@@ -66,7 +66,7 @@ LONG StoredCount(std::int64_t nCount)
 struct VariogramPairLoop::DirectionRule
 {
     Direction* pDirection = nullptr;
-    double dLag = 0.0;
+    LagClassRule lagClass;
     double dNbLags = 0.0;
     AngularWindow window;
     // The unit vector, for a first look at the angular window: a pair lies
@@ -148,14 +148,14 @@ VariogramPairLoop::VariogramPairLoop(const CArray<Composite, Composite>& accepte
 {
     m_nAssays = static_cast<std::size_t>(settings.m_aAssays.GetSize());
     m_aRules = TakeVariogramAssayRules(settings);
-    TakeDirections();
+    TakeDirections(CoordinateSize(accepted));
     TakeSamples(accepted);
     MakeChunks();
 }
 
 VariogramPairLoop::~VariogramPairLoop() = default;
 
-void VariogramPairLoop::TakeDirections()
+void VariogramPairLoop::TakeDirections(double dCoordinateSize)
 {
     const INT_PTR nDirections =
         std::min<INT_PTR>(m_settings.m_nNbDirections, m_settings.m_aDirections.GetSize());
@@ -167,12 +167,12 @@ void VariogramPairLoop::TakeDirections()
             continue;
         DirectionRule rule;
         rule.pDirection = &direction;
-        rule.dLag = direction.m_dLag;
+        rule.lagClass = LagClassRule(direction.m_dLag, dCoordinateSize);
         rule.dNbLags = static_cast<double>(direction.m_nNbLags);
         rule.window = AngularWindow(direction);
-        rule.dUnitX = direction.m_dCosDip * direction.m_dCosAzimuth;
-        rule.dUnitY = direction.m_dCosDip * direction.m_dSinAzimuth;
-        rule.dUnitZ = direction.m_dSinDip;
+        rule.dUnitX = rule.window.UnitX();
+        rule.dUnitY = rule.window.UnitY();
+        rule.dUnitZ = rule.window.UnitZ();
         rule.dWindowMargin = kWindowMargin * std::max(1.0, std::fabs(rule.dUnitX) + std::fabs(rule.dUnitY) +
                                                                std::fabs(rule.dUnitZ));
         const double dLook =
@@ -247,7 +247,7 @@ PairReach VariogramPairLoop::Reach() const
     double adShare[3] = {0.0, 0.0, 0.0};
     for (const DirectionRule& rule : m_aDirections)
     {
-        dDistance = std::max(dDistance, rule.dNbLags * rule.dLag);
+        dDistance = std::max(dDistance, rule.dNbLags * rule.lagClass.Lag());
         const double adUnit[3] = {rule.dUnitX, rule.dUnitY, rule.dUnitZ};
         const double dNorm = std::hypot(rule.dUnitX, rule.dUnitY, rule.dUnitZ);
         for (int a = 0; a < 3; ++a)
@@ -375,10 +375,11 @@ inline bool VariogramPairLoop::LandsIn(const DirectionRule& rule, double dx, dou
 {
     if (!rule.InWindow(dx, dy, dz, d))
         return false;
-    if (rule.dLag != lag.dLag)
+    // Directions of the same lag share its allowance too: it depends on the run's coordinates alone.
+    if (rule.lagClass.Lag() != lag.dLag)
     {
-        lag.dLag = rule.dLag;
-        lag.dClass = StepPosition(d, rule.dLag);
+        lag.dLag = rule.lagClass.Lag();
+        lag.dClass = rule.lagClass.Position(d);
     }
     if (!(lag.dClass < rule.dNbLags))
         return false;

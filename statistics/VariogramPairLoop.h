@@ -87,7 +87,7 @@ private:
     };
     class CountReport;
 
-    void TakeDirections();
+    void TakeDirections(double dCoordinateSize);
     void TakeSamples(const CArray<Composite, Composite>& accepted);
     PairReach Reach() const;
     void MakeChunks();

@@ -4,6 +4,7 @@
 // holds every pair within reach, a narrower one still leaves out the square
 // pairs, a pair on a window's edge is in it and a pair at k lags is in class
 // k. The counts are made here pair by pair, from the grid and the angles.
+#include "statistics/AngularWindow.h"
 #include "data/CompositeSet.h"
 #include "data/InputDataType.h"
 #include "data/ProjectSettings.h"
@@ -18,6 +19,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace
@@ -281,14 +283,88 @@ TEST(AngularWindowEdge, DirectionsTurnedByARightAngleOnASquareGridCountTheSamePa
 // Holes 0.3 apart, lags of 0.1: the pairs along the grid's lines and those of
 // the 3-4-5 triangles lie at whole numbers of lags, which the quotient of the
 // distance by the lag misses by a rounding (0.3 / 0.1 is 2.9999999999999996).
+// At a northing of 7,123,456 the coordinates are rounded to some 1e-9, and so
+// are the distances made from them, a hundred times more than the quotient.
 TEST(LagClassEdge, APairAtExactlyKLagsFallsInClassK)
 {
     const std::vector<PlanDirection> directions = {{"Everywhere", 0.0, 180.0}, {"Minor", 120.0, 30.0}};
     constexpr LONG kPlanLags = 20;
-    const PlanGrid grid{6, 0.3, 1000.0, 2000.0};
-    const std::vector<std::vector<LONG>> expected =
-        PlanPairsCountedApart(grid.nNodes, 3, directions, kPlanLags);
+    const std::vector<std::vector<LONG>> expected = PlanPairsCountedApart(6, 3, directions, kPlanLags);
     // The pairs one step apart, 0.3, fill class 3 alone.
     ASSERT_EQ(expected[0][3], 2 * 6 * 5);
-    ExpectBothLoopsCount(grid, directions, 0.1, expected);
+    for (const PlanGrid& grid : {PlanGrid{6, 0.3, 1000.0, 2000.0}, PlanGrid{6, 0.3, 512345.0, 7123456.0}})
+    {
+        SCOPED_TRACE(grid.dOriginY);
+        ExpectBothLoopsCount(grid, directions, 0.1, expected);
+    }
+}
+
+namespace
+{
+// 200 holes in a line north, 0.3 apart, from a northing of 7,123,456.
+constexpr int kLineHoles = 200;
+constexpr double kLineSpacing = 0.3;
+constexpr double kLineLag = 0.1;
+constexpr LONG kLineLags = 600;
+
+template <class Loop> std::vector<LONG> LinePairsCountedByLoop()
+{
+    ProjectSettings settings;
+    AddTestAssays(settings, 1);
+    OpenDataLimits(settings);
+    ResetVariogramStatistics(settings.m_aAssays);
+    settings.m_nInputDataType = kInputData3D;
+    AddTestDirection(settings, "Everywhere", kLineLags, 0.0, 0.0, 180.0, kLineLag);
+    const double dLargestTotalDistance = PrepareDirectionForPairs(settings.m_aDirections[0], 1);
+    CompositeSet set;
+    for (int i = 0; i < kLineHoles; ++i)
+        AddTestComposite(set, "L", 512345.6, 7123456.0 + kLineSpacing * i, 250.0, {1.0 + i % 3});
+    Loop loop(set.m_aComposites, settings, dLargestTotalDistance, 1e38);
+    loop.Run({});
+    std::vector<LONG> anPairs;
+    for (LONG nLag = 0; nLag < kLineLags; ++nLag)
+        anPairs.push_back(settings.m_aDirections[0].m_aNbPairs[nLag][0]);
+    return anPairs;
+}
+} // namespace
+
+// The pairs k holes apart lie at 3k lags: 200 - k of them in class 3k, and
+// none in the classes between.
+TEST(LagClassEdge, HolesInALineAtALargeNorthingFillEveryThirdClass)
+{
+    std::vector<LONG> anExpected(kLineLags, 0);
+    for (int k = 1; k < kLineHoles; ++k)
+        anExpected[static_cast<std::size_t>(3 * k)] = kLineHoles - k;
+    EXPECT_EQ(LinePairsCountedByLoop<VariogramPairLoop>(), anExpected);
+    EXPECT_EQ(LinePairsCountedByLoop<PlainVariogramPairLoop>(), anExpected);
+}
+
+TEST(AzimuthWithinTurn, TakesTheAzimuthModulo360AndKeepsOneWithinTheTurn)
+{
+    const std::pair<double, double> cases[] = {
+        {0.0, 0.0},    {30.0, 30.0},    {123.456, 123.456}, {359.5, 359.5}, {360.0, 0.0}, {390.0, 30.0},
+        {750.0, 30.0}, {-180.0, 180.0}, {-330.0, 30.0},     {-360.0, 0.0},  {-1e-20, 0.0}};
+    for (const auto& [dAzimuth, dWithin] : cases)
+        EXPECT_EQ(AzimuthWithinTurn(dAzimuth), dWithin) << dAzimuth;
+}
+
+// Azimuths beyond one turn, as a file may hold them, on the demo's grid:
+// each direction counts the pairs of the azimuth it stands for, the pairs
+// along the diagonals on the edge of its window included.
+TEST(AngularWindowEdge, AnAzimuthBeyondOneTurnCountsAsTheOneItStandsFor)
+{
+    const std::vector<PlanDirection> directions = {
+        {"Major390", 390.0, 30.0},       {"Minor480", 480.0, 30.0}, {"Major750", 750.0, 30.0},
+        {"MajorMinus330", -330.0, 30.0}, {"North360", 360.0, 90.0}, {"SouthMinus180", -180.0, 90.0},
+        {"EastMinus270", -270.0, 90.0},  {"East450", 450.0, 90.0},  {"Major30", 30.0, 30.0}};
+    constexpr LONG kPlanLags = 16;
+    const PlanGrid grid{7, 50.0, 100000.0, 200000.0};
+    const std::vector<std::vector<LONG>> expected =
+        PlanPairsCountedApart(grid.nNodes, 2, directions, kPlanLags);
+    // The diagonal at azimuth 45 lies on the edge of the window of 30 +- 15.
+    ASSERT_EQ(expected[0][2], 6 * 6);
+    const auto fast = ExpectBothLoopsCount(grid, directions, 25.0, expected);
+    EXPECT_EQ(fast[0], fast[8]);
+    EXPECT_EQ(fast[2], fast[8]);
+    EXPECT_EQ(fast[3], fast[8]);
 }

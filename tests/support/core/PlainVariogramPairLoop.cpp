@@ -4,7 +4,7 @@
 #include "data/InputDataType.h"
 #include "data/ProjectSettings.h"
 #include "statistics/AngularWindow.h"
-#include "statistics/StepPosition.h"
+#include "statistics/LagClassRule.h"
 #include "statistics/VariogramKinds.h"
 #include "statistics/VariogramSampleStatistics.h"
 
@@ -56,7 +56,7 @@ struct PlainVariogramPairLoop::SampleValues
 struct PlainVariogramPairLoop::DirectionRule
 {
     Direction* pDirection = nullptr;
-    double dLag = 0.0;
+    LagClassRule lagClass;
     double dNbLags = 0.0;
     AngularWindow window;
     std::size_t nFirstSum = 0;
@@ -134,7 +134,7 @@ PlainVariogramPairLoop::PlainVariogramPairLoop(const CArray<Composite, Composite
     m_nAssays = static_cast<std::size_t>(settings.m_aAssays.GetSize());
     TakeAssayRules();
     TakeSamples(accepted);
-    TakeDirections();
+    TakeDirections(CoordinateSize(accepted));
     m_aTerms.resize(m_nAssays);
 }
 
@@ -202,7 +202,7 @@ void PlainVariogramPairLoop::TakeSamples(const CArray<Composite, Composite>& acc
     }
 }
 
-void PlainVariogramPairLoop::TakeDirections()
+void PlainVariogramPairLoop::TakeDirections(double dCoordinateSize)
 {
     const INT_PTR nDirections =
         std::min<INT_PTR>(m_settings.m_nNbDirections, m_settings.m_aDirections.GetSize());
@@ -215,7 +215,7 @@ void PlainVariogramPairLoop::TakeDirections()
             continue;
         DirectionRule rule;
         rule.pDirection = &direction;
-        rule.dLag = direction.m_dLag;
+        rule.lagClass = LagClassRule(direction.m_dLag, dCoordinateSize);
         rule.dNbLags = static_cast<double>(direction.m_nNbLags);
         rule.window = AngularWindow(direction);
         rule.nFirstSum = nSums;
@@ -271,7 +271,7 @@ bool PlainVariogramPairLoop::Run(const ProgressCallback& progress)
                 continue;
             for (const DirectionRule& rule : m_aDirections)
             {
-                const double dClass = StepPosition(d, rule.dLag);
+                const double dClass = rule.lagClass.Position(d);
                 if (!(dClass < rule.dNbLags))
                     continue;
                 if (!rule.window.Holds(dx, dy, dz, d))

@@ -53,7 +53,7 @@ private:
 
     void TakeSamples(const CArray<Composite, Composite>& accepted);
     void TakeAssayRules();
-    void TakeDirections();
+    void TakeDirections(double dCoordinateSize);
     void AddHeadPowerSills(std::size_t nHead);
     // The per-assay terms of one pair; false when no assay takes part in it.
     bool MakePairTerms(std::size_t nHead, std::size_t nTail, double d);
