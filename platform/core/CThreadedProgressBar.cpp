@@ -36,10 +36,16 @@ BOOL CThreadedProgressBar::Start()
 
 void CThreadedProgressBar::SetText(const CString& strText)
 {
+    bool bChanged = false;
     {
         std::lock_guard lock(m_mutexText);
+        bChanged = m_strText != strText;
         m_strText = strText;
     }
+    // A new step's caption goes to the window at once: the step may not pump.
+    // Off the GUI thread the next refresh takes it.
+    if (bChanged && IsGuiThread())
+        Refresh();
     PumpPendingEvents();
 }
 

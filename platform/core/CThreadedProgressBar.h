@@ -3,7 +3,8 @@
 // caption and a percentage that the computing code may set from any thread, and a
 // cancelled flag that Escape in the window sets. The window itself lives on the
 // GUI thread and refreshes itself about every 200 ms from the shared values,
-// showing "caption (n%)" as its title and "n% completed." as its text.
+// showing "caption (n%)" as its title and "n% completed." as its text; a new
+// caption set on the GUI thread refreshes it at once.
 //
 // Start, Finish and the destructor belong to the GUI thread; SetText, SetPercent
 // and IsCancelled may be called from any thread, and on the GUI thread they pump

@@ -10,7 +10,69 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string>
 #include <utility>
+
+namespace
+{
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A byte of a word: an ASCII letter, '_', or part of a letter beyond ASCII (UTF-8).
+bool IsWordLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
+           static_cast<unsigned char>(c) >= 0x80;
+}
+
+// The end of the number that starts at i ("12", "1,234", "2.5").
+std::size_t NumberEnd(const std::string& text, std::size_t i)
+{
+    while (i < text.size() && (IsDigit(text[i]) || ((text[i] == ',' || text[i] == '.') &&
+                                                    i + 1 < text.size() && IsDigit(text[i + 1]))))
+        ++i;
+    return i;
+}
+
+// Whether two texts are alike but for their numbers: such texts count the same
+// thing ("12 Composites Saved", "13 Composites Saved"), others name two steps.
+// Digits within a word, as in an assay named "Cu2", belong to the word. Made
+// at every step of a run, so without building either shape.
+bool AlikeButForNumbers(const std::string& a, const std::string& b)
+{
+    std::size_t i = 0;
+    std::size_t j = 0;
+    bool bInWord = false;
+    while (i < a.size() && j < b.size())
+    {
+        const bool bNumberA = !bInWord && IsDigit(a[i]);
+        const bool bNumberB = !bInWord && IsDigit(b[j]);
+        if (bNumberA != bNumberB)
+            return false;
+        if (bNumberA)
+        {
+            i = NumberEnd(a, i);
+            j = NumberEnd(b, j);
+            continue;
+        }
+        if (a[i] != b[j])
+            return false;
+        bInWord = IsWordLetter(a[i]) || (bInWord && IsDigit(a[i]));
+        ++i;
+        ++j;
+    }
+    return i == a.size() && j == b.size();
+}
+
+// A new text that names another step is shown at once: the step may run
+// without pumping. One that only counts on waits for the pump.
+bool NamesAnotherStep(const CString& strFormer, const CString& strNew)
+{
+    return !AlikeButForNumbers(strFormer.str(), strNew.str());
+}
+} // namespace
 
 QtProgressWindow::QtProgressWindow(const ProgressWindowSetup& setup)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_setup(setup)
@@ -58,16 +120,18 @@ void QtProgressWindow::SetTitle(const CString& strTitle)
 {
     if (m_strTitle == strTitle)
         return;
+    const bool bNewStep = NamesAnotherStep(m_strTitle, strTitle);
     m_strTitle = strTitle;
-    Changed(m_title, &QtProgressWindow::ShowTitle);
+    Changed(m_title, &QtProgressWindow::ShowTitle, bNewStep);
 }
 
 void QtProgressWindow::SetText(const CString& strText)
 {
     if (m_strText == strText)
         return;
+    const bool bNewStep = NamesAnotherStep(m_strText, strText);
     m_strText = strText;
-    Changed(m_text, &QtProgressWindow::ShowText);
+    Changed(m_text, &QtProgressWindow::ShowText, bNewStep);
 }
 
 void QtProgressWindow::SetRange(int nLower, int nUpper)
@@ -94,16 +158,17 @@ void QtProgressWindow::Show(bool bShow)
     setVisible(bShow);
 }
 
-void QtProgressWindow::Changed(Shown& shown, ShowMember showChange)
+void QtProgressWindow::Changed(Shown& shown, ShowMember showChange, bool bAtOnce)
 {
-    if (shown.bWaiting)
+    if (shown.bWaiting && !bAtOnce)
         return;
-    if (shown.bShownSincePump)
+    if (shown.bShownSincePump && !bAtOnce)
         shown.bWaiting = true;
     else
     {
         (this->*showChange)();
         shown.bShownSincePump = true;
+        shown.bWaiting = false;
     }
     PostPumpMark();
 }

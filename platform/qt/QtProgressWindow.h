@@ -4,11 +4,14 @@
 // that offers Cancel has its button (id2). Escape and Cancel call the owner's
 // handler and leave the window open; only its owner closes it.
 //
-// A run may set the title, text and position at every step. Each is shown at
-// once when it has not been shown since events were last pumped; otherwise it is
-// kept and shown when they are next pumped, and the bar repaints only when its
-// filled part grows by a pixel. So each paints at most twice per pump, however
-// often the run steps, and the first change after a quiet spell shows at once.
+// A run may set the title, text and position at every step. A title or text
+// that names another step than the former is shown at once, as the step may
+// not pump. A count (a title or text that differs from the former only in its
+// numbers) and the bar are shown at once when they have not been shown since
+// events were last pumped; otherwise they are kept and shown when events are
+// next pumped, and the bar repaints only when its filled part grows by a pixel.
+// So a count paints at most twice per pump, however often the run steps, and
+// the first change after a quiet spell shows at once.
 
 #include "platform/core/ProgressWindow.h"
 
@@ -46,7 +49,7 @@ private:
     using ShowMember = void (QtProgressWindow::*)();
 
     void RequestCancel();
-    void Changed(Shown& shown, ShowMember showChange);
+    void Changed(Shown& shown, ShowMember showChange, bool bAtOnce = false);
     void PostPumpMark();
     // Run at the next pump.
     void ShowWaiting();

@@ -260,3 +260,77 @@ TEST(QtProgressWindow, AMillionStepsPaintTheBarOnlyWhenItGrowsAndNoMoreOftenThan
     EXPECT_EQ(pBar->value(), kSteps);
     EXPECT_EQ(pText->text(), "1000000 Composites Saved");
 }
+
+namespace
+{
+// Sets the text 50 ms after the former, well within one pump, as a run that
+// ends a short step and starts the next does.
+template <class Window> void SetTextSoonAfter(Window& window, const char* pszFormer, const char* pszText)
+{
+    window.m_strText = pszFormer;
+    window.UpdateData(FALSE);
+    QTest::qSleep(50);
+    window.m_strText = pszText;
+    window.UpdateData(FALSE);
+}
+} // namespace
+
+// A step that does not pump runs under its own text: a text that names another
+// step is on the screen at once; one that only counts on waits for the pump.
+TEST(QtProgressWindow, ATextThatNamesAnotherStepShowsAtOnceAndACountWaitsForThePump)
+{
+    InstallQtUserInteraction();
+    struct Case
+    {
+        const char* pszFormer;
+        const char* pszText;
+        bool bAtOnce;
+    };
+    const Case cases[] = {
+        {"Calculating Statistics for Variable Cu", "Calculating Statistics for Variable Au", true},
+        {"Calculating Statistics for Variable Cu1", "Calculating Statistics for Variable Cu2", true},
+        {"  120000 Variogram Pairs Processed", "Finalizing Variogram Calculation", true},
+        {"Screening Samples for Histogram Calculation", "Calculating Statistics for Variable Cu", true},
+        {"1,999 Composites Saved", "2,000 Composites Saved", false},
+        {"Kriged #9 Blocks", "Kriged #10 Blocks", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszText);
+        {
+            CProgressBar bar;
+            bar.ShowWindow(SW_SHOW);
+            auto* pText = FindProgressDialog("id144")->findChild<QLabel*>("id1041");
+            PaintedTexts painted(*pText);
+            SetTextSoonAfter(bar, c.pszFormer, c.pszText);
+            // No pump since: what is on the screen now stays while the step runs.
+            ASSERT_FALSE(painted.m_astrTexts.isEmpty());
+            EXPECT_EQ(painted.m_astrTexts.last(), c.bAtOnce ? c.pszText : c.pszFormer);
+            PumpPendingEvents(true);
+            EXPECT_EQ(pText->text(), c.pszText);
+        }
+        {
+            CProgressTextDlg window;
+            window.ShowWindow(SW_SHOW);
+            auto* pText = FindProgressDialog("id145")->findChild<QLabel*>("id1150");
+            SetTextSoonAfter(window, c.pszFormer, c.pszText);
+            EXPECT_EQ(pText->text(), c.bAtOnce ? c.pszText : c.pszFormer);
+        }
+    }
+}
+
+// The long runs' window: a new caption set on the GUI thread is in the title at
+// once, with no pump and no refresh of the window's own.
+TEST(QtProgressWindow, ThreadedBarShowsANewCaptionAtOnce)
+{
+    InstallQtUserInteraction();
+    CThreadedProgressBar progress;
+    ASSERT_TRUE(progress.Start());
+    QDialog* pDialog = FindProgressDialog("id144");
+    ASSERT_NE(pDialog, nullptr);
+    progress.SetText("Initializing Simulation Grid");
+    progress.SetPercent(100);
+    QTest::qSleep(50);
+    progress.SetText("Computing Statistics");
+    EXPECT_EQ(pDialog->windowTitle(), "Computing Statistics (100%)");
+}
