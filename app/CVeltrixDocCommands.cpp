@@ -17,6 +17,20 @@ namespace
 {
 // The import mode of the Composites > Import command.
 constexpr int kImportFromMenu = 3;
+
+// The desktop's answer to Open Log File, when it comes: a file it did not show is named.
+void TellLogFileNotOpened(ShellOpenResult result, const CString& strLogFile)
+{
+    CString strMessage;
+    if (result == ShellOpenResult::NoAssociation)
+        strMessage.Format("There is no applications associated with the file %s", strLogFile.GetString());
+    else if (result == ShellOpenResult::ProgramFailed)
+        strMessage.Format("The program associated with the file %s could not open it.",
+                          strLogFile.GetString());
+    else
+        return;
+    AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
+}
 } // namespace
 
 void CVeltrixDoc::MapProjectCommands()
@@ -171,13 +185,8 @@ void CVeltrixDoc::OnViewOpenlog()
     RunUserAction("CVeltrixDoc::OnViewOpenlog()", "called by OPTIONS / OPEN LOG FILE",
                   []
                   {
-                      const CString& strLogFile = g_projectSettings.m_strLogFile;
-                      if (ShellExecuteOpen(strLogFile) == ShellOpenResult::NoAssociation)
-                      {
-                          CString strMessage;
-                          strMessage.Format("There is no applications associated with the file %s",
-                                            strLogFile.GetString());
-                          AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
-                      }
+                      const CString strLogFile = g_projectSettings.m_strLogFile;
+                      ShellExecuteOpen(strLogFile, [strLogFile](ShellOpenResult result)
+                                       { TellLogFileNotOpened(result, strLogFile); });
                   });
 }

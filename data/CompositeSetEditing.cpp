@@ -12,6 +12,8 @@
 #include "platform/core/TraceScope.h"
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace
@@ -26,14 +28,27 @@ CString EditingTablePath(const CString& folder)
     return CString((std::filesystem::path(folder.str()) / kEditingTableName).string());
 }
 
-// Without a program for the table the user edits it with one of their own
-// choice, so they need to know where it is.
-CString NoProgramNotice(const CString& path)
+// Without a program that shows the table the user edits it with one of their
+// own choice, so they need to know where it is.
+CString NotOpenedNotice(ShellOpenResult result, const CString& path)
 {
     CString strWhere;
     strWhere.Format("The composites were written to %s; edit it and press OK to read it back.",
                     path.GetString());
-    return NoProgramText(strWhere);
+    return OpenFailureText(result, strWhere);
+}
+
+// The associated program is not waited for, nor the desktop's opener, which
+// may run that program until it closes: the user says when the editing is
+// done. An opener that fails while the user is away is told when they return.
+void LetTheUserEdit(const CString& path)
+{
+    const auto pAnswer = std::make_shared<std::optional<ShellOpenResult>>();
+    ShellExecuteOpen(path, [pAnswer](ShellOpenResult result) { *pAnswer = result; });
+    if (!*pAnswer || **pAnswer == ShellOpenResult::Started)
+        AfxMessageBox("Return to Veltrix.", MB_ICONINFORMATION);
+    if (*pAnswer && IsOpenFailure(**pAnswer))
+        AfxMessageBox(NotOpenedNotice(**pAnswer, path), MB_ICONINFORMATION);
 }
 } // namespace
 
@@ -69,18 +84,7 @@ bool CompositeSet::ViewComposites(ProjectSettings& settings)
     std::vector<unsigned char> written;
     ReadWholeFile(path, written);
 
-    // The associated program is not waited for: the user says when the editing is done.
-    switch (ShellExecuteOpen(path))
-    {
-    case ShellOpenResult::Started:
-        AfxMessageBox("Return to Veltrix.", MB_ICONINFORMATION);
-        break;
-    case ShellOpenResult::NoAssociation:
-        AfxMessageBox(NoProgramNotice(path), MB_ICONINFORMATION);
-        break;
-    case ShellOpenResult::Failed:
-        break;
-    }
+    LetTheUserEdit(path);
 
     // The table is read back only when its contents changed.
     std::vector<unsigned char> edited;

@@ -39,11 +39,15 @@ void SimulationRunEnd::Finished(LONG nRealizations, LONG nNodes)
                      Counted(nRealizations, "realization").GetString(), Counted(nNodes, "node").GetString(),
                      m_strOutput.GetString());
     GetUserInteraction().ShowStatusText(strStatus);
-    if (ShellExecuteOpen(m_strOutput) != ShellOpenResult::NoAssociation)
-        return;
     CString strWhere;
     strWhere.Format("The simulation was written to %s.", m_strOutput.GetString());
-    AfxMessageBox(NoProgramText(strWhere), MB_OK | MB_ICONINFORMATION);
+    // Told when the desktop answers, which may be long after the run.
+    ShellExecuteOpen(m_strOutput,
+                     [strWhere](ShellOpenResult result)
+                     {
+                         if (IsOpenFailure(result))
+                             AfxMessageBox(OpenFailureText(result, strWhere), MB_OK | MB_ICONINFORMATION);
+                     });
 }
 
 void SimulationRunEnd::Cancelled()

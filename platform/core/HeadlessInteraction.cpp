@@ -29,9 +29,10 @@ bool HeadlessInteraction::RunFileDialog(const FileDialogRequest&, CString& strPa
     return false;
 }
 
-ShellOpenResult HeadlessInteraction::OpenWithShell(const CString&)
+void HeadlessInteraction::OpenWithShell(const CString&, ShellOpenAnswer onAnswer)
 {
-    return ShellOpenResult::NoAssociation;
+    if (onAnswer)
+        onAnswer(ShellOpenResult::NoAssociation);
 }
 
 std::unique_ptr<ProgressWindow> HeadlessInteraction::CreateProgressWindow(const ProgressWindowSetup&)

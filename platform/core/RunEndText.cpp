@@ -11,3 +11,10 @@ CString NoProgramText(const CString& strWhereItIs)
 {
     return "No program is associated with this kind of file. " + strWhereItIs;
 }
+
+CString OpenFailureText(ShellOpenResult result, const CString& strWhereItIs)
+{
+    if (result == ShellOpenResult::ProgramFailed)
+        return "The program associated with this kind of file could not open it. " + strWhereItIs;
+    return NoProgramText(strWhereItIs);
+}

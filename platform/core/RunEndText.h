@@ -3,6 +3,7 @@
 // one wording for every command that writes one.
 
 #include "platform/core/CString.h"
+#include "platform/core/ShellExecute.h"
 
 // "Kriging cancelled: FILE was left as it was."
 CString OutputLeftText(const char* pszRun, const char* pszEnd, const CString& strFile);
@@ -10,3 +11,8 @@ CString OutputLeftText(const char* pszRun, const char* pszEnd, const CString& st
 // "No program is associated with this kind of file. " followed by what the
 // user needs to know of the file instead.
 CString NoProgramText(const CString& strWhereItIs);
+
+// What a failed shell open tells the user: NoProgramText, or for a program
+// that failed "The program associated with this kind of file could not open
+// it. " followed by the same.
+CString OpenFailureText(ShellOpenResult result, const CString& strWhereItIs);

@@ -2,7 +2,14 @@
 
 #include "platform/core/UserInteraction.h"
 
-ShellOpenResult ShellExecuteOpen(const CString& strPath)
+#include <utility>
+
+void ShellExecuteOpen(const CString& strPath, ShellOpenAnswer onAnswer)
 {
-    return GetUserInteraction().OpenWithShell(strPath);
+    GetUserInteraction().OpenWithShell(strPath, std::move(onAnswer));
+}
+
+bool IsOpenFailure(ShellOpenResult result)
+{
+    return result == ShellOpenResult::NoAssociation || result == ShellOpenResult::ProgramFailed;
 }

@@ -13,6 +13,8 @@
 #include <QMainWindow>
 #include <QStatusBar>
 
+#include <utility>
+
 int QtUserInteraction::ShowMessageBox(const CString& strText, UINT nType)
 {
     return RunQtMessageBox(strText, nType);
@@ -23,12 +25,16 @@ bool QtUserInteraction::RunFileDialog(const FileDialogRequest& request, CString&
     return RunQtFileDialog(request, strPath);
 }
 
-ShellOpenResult QtUserInteraction::OpenWithShell(const CString& strPath)
+void QtUserInteraction::OpenWithShell(const CString& strPath, ShellOpenAnswer onAnswer)
 {
     const QFileInfo file(ToQString(strPath));
     if (!file.exists())
-        return ShellOpenResult::Failed;
-    return RunDesktopOpener(file.absoluteFilePath());
+    {
+        if (onAnswer)
+            onAnswer(ShellOpenResult::Failed);
+        return;
+    }
+    DesktopOpener::Open(file.absoluteFilePath(), std::move(onAnswer));
 }
 
 std::unique_ptr<ProgressWindow> QtUserInteraction::CreateProgressWindow(const ProgressWindowSetup& setup)

@@ -9,8 +9,8 @@ class QtUserInteraction : public UserInteraction
 public:
     int ShowMessageBox(const CString& strText, UINT nType) override;
     bool RunFileDialog(const FileDialogRequest& request, CString& strPath) override;
-    // Waits for the desktop's opener to answer, not for the program it started.
-    ShellOpenResult OpenWithShell(const CString& strPath) override;
+    // Answers when the desktop's opener ends, from the event loop.
+    void OpenWithShell(const CString& strPath, ShellOpenAnswer onAnswer) override;
     std::unique_ptr<ProgressWindow> CreateProgressWindow(const ProgressWindowSetup& setup) override;
     void PumpEvents() override;
     void ShowWaitCursor(bool bShow) override;

@@ -5,12 +5,16 @@
 #include "support/FileMode.h"
 #include "support/TestGlobals.h"
 #include "support/core/SimulationTestProject.h"
+#include "support/platform/FakeDesktopOpener.h"
 #include "support/platform/ScriptedInteraction.h"
 #include "support/platform/WatchedInteraction.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <sys/stat.h>
 
 namespace
@@ -90,6 +94,33 @@ TEST(SimulateCommand, WithoutAProgramForTheOutputAMessageSaysWhereItIs)
     EXPECT_EQ(script.Messages()[0].nType, MB_OK | MB_ICONINFORMATION);
     EXPECT_EQ(script.ShellOpens(), std::vector<CString>{project.OutputPath()});
     EXPECT_EQ(script.StatusTexts().size(), 1u);
+    EXPECT_EQ(ReadSimulationOutput(project.OutputPath()).rows.size(), 1200u);
+}
+
+// The output goes to the desktop's opener once the progress window is gone,
+// and the command ends without waiting for it; an opener that fails half a
+// second later still leads to the notice that says where the output is.
+TEST(SimulateCommand, TheOpenerRunsAfterTheProgressWindowAndItsFailureIsToldWhenItComes)
+{
+    SimulationTestProject project;
+    UseProjectOf1200Nodes(project);
+    auto pInteraction = std::make_unique<DesktopOpenerInteraction>();
+    const DesktopOpenerInteraction& interaction = *pInteraction;
+    InstallUserInteraction(std::move(pInteraction));
+    const FakeDesktopOpener opener(1, "0.5");
+    ScriptedFlatFileDialogs::Installed().ChooseFile(project.OutputPath().str());
+    CVeltrixDoc doc;
+    doc.OnSimulationRun();
+
+    EXPECT_FALSE(interaction.ProgressOpenAtOpen());
+    ASSERT_GE(interaction.ProgressWindowCount(), 1u);
+    EXPECT_TRUE(interaction.Messages().empty());
+    ASSERT_TRUE(QTest::qWaitFor([&interaction] { return !interaction.Messages().empty(); }, 10000));
+    EXPECT_EQ(
+        interaction.Messages()[0].strText,
+        "The program associated with this kind of file could not open it. The simulation was written to " +
+            project.OutputPath().str() + ".");
+    EXPECT_EQ(opener.AskedFile(), project.OutputPath().str());
     EXPECT_EQ(ReadSimulationOutput(project.OutputPath()).rows.size(), 1200u);
 }
 

@@ -8,9 +8,15 @@ TEST(ShellExecuteOpen, CallsAreRecordedAndQueuedResultsComeBack)
     ScriptedInteraction& scripted = ScriptedInteraction::Installed();
     scripted.QueueShellResult(ShellOpenResult::NoAssociation);
 
-    EXPECT_EQ(ShellExecuteOpen("/tmp/debug.log"), ShellOpenResult::NoAssociation);
-    EXPECT_EQ(ShellExecuteOpen("veltrix_data.csv"), ShellOpenResult::Started);
-    EXPECT_EQ(scripted.ShellOpens(), (std::vector<CString>{"/tmp/debug.log", "veltrix_data.csv"}));
+    std::vector<ShellOpenResult> answers;
+    const auto answer = [&answers](ShellOpenResult result) { answers.push_back(result); };
+    ShellExecuteOpen("/tmp/debug.log", answer);
+    ShellExecuteOpen("veltrix_data.csv", answer);
+    // An open that asks for no answer is recorded all the same.
+    ShellExecuteOpen("bug.eml");
+    EXPECT_EQ(answers,
+              (std::vector<ShellOpenResult>{ShellOpenResult::NoAssociation, ShellOpenResult::Started}));
+    EXPECT_EQ(scripted.ShellOpens(), (std::vector<CString>{"/tmp/debug.log", "veltrix_data.csv", "bug.eml"}));
 }
 
 TEST(ShellExecuteOpen, ScriptedActionRunsOnlyForAStartedProgram)

@@ -1,25 +1,34 @@
 #pragma once
 // A stand-in for the desktop's opener (xdg-open), found first on the PATH while
-// it lives: it notes the file it was asked to open and exits with the given
-// status, as the real one does when it finds no program for a file (3) or its
-// program failed (4).
+// it lives: it notes the file it was asked to open, may take its time (as one
+// that runs the program itself until the user closes it), notes that it ended
+// and exits with the given status, as the real one does when it finds no
+// program for a file (3) or its program failed (4).
+//
+// DesktopOpenerInteraction: scripted message boxes and windows, with the
+// desktop's opener run as the program runs it.
 
+#include "platform/qt/QtUserInteraction.h"
 #include "support/TempDir.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <QByteArray>
 #include <QtGlobal>
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 class FakeDesktopOpener
 {
 public:
-    explicit FakeDesktopOpener(int nExitStatus) : m_formerPath(qgetenv("PATH"))
+    explicit FakeDesktopOpener(int nExitStatus, const char* pszSeconds = "0") : m_formerPath(qgetenv("PATH"))
     {
-        const CString script =
-            m_dir.Write("xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/asked\"\nexit " +
-                                        std::to_string(nExitStatus) + "\n");
+        const CString script = m_dir.Write(
+            "xdg-open",
+            "#!/bin/sh\nhere=\"$(dirname \"$0\")\"\nprintf '%s' \"$1\" > \"$here/asked\"\nsleep " +
+                std::string(pszSeconds) + "\ntouch \"$here/ended\"\nexit " + std::to_string(nExitStatus) +
+                "\n");
         std::filesystem::permissions(script.GetString(), std::filesystem::perms::owner_all);
         qputenv("PATH", QByteArray(m_dir.Path().c_str()) + ":" + m_formerPath);
     }
@@ -29,8 +38,28 @@ public:
 
     // The file the opener was last asked to open; empty when it never ran.
     std::string AskedFile() const { return TempDir::Read(m_dir.File("asked")); }
+    // Whether it ran to its end.
+    bool Ended() const { return std::filesystem::exists(m_dir.File("ended").str()); }
 
 private:
     TempDir m_dir;
     QByteArray m_formerPath;
+};
+
+class DesktopOpenerInteraction : public ScriptedInteraction
+{
+public:
+    void OpenWithShell(const CString& strPath, ShellOpenAnswer onAnswer) override
+    {
+        for (size_t i = 0; i < ProgressWindowCount(); ++i)
+            m_bProgressOpenAtOpen = m_bProgressOpenAtOpen || ProgressWindowRecord(i).bOpen;
+        m_desktop.OpenWithShell(strPath, std::move(onAnswer));
+    }
+
+    // Whether a progress window was open when an open action started.
+    bool ProgressOpenAtOpen() const { return m_bProgressOpenAtOpen; }
+
+private:
+    QtUserInteraction m_desktop;
+    bool m_bProgressOpenAtOpen = false;
 };

@@ -201,7 +201,7 @@ bool ScriptedInteraction::RunFileDialog(const FileDialogRequest& request, CStrin
     return !strPath.IsEmpty();
 }
 
-ShellOpenResult ScriptedInteraction::OpenWithShell(const CString& strPath)
+void ScriptedInteraction::OpenWithShell(const CString& strPath, ShellOpenAnswer onAnswer)
 {
     m_aShellOpens.push_back(strPath);
     ShellOpenResult result = ShellOpenResult::Started;
@@ -212,7 +212,8 @@ ShellOpenResult ScriptedInteraction::OpenWithShell(const CString& strPath)
     }
     if (result == ShellOpenResult::Started && m_shellOpenAction)
         m_shellOpenAction(strPath);
-    return result;
+    if (onAnswer)
+        onAnswer(result);
 }
 
 std::unique_ptr<ProgressWindow> ScriptedInteraction::CreateProgressWindow(const ProgressWindowSetup& setup)

@@ -102,7 +102,8 @@ public:
     // UserInteraction.
     int ShowMessageBox(const CString& strText, UINT nType) override;
     bool RunFileDialog(const FileDialogRequest& request, CString& strPath) override;
-    ShellOpenResult OpenWithShell(const CString& strPath) override;
+    // Answers at once, within the call.
+    void OpenWithShell(const CString& strPath, ShellOpenAnswer onAnswer) override;
     std::unique_ptr<ProgressWindow> CreateProgressWindow(const ProgressWindowSetup& setup) override;
     void PumpEvents() override;
     void ShowWaitCursor(bool bShow) override;
