@@ -1,6 +1,7 @@
 #include "platform/qt/DesktopOpener.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QStandardPaths>
 #include <QString>
 
@@ -23,8 +24,8 @@ constexpr int kNoMethodAvailable = 3;
 // with a warning, and the opener may be running the program the user works in.
 pid_t SpawnOpener(const QString& program, const QString& filePath)
 {
-    const QByteArray programBytes = program.toLocal8Bit();
-    const QByteArray fileBytes = filePath.toLocal8Bit();
+    const QByteArray programBytes = QFile::encodeName(program);
+    const QByteArray fileBytes = QFile::encodeName(filePath);
     char* argv[] = {const_cast<char*>(programBytes.constData()), const_cast<char*>(fileBytes.constData()),
                     nullptr};
     posix_spawn_file_actions_t actions;
