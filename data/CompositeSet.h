@@ -222,6 +222,8 @@ private:
     std::unique_ptr<VelUserFlatFile> DescribeFileColumns(std::unique_ptr<VelUserFlatFile> current,
                                                          int nInputDataType) const;
 
+    // operator= but for the composites, which the target keeps.
+    void CopyAllButComposites(const CompositeSet& cs);
     // The export once its description is made: the file chosen and written.
     int WriteExportFile(const ProjectSettings& settings, const EnvelopeSet& envelopes,
                         const BlockModel& blockModel);
