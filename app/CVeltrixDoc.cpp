@@ -25,6 +25,11 @@ namespace
 // Column of the composites that holds Z, or the thickness of a grade-times-thickness project.
 constexpr int kThirdCoordinateColumn = 3;
 constexpr LONG kAssayColumnDecimals = 2;
+// Everything that ClearProject empties, so that the user knows what cannot be had back.
+constexpr const char* kClearProjectQuestion =
+    "Clearing the project removes its composites, the external distribution composites, the variogram, "
+    "histogram and scattergram results, the saved experimental variograms and the fitted and stored "
+    "variogram models; the assays, the directions and every settings record stay. Continue?";
 } // namespace
 
 CVeltrixDoc::CVeltrixDoc()
@@ -180,9 +185,7 @@ void CVeltrixDoc::OnFileClearproject()
 void CVeltrixDoc::ClearProject()
 {
     // The composites and the results cannot be had back but by computing them again.
-    if (AfxMessageBox(
-            "Clearing the project removes its composites and every result; its settings stay. Continue?",
-            MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+    if (AfxMessageBox(kClearProjectQuestion, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
     CompositeSet& composites = g_compositeSet;
     composites.m_aComposites.RemoveAll();

@@ -51,9 +51,14 @@ void CVeltrixDoc::OnKrigeRun()
     // Whatever stops the command before its run has put the output block file
     // in place leaves the former file, and the status bar says so.
     KrigingRunReport report;
+    // A run that does not finish leaves the former block file, and with it the
+    // figures that describe it.
+    const KrigeRunFigures formerFigures = g_krigeSettings.RunFigures();
+    const BOOL bFormerDone = g_krigeSettings.m_bKrigingDone;
+    bool bFinished = false;
     const bool bEnded = RunUserAction(
         "CVeltrixDoc::OnKrigeRun()", "called by KRIGING / KRIGE",
-        [&report]
+        [&report, &bFinished]
         {
             KrigeSettings& settings = g_krigeSettings;
             if (settings.m_nBlockLimitsType == KrigeSettings::ScreenNone && settings.m_bSimpleKriging &&
@@ -81,8 +86,7 @@ void CVeltrixDoc::OnKrigeRun()
                                    : g_blockModel.EstimateBlocks();
             const auto elapsed = std::chrono::steady_clock::now() - start;
             report = RunReport(settings, std::chrono::duration<double>(elapsed).count());
-            // A run that stopped early has said why; it leaves no summary and
-            // does not count as kriging done.
+            // A run that stopped early has said why; it leaves no summary.
             if (!bDone)
                 return;
             if (settings.m_nDebugLevel > 0)
@@ -90,8 +94,14 @@ void CVeltrixDoc::OnKrigeRun()
                             ElapsedTimeText(std::chrono::duration_cast<std::chrono::seconds>(elapsed)));
             settings.LogSummary();
             settings.m_bKrigingDone = 1;
+            bFinished = true;
         });
     if (!bEnded)
         report.runEnd = BlockModel::RunEnd::Failed;
+    if (!bFinished)
+    {
+        g_krigeSettings.SetRunFigures(formerFigures);
+        g_krigeSettings.m_bKrigingDone = bFormerDone;
+    }
     GetUserInteraction().ShowStatusText(KrigingStatusText(report, g_krigeSettings.m_strOutputBlockFile));
 }

@@ -6,10 +6,10 @@
 // both and the ratio of the run without a window to the run with one: near 1
 // when the window costs the run next to nothing.
 
+#include "BenchProject.h"
 #include "data/BlockModel.h"
 #include "data/CompositeSet.h"
 #include "data/EnvelopeSet.h"
-#include "data/InputDataType.h"
 #include "data/ProjectSettings.h"
 #include "platform/core/HeadlessInteraction.h"
 #include "platform/qt/QtUserInteraction.h"
@@ -54,16 +54,7 @@ void AddComposite(double x, double y, double z, double dCu, double dAu)
 
 void MakeProject()
 {
-    CArray<CString, const CString&> names;
-    names.Add("Cu");
-    names.Add("Au");
-    CArray<double, double> defaults;
-    defaults.SetSize(2);
-    CArray<double, double> missings;
-    missings.Add(-999.0);
-    missings.Add(-999.0);
-    g_projectSettings.UpdateAssayData(names, defaults, missings, g_compositeSet);
-    g_projectSettings.m_nInputDataType = kInputData3D;
+    UseBenchProject({"Cu", "Au"});
     std::mt19937 generator(51);
     std::lognormal_distribution<double> cu(-0.5, 0.6);
     std::lognormal_distribution<double> au(0.0, 0.9);

@@ -20,6 +20,7 @@ class DPoint3D;
 class EnvelopeSet;
 class KrigeSettings;
 class Kriging;
+struct OutputFieldOverflow;
 
 class BlockModel : public VelBlocksGrid
 {
@@ -117,11 +118,11 @@ public:
     // settings; returns it.
     int DefineMaxOutputBlockLength(const KrigeSettings& settings);
     // What WriteBlock does with a line once built, also for lines built on
-    // the kriging threads: the field error of nOverflowRow (-1 for none), the
+    // the kriging threads: the fields whose number did not fit, the
     // grade into the statistics, the line to the output file and, as the log
     // levels ask, to the kriging log. Indices from 1; 1 written, 0 no file.
-    int WriteOutputLine(KrigeSettings& settings, LONG ix, LONG iy, LONG iz, double dGrade, int nOverflowRow,
-                        std::string_view line);
+    int WriteOutputLine(KrigeSettings& settings, LONG ix, LONG iy, LONG iz, double dGrade,
+                        const OutputFieldOverflow& overflow, std::string_view line);
 
     // A load whose grid is not usable (IsUsableGrid) changes nothing and throws CArchiveException.
     void Serialize(CArchive& ar);

@@ -1,9 +1,11 @@
 #include "data/CompositeExportSetup.h"
 
 #include "data/BlockModel.h"
+#include "data/BlockModelNotSetUp.h"
 #include "data/CompositeSet.h"
 #include "data/EnvelopeSet.h"
 #include "data/FileOpenMessage.h"
+#include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
 #include "platform/core/TraceScope.h"
 
@@ -63,6 +65,15 @@ void TakeExportLayout(const ProjectSettings& settings, CompositeSet& composites)
         Set(composites.m_aColumnLengths, layout.m_anLengths[i]);
         Set(composites.m_aColumnDecimals, layout.m_anDecimals[i]);
     }
+}
+
+bool ExportScreeningHasBlockModel(const ProjectSettings& settings, const KrigeSettings& krigeSettings)
+{
+    const int nMethod = settings.m_nExportScreeningMethod;
+    if (krigeSettings.m_bBlockModelDefined != 0 || (nMethod != 1 && nMethod != 2))
+        return true;
+    ShowBlockModelNotSetUp();
+    return false;
 }
 
 bool LoadExportEnvelope(const ProjectSettings& settings, EnvelopeSet& envelopes, BlockModel& blockModel)

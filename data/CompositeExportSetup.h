@@ -6,6 +6,7 @@
 class BlockModel;
 class CompositeSet;
 class EnvelopeSet;
+class KrigeSettings;
 class ProjectSettings;
 
 // The export column layout becomes a copy of the composite set's.
@@ -14,6 +15,11 @@ void CopyCompositeLayoutToExport(const CompositeSet& composites, ProjectSettings
 // decimals go back to the composite set's column of the same index; a column
 // that either side lacks is left alone.
 void TakeExportLayout(const ProjectSettings& settings, CompositeSet& composites);
+// False, after "The block model has not been set up...", when the export's
+// screening builds its envelope on the block grid from a ".L3D" or ".dig" file
+// and the kriging settings never set the grid up: the envelope would be empty
+// and the export would write no composite as if screened.
+bool ExportScreeningHasBlockModel(const ProjectSettings& settings, const KrigeSettings& krigeSettings);
 // Empties the envelopes, then loads the one of the export's screening method:
 // nothing for none, the ".L3D" file, the ".dig" file read by the export ".dig"
 // layout, or the block file read by the export block layout's index columns

@@ -102,6 +102,13 @@ CompositeSet& CompositeSet::operator=(const CompositeSet& cs)
     TraceScope trace("CompositeSet::operator=(const CompositeSet &cs)");
     if (this == &cs)
         return *this;
+    CopyAllButComposites(cs);
+    m_aComposites = cs.m_aComposites;
+    return *this;
+}
+
+void CompositeSet::CopyAllButComposites(const CompositeSet& cs)
+{
     m_nNbAssays = cs.m_nNbAssays;
     m_nNbComposites = cs.m_nNbComposites;
     m_bSortedByZ = cs.m_bSortedByZ;
@@ -115,7 +122,6 @@ CompositeSet& CompositeSet::operator=(const CompositeSet& cs)
     m_aColumnDecimals = cs.m_aColumnDecimals;
     m_aAssayMax = cs.m_aAssayMax;
     m_aAssayMin = cs.m_aAssayMin;
-    m_aComposites = cs.m_aComposites;
     m_aBenchLast = cs.m_aBenchLast;
     m_aBenchFirst = cs.m_aBenchFirst;
     m_dMaxX = cs.m_dMaxX;
@@ -126,7 +132,6 @@ CompositeSet& CompositeSet::operator=(const CompositeSet& cs)
     m_dMinZ = cs.m_dMinZ;
     m_importRotation = cs.m_importRotation;
     m_exportRotation = cs.m_exportRotation;
-    return *this;
 }
 
 void CompositeSet::DeleteComposites()

@@ -33,6 +33,7 @@ public:
     // The load flag of every import: the rows read replace the composites of
     // the set; with any other flag they are appended after them.
     static constexpr int kReplaceComposites = 3;
+    static constexpr int kExportStopped = -1;
 
     CompositeSet();
     // A new set with its own description and load-column records, then operator=.
@@ -96,7 +97,9 @@ public:
     int LoadComposites(int flag, bool rotate_data, FlatFileReader& drv, ProjectSettings& settings);
     // Writes the composites within the export limits of settings and outside
     // the envelopes over blockModel to a file chosen through the flat-file
-    // library. 1 written, 0 when no file was chosen, opened or completely written.
+    // library. 1 written, 0 when no file was chosen, opened or completely
+    // written, kExportStopped when Escape stopped it: the former file, the
+    // composites and the set's description are then as they were.
     int ExportComposites(const ProjectSettings& settings, const EnvelopeSet& envelopes,
                          const BlockModel& blockModel);
     // Lets the user edit the composites as a table in the program associated
@@ -218,6 +221,12 @@ private:
     // The description given those columns, from the one passed.
     std::unique_ptr<VelUserFlatFile> DescribeFileColumns(std::unique_ptr<VelUserFlatFile> current,
                                                          int nInputDataType) const;
+
+    // operator= but for the composites, which the target keeps.
+    void CopyAllButComposites(const CompositeSet& cs);
+    // The export once its description is made: the file chosen and written.
+    int WriteExportFile(const ProjectSettings& settings, const EnvelopeSet& envelopes,
+                        const BlockModel& blockModel);
 
     void SerializeItems(CArchive& ar, LONG nDocumentVersion, LONG nProjectAssays);
     void SerializeComposites(CArchive& ar, LONG nProjectAssays);

@@ -9,11 +9,13 @@
 #include "platform/core/CProgressBar.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/RunEndText.h"
 #include "platform/core/TraceScope.h"
 #include "platform/core/UserInteraction.h"
 
 #include <cmath>
 #include <exception>
+#include <memory>
 
 namespace
 {
@@ -57,8 +59,10 @@ bool Within(double d, double dLower, double dUpper)
 }
 
 // The export's tests on the stored coordinates, the envelope and the values,
-// bounds included. The envelope found is kept in the composite.
-bool PassesExportFilter(Composite& composite, LONG nbAssays, const ProjectSettings& ps,
+// bounds included. The composite keeps the envelope number of the analysis
+// runs: an export is no run, and one stopped part way would leave the set
+// half renumbered.
+bool PassesExportFilter(const Composite& composite, LONG nbAssays, const ProjectSettings& ps,
                         const EnvelopeSet& envelopes, const BlockModel& blockModel)
 {
     const DPoint3D& pos = composite.m_pos;
@@ -66,13 +70,9 @@ bool PassesExportFilter(Composite& composite, LONG nbAssays, const ProjectSettin
         !Within(pos.m_dY, ps.m_dExportMinY, ps.m_dExportMaxY) ||
         !Within(pos.m_dZ, ps.m_dExportMinZ, ps.m_dExportMaxZ))
         return false;
-    if (ps.m_nExportScreeningMethod != 0)
-    {
-        composite.m_nEnvelope =
-            envelopes.CalculateCompositeEnvelopeNumber(pos.m_dX, pos.m_dY, pos.m_dZ, &blockModel);
-        if (composite.m_nEnvelope != 0)
-            return false;
-    }
+    if (ps.m_nExportScreeningMethod != 0 &&
+        envelopes.CalculateCompositeEnvelopeNumber(pos.m_dX, pos.m_dY, pos.m_dZ, &blockModel) != 0)
+        return false;
     for (LONG i = 0; i < nbAssays; ++i)
         if (!Within(composite.m_aValues[i], ps.m_aAssayMinLimits[i], ps.m_aAssayMaxLimits[i]))
             return false;
@@ -89,7 +89,19 @@ int CompositeSet::ExportComposites(const ProjectSettings& settings, const Envelo
     if (settings.m_aAssayMinLimits.GetSize() < m_nNbAssays ||
         settings.m_aAssayMaxLimits.GetSize() < m_nNbAssays)
         throw CInvalidArgException();
+    // A stopped export leaves the set's description as it was, with the rest of the project.
+    std::unique_ptr<VelUserFlatFile> former =
+        m_pFlatFile ? std::make_unique<VelUserFlatFile>(*m_pFlatFile) : nullptr;
     m_pFlatFile = DescribeFileColumns(std::move(m_pFlatFile), settings.m_nInputDataType);
+    const int nResult = WriteExportFile(settings, envelopes, blockModel);
+    if (nResult == kExportStopped)
+        m_pFlatFile = std::move(former);
+    return nResult;
+}
+
+int CompositeSet::WriteExportFile(const ProjectSettings& settings, const EnvelopeSet& envelopes,
+                                  const BlockModel& blockModel)
+{
     if (!UserFlatFileExport(m_pFlatFile, "Composites File", ""))
         return 0;
     if (!m_pFlatFile->openForWriting())
@@ -117,9 +129,11 @@ int CompositeSet::ExportComposites(const ProjectSettings& settings, const Envelo
         if (TakeEscapeKey())
         {
             file.discard();
-            return 0;
+            GetUserInteraction().ShowStatusText(
+                OutputLeftText("Composite export", "stopped", CString(file.getFullPath())));
+            return kExportStopped;
         }
-        Composite& composite = m_aComposites[i];
+        const Composite& composite = m_aComposites[i];
         if (!PassesExportFilter(composite, m_nNbAssays, settings, envelopes, blockModel))
             continue;
         ++nSaved;

@@ -338,8 +338,21 @@ int CompositeSet::LoadComposites(int flag, bool rotate_data, FlatFileReader& drv
     if (!AcceptColumnCount(drv.countColumns(), ExpectedColumnCount(settings, m_nNbColumns)))
         return 0;
     // The rows are read into a copy, which replaces this set only once every
-    // row is read: a refused or stopped load leaves the set as it was.
-    CompositeSet loaded(*this);
+    // row is read: a refused or stopped load leaves the set as it was. The
+    // composites that the rows replace are not copied: they would double the
+    // memory and hold the load up before its window shows.
+    CompositeSet loaded;
+    loaded.CopyAllButComposites(*this);
+    if (flag != kReplaceComposites)
+        loaded.m_aComposites = m_aComposites;
+    else
+    {
+        // Room for as many rows as the set had, as the copy had: a re-import
+        // of about as many rows then never moves the array to a larger one
+        // while the set it replaces is still held.
+        loaded.m_aComposites.SetSize(m_aComposites.GetSize());
+        loaded.m_aComposites.RemoveAll();
+    }
     if (!loaded.AjustRotationParams(flag, rotate_data))
         return 0;
     const int nLoaded = loaded.LoadCompositesFlatFile(rotate_data, drv, cells, settings);

@@ -5,24 +5,10 @@
 // overwrite what the run recorded, so copying this record changes nothing: a
 // copy starts at zero and an assignment leaves the destination as it was.
 
-class KrigeRunRecord
+// The figures themselves, copied as any record is: what a run that did not
+// finish puts back.
+struct KrigeRunFigures
 {
-public:
-    KrigeRunRecord() = default;
-    KrigeRunRecord(const KrigeRunRecord&) noexcept {}
-    KrigeRunRecord& operator=(const KrigeRunRecord&) noexcept { return *this; }
-
-    // Every field back to 0: the start of a run.
-    void ResetRunRecord() noexcept
-    {
-        m_nTotalBlocks = m_nKrigedBlocks = m_nDefaultBlocks = 0;
-        m_nSamplesRead = m_nSamplesUsed = 0;
-        m_nEquationErrors = m_nNegativeVarianceErrors = m_nNegativeGradeErrors = m_nOutputFieldErrors = 0;
-        m_dPointBlockVariance = m_dMinBlockValue = m_dMaxBlockValue = 0.0;
-        m_dMeanBlockValue = m_dBlockVariance = m_dBlockStdDev = m_dCoefVariation = 0.0;
-        m_bSearchRotated = 0;
-    }
-
     int m_nTotalBlocks = 0;   // blocks visited
     int m_nKrigedBlocks = 0;  // blocks kriged and written
     int m_nDefaultBlocks = 0; // blocks written with the default grade
@@ -31,7 +17,7 @@ public:
     int m_nEquationErrors = 0;
     int m_nNegativeVarianceErrors = 0; // negative variance or negative log variance
     int m_nNegativeGradeErrors = 0;
-    int m_nOutputFieldErrors = 0;       // block lines with a number wider than its output field
+    int m_nOutputFieldErrors = 0;       // output fields with a number wider than the field
     double m_dPointBlockVariance = 0.0; // average variogram of the block with itself
     double m_dMinBlockValue = 0.0;      // over the grades written, kriged or default
     double m_dMaxBlockValue = 0.0;
@@ -42,4 +28,17 @@ public:
 
     // 1 unless the search ellipsoid's angles are exactly 90, 0, 0; set by the run's bench selection.
     int m_bSearchRotated = 0;
+};
+
+class KrigeRunRecord : public KrigeRunFigures
+{
+public:
+    KrigeRunRecord() = default;
+    KrigeRunRecord(const KrigeRunRecord&) noexcept : KrigeRunFigures() {}
+    KrigeRunRecord& operator=(const KrigeRunRecord&) noexcept { return *this; }
+
+    // Every field back to 0: the start of a run.
+    void ResetRunRecord() noexcept { SetRunFigures(KrigeRunFigures()); }
+    const KrigeRunFigures& RunFigures() const noexcept { return *this; }
+    void SetRunFigures(const KrigeRunFigures& figures) noexcept { KrigeRunFigures::operator=(figures); }
 };

@@ -96,10 +96,10 @@ public:
     void LogError(LONG nErrorCode, LONG nInfoValue, const Kriging& krige);
     // The block's samples with their values and weights.
     void LogDumpData(const Kriging& krige) const;
-    // Counts a block line whose number in output row nRow did not fit its
-    // width (the field holds '*' instead); from debug level 1 writes its line.
-    // The indices are those written, counted from 1.
-    void LogOutputFieldError(LONG ix, LONG iy, LONG iz, int nRow);
+    // Counts the nFields fields of a block line whose number did not fit its
+    // width (the field holds '*' instead), the first in output row nFirstRow;
+    // from debug level 1 writes its line. The indices are those written, counted from 1.
+    void LogOutputFieldError(LONG ix, LONG iy, LONG iz, int nFirstRow, int nFields);
     void LogSummary() const;
     // The report of the last run for the statistics dialog.
     void LogSummaryToString(CString& szString) const;

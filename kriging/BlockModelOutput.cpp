@@ -20,9 +20,9 @@ int BlockModel::WriteBlock(KrigeSettings& settings, LONG ix, LONG iy, LONG iz, K
                            BOOL bWriteDefaultValues)
 {
     const OutputBlockValues values = BlockLineValues(ix, iy, iz, krige, bWriteDefaultValues != FALSE);
-    const int nOverflowRow =
+    const OutputFieldOverflow overflow =
         BuildOutputBlockLine(settings, m_nMaxLineLength, values, m_strOutputLine, m_strOutputField);
-    return WriteOutputLine(settings, ix, iy, iz, values.dGrade, nOverflowRow, m_strOutputLine);
+    return WriteOutputLine(settings, ix, iy, iz, values.dGrade, overflow, m_strOutputLine);
 }
 
 int BlockModel::WriteBlock(KrigeSettings& settings, Block& aBlock, Kriging& krige, BOOL bWriteDefaultValues)
@@ -32,17 +32,17 @@ int BlockModel::WriteBlock(KrigeSettings& settings, Block& aBlock, Kriging& krig
                                                bWriteDefaultValues != FALSE);
     values.pVariables = aBlock.m_aValues.GetData();
     values.nVariables = static_cast<int>(aBlock.m_aValues.GetSize());
-    const int nOverflowRow =
+    const OutputFieldOverflow overflow =
         BuildOutputBlockLine(settings, m_nMaxLineLength, values, m_strOutputLine, m_strOutputField);
-    return WriteOutputLine(settings, values.nIX, values.nIY, values.nIZ, values.dGrade, nOverflowRow,
+    return WriteOutputLine(settings, values.nIX, values.nIY, values.nIZ, values.dGrade, overflow,
                            m_strOutputLine);
 }
 
 int BlockModel::WriteOutputLine(KrigeSettings& settings, LONG ix, LONG iy, LONG iz, double dGrade,
-                                int nOverflowRow, std::string_view line)
+                                const OutputFieldOverflow& overflow, std::string_view line)
 {
-    if (nOverflowRow >= 0)
-        settings.LogOutputFieldError(ix, iy, iz, nOverflowRow);
+    if (overflow.nFields > 0)
+        settings.LogOutputFieldError(ix, iy, iz, overflow.nFirstRow, overflow.nFields);
     m_dSumValues += dGrade;
     m_dSumSquares += dGrade * dGrade;
     settings.m_dMinBlockValue = std::min(settings.m_dMinBlockValue, dGrade);

@@ -46,7 +46,7 @@ void BufferedRowKriging::OnBlock(LONG ix, BlockOutcome outcome, Kriging& krige)
         const OutputBlockValues values = BlockLineValues(ix + 1, m_pRow->nIY + 1, m_pRow->nIZ + 1, krige,
                                                          outcome == BlockOutcome::Defaulted);
         block.dGrade = values.dGrade;
-        block.nOverflowRow = BuildOutputBlockLine(m_settings, m_nLineLength, values, m_strLine, m_strField);
+        block.overflow = BuildOutputBlockLine(m_settings, m_nLineLength, values, m_strLine, m_strField);
         block.nLineStart = m_pRow->strLines.size();
         block.nLineLength = m_strLine.size();
         m_pRow->strLines += m_strLine;

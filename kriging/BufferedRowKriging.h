@@ -8,6 +8,7 @@
 
 #include "data/KrigeSettings.h"
 #include "kriging/GridRowKriging.h"
+#include "kriging/OutputBlockLine.h"
 #include "platform/core/Types.h"
 
 #include <cstddef>
@@ -26,7 +27,7 @@ struct KrigedRow
         LONG nIX = 0;
         BlockOutcome outcome = BlockOutcome::Skipped;
         double dGrade = 0.0;
-        int nOverflowRow = -1;
+        OutputFieldOverflow overflow;
         std::size_t nLineStart = 0;
         std::size_t nLineLength = 0;
     };

@@ -232,7 +232,7 @@ void GridBlockWalk::TakeRow(const KrigedRow& row)
         else
             ++m_settings.m_nDefaultBlocks;
         m_blockModel.WriteOutputLine(m_settings, block.nIX + 1, row.nIY + 1, row.nIZ + 1, block.dGrade,
-                                     block.nOverflowRow, lines.substr(block.nLineStart, block.nLineLength));
+                                     block.overflow, lines.substr(block.nLineStart, block.nLineLength));
     }
     m_settings.m_nEquationErrors += row.nEquationErrors;
     m_settings.m_nNegativeVarianceErrors += row.nNegativeVarianceErrors;

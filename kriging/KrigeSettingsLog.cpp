@@ -362,13 +362,17 @@ void KrigeSettings::LogError(LONG nErrorCode, LONG nInfoValue, const Kriging& kr
         LogDumpData(krige);
 }
 
-void KrigeSettings::LogOutputFieldError(LONG ix, LONG iy, LONG iz, int nRow)
+void KrigeSettings::LogOutputFieldError(LONG ix, LONG iy, LONG iz, int nFirstRow, int nFields)
 {
-    ++m_nOutputFieldErrors;
+    m_nOutputFieldErrors += nFields;
     if (m_nDebugLevel <= 0)
         return;
     CString text;
-    text.Format("\nBlock %d/%d/%d - Number Too Wide for Output Field %d", ix, iy, iz, nRow + 1);
+    if (nFields == 1)
+        text.Format("\nBlock %d/%d/%d - Number Too Wide for Output Field %d", ix, iy, iz, nFirstRow + 1);
+    else
+        text.Format("\nBlock %d/%d/%d - Numbers Too Wide for %d Output Fields, the First Field %d", ix, iy,
+                    iz, nFields, nFirstRow + 1);
     AppendToKrigingLog(m_strLogFile, text);
 }
 

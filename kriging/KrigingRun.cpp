@@ -1,6 +1,7 @@
 #include "kriging/KrigingRun.h"
 
 #include "data/BlockModel.h"
+#include "data/BlockModelNotSetUp.h"
 #include "data/CompositeSet.h"
 #include "data/EnvelopeSet.h"
 #include "data/KrigeSettings.h"
@@ -15,9 +16,6 @@
 
 namespace
 {
-const char* const kMessageNoBlockModel =
-    "The block model has not been set up.  This is needed for screening with Envelopes\n\nThe Block Model "
-    "can be set through the Kriging Settings dialog.";
 const char* const kMessageOutputLayout =
     "The Output Block File layout places a field beyond column %d.\nThe Kriging run will be aborted.";
 const char* const kMessageOutputFile =
@@ -61,7 +59,7 @@ bool KrigingRun::CheckBlockModelAndLayout() const
         (m_settings.m_nSampleScreeningType == KrigeSettings::ScreenL3DFile ||
          m_settings.m_nSampleScreeningType == KrigeSettings::ScreenDigFile))
     {
-        AfxMessageBox(kMessageNoBlockModel, MB_OK | MB_ICONSTOP);
+        ShowBlockModelNotSetUp();
         return false;
     }
     if (LastOutputColumn(m_settings) > kMaxOutputLineLength)

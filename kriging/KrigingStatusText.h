@@ -22,5 +22,6 @@ struct KrigingRunReport
 // "Kriging finished: 405,741 blocks written to FILE in 8.3 s" with "; 12
 // fields did not fit their columns" when some did not, "Kriging finished:
 // 1,440 blocks computed in 0.6 s; no block file was written.", or "Kriging
-// not run: FILE was left as it was." (cancelled for Cancelled, failed for Failed).
+// not run: FILE was left as it was." (cancelled for Cancelled, failed for
+// Failed; "no output file was chosen." without a name).
 CString KrigingStatusText(const KrigingRunReport& report, const CString& strOutputFile);

@@ -143,11 +143,12 @@ long long IndexWiderThanItsColumn(const KrigeSettings& settings)
     return nWidest;
 }
 
-int BuildOutputBlockLine(const KrigeSettings& settings, int nLineLength, const OutputBlockValues& values,
-                         std::string& line, std::string& field)
+OutputFieldOverflow BuildOutputBlockLine(const KrigeSettings& settings, int nLineLength,
+                                         const OutputBlockValues& values, std::string& line,
+                                         std::string& field)
 {
     line.assign(static_cast<std::size_t>(std::max(nLineLength, 0)), ' ');
-    int nOverflowRow = -1;
+    OutputFieldOverflow overflow;
     ForEachPlacedRow(settings, values.nVariables,
                      [&](int nRow, LONG nStart, LONG nWidth, LONG nDecimals)
                      {
@@ -192,12 +193,12 @@ int BuildOutputBlockLine(const KrigeSettings& settings, int nLineLength, const O
                          if (text.size() > nCount)
                          {
                              line.replace(nFirst, nCount, nCount, '*');
-                             if (nOverflowRow < 0)
-                                 nOverflowRow = nRow;
+                             if (overflow.nFields++ == 0)
+                                 overflow.nFirstRow = nRow;
                              return;
                          }
                          line.replace(nFirst, nCount - text.size(), nCount - text.size(), ' ');
                          line.replace(nFirst + nCount - text.size(), text.size(), text);
                      });
-    return nOverflowRow;
+    return overflow;
 }

@@ -44,9 +44,16 @@ long long LastOutputColumn(const KrigeSettings& settings);
 // not fit its column of the output layout; 0 when every index fits.
 long long IndexWiderThanItsColumn(const KrigeSettings& settings);
 
+// The fields of a line whose number did not fit their width.
+struct OutputFieldOverflow
+{
+    int nFirstRow = -1; // -1 when every number fit
+    int nFields = 0;
+};
+
 // Builds the block's line, nLineLength characters long (longer when a field
 // ends beyond it), into line; field is the formatting space. Neither
 // allocates once both have grown to the run's longest field and line.
-// Returns the first row whose number did not fit its width, -1 when all did.
-int BuildOutputBlockLine(const KrigeSettings& settings, int nLineLength, const OutputBlockValues& values,
-                         std::string& line, std::string& field);
+OutputFieldOverflow BuildOutputBlockLine(const KrigeSettings& settings, int nLineLength,
+                                         const OutputBlockValues& values, std::string& line,
+                                         std::string& field);

@@ -152,7 +152,12 @@ int CompositeSet::ScreenCompositesForVariograms()
     SetProgressText(progress, "Finalizing Variogram Calculation");
     CalculateVariograms(settings);
     if (!bEveryPair)
+    {
         NoteCancelledRun(settings, screening);
+        // The variograms are kept, and look like those of a whole run.
+        GetUserInteraction().ShowStatusText(
+            "Variogram calculation stopped: the variograms hold only the pairs counted before Escape.");
+    }
     progress.DestroyWindow();
 
     ChooseShownVariogram(settings);

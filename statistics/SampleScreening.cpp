@@ -1,23 +1,16 @@
 #include "statistics/SampleScreening.h"
 
 #include "data/BlockModel.h"
+#include "data/BlockModelNotSetUp.h"
 #include "data/Composite.h"
 #include "data/EnvelopeSet.h"
 #include "data/FileOpenMessage.h"
 #include "data/InputDataType.h"
 #include "data/KrigeSettings.h"
 #include "platform/core/FileOpen.h"
-#include "platform/core/MessageBox.h"
 #include "statistics/AnalysisLog.h"
 
 #include <utility>
-
-namespace
-{
-constexpr const char* kBlockModelNotSetUp =
-    "The block model has not been set up.  This is needed for screening with Envelopes\n\n"
-    "The Block Model can be set through the Kriging Settings dialog.";
-} // namespace
 
 SampleScreening::SampleScreening(ScreeningCriteria criteria, const ScreeningRecords& records)
     : m_criteria(std::move(criteria)), m_records(records)
@@ -28,7 +21,7 @@ BOOL SampleScreening::CheckBeforeRun() const
 {
     if (m_records.m_krigeSettings.m_bBlockModelDefined == 0 && m_criteria.NeedsBlockModel())
     {
-        AfxMessageBox(kBlockModelNotSetUp, MB_OK | MB_ICONSTOP);
+        ShowBlockModelNotSetUp();
         return FALSE;
     }
     // A file that cannot be read would leave no envelope, and every composite

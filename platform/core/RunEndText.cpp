@@ -3,7 +3,11 @@
 CString OutputLeftText(const char* pszRun, const char* pszEnd, const CString& strFile)
 {
     CString strText;
-    strText.Format("%s %s: %s was left as it was.", pszRun, pszEnd, strFile.GetString());
+    // Without a name there is no file to speak of.
+    if (strFile.IsEmpty())
+        strText.Format("%s %s: no output file was chosen.", pszRun, pszEnd);
+    else
+        strText.Format("%s %s: %s was left as it was.", pszRun, pszEnd, strFile.GetString());
     return strText;
 }
 

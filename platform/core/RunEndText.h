@@ -5,7 +5,8 @@
 #include "platform/core/CString.h"
 #include "platform/core/ShellExecute.h"
 
-// "Kriging cancelled: FILE was left as it was."
+// "Kriging cancelled: FILE was left as it was.", or "Kriging not run: no
+// output file was chosen." when the name is empty.
 CString OutputLeftText(const char* pszRun, const char* pszEnd, const CString& strFile);
 
 // "No program is associated with this kind of file. " followed by what the

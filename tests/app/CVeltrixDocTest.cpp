@@ -251,7 +251,9 @@ TEST(ProjectDocument, AFileOfVersion1008LoadsEveryPartOfItsVersionAndNoSimulatio
 }
 
 const CString kClearQuestion =
-    "Clearing the project removes its composites and every result; its settings stay. Continue?";
+    "Clearing the project removes its composites, the external distribution composites, the variogram, "
+    "histogram and scattergram results, the saved experimental variograms and the fitted and stored "
+    "variogram models; the assays, the directions and every settings record stay. Continue?";
 
 TEST(ProjectDocument, ClearProjectAnsweredNoKeepsTheProjectByteForByte)
 {
@@ -280,6 +282,10 @@ TEST(ProjectDocument, ClearProjectEmptiesDataAndResultsKeepsSettingsAndMarksModi
     BuildRichProject();
     g_correlationSettings.m_aCorrelations[1].m_dExtents[4] = 500.0;
     g_projectSettings.m_aAssays[0].m_nHistSamples = 12;
+    // The stored and fitted models the question names.
+    g_projectSettings.m_aSavedVariograms.SetSize(2);
+    g_projectSettings.m_aModelVariograms.SetSize(1);
+    g_projectSettings.m_aModelVariograms[0].SetSize(2);
     CVeltrixDoc doc;
     ScriptedInteraction& ui = ScriptedInteraction::Installed();
     ui.QueueAnswer(IDYES);
@@ -305,6 +311,8 @@ TEST(ProjectDocument, ClearProjectEmptiesDataAndResultsKeepsSettingsAndMarksModi
     EXPECT_EQ(g_projectSettings.m_aAssays[0].m_nHistSamples, 0);
     EXPECT_EQ(g_projectSettings.m_aDirections.GetSize(), 1);
     EXPECT_EQ(g_projectSettings.m_aSavedDirections.GetSize(), 0);
+    EXPECT_EQ(g_projectSettings.m_aSavedVariograms.GetSize(), 0);
+    EXPECT_EQ(g_projectSettings.m_aModelVariograms.GetSize(), 0);
     EXPECT_EQ(g_projectSettings.m_bCompositesLoaded, 0);
     EXPECT_EQ(g_projectSettings.m_bVariogramsCalculated, 0);
     EXPECT_EQ(g_krigeSettings.m_bSettingsDefined, 1);

@@ -11,6 +11,7 @@
 #include "support/ModalDriver.h"
 #include "support/TempDir.h"
 #include "support/TestGlobals.h"
+#include "support/app/RichProject.h"
 #include "support/base/ScriptedFlatFileDialogs.h"
 #include "support/core/CompositeProject.h"
 #include "support/core/ScreeningTestProject.h"
@@ -64,6 +65,18 @@ void UseExportProject()
 void ClickSheetButton(CSettingsPropertySheet& sheet, int nID)
 {
     sheet.findChild<QPushButton*>(ControlName(nID))->click();
+}
+
+// Export with Yes to filtering and OK on the sheet as it stands, to strOutput
+// when the library's dialog is shown; false when the sheet did not show.
+bool ExportWithTheSheetAccepted(CVeltrixDoc& doc, const CString& strOutput)
+{
+    ScriptedInteraction::Installed().QueueAnswer(IDYES);
+    ScriptedFlatFileDialogs::Install().ChooseFile(strOutput.str());
+    ModalDriver driver;
+    driver.Then<CSettingsPropertySheet>([](CSettingsPropertySheet& sheet) { ClickSheetButton(sheet, IDOK); });
+    doc.OnExportComposites();
+    return driver.AllStepsRan();
 }
 } // namespace
 
@@ -227,21 +240,83 @@ TEST(ExportCompositesCommand, AScreeningFileThatCannotBeReadIsNamedAndNoFileIsWr
         strScreeningFile = strMissing;
         const CString strOutput = dir.Write("out.csv", "former\n");
         ScriptedInteraction& scripted = ScriptedInteraction::Installed();
-        scripted.QueueAnswer(IDYES);
-        ScriptedFlatFileDialogs& files = ScriptedFlatFileDialogs::Install();
-        files.ChooseFile(strOutput.str());
-        ModalDriver driver;
-        driver.Then<CSettingsPropertySheet>([](CSettingsPropertySheet& sheet)
-                                            { ClickSheetButton(sheet, IDOK); });
         CVeltrixDoc doc;
-        doc.OnExportComposites();
-        EXPECT_TRUE(driver.AllStepsRan());
+        EXPECT_TRUE(ExportWithTheSheetAccepted(doc, strOutput));
         ASSERT_EQ(scripted.Messages().size(), 2u);
         EXPECT_EQ(scripted.Messages()[1].strText, "Error Opening File " + strMissing);
-        EXPECT_TRUE(files.Requests().empty());
+        EXPECT_TRUE(ScriptedFlatFileDialogs::Installed().Requests().empty());
         EXPECT_EQ(TempDir::Read(strOutput), "former\n");
         EXPECT_EQ(g_envelopeSet.m_aEnvelopes.GetSize(), 0);
         // The sheet's settings were taken all the same.
         EXPECT_TRUE(doc.IsModified());
+    }
+}
+
+// Escape halfway through an export screened by an envelope, after a sheet whose
+// limits were changed: the project keeps every byte, the composites their
+// envelope numbers among them, it is not marked modified, and the status bar
+// says that the former file was left as it was.
+TEST(ExportCompositesCommand, EscapeLeavesTheProjectByteForByteAndUnmodifiedAndSaysSo)
+{
+    UseExportProject();
+    g_projectSettings.m_nExportScreeningMethod = 1;
+    for (INT_PTR i = 0; i < g_compositeSet.m_aComposites.GetSize(); ++i)
+        g_compositeSet.m_aComposites[i].m_nEnvelope = 5;
+    const std::vector<BYTE> before = ProjectImage();
+    TempDir dir;
+    const CString strOutput = dir.Write("out.csv", "former\n");
+    ScriptedInteraction& scripted = ScriptedInteraction::Installed();
+    scripted.QueueAnswer(IDYES);
+    ScriptedFlatFileDialogs::Install().ChooseFile(strOutput.str());
+    ModalDriver driver;
+    driver.Then<CSettingsPropertySheet>(
+        [&](CSettingsPropertySheet& sheet)
+        {
+            qobject_cast<QLineEdit*>(FindControl(*sheet.GetActivePage(), CExportLimitsPage::IDC_MAX_Y_EDIT))
+                ->setText("3");
+            // Escape once the export has written P1 and P3 (the command pumps 17
+            // times in all, the export's window its last 9): seen before P4.
+            scripted.PressEscapeAtPump(14);
+            ClickSheetButton(sheet, IDOK);
+        });
+    CVeltrixDoc doc;
+
+    doc.OnExportComposites();
+
+    EXPECT_TRUE(driver.AllStepsRan());
+    EXPECT_EQ(TempDir::Read(strOutput), "former\n");
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(ProjectImage() == before);
+    for (INT_PTR i = 0; i < g_compositeSet.m_aComposites.GetSize(); ++i)
+        EXPECT_EQ(g_compositeSet.m_aComposites[i].m_nEnvelope, 5);
+    ASSERT_EQ(scripted.StatusTexts().size(), 1u);
+    EXPECT_EQ(scripted.StatusTexts()[0], "Composite export stopped: " + strOutput + " was left as it was.");
+}
+
+// A ".L3D" or ".dig" envelope is built on the block grid: without the block
+// model the export refuses as the analysis runs do, before any file is chosen.
+TEST(ExportCompositesCommand, AnEnvelopeWithoutTheBlockModelIsRefusedAndNothingIsWritten)
+{
+    for (const int nMethod : {1, 2})
+    {
+        SCOPED_TRACE(nMethod);
+        ResetTestGlobals();
+        UseExportProject();
+        g_krigeSettings.m_bBlockModelDefined = 0;
+        g_projectSettings.m_nExportScreeningMethod = nMethod;
+        TempDir dir;
+        const CString strOutput = dir.Write("out.csv", "former\n");
+        ScriptedInteraction& scripted = ScriptedInteraction::Installed();
+        CVeltrixDoc doc;
+
+        EXPECT_TRUE(ExportWithTheSheetAccepted(doc, strOutput));
+
+        ASSERT_EQ(scripted.Messages().size(), 2u);
+        EXPECT_EQ(scripted.Messages()[1].strText,
+                  "The block model has not been set up.  This is needed for screening with Envelopes\n\n"
+                  "The Block Model can be set through the Kriging Settings dialog.");
+        EXPECT_EQ(scripted.Messages()[1].nType, static_cast<UINT>(MB_OK | MB_ICONSTOP));
+        EXPECT_TRUE(ScriptedFlatFileDialogs::Installed().Requests().empty());
+        EXPECT_EQ(TempDir::Read(strOutput), "former\n");
     }
 }

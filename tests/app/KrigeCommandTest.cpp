@@ -60,12 +60,18 @@ protected:
 
     // Krige on the nugget project spoilt by spoil: the command tells why it
     // stopped (with pszMessage when given), writes no summary, leaves the
-    // done flag at nDoneAfter and says in the status bar that the run did not
-    // run and the output block file was left.
-    template <class Spoil> void ExpectStopped(Spoil spoil, const char* pszMessage, int nDoneAfter)
+    // done flag and the former run's figures as they were and says in the
+    // status bar that the run did not run and the output block file was left.
+    template <class Spoil> void ExpectStopped(Spoil spoil, const char* pszMessage)
     {
         UseDefinedNuggetProject();
         g_krigeSettings.m_bKrigingDone = 1;
+        KrigeRunFigures former;
+        former.m_nKrigedBlocks = 9;
+        former.m_nOutputFieldErrors = 2;
+        former.m_dMeanBlockValue = 1.25;
+        g_krigeSettings.SetRunFigures(former);
+        const std::string strFormerFigures = RunRecordText(g_krigeSettings);
         spoil();
         ScriptedInteraction& ui = ScriptedInteraction::Installed();
         const size_t nBefore = ui.Messages().size();
@@ -77,10 +83,13 @@ protected:
         {
             EXPECT_EQ(ui.Messages().back().strText, pszMessage);
         }
-        EXPECT_EQ(g_krigeSettings.m_bKrigingDone, nDoneAfter);
+        EXPECT_EQ(g_krigeSettings.m_bKrigingDone, 1);
+        EXPECT_EQ(RunRecordText(g_krigeSettings), strFormerFigures);
         ASSERT_FALSE(ui.StatusTexts().empty());
         EXPECT_EQ(ui.StatusTexts().back(),
-                  "Kriging not run: " + g_krigeSettings.m_strOutputBlockFile + " was left as it was.");
+                  g_krigeSettings.m_strOutputBlockFile.IsEmpty()
+                      ? CString("Kriging not run: no output file was chosen.")
+                      : "Kriging not run: " + g_krigeSettings.m_strOutputBlockFile + " was left as it was.");
         const std::string strLog = std::filesystem::exists(g_projectSettings.m_strLogFile.GetString())
                                        ? TempDir::Read(g_projectSettings.m_strLogFile)
                                        : std::string();
@@ -119,16 +128,23 @@ TEST_F(KrigeCommand, LocalMeanFromAFileWithoutBlockLimitsIsRefused)
         },
         "Simple Kriging with local mean from file requires the use of a block limit file, refer to the "
         "Kriging "
-        "Limits tab to set it up.",
-        1);
+        "Limits tab to set it up.");
 }
 
 TEST_F(KrigeCommand, SettingsThatAreNotValidAreRefusedWithTheirMessage)
 {
-    ExpectStopped([] { g_krigeSettings.m_aVariograms[0].RemoveAll(); }, nullptr, 1);
+    ExpectStopped([] { g_krigeSettings.m_aVariograms[0].RemoveAll(); }, nullptr);
 }
 
-TEST_F(KrigeCommand, ARunThatStopsEarlyLeavesNoSummaryAndKrigingNotDone)
+// The settings' Output page may leave the name empty: the status bar does not
+// name an empty file.
+TEST_F(KrigeCommand, AnEmptyOutputNameIsRefusedAndTheStatusBarSaysNoneWasChosen)
+{
+    ExpectStopped([] { g_krigeSettings.m_strOutputBlockFile.Empty(); },
+                  "You must enter a valid Output Block Filename\n");
+}
+
+TEST_F(KrigeCommand, ARunThatStopsEarlyLeavesNoSummaryAndTheFormerFigures)
 {
     ExpectStopped(
         []
@@ -136,11 +152,12 @@ TEST_F(KrigeCommand, ARunThatStopsEarlyLeavesNoSummaryAndKrigingNotDone)
             g_compositeSet.m_aComposites.SetSize(1);
             g_compositeSet.m_nNbComposites = 1;
         },
-        nullptr, 0);
+        nullptr);
 }
 
 // The status bar says how each run ended; a run that does not finish leaves the
-// former output block file and the kriging not done.
+// former output block file, and the statistics page the figures of the run
+// that wrote it.
 TEST_F(KrigeCommand, TheStatusBarSaysHowTheRunEnded)
 {
     UseDefinedNuggetProject();
@@ -157,6 +174,8 @@ TEST_F(KrigeCommand, TheStatusBarSaysHowTheRunEnded)
         << strFinished;
     const std::string strFormer = TempDir::Read(strOutput.c_str());
     EXPECT_EQ(strFormer, TempDir::Read(BlockRunFixture("nugget-run.blk")));
+    const std::string strFigures = RunRecordText(g_krigeSettings);
+    EXPECT_EQ(g_krigeSettings.m_nKrigedBlocks + g_krigeSettings.m_nDefaultBlocks, 11);
 
     // Escape halfway: the run's own message, then the status line.
     ui.PressEscapeAtPump(nPumps / 2 + 1);
@@ -166,10 +185,10 @@ TEST_F(KrigeCommand, TheStatusBarSaysHowTheRunEnded)
     ASSERT_EQ(ui.StatusTexts().size(), 2u);
     EXPECT_EQ(ui.StatusTexts().back(), ("Kriging cancelled: " + strOutput + " was left as it was.").c_str());
     EXPECT_EQ(TempDir::Read(strOutput.c_str()), strFormer);
-    EXPECT_EQ(g_krigeSettings.m_bKrigingDone, 0);
+    EXPECT_EQ(g_krigeSettings.m_bKrigingDone, 1);
+    EXPECT_EQ(RunRecordText(g_krigeSettings), strFigures);
 
     // A write that fails, as on a full disk.
-    g_krigeSettings.m_bKrigingDone = 1;
     {
         FileSizeLimit limit(16);
         Command(ID_KRIGE_RUN);
@@ -177,7 +196,8 @@ TEST_F(KrigeCommand, TheStatusBarSaysHowTheRunEnded)
     ASSERT_EQ(ui.StatusTexts().size(), 3u);
     EXPECT_EQ(ui.StatusTexts().back(), ("Kriging failed: " + strOutput + " was left as it was.").c_str());
     EXPECT_EQ(TempDir::Read(strOutput.c_str()), strFormer);
-    EXPECT_EQ(g_krigeSettings.m_bKrigingDone, 0);
+    EXPECT_EQ(g_krigeSettings.m_bKrigingDone, 1);
+    EXPECT_EQ(RunRecordText(g_krigeSettings), strFigures);
 }
 
 // Krige with an output block file that does not exist yet: a run that is
@@ -324,4 +344,34 @@ TEST_F(KrigeCommand, TheStatusBarCountsTheFieldsThatDidNotFitTheirColumns)
     for (size_t n = strBlocks.find("******"); n != std::string::npos; n = strBlocks.find("******", n + 1))
         ++nStarred;
     EXPECT_EQ(nStarred, 3u);
+}
+
+// The grid run builds its lines on the kriging threads: each field that did
+// not fit is counted there too, not each line.
+TEST_F(KrigeCommand, TheStatusBarCountsEachFieldOfALineThatDidNotFit)
+{
+    NewProject({"Cu"});
+    UseNuggetProject(m_dir);
+    UseKrigingGrid(10, 10, 1, m_dir);
+    g_krigeSettings.m_bSettingsDefined = 1;
+    g_krigeSettings.m_nBlockLimitsType = KrigeSettings::ScreenNone;
+    ColumnLayout& layout = g_krigeSettings.m_outputLayout;
+    layout.m_anPositions[0] = 3;
+    layout.m_anLengths[0] = 1;
+    layout.m_anPositions[1] = 6;
+    layout.m_anLengths[1] = 1;
+    ScriptedInteraction& ui = ScriptedInteraction::Installed();
+
+    Command(ID_KRIGE_RUN);
+
+    ASSERT_EQ(ui.StatusTexts().size(), 1u);
+    const std::string strText = ui.StatusTexts().back().GetString();
+    EXPECT_TRUE(strText.ends_with(" s; 20 fields did not fit their columns")) << strText;
+    const std::vector<std::string> lines = ReadTextLines(g_krigeSettings.m_strOutputBlockFile);
+    ASSERT_EQ(lines.size(), 100u);
+    int nStarredLines = 0;
+    for (const std::string& strLine : lines)
+        nStarredLines += strLine[2] == '*' || strLine[5] == '*';
+    EXPECT_EQ(nStarredLines, 19);
+    EXPECT_EQ(g_krigeSettings.m_nOutputFieldErrors, 20);
 }

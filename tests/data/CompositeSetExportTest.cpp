@@ -113,7 +113,7 @@ TEST(CompositeExport, TwoDimensionalProjectWritesNoZ)
     EXPECT_EQ(TempDir::Read(dir.File("out.csv")), "Name,X Coordinate,Y Coordinate,Cu\nP1,1,2,3\n");
 }
 
-TEST(CompositeExport, WithScreeningOnlyCompositesOfTheFirstEnvelopePassAndKeepTheirEnvelope)
+TEST(CompositeExport, WithScreeningOnlyCompositesOfTheFirstEnvelopePassAndNoneIsRenumbered)
 {
     UseProject(kInputData3D, {{"Cu", -999.0}, {"Au", -999.0}});
     SetExportLimits(-10.0, 10.0, {{0.0, 10.0}, {0.0, 10.0}});
@@ -121,17 +121,17 @@ TEST(CompositeExport, WithScreeningOnlyCompositesOfTheFirstEnvelopePassAndKeepTh
     // Blocks of 1 centred from 0 to 3, 2 and 1: one envelope covering them all.
     g_blockModel.setGridA(1.0, 1.0, 1.0, 0.0, 0.0, 0.0, 1, 1, 1, 4, 3, 2);
     ASSERT_TRUE(g_envelopeSet.CreateDefaultL3D(&g_blockModel));
-    AddComposite("Inside", 1, 1, 1, {1.0, 1.0});
-    AddComposite("OutsideGrid", -5, 1, 1, {1.0, 1.0});
+    AddComposite("Inside", 1, 1, 1, {1.0, 1.0}).m_nEnvelope = 3;
+    AddComposite("OutsideGrid", -5, 1, 1, {1.0, 1.0}).m_nEnvelope = 0;
     AddComposite("OutsideLimits", 50, 1, 1, {1.0, 1.0}).m_nEnvelope = 7;
     TempDir dir;
 
     ASSERT_EQ(ExportTo(dir.File("out.csv")), 1);
 
     EXPECT_EQ(TempDir::Read(dir.File("out.csv")), kHeader3D + "Inside,1,1,1,1,1\n");
-    EXPECT_EQ(g_compositeSet.m_aComposites[0].m_nEnvelope, 0);
-    EXPECT_EQ(g_compositeSet.m_aComposites[1].m_nEnvelope, -1);
-    // The envelope is looked for only once the coordinates pass.
+    // The numbers are those of the last analysis run: the export's screening is its own.
+    EXPECT_EQ(g_compositeSet.m_aComposites[0].m_nEnvelope, 3);
+    EXPECT_EQ(g_compositeSet.m_aComposites[1].m_nEnvelope, 0);
     EXPECT_EQ(g_compositeSet.m_aComposites[2].m_nEnvelope, 7);
 }
 
@@ -259,7 +259,8 @@ TEST(CompositeExport, LimitListsShorterThanTheAssaysAreRefusedBeforeAnyDialog)
 }
 
 // Escape (or Cancel) at the first, a middle and the last composite: the export
-// stops and the file it was to replace keeps every byte.
+// stops, the file it was to replace keeps every byte, the set its description,
+// and the status bar says so.
 TEST(CompositeExport, EscapeStopsTheExportAndLeavesTheFormerFileByteForByte)
 {
     UseProject(kInputData3D, {{"Cu", -999.0}, {"Au", -999.0}});
@@ -269,6 +270,11 @@ TEST(CompositeExport, EscapeStopsTheExportAndLeavesTheFormerFileByteForByte)
     TempDir dir;
     const std::string strFormer = "Name,X Coordinate,Y Coordinate,Z Coordinate,Cu,Au\nOld,1,2,3,4,5\n";
     const CString path = dir.Write("out.csv", strFormer);
+    // The description names the file of the last export that was not stopped.
+    TempDir firstDir;
+    ASSERT_EQ(ExportTo(firstDir.File("first.csv")), 1);
+    const std::string strFormerDescription = g_compositeSet.m_pFlatFile->getFullPath();
+    EXPECT_EQ(strFormerDescription, firstDir.File("first.csv").str());
     // Pumps: the window's start, then per composite one for Escape, one for the
     // step and one for the text.
     for (const int nPump : {6, 16, 33})
@@ -276,7 +282,10 @@ TEST(CompositeExport, EscapeStopsTheExportAndLeavesTheFormerFileByteForByte)
         SCOPED_TRACE(nPump);
         ScriptedInteraction& script = ScriptedInteraction::Install();
         script.PressEscapeAtPump(nPump);
-        EXPECT_EQ(ExportTo(path), 0);
+        EXPECT_EQ(ExportTo(path), CompositeSet::kExportStopped);
+        EXPECT_EQ(g_compositeSet.m_pFlatFile->getFullPath(), strFormerDescription);
+        ASSERT_EQ(script.StatusTexts().size(), 1u);
+        EXPECT_EQ(script.StatusTexts()[0], "Composite export stopped: " + path + " was left as it was.");
         EXPECT_EQ(TempDir::Read(path), strFormer);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
         ASSERT_EQ(script.ProgressWindowCount(), 1u);

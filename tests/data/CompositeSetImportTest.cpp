@@ -2,6 +2,7 @@
 
 #include "data/InputDataType.h"
 #include "data/ProjectSettings.h"
+#include "data/base_classes/CsvFileReader.h"
 #include "platform/core/MessageBox.h"
 #include "support/TempDir.h"
 #include "support/base/ScriptedFlatFileDialogs.h"
@@ -13,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <malloc.h>
 #include <ostream>
 #include <string>
 #include <sys/stat.h>
@@ -391,6 +395,86 @@ TEST(CompositeImport, EscapeStopsTheLoadAndLeavesTheProjectByteForByte)
         ASSERT_EQ(script.ProgressWindowCount(), 1u);
         EXPECT_FALSE(script.ProgressWindowRecord(0).bOpen);
     }
+}
+
+namespace
+{
+// Bytes the allocator holds for the program, mapped blocks included.
+std::size_t HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// A reader that runs watch on each row after the first, once the load reads its rows.
+class WatchedReader : public FlatFileReader
+{
+public:
+    WatchedReader(const char* pszPath, std::function<void()> watch)
+        : m_reader(pszPath), m_watch(std::move(watch))
+    {
+    }
+    bool readLine() override
+    {
+        if (++m_nLines > 2)
+            m_watch();
+        return m_reader.readLine();
+    }
+    bool isDouble() override { return m_reader.isDouble(); }
+    double getDouble(double dflt) override { return m_reader.getDouble(dflt); }
+    bool isLong() override { return m_reader.isLong(); }
+    LONG getLong(LONG dflt) override { return m_reader.getLong(dflt); }
+    const char* getString() override { return m_reader.getString(); }
+    int countColumns() override { return m_reader.countColumns(); }
+    LONG lineNumber() const override { return m_reader.lineNumber(); }
+
+private:
+    CsvFileReader m_reader;
+    std::function<void()> m_watch;
+    int m_nLines = 0;
+};
+} // namespace
+
+// The composites an import replaces are not copied: the rows are read with
+// their window up, and the memory taken by then is at most the array's room
+// for as many rows, not a copy of the composites and their values.
+TEST(CompositeImport, AReplacingImportReadsItsRowsWithoutACopyOfTheCompositesItReplaces)
+{
+    const std::size_t nBeforeSet = HeapInUse();
+    UseProject(kInputData3D, {{"Cu", -999.0}});
+    // 20,000 composites of 40 values each, with their logarithms and normal
+    // scores: some 29 MB that a copy would double.
+    for (int i = 0; i < 20000; ++i)
+    {
+        Composite composite(40);
+        composite.m_pos = DPoint3D(i, 0, 0);
+        g_compositeSet.m_aComposites.Add(composite);
+    }
+    g_compositeSet.m_nNbComposites = 20000;
+    const std::size_t nSet = HeapInUse() - nBeforeSet;
+    if (nSet < 4'000'000)
+        GTEST_SKIP() << "the allocator does not report the memory it holds";
+    TempDir dir;
+    const CString strPath = dir.Write("two.csv", "Name,X,Y,Z,Cu\nA,1,2,3,4\nB,5,6,7,8\n");
+    ScriptedInteraction& script = ScriptedInteraction::Installed();
+    const std::size_t nBeforeImport = HeapInUse();
+    std::size_t nGrowth = 0;
+    bool bWindowShown = false;
+    WatchedReader reader(strPath.GetString(),
+                         [&]
+                         {
+                             nGrowth = std::max(nGrowth, HeapInUse() - std::min(HeapInUse(), nBeforeImport));
+                             bWindowShown =
+                                 script.ProgressWindowCount() == 1 && script.ProgressWindowRecord(0).bVisible;
+                         });
+    reader.readLine();
+
+    ASSERT_EQ(
+        g_compositeSet.LoadComposites(CompositeSet::kReplaceComposites, false, reader, g_projectSettings), 1);
+
+    EXPECT_TRUE(bWindowShown);
+    EXPECT_LT(nGrowth, nSet / 2) << "the set took " << nSet << " bytes";
+    ExpectComposites({{"A", 1, 2, 3, {4}, {std::log(4.0)}}, {"B", 5, 6, 7, {8}, {std::log(8.0)}}});
 }
 
 TEST(CompositeImport, OneCompositeIsSortedByZ)

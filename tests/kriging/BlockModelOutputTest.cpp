@@ -133,8 +133,10 @@ TEST_F(BlockOutput, ANumberTooWideForItsFieldIsStarredAndCountedNotCut)
     EXPECT_EQ(g_blockModel.WriteBlock(g_krigeSettings, 999, 3, 1, m_krige, FALSE), 1);
     EXPECT_EQ(Output(), "***  3  1  5**********    0.5000\n"
                         "999  3  1  599999.9999    0.5000\n");
-    EXPECT_EQ(s.m_nOutputFieldErrors, 1);
-    EXPECT_EQ(TempDir::Read(s.m_strLogFile), "\nBlock 1000/3/1 - Number Too Wide for Output Field 1");
+    // The index and the grade of the first line: two fields.
+    EXPECT_EQ(s.m_nOutputFieldErrors, 2);
+    EXPECT_EQ(TempDir::Read(s.m_strLogFile),
+              "\nBlock 1000/3/1 - Numbers Too Wide for 2 Output Fields, the First Field 1");
     // The grade is in the statistics as it is, whatever the line shows.
     EXPECT_EQ(s.m_dMaxBlockValue, 123456.7);
     // The summary lists the count with the other errors.
@@ -142,9 +144,57 @@ TEST_F(BlockOutput, ANumberTooWideForItsFieldIsStarredAndCountedNotCut)
     EXPECT_NE(
         TempDir::Read(s.m_strLogFile)
             .find("\n\n  ***** ERROR SUMMARY *****\n  Equation Solving Errors     0\n  Negative Grade Errors"
-                  "       0\n  Negative Variance Errors    0\n  Output Field Errors         1\n"
+                  "       0\n  Negative Variance Errors    0\n  Output Field Errors         2\n"
                   "========================================="),
         std::string::npos);
+}
+
+// Every field that did not fit is counted, not only its line: in the log's
+// count, which the statistics page shows, and in the line the log writes.
+TEST_F(BlockOutput, FieldsThatDidNotFitAreCountedAsFieldsNotLines)
+{
+    KrigeSettings& s = g_krigeSettings;
+    s.m_nDebugLevel = 1;
+    // IX and IY one character wide, in the last column of their usual fields.
+    s.m_outputLayout.m_anPositions[0] = 3;
+    s.m_outputLayout.m_anLengths[0] = 1;
+    s.m_outputLayout.m_anPositions[1] = 6;
+    s.m_outputLayout.m_anLengths[1] = 1;
+    OpenOutput();
+    g_blockModel.DefineMaxOutputBlockLength(g_krigeSettings);
+    // A 10 x 10 grid: IX 10 on 10 lines, IY 10 on 10, both on the line of block 10/10.
+    for (LONG iy = 1; iy <= 10; ++iy)
+        for (LONG ix = 1; ix <= 10; ++ix)
+            g_blockModel.WriteBlock(g_krigeSettings, ix, iy, 1, m_krige, FALSE);
+    const std::string strOutput = Output();
+    int nStarredLines = 0;
+    int nStarredFields = 0;
+    for (size_t nStart = 0; nStart < strOutput.size(); nStart = strOutput.find('\n', nStart) + 1)
+    {
+        const std::string strLine = strOutput.substr(nStart, strOutput.find('\n', nStart) - nStart);
+        const int nStars = (strLine[2] == '*') + (strLine[5] == '*');
+        nStarredFields += nStars;
+        nStarredLines += nStars > 0;
+    }
+    EXPECT_EQ(nStarredLines, 19);
+    EXPECT_EQ(nStarredFields, 20);
+    EXPECT_EQ(s.m_nOutputFieldErrors, 20);
+    CString strSummary;
+    s.LogSummaryToString(strSummary);
+    EXPECT_NE(strSummary.Find("\n  Output Field Errors         20"), -1) << strSummary.GetString();
+    const std::string strLog = TempDir::Read(s.m_strLogFile);
+    EXPECT_NE(strLog.find("\nBlock 10/9/1 - Number Too Wide for Output Field 1\n"), std::string::npos);
+    EXPECT_NE(strLog.find("\nBlock 9/10/1 - Number Too Wide for Output Field 2\n"), std::string::npos);
+    EXPECT_TRUE(strLog.ends_with("\nBlock 10/10/1 - Numbers Too Wide for 2 Output Fields, the First Field 1"))
+        << strLog;
+
+    // An index and the grade on one line are two fields.
+    s.m_nOutputFieldErrors = 0;
+    m_krige.m_adEstimate[0] = 123456.7;
+    OpenOutput();
+    g_blockModel.WriteBlock(g_krigeSettings, 3, 12, 1, m_krige, FALSE);
+    EXPECT_EQ(Output(), "  3  *  1  5**********    0.5000\n");
+    EXPECT_EQ(s.m_nOutputFieldErrors, 2);
 }
 
 TEST_F(BlockOutput, FieldsBeyondColumn254MakeLongerLines)

@@ -42,3 +42,11 @@ TEST(KrigingStatusText, SaysHowTheRunEndedWithTheCountInGroupsOfThreeAndTheTimeT
         EXPECT_EQ(KrigingStatusText({c.runEnd, c.nBlocks, c.nFieldErrors, c.dSeconds}, "/data/run.blk"),
                   c.pszText);
 }
+
+// Settings may hold no output name: the text says so rather than naming an empty one.
+TEST(KrigingStatusText, WithoutAnOutputNameSaysThatNoneWasChosen)
+{
+    using End = BlockModel::RunEnd;
+    EXPECT_EQ(KrigingStatusText({End::NotRun, 0, 0, 0.0}, ""), "Kriging not run: no output file was chosen.");
+    EXPECT_EQ(KrigingStatusText({End::Failed, 0, 0, 0.0}, ""), "Kriging failed: no output file was chosen.");
+}

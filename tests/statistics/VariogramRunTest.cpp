@@ -225,6 +225,22 @@ TEST_F(VariogramRun, EscapeEndsThePairLoopAndTheVariogramsComeFromThePairsTaken)
     EXPECT_EQ(g_projectSettings.m_bVariogramsCalculated, 1);
     EXPECT_TRUE(Dir().m_bGraphPointsReady);
     EXPECT_TRUE(script.Messages().empty());
+    // Nothing else would tell these variograms from those of every pair.
+    ASSERT_EQ(script.StatusTexts().size(), 1u);
+    EXPECT_EQ(script.StatusTexts()[0],
+              "Variogram calculation stopped: the variograms hold only the pairs counted before Escape.");
+}
+
+TEST_F(VariogramRun, ARunOfEveryPairSaysNothingOfAStop)
+{
+    g_projectSettings.m_nInputDataType = kInputData2D;
+    for (int i = 0; i < 200; ++i)
+        AddTestComposite(g_compositeSet, "C", i % 20, i / 20, 0.0, {1.0 + i % 7});
+    AddTestDirection(g_projectSettings, "Any", 30, 0.0, 0.0, 180.0, 1.0);
+
+    ASSERT_EQ(g_compositeSet.ScreenCompositesForVariograms(), 1);
+    EXPECT_EQ(TotalPairs(Dir().m_aNbPairs), 200 * 199 / 2);
+    EXPECT_TRUE(ScriptedInteraction::Installed().StatusTexts().empty());
 }
 
 TEST_F(VariogramRun, ARunStoppedByEscapeEndsItsLinesInTheLogWithOneThatSaysSo)
