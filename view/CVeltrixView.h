@@ -46,8 +46,8 @@ public:
 
     CVeltrixDoc* GetDocument() const;
 
-    // After a project was loaded: shows again the graph tool windows that were
-    // open when it was saved.
+    // After a project was loaded or made: the graph tool windows open in it
+    // are shown, from its records, and the others hidden.
     void ShowProjectGraphDialogs();
 
     // Draws the current graph on a context whose viewport is nWidth x nHeight
