@@ -60,6 +60,9 @@ BOOL CVeltrixDoc::NewProject()
         return TRUE;
     }
     ResetProjectGlobals();
+    // The former project's graph windows go with it.
+    if (CVeltrixView* pView = GraphView())
+        pView->ShowProjectGraphDialogs();
     RunProjectWizard();
     return TRUE;
 }
@@ -172,8 +175,15 @@ void CVeltrixDoc::Serialize(CArchive& ar)
         ResetProjectGlobalsForLoading();
     SerializeProject(ar);
     if (ar.IsLoading())
-        if (auto* pView = dynamic_cast<CVeltrixView*>(GetFirstView()))
+        if (CVeltrixView* pView = GraphView())
             pView->ShowProjectGraphDialogs();
+}
+
+void CVeltrixDoc::SetPathName(const char* pszPathName, BOOL bAddToMRU)
+{
+    CDocument::SetPathName(pszPathName, bAddToMRU);
+    // The variogram graph's header names the file.
+    UpdateAllViews(nullptr);
 }
 
 void CVeltrixDoc::OnFileClearproject()

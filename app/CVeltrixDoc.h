@@ -29,6 +29,8 @@ public:
     void Serialize(CArchive& ar) override;
     // Puts the former project back before the failure is shown.
     void OnLoadFailed() override;
+    // Also redraws the graph, whose header names the file.
+    void SetPathName(const char* pszPathName, BOOL bAddToMRU = TRUE) override;
 
     // File > Clear Project: after the user's Yes the composites and every result go,
     // the settings stay.

@@ -11,7 +11,9 @@ ProjectSnapshot::ProjectSnapshot()
       m_bKrigingDone(g_krigeSettings.m_bKrigingDone),
       m_envelopeSet(g_envelopeSet), m_abRefillCombos{g_projectSettings.m_bRefillGraphTypeCombo,
                                                      g_projectSettings.m_bRefillAssayCombo,
-                                                     g_projectSettings.m_bRefillVarioCombo}
+                                                     g_projectSettings.m_bRefillVarioCombo},
+      m_bZoomExtentsValid(g_projectSettings.m_bZoomExtentsValid),
+      m_bUpdateZoomLevel(g_projectSettings.m_bUpdateZoomLevel)
 {
     CArchive ar(m_image);
     SerializeProject(ar);
@@ -29,4 +31,6 @@ void ProjectSnapshot::Restore() const
     g_projectSettings.m_bRefillGraphTypeCombo = m_abRefillCombos[0];
     g_projectSettings.m_bRefillAssayCombo = m_abRefillCombos[1];
     g_projectSettings.m_bRefillVarioCombo = m_abRefillCombos[2];
+    g_projectSettings.m_bZoomExtentsValid = m_bZoomExtentsValid;
+    g_projectSettings.m_bUpdateZoomLevel = m_bUpdateZoomLevel;
 }

@@ -19,9 +19,12 @@ private:
     std::vector<unsigned char> m_image;
     int m_nDocumentVersion;
     // What the document does not hold: the outcome of the last kriging run,
-    // the envelopes in use and whether the graph shown is to be chosen again
-    // (the project put back is the one shown, not a new one).
+    // the envelopes in use, whether the graph shown is to be chosen again and
+    // whether its window stands (the project put back is the one shown, not a
+    // new one: its graph window and the commands that need it stay as they were).
     int m_bKrigingDone;
     EnvelopeSet m_envelopeSet;
     int m_abRefillCombos[3];
+    int m_bZoomExtentsValid;
+    int m_bUpdateZoomLevel;
 };

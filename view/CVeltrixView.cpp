@@ -89,8 +89,18 @@ void CVeltrixView::ShowProjectGraphDialogs()
         {s.m_bScattergramPropertiesDialogOpen, &m_dlgCorrelProperties},
     };
     for (const auto& [bOpen, pDialog] : windows)
-        if (bOpen)
-            ShowToolWindow(*pDialog);
+    {
+        // A window of the former project goes, or shows the new project's records.
+        if (!bOpen)
+        {
+            pDialog->hide();
+            continue;
+        }
+        const bool bWasShown = pDialog->isVisible();
+        ShowToolWindow(*pDialog);
+        if (bWasShown)
+            pDialog->OnShowWindow(TRUE);
+    }
 }
 
 void CVeltrixView::OnViewGraphModelling()

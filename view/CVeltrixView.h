@@ -46,8 +46,8 @@ public:
 
     CVeltrixDoc* GetDocument() const;
 
-    // After a project was loaded: shows again the graph tool windows that were
-    // open when it was saved.
+    // After a project was loaded or made: the graph tool windows open in it
+    // are shown, from its records, and the others hidden.
     void ShowProjectGraphDialogs();
 
     // Draws the current graph on a context whose viewport is nWidth x nHeight
@@ -97,14 +97,17 @@ public:
     std::vector<unsigned char> RecordMetafile(QImage* pImage = nullptr);
     // The print dialog; FALSE when cancelled or failed.
     BOOL OnPreparePrinting(QPrinter& printer);
+    // Print to a file that cannot be written says so, naming the file.
     void OnFilePrint();
     void OnFilePrintPreview();
+    // The page set up here, its orientation included, holds for Print and
+    // Print Preview from then on.
     void OnFilePrintSetup();
     // Landscape for a graph window wider than high, portrait otherwise.
     void SetGraphPageOrientation(QPrinter& printer) const;
     // One page: the graph as large as the printable area allows, in the
-    // window's proportions.
-    void PrintGraph(QPrinter& printer);
+    // window's proportions. False when the printer could not begin the page.
+    bool PrintGraph(QPrinter& printer);
 
     BOOL m_bDragging = FALSE;
     int m_nOriginX = 4000;
@@ -168,10 +171,16 @@ private:
     void ReportHistogramClass(double dX) const;
     void ReportScattergramSample(int nLogicalX, int nLogicalY) const;
 
+    // Before Print Setup set the page, the window's shape turns it.
+    void TurnPageUnlessChosen();
+    // The page of a printer that writes a file, written as one file.
+    void PrintGraphToFile(QPrinter& printer);
+
     // The client size of the draw in progress, for the label counts.
     int m_nClientWidth = 0;
     int m_nClientHeight = 0;
 
     // Print, Print Preview and Print Setup share the printer and its settings.
     QPrinter m_printer;
+    bool m_bPageOrientationChosen = false;
 };

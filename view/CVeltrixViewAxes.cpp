@@ -241,7 +241,9 @@ void CVeltrixView::DrawVariogramGraphAxes(CDC* pDC)
         double x1 = m_dMinViewX, y1 = dSill, x2 = m_dMaxViewX, y2 = dSill;
         int nStatus = 0;
         ClipLine(x1, y1, x2, y2, m_dMinViewX, m_dMaxViewX, m_dMinViewY, m_dMaxViewY, &nStatus);
-        if (nStatus != 0)
+        // -1: the sill lies above or below the window, where the line would
+        // cross the title or the header box.
+        if (nStatus >= 0)
         {
             const int y = static_cast<int>(m_nOriginY - (dSill - m_dMinViewY) / m_dScaleY);
             pDC->SelectObject(&style.dashed);

@@ -11,6 +11,7 @@
 #include "platform/core/UserAction.h"
 #include "platform/core/WmfBackend.h"
 #include "platform/qt/QPainterBackend.h"
+#include "platform/qt/QtText.h"
 #include "view/GraphPage.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -118,14 +120,18 @@ BOOL CVeltrixView::OnPreparePrinting(QPrinter& printer)
 
 void CVeltrixView::OnFilePrint()
 {
-    SetGraphPageOrientation(m_printer);
-    if (OnPreparePrinting(m_printer))
+    TurnPageUnlessChosen();
+    if (!OnPreparePrinting(m_printer))
+        return;
+    if (m_printer.outputFormat() == QPrinter::PdfFormat && !m_printer.outputFileName().isEmpty())
+        PrintGraphToFile(m_printer);
+    else
         PrintGraph(m_printer);
 }
 
 void CVeltrixView::OnFilePrintPreview()
 {
-    SetGraphPageOrientation(m_printer);
+    TurnPageUnlessChosen();
     QPrintPreviewDialog preview(&m_printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* pPrinter) { PrintGraph(*pPrinter); });
@@ -134,8 +140,17 @@ void CVeltrixView::OnFilePrintPreview()
 
 void CVeltrixView::OnFilePrintSetup()
 {
+    // The dialog opens on the page that Print would give; what it sets holds from then on.
+    TurnPageUnlessChosen();
     QPageSetupDialog dialog(&m_printer, this);
-    dialog.exec();
+    if (dialog.exec() == QDialog::Accepted)
+        m_bPageOrientationChosen = true;
+}
+
+void CVeltrixView::TurnPageUnlessChosen()
+{
+    if (!m_bPageOrientationChosen)
+        SetGraphPageOrientation(m_printer);
 }
 
 void CVeltrixView::SetGraphPageOrientation(QPrinter& printer) const
@@ -144,15 +159,36 @@ void CVeltrixView::SetGraphPageOrientation(QPrinter& printer) const
     printer.setPageOrientation(GraphPageOrientation(size()));
 }
 
-void CVeltrixView::PrintGraph(QPrinter& printer)
+bool CVeltrixView::PrintGraph(QPrinter& printer)
 {
     QPainter painter;
     if (!painter.begin(&printer))
-        return;
+        return false;
     const QRect area = GraphPageArea(size(), QRect(0, 0, printer.width(), printer.height()));
     painter.translate(area.topLeft());
     QPainterBackend backend(painter, area.size());
     CDC dc(backend);
     dc.m_bPrinting = TRUE;
     OnDraw(&dc, width(), height());
+    return true;
+}
+
+void CVeltrixView::PrintGraphToFile(QPrinter& printer)
+{
+    // The printer writes its file without telling of a failed write (a full
+    // disk), so the page is made in a folder of its own first and then written
+    // as the program writes every file: whole, or not at all and said so.
+    const QString target = printer.outputFileName();
+    const CString strPath = FromQString(target);
+    std::vector<unsigned char> aBytes;
+    bool bMade = false;
+    if (const QTemporaryDir folder; folder.isValid())
+    {
+        const QString page = folder.filePath(QStringLiteral("page.pdf"));
+        printer.setOutputFileName(page);
+        bMade = PrintGraph(printer) && ReadWholeFile(FromQString(page), aBytes);
+        printer.setOutputFileName(target);
+    }
+    if (!bMade || !WriteFileAtomically(strPath, aBytes))
+        ShowErrorOpeningFile(strPath, MB_ICONEXCLAMATION);
 }

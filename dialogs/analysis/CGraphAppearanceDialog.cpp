@@ -104,15 +104,19 @@ void CGraphAppearanceDialog::ChooseFont(LOGFONT& font, COLORREF& crText, LONG nB
     if (dialog.DoModal() == IDOK)
     {
         crText = dialog.GetColor();
-        dialog.GetCurrentFont(&font);
-        font.lfHeight = StoredFontHeight(font.lfHeight, nBound);
+        LOGFONT chosen;
+        dialog.GetCurrentFont(&chosen);
+        // A size left as shown keeps the stored height, which is finer than the dialog's.
+        chosen.lfHeight =
+            chosen.lfHeight == shown.lfHeight ? font.lfHeight : StoredFontHeight(chosen.lfHeight, nBound);
+        font = chosen;
     }
     MarkAndRedraw();
 }
 
 void CGraphAppearanceDialog::ChooseColour(COLORREF& crColour, CStaticColorControl& swatch)
 {
-    CColorDialog dialog(RGB(0, 0, 0), 0);
+    CColorDialog dialog(crColour, 0);
     if (dialog.DoModal() == IDOK)
     {
         crColour = dialog.GetColor();

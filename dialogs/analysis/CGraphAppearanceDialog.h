@@ -93,9 +93,10 @@ protected:
 
     // The font dialog on a record's font and text colour; nBound is its largest
     // height, bEffects offers colour, underline and strike-out. Cancel keeps
-    // both; the document is marked and the graph redrawn either way.
+    // both, and so does OK for what the user left as shown; the document is
+    // marked and the graph redrawn either way.
     void ChooseFont(LOGFONT& font, COLORREF& crText, LONG nBound, bool bEffects);
-    // The colour dialog, from black; OK stores the colour and repaints its swatch.
+    // The colour dialog, from the colour; OK stores the colour and repaints its swatch.
     void ChooseColour(COLORREF& crColour, CStaticColorControl& swatch);
 
     // Controls of the layouts.

@@ -204,7 +204,7 @@ void CGraphDirectionsDialog::OnSelectColor()
     StoreEntry(
         [this](Direction& direction, int v)
         {
-            CColorDialog dialog(RGB(0, 0, 0), 0);
+            CColorDialog dialog(direction.m_aColour[v], 0);
             if (dialog.DoModal() != IDOK)
                 return;
             m_crColour = dialog.GetColor();

@@ -1,16 +1,20 @@
 #pragma once
-// The framework's font dialog: runs modally on a LOGFONT and, with the effects
-// flag, offers underline, strike-out and one of the sixteen standard text
-// colours. The LOGFONT's height is the size in points that the dialog shows
-// (its sign is kept through OK); after OK the dialog's LOGFONT and colour hold
-// the choice.
+// The framework's font dialog: runs modally on a LOGFONT and shows its face,
+// style and size, also a face that is not installed here (drawn in a
+// substitute); with the effects flag also strike-out, underline and one of the
+// sixteen standard text colours. The LOGFONT's height is the size in points
+// that the dialog shows (its sign is kept through OK). After OK the dialog's
+// LOGFONT and colour hold the choice: whatever the user left as it was shown
+// keeps its bytes, so that a font from another machine survives an OK.
 
 #include "platform/core/Types.h"
 
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
-class QFontDialog;
+class QGridLayout;
+class QLabel;
 
 constexpr DWORD CF_SCREENFONTS = 0x00000001;
 constexpr DWORD CF_EFFECTS = 0x00000100;
@@ -27,6 +31,17 @@ class CFontDialog : public QDialog
     Q_OBJECT
 
 public:
+    // The system font dialog's control ids.
+    enum ControlID
+    {
+        IDC_STRIKEOUT = 1040,
+        IDC_UNDERLINE = 1041,
+        IDC_FACE = 1136,
+        IDC_STYLE = 1137,
+        IDC_SIZE = 1138,
+        IDC_COLOUR = 1139,
+    };
+
     explicit CFontDialog(const LOGFONT* plfInitial = nullptr, DWORD dwFlags = CF_EFFECTS | CF_SCREENFONTS,
                          QWidget* pParentWnd = nullptr);
 
@@ -35,17 +50,22 @@ public:
     void GetCurrentFont(LOGFONT* plf) const { *plf = m_lf; }
     COLORREF GetColor() const { return m_cf.rgbColors; }
 
-    // The font chooser and, with the effects flag, the colour list: for whoever drives the dialog.
-    QFontDialog* FontChooser() const { return m_pFontChooser; }
-    QComboBox* ColourChooser() const { return m_pColourChooser; }
-
     CHOOSEFONT m_cf;
     LOGFONT m_lf;
 
 private:
     void BuildControls();
+    void AddEffects(QGridLayout& layout, int nRow);
+    // The LOGFONT that the controls show now.
+    LOGFONT ShownFont() const;
+    void ShowSample();
     void TakeChoice();
 
-    QFontDialog* m_pFontChooser = nullptr;
-    QComboBox* m_pColourChooser = nullptr;
+    QComboBox* m_pFace = nullptr;
+    QComboBox* m_pStyle = nullptr;
+    QComboBox* m_pSize = nullptr;
+    QCheckBox* m_pStrikeOut = nullptr;
+    QCheckBox* m_pUnderline = nullptr;
+    QComboBox* m_pColour = nullptr;
+    QLabel* m_pSample = nullptr;
 };

@@ -85,6 +85,8 @@ TEST(ProjectSnapshot, RestoresTheProjectAndWhatTheDocumentDoesNotHold)
     g_envelopeSet.CreateDefaultL3D(&g_blockModel);
     g_projectSettings.m_bRefillGraphTypeCombo = g_projectSettings.m_bRefillAssayCombo = 0;
     g_projectSettings.m_bRefillVarioCombo = 0;
+    g_projectSettings.m_bZoomExtentsValid = 1;
+    g_projectSettings.m_bUpdateZoomLevel = 1;
     const std::vector<BYTE> image = ProjectImage();
     const ProjectSnapshot snapshot;
 
@@ -101,6 +103,9 @@ TEST(ProjectSnapshot, RestoresTheProjectAndWhatTheDocumentDoesNotHold)
     EXPECT_EQ(g_projectSettings.m_bRefillGraphTypeCombo + g_projectSettings.m_bRefillAssayCombo +
                   g_projectSettings.m_bRefillVarioCombo,
               0);
+    // Nor a new graph window: the one shown and the stored one it waits for stand.
+    EXPECT_EQ(g_projectSettings.m_bZoomExtentsValid, 1);
+    EXPECT_EQ(g_projectSettings.m_bUpdateZoomLevel, 1);
 }
 
 TEST(ProjectArchive, AssayCountThatDisagreesWithTheAssaysIsRefused)

@@ -11,12 +11,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +29,9 @@
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
+#include <utility>
 
 namespace
 {
@@ -39,6 +45,50 @@ protected:
         const size_t nBefore = ui.Messages().size();
         ui.QueueFileName(path);
         EXPECT_TRUE(Command(ID_EDIT_SAVE_METAFILE));
+        std::vector<CString> messages;
+        for (size_t i = nBefore; i < ui.Messages().size(); ++i)
+            messages.push_back(ui.Messages()[i].strText);
+        return messages;
+    }
+
+    // The orientation of the page that the command's print or preview dialog
+    // opens on; the dialog is then cancelled.
+    template <class Dialog> QPageLayout::Orientation PageOpenedBy(UINT nID) const
+    {
+        QPageLayout::Orientation orientation = QPageLayout::Landscape;
+        ModalDriver driver;
+        driver.Then<Dialog>(
+            [&orientation](Dialog& dialog)
+            {
+                orientation = dialog.printer()->pageLayout().orientation();
+                dialog.reject();
+            });
+        EXPECT_TRUE(Command(nID));
+        EXPECT_TRUE(driver.AllStepsRan());
+        return orientation;
+    }
+
+    // File > Print, the print dialog choosing the printer that writes a PDF
+    // file, to that path; the messages it showed.
+    std::vector<CString> PrintToPdfFile(const CString& path) const
+    {
+        ScriptedInteraction& ui = ScriptedInteraction::Installed();
+        const size_t nBefore = ui.Messages().size();
+        ModalDriver driver;
+        driver.Then<QPrintDialog>(
+            [&path](QPrintDialog& dialog)
+            {
+                auto* pPrinters = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+                auto* pFileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+                ASSERT_TRUE(pPrinters && pFileName);
+                const int nPdf = pPrinters->findText(QStringLiteral("PDF"), Qt::MatchContains);
+                ASSERT_GE(nPdf, 0);
+                pPrinters->setCurrentIndex(nPdf);
+                pFileName->setText(QString::fromStdString(path.str()));
+                dialog.accept();
+            });
+        EXPECT_TRUE(Command(ID_FILE_PRINT));
+        EXPECT_TRUE(driver.AllStepsRan());
         std::vector<CString> messages;
         for (size_t i = nBefore; i < ui.Messages().size(); ++i)
             messages.push_back(ui.Messages()[i].strText);
@@ -380,4 +430,84 @@ TEST_F(GraphOutput, PrintCommandsGoThroughThePrintDialogAndThePreview)
     ASSERT_TRUE(Command(ID_FILE_PRINT_PREVIEW));
     EXPECT_TRUE(preview.AllStepsRan());
     EXPECT_EQ(nPages, 1);
+}
+
+namespace
+{
+// The page of a PDF file as it states it, in points: width and height.
+std::pair<double, double> PdfPageSize(const std::string& pdf)
+{
+    const size_t at = pdf.find("/MediaBox [");
+    if (at == std::string::npos)
+        return {0, 0};
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (std::sscanf(pdf.c_str() + at, "/MediaBox [%lf %lf %lf %lf", &x0, &y0, &x1, &y1) != 4)
+        return {0, 0};
+    return {x1 - x0, y1 - y0};
+}
+} // namespace
+
+TEST_F(GraphOutput, PrintSetupOrientationHoldsForPrintAndPreviewUntilChanged)
+{
+    CalculateEverything();
+    Show("Variogram");
+    View().resize(800, 400);
+    // Without a choice the window's shape turns the page.
+    EXPECT_EQ(PageOpenedBy<QPrintDialog>(ID_FILE_PRINT), QPageLayout::Landscape);
+    View().resize(400, 700);
+    EXPECT_EQ(PageOpenedBy<QPrintPreviewDialog>(ID_FILE_PRINT_PREVIEW), QPageLayout::Portrait);
+
+    // Print Setup: Landscape chosen on a window higher than wide, then Portrait
+    // on a wide one; each holds whatever the window's shape.
+    for (const auto& [orientation, pszButton, window] :
+         {std::tuple{QPageLayout::Landscape, "landscape", QSize(400, 700)},
+          std::tuple{QPageLayout::Portrait, "portrait", QSize(800, 400)}})
+    {
+        SCOPED_TRACE(pszButton);
+        View().resize(window);
+        const QString button = QString::fromUtf8(pszButton);
+        ModalDriver setup;
+        setup.Then<QPageSetupDialog>(
+            [&button](QPageSetupDialog& dialog)
+            {
+                auto* pButton = dialog.findChild<QRadioButton*>(button);
+                ASSERT_NE(pButton, nullptr);
+                pButton->click();
+                dialog.accept();
+            });
+        ASSERT_TRUE(Command(ID_FILE_PRINT_SETUP));
+        ASSERT_TRUE(setup.AllStepsRan());
+        for (const QSize shape : {QSize(800, 400), QSize(400, 700)})
+        {
+            View().resize(shape);
+            EXPECT_EQ(PageOpenedBy<QPrintDialog>(ID_FILE_PRINT), orientation);
+            EXPECT_EQ(PageOpenedBy<QPrintPreviewDialog>(ID_FILE_PRINT_PREVIEW), orientation);
+        }
+    }
+
+    // The page printed to a PDF file is portrait: A4 or Letter, higher than wide.
+    View().resize(800, 400);
+    const CString path = m_dir.File("portrait.pdf");
+    EXPECT_TRUE(PrintToPdfFile(path).empty());
+    const auto [dWidth, dHeight] = PdfPageSize(TempDir::Read(path));
+    EXPECT_GT(dWidth, 500.0);
+    EXPECT_GT(dHeight, dWidth);
+}
+
+TEST_F(GraphOutput, PrintToAFileThatCannotBeWrittenSaysSoNamingIt)
+{
+    CalculateEverything();
+    Show("Scattergram");
+    // A device that takes no byte, as a full disk.
+    const std::vector<CString> messages = PrintToPdfFile(CString("/dev/full"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Error Opening File /dev/full");
+    EXPECT_EQ(ScriptedInteraction::Installed().Messages().back().nType & MB_ICONMASK, MB_ICONEXCLAMATION);
+
+    // A file that can be written is written whole, without a word.
+    const CString path = m_dir.File("graph.pdf");
+    EXPECT_TRUE(PrintToPdfFile(path).empty());
+    const std::string pdf = TempDir::Read(path);
+    EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+    EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
 }

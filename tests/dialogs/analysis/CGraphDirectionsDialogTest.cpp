@@ -130,6 +130,7 @@ TEST_F(DirectionsDialog, EachEditReachesTheSelectedDirectionOfTheVariableShown)
     driver.Then<CColorDialog>(
         [](CColorDialog& dialog)
         {
+            EXPECT_EQ(dialog.currentColor(), QColor(1, 0, 0)); // the direction's colour for the variable
             dialog.setCurrentColor(QColor(0, 0, 255));
             dialog.accept();
         });

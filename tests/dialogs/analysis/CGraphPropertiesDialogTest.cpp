@@ -5,6 +5,7 @@
 #include "platform/core/CFont.h"
 #include "platform/qt/CColorDialog.h"
 #include "platform/qt/CFontDialog.h"
+#include "platform/qt/DialogControls.h"
 #include "support/GraphToolWindowTest.h"
 #include "support/ModalDriver.h"
 
@@ -12,7 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDialog>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -50,6 +51,10 @@ protected:
         return *qobject_cast<Control*>(m_pDialog->GetDlgItem(nID));
     }
     CStaticColorControl& Swatch(int nID) { return Item<CStaticColorControl>(nID); }
+    template <class Control> static Control& FontControl(const CFontDialog& dialog, int nID)
+    {
+        return *qobject_cast<Control*>(FindControl(dialog, nID));
+    }
     void Press(int nID) { Item<QPushButton>(nID).click(); }
 };
 } // namespace
@@ -98,7 +103,7 @@ TEST_F(VariogramPropertiesDialog, ColourChosenRepaintsItsSwatchAndCancelKeepsIt)
         driver.Then<CColorDialog>(
             [](CColorDialog& dialog)
             {
-                EXPECT_EQ(dialog.currentColor(), QColor(0, 0, 0)); // it opens on black
+                EXPECT_EQ(dialog.currentColor(), QColor(10, 20, 30)); // it opens on the colour
                 dialog.setCurrentColor(QColor(1, 2, 3));
                 dialog.accept();
             });
@@ -112,6 +117,7 @@ TEST_F(VariogramPropertiesDialog, ColourChosenRepaintsItsSwatchAndCancelKeepsIt)
         driver.Then<CColorDialog>(
             [](CColorDialog& dialog)
             {
+                EXPECT_EQ(dialog.currentColor(), QColor(200, 210, 220));
                 dialog.setCurrentColor(QColor(9, 9, 9));
                 dialog.reject();
             });
@@ -132,11 +138,11 @@ TEST_F(VariogramPropertiesDialog, FontDialogOpensAtATenthOfTheStoredHeightAndCan
         driver.Then<CFontDialog>(
             [](CFontDialog& dialog)
             {
-                EXPECT_EQ(dialog.FontChooser()->currentFont().pointSize(), 12);
-                QFont font = dialog.FontChooser()->currentFont();
-                font.setPointSize(18);
-                dialog.FontChooser()->setCurrentFont(font);
-                dialog.ColourChooser()->setCurrentIndex(dialog.ColourChooser()->findText("Navy"));
+                QComboBox& size = FontControl<QComboBox>(dialog, CFontDialog::IDC_SIZE);
+                EXPECT_EQ(size.currentText(), "12");
+                size.setEditText("18");
+                QComboBox& colour = FontControl<QComboBox>(dialog, CFontDialog::IDC_COLOUR);
+                colour.setCurrentIndex(colour.findText("Navy"));
                 dialog.accept();
             });
         Press(Dialog::IDC_TITLE_FONT);
@@ -154,8 +160,8 @@ TEST_F(VariogramPropertiesDialog, FontDialogOpensAtATenthOfTheStoredHeightAndCan
         driver.Then<CFontDialog>(
             [](CFontDialog& dialog)
             {
-                EXPECT_EQ(dialog.FontChooser()->currentFont().pointSize(), 2);
-                dialog.ColourChooser()->setCurrentIndex(0);
+                EXPECT_EQ(FontControl<QComboBox>(dialog, CFontDialog::IDC_SIZE).currentText(), "2");
+                FontControl<QComboBox>(dialog, CFontDialog::IDC_COLOUR).setCurrentIndex(0);
                 dialog.reject();
             });
         Press(Dialog::IDC_LEGEND_FONT);
@@ -170,11 +176,40 @@ TEST_F(VariogramPropertiesDialog, FontDialogOpensAtATenthOfTheStoredHeightAndCan
         driver.Then<CFontDialog>(
             [](CFontDialog& dialog)
             {
-                EXPECT_EQ(dialog.ColourChooser(), nullptr);
+                EXPECT_EQ(FindControl(dialog, CFontDialog::IDC_COLOUR), nullptr);
                 dialog.accept();
             });
         Press(Dialog::IDC_POINTLABELS_FONT);
         EXPECT_TRUE(driver.AllStepsRan());
     }
     EXPECT_EQ(m_nRedraws, 3);
+}
+
+TEST_F(VariogramPropertiesDialog, FontDialogOpensOnTheStoredFontAndOkWithoutAChangeKeepsIt)
+{
+    // A project made on a machine that has the face: it is not installed here.
+    ProjectSettings& s = g_projectSettings;
+    ASSERT_FALSE(QFontDatabase::families().contains(QStringLiteral("Courier New")));
+    s.m_lfTitle.lfHeight = 205;
+    s.m_lfTitle.lfWeight = FW_BOLD;
+    s.m_lfTitle.lfItalic = 1;
+    s.m_lfTitle.lfCharSet = 1;
+    s.m_lfTitle.lfPitchAndFamily = 49;
+    const LOGFONT before = s.m_lfTitle;
+    Open();
+    ModalDriver driver;
+    driver.Then<CFontDialog>(
+        [](CFontDialog& dialog)
+        {
+            EXPECT_EQ(FontControl<QComboBox>(dialog, CFontDialog::IDC_FACE).currentText(), "Courier New");
+            EXPECT_EQ(FontControl<QComboBox>(dialog, CFontDialog::IDC_SIZE).currentText(), "20");
+            EXPECT_EQ(FontControl<QComboBox>(dialog, CFontDialog::IDC_STYLE).currentText(), "Bold Italic");
+            EXPECT_EQ(FontControl<QComboBox>(dialog, CFontDialog::IDC_COLOUR).currentText(), "Red");
+            dialog.accept();
+        });
+    Press(Dialog::IDC_TITLE_FONT);
+    EXPECT_TRUE(driver.AllStepsRan());
+    // The 60 bytes the project stores, the height's odd half point included.
+    EXPECT_EQ(std::memcmp(&s.m_lfTitle, &before, sizeof(LOGFONT)), 0);
+    EXPECT_EQ(s.m_crTitle, RGB(255, 0, 0));
 }
