@@ -15,7 +15,7 @@ FILE ?= examples/demo.vtd
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all deps run-deps program build run install test fresh-test sanitize tsan fuzz fuzz-corpus screenshot graphs example bench clean format format-check tidy
+.PHONY: all deps run-deps program build run install test fresh-test sanitize tsan fuzz fuzz-corpus screenshot graphs example picture bench clean format format-check tidy
 
 all: build
 
@@ -100,10 +100,23 @@ graphs: build
 	    SCREEN=$$s VELTRIX_GRAPH=$$g bash tools/screenshot.sh $(BUILD_DIR)/graph-$$g-$$s.png examples/demo.vtd \
 	    || exit 1; done; done
 
-# Makes the demo composites and project of examples/ again.
+# Makes the demo composites and project of examples/ again: the project is the
+# one the README's first-project steps make, written by the test that walks
+# them through the windows. Then `make picture` for the README's picture.
 example: build
 	python3 tools/make-example-composites.py
-	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/veltrix_make_demo examples/composites.csv examples/demo.vtd
+	VELTRIX_WRITE_DEMO=$(CURDIR)/examples/demo.vtd QT_QPA_PLATFORM=offscreen \
+	    $(BUILD_DIR)/tests/test_ui --gtest_filter='FirstProjectWalk.*'
+
+# The README's picture, docs/main-window.png: the demo as it ships, opened from
+# a user's projects folder (PICTURE_FOLDER, which the picture's header names),
+# its variogram with the graph tool bar on a 1280 x 720 screen.
+PICTURE_FOLDER ?= /home/geologist/projects
+picture: build
+	mkdir -p $(PICTURE_FOLDER)
+	cp examples/demo.vtd $(PICTURE_FOLDER)/demo.vtd
+	SCREEN=1280x720 VELTRIX_GRAPH=variogram bash tools/screenshot.sh docs/main-window.png \
+	    $(PICTURE_FOLDER)/demo.vtd
 
 # The libFuzzer targets of tests/fuzz, built with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer, each run FUZZ_SECONDS from its seed corpus; fails

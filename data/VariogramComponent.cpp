@@ -36,6 +36,8 @@ BOOL VariogramComponent::Serialize(CArchive& ar)
     ExchangeRangesAndAngles(ar);
     ar.Exchange(m_bRotated);
     ExchangeMatrix(ar, m_dMatrix);
+    if (ar.IsLoading())
+        UpdateDerivedFieldsOnLoading();
     return TRUE;
 }
 
@@ -57,6 +59,8 @@ void VariogramComponent::SerializeImage(CArchive& ar)
     ar.Exchange(m_dSill);
     ExchangeRangesAndAngles(ar);
     ExchangeMatrix(ar, m_dMatrix);
+    if (ar.IsLoading())
+        UpdateDerivedFieldsOnLoading();
 }
 
 void VariogramComponent::ExchangeRangesAndAngles(CArchive& ar)
@@ -82,6 +86,21 @@ void VariogramComponent::UpdateAnisotropyRatios()
     }
     m_dRatioInt = RatioOrZero(m_dRangeMax, m_dRangeInt);
     m_dRatioMin = RatioOrZero(m_dRangeMax, m_dRangeMin);
+}
+
+void VariogramComponent::UpdateDerivedFieldsOnLoading()
+{
+    // A nugget's value uses none of them: its stored ones are kept, so that a
+    // model whose nugget was never edited is saved again as it was read.
+    if (m_nType != VariogramStructure::Nugget)
+        UpdateDerivedFields();
+}
+
+void VariogramComponent::UpdateDerivedFields()
+{
+    UpdateAnisotropyRatios();
+    m_dInvRangeMax = RatioOrZero(1.0, m_dRangeMax);
+    UpdateRotation();
 }
 
 void VariogramComponent::UpdateRotation()

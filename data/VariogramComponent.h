@@ -23,10 +23,19 @@ public:
     // Compares what the user gives a structure; the derived factors and matrix are left out.
     bool operator==(const VariogramComponent& v) const;
 
-    // The field-wise form of the kriging and simulation settings.
+    // The field-wise form of the kriging and simulation settings. Both forms
+    // derive the factors, inverse range and rotation of every structure but a
+    // nugget again on loading, so that a file whose stored ones disagree with
+    // its ranges and angles runs the model it shows (and its next save holds
+    // the mended values).
     BOOL Serialize(CArchive& ar);
     // The 168-byte image that a model archive writes for each component.
     void SerializeImage(CArchive& ar);
+
+    // Sets every derived field from the type, ranges and angles: the factors,
+    // the inverse of the longest range (0 for a range of 0) and the rotation.
+    // Every place that makes, changes or reads a structure applies it.
+    void UpdateDerivedFields();
 
     // Factors of the second and third axes: longest range over the axis' range,
     // 0 for a range of 0; a linear structure, whose longest range is its slope,
@@ -66,6 +75,8 @@ public:
     double m_dMatrix[3][3] = {{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}};
 
 private:
+    // Every structure but a nugget, as it is read.
+    void UpdateDerivedFieldsOnLoading();
     // The run of fields that both archive forms hold in the same order: ranges, factors and angles.
     void ExchangeRangesAndAngles(CArchive& ar);
 };

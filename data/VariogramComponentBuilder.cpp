@@ -12,13 +12,6 @@ void OrderRanges(double& dLongest, double& dIntermediate, double& dShortest)
         std::swap(dIntermediate, dShortest);
 }
 
-void UpdateDerivedFields(VariogramComponent& component)
-{
-    component.UpdateAnisotropyRatios();
-    component.m_dInvRangeMax = component.m_dRangeMax != 0.0 ? 1.0 / component.m_dRangeMax : 0.0;
-    component.UpdateRotation();
-}
-
 VariogramComponent BuildVariogramComponent(const VariogramComponentFields& fields)
 {
     VariogramComponent component;
@@ -30,6 +23,6 @@ VariogramComponent BuildVariogramComponent(const VariogramComponentFields& field
     component.m_dAzimuth = fields.dAzimuth;
     component.m_dDip = fields.dDip;
     component.m_dPlunge = fields.dSpin;
-    UpdateDerivedFields(component);
+    component.UpdateDerivedFields();
     return component;
 }

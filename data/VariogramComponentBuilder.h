@@ -21,9 +21,5 @@ struct VariogramComponentFields
 // Swaps the three ranges so that longest >= intermediate >= shortest.
 void OrderRanges(double& dLongest, double& dIntermediate, double& dShortest);
 
-// Sets the anisotropy factors, the inverse range and the rotation from the
-// structure's type, ranges and angles, as the drawing of a model does.
-void UpdateDerivedFields(VariogramComponent& component);
-
 // The structure of the fields, whose ranges are expected in order (OrderRanges).
 VariogramComponent BuildVariogramComponent(const VariogramComponentFields& fields);

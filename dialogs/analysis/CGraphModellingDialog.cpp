@@ -2,7 +2,7 @@
 
 #include "data/NumericHelpers.h"
 #include "data/ProjectSettings.h"
-#include "data/VariogramComponentBuilder.h"
+#include "data/VariogramComponent.h"
 #include "data/VariogramSill.h"
 #include "dialogs/analysis/CVariogramRestoreDialog.h"
 #include "platform/core/MessageBox.h"
@@ -335,7 +335,7 @@ void CGraphModellingDialog::OnNumericEdit(QLineEdit& edit, Field field)
         m_dMedianLength = m_dMinorLength = m_dMajorLength;
         pComponent->m_dRangeInt = pComponent->m_dRangeMin = m_dMajorLength;
     }
-    UpdateDerivedFields(*pComponent);
+    pComponent->UpdateDerivedFields();
     MarkAndRedraw();
 }
 
@@ -347,7 +347,7 @@ void CGraphModellingDialog::OnSelchangeComponentTypeCombo()
     if (!pComponent)
         return EnableControls();
     pComponent->m_nType = m_nComponentType;
-    UpdateDerivedFields(*pComponent);
+    pComponent->UpdateDerivedFields();
     EnableControls();
     MarkAndRedraw();
 }
@@ -365,7 +365,7 @@ void CGraphModellingDialog::OnIsotropicCheck()
     m_dMajorLength = pComponent->m_dRangeMax;
     pComponent->m_dRangeInt = pComponent->m_dRangeMin = m_dMajorLength;
     m_dMedianLength = m_dMinorLength = m_dMajorLength;
-    UpdateDerivedFields(*pComponent);
+    pComponent->UpdateDerivedFields();
     UpdateData(FALSE);
     EnableControls();
 }

@@ -397,9 +397,9 @@ void CVariogramsPage::OnLoadButton()
     {
         m_pList->setRowCount(0);
         ShownModel() = library[dialog.m_nSelected].m_aComponents;
-        // A stored structure may predate the rule that keeps its factors in step with its ranges.
+        // Reading derives the library's structures; one put there by other means runs as shown too.
         for (VariogramComponent& component : ShownModel())
-            UpdateDerivedFields(component);
+            component.UpdateDerivedFields();
         FillVariogramLists();
     }
     SetStaticVariogramName();

@@ -1,6 +1,7 @@
 // The demo project that `make run` opens, as a newcomer finds it: its
 // variograms calculate whole, and the kriging and the simulation of the
-// README's first project run on it at once with the settings it holds.
+// README's first project run on it at once with the models it shows. That the
+// demo is the project the README's steps make, the first-project walk checks.
 #include "app/Resource.h"
 #include "data/CompositeSet.h"
 #include "data/KrigeSettings.h"
@@ -59,7 +60,11 @@ TEST_F(DemoProject, EveryLagWithPairsHasRelativePairs)
     EXPECT_GE(nLags, 2 * 15);
 }
 
-TEST_F(DemoProject, KrigesAndSimulatesWithTheSettingsItHolds)
+// The runs use the models the settings windows show: as the demo opens, Krige
+// and Simulate write the same values, block for block and node for node, as
+// after each model is loaded again from the library through its Variograms
+// page, as a user would load it.
+TEST_F(DemoProject, KrigesAndSimulatesWithTheModelsItShows)
 {
     std::vector<CString> names;
     for (const Variogram& model : g_projectSettings.m_aSavedVariograms)
@@ -71,15 +76,54 @@ TEST_F(DemoProject, KrigesAndSimulatesWithTheSettingsItHolds)
     g_krigeSettings.m_strOutputBlockFile = m_dir.File("cu.blk");
     ASSERT_TRUE(Enabled(ID_KRIGE_RUN));
     ASSERT_TRUE(Command(ID_KRIGE_RUN));
-    EXPECT_EQ(NumberLines(m_dir.File("cu.blk")).size(), 12u * 12u * 10u);
     EXPECT_EQ(LastStatus().rfind("Kriging finished: 1,440 blocks written to ", 0), 0u) << LastStatus();
-
     ASSERT_TRUE(Enabled(ID_SIMULATION_RUN));
     ScriptedFlatFileDialogs::Installed().ChooseFile(m_dir.File("cu-sim.csv").str());
     ASSERT_TRUE(Command(ID_SIMULATION_RUN));
     ASSERT_TRUE(g_simulationWrapper.isSimulationDone());
-    const SimulationOutput output = ReadSimulationOutput(m_dir.File("cu-sim.csv"));
-    EXPECT_EQ(output.rows.size(), 6u * 6u * 2u);
     EXPECT_EQ(LastStatus().rfind("Simulation finished: 2 realizations of 72 nodes written to ", 0), 0u)
         << LastStatus();
+
+    {
+        ModalDriver driver;
+        driver.Then<CKrigingPropertySheet>(
+            [](CKrigingPropertySheet& sheet)
+            {
+                KrigingSheetUser user(sheet);
+                ASSERT_TRUE(ShowPage(user, sheet.m_variogramsPage));
+                user.ClickAfterStep(CVariogramsPage::IDC_LOAD);
+            });
+        LoadStoredModel(driver, "Cu spherical");
+        driver.Then<CKrigingPropertySheet>([](CKrigingPropertySheet& sheet)
+                                           { KrigingSheetUser(sheet).Press(IDOK); });
+        ASSERT_TRUE(Command(ID_KRIGE_SETTINGS));
+        ASSERT_TRUE(driver.AllStepsRan());
+    }
+    g_krigeSettings.m_strOutputBlockFile = m_dir.File("cu-loaded.blk");
+    ASSERT_TRUE(Command(ID_KRIGE_RUN));
+    const std::vector<std::vector<double>> blocks = NumberLines(m_dir.File("cu.blk"));
+    EXPECT_EQ(blocks.size(), 12u * 12u * 10u);
+    EXPECT_EQ(NumberLines(m_dir.File("cu-loaded.blk")), blocks);
+
+    {
+        ModalDriver driver;
+        driver.Then<CSimulationPropertySheet>(
+            [](CSimulationPropertySheet& sheet)
+            {
+                SheetUser user(sheet);
+                ShowTab(sheet, "Variograms");
+                QMetaObject::invokeMethod(&user.Find<QAbstractButton>(CVariogramsPage::IDC_LOAD),
+                                          &QAbstractButton::click, Qt::QueuedConnection);
+            });
+        LoadStoredModel(driver, "Cu normal scores");
+        driver.Then<CSimulationPropertySheet>([](CSimulationPropertySheet& sheet)
+                                              { SheetUser(sheet).Press(IDOK); });
+        ASSERT_TRUE(Command(ID_SIMULATION_SETTINGS));
+        ASSERT_TRUE(driver.AllStepsRan());
+    }
+    ScriptedFlatFileDialogs::Installed().ChooseFile(m_dir.File("cu-sim-loaded.csv").str());
+    ASSERT_TRUE(Command(ID_SIMULATION_RUN));
+    const SimulationOutput nodes = ReadSimulationOutput(m_dir.File("cu-sim.csv"));
+    EXPECT_EQ(nodes.rows.size(), 6u * 6u * 2u);
+    EXPECT_EQ(ReadSimulationOutput(m_dir.File("cu-sim-loaded.csv")).rows, nodes.rows);
 }

@@ -9,11 +9,13 @@
 #include "data/ProjectSettings.h"
 #include "dialogs/analysis/CCorrelogramCorrelationPage.h"
 #include "dialogs/analysis/CCorrelogramPropertySheet.h"
+#include "dialogs/analysis/CGraphPropertiesDialog.h"
 #include "dialogs/analysis/CHistogramAssayPage.h"
 #include "dialogs/analysis/CHistogramPropertySheet.h"
 #include "dialogs/analysis/CSettingsAssayPage.h"
 #include "dialogs/analysis/CSettingsDirectionPage.h"
 #include "dialogs/analysis/CSettingsPropertySheet.h"
+#include "dialogs/analysis/CSettingsSampleScreeningPage.h"
 #include "dialogs/analysis/CSettingsVariogramPage.h"
 #include "dialogs/estimation/CSimulationVariablePage.h"
 #include "dialogs/project/CFlatFileDialog.h"
@@ -26,8 +28,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QTabBar>
 #include <QTableWidget>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -280,21 +284,6 @@ protected:
         ASSERT_TRUE(Command(ID_VIEW_MODELLING));
     }
 
-    // Load Saved... on the shown Variograms page: the stored model's row clicked, Load.
-    static void LoadStoredModel(ModalDriver& driver, const char* pszName)
-    {
-        driver.Then<CVariogramRestoreDialog>(
-            [pszName](CVariogramRestoreDialog& library)
-            {
-                auto& list = ControlOf<QTableWidget>(library, CVariogramRestoreDialog::IDC_VARIOGRAM_LIST);
-                const QList<QTableWidgetItem*> rows =
-                    list.findItems(QString::fromUtf8(pszName), Qt::MatchExactly);
-                ASSERT_EQ(rows.size(), 1) << pszName;
-                list.selectRow(rows[0]->row());
-                PressLater(library, CVariogramRestoreDialog::IDC_LOADSAVE);
-            });
-    }
-
     // The page of Options > Statistics Dialog... of that caption.
     CString StatisticsPage(const char* pszCaption) const
     {
@@ -311,6 +300,71 @@ protected:
         EXPECT_TRUE(Command(ID_INFORMATION_DIALOG));
         EXPECT_TRUE(driver.AllStepsRan());
         return strText;
+    }
+
+    // The demo of examples/ is this project with its files named bare: the
+    // composites by their place in the source tree, the outputs as written
+    // where the program starts. With VELTRIX_WRITE_DEMO set to a path (make
+    // example) the project is written there first. A fresh copy of the demo
+    // then kriges and simulates, where it is started, to the walk's files.
+    void ExpectTheDemoIsThisProject(const CString& strProject)
+    {
+        // Made through the windows, the project loads and is saved again byte
+        // for byte (once loaded: loading clears the mark of a kriging done).
+        const auto openAndSaveAs = [this](const CString& strFrom, const char* pszTo)
+        {
+            EXPECT_NE(theApp.OpenDocumentFile(strFrom), nullptr);
+            ScriptedInteraction::Installed().QueueFileName(Output(pszTo));
+            EXPECT_TRUE(Command(ID_FILE_SAVE_AS));
+            return TempDir::Read(Output(pszTo));
+        };
+        const std::string again = openAndSaveAs(strProject, "again.vtd");
+        EXPECT_TRUE(openAndSaveAs(Output("again.vtd"), "once-more.vtd") == again)
+            << "saved again, the project changed";
+
+        ASSERT_NE(theApp.OpenDocumentFile(strProject), nullptr);
+        g_compositeSet.m_pFlatFile->setFullPath("examples/composites.csv");
+        g_krigeSettings.m_strOutputBlockFile = "cu.blk";
+        g_simulationWrapper.m_pOutputFile->setFullPath("cu-sim.csv");
+        const CString strMade = Output("demo.vtd");
+        ScriptedInteraction::Installed().QueueFileName(strMade);
+        ASSERT_TRUE(Command(ID_FILE_SAVE_AS));
+        const std::string made = TempDir::Read(strMade);
+        const std::string strDemo = std::string(VELTRIX_FIXTURES) + "/../../examples/demo.vtd";
+        if (const char* pszWrite = std::getenv("VELTRIX_WRITE_DEMO"))
+            std::filesystem::copy_file(strMade.str(), pszWrite,
+                                       std::filesystem::copy_options::overwrite_existing);
+        else
+            EXPECT_TRUE(made == TempDir::Read(CString(strDemo)))
+                << "examples/demo.vtd is not the project the README's steps make: make example";
+
+        const TempDir fresh;
+        std::filesystem::copy_file(strMade.str(), fresh.Path() / "demo.vtd");
+        const std::filesystem::path former = std::filesystem::current_path();
+        std::filesystem::current_path(fresh.Path());
+        ASSERT_NE(theApp.OpenDocumentFile(fresh.File("demo.vtd")), nullptr);
+        ASSERT_TRUE(Command(ID_KRIGE_RUN));
+        {
+            // Simulate asks for its output in the "Simulations File" window, the name filled in: OK.
+            ModalDriver driver;
+            driver.Then<CFlatFileDialog>(
+                [](CFlatFileDialog& window)
+                {
+                    EXPECT_EQ(window.windowTitle(), "Simulations File");
+                    PressControl(window, IDOK);
+                });
+            EXPECT_TRUE(Command(ID_SIMULATION_RUN));
+            EXPECT_TRUE(driver.AllStepsRan());
+        }
+        std::filesystem::current_path(former);
+        const std::string blocks = TempDir::Read(fresh.File("cu.blk"));
+        EXPECT_FALSE(blocks.empty());
+        EXPECT_TRUE(blocks == TempDir::Read(Output("cu.blk")))
+            << "the demo kriges other blocks than the steps";
+        const std::string nodes = TempDir::Read(fresh.File("cu-sim.csv"));
+        EXPECT_FALSE(nodes.empty());
+        EXPECT_TRUE(nodes == TempDir::Read(Output("cu-sim.csv")))
+            << "the demo simulates other nodes than the steps";
     }
 
     static std::vector<CString> StoredModelNames()
@@ -369,6 +423,9 @@ TEST_F(FirstProjectWalk, TheReadmeStepsMakeAProjectThatOpensAgainWhole)
             [](CSettingsPropertySheet& sheet)
             {
                 SheetUser user(sheet);
+                // The window opens on its Assays page; Directions is the second tab.
+                EXPECT_EQ(sheet.GetActivePage()->GetCaption(), "Assays");
+                EXPECT_EQ(sheet.findChild<QTabBar*>()->tabText(1), "Directions");
                 ShowTab(sheet, "Directions");
                 for (const char* pszName : kDirectionNames)
                 {
@@ -397,6 +454,10 @@ TEST_F(FirstProjectWalk, TheReadmeStepsMakeAProjectThatOpensAgainWhole)
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(g_projectSettings.m_aDirections[i].m_aColour[0], kDirectionColours[i]) << i;
     ASSERT_TRUE(Command(ID_VIEW_GRAPH_PROPERTIES));
+    PressControl(View().m_dlgProperties, CGraphPropertiesDialog::IDC_LEGEND);
+    EXPECT_EQ(g_projectSettings.m_bLegend, 1);
+    // The legend's header box changes the plot area, which the next painting works out.
+    Draw();
     EndStep(4);
     ASSERT_TRUE(Command(ID_VIEW_GRAPH_PROPERTIES));
 
@@ -484,6 +545,13 @@ TEST_F(FirstProjectWalk, TheReadmeStepsMakeAProjectThatOpensAgainWhole)
                     {{kKriging("Major Axis"), kKriging("Intermediate Axis"), kKriging("Minor Axis")},
                      kKriging("Maximum Samples per Estimated Block"),
                      kKriging("Minimum Samples per Estimated Block")});
+                // The angles of the search stay 0, and the Kriging Limits page None.
+                for (int nID : {CKrigeEllipsoidPage::IDC_AZIMUTH_EDIT, CKrigeEllipsoidPage::IDC_DIP_EDIT,
+                                CKrigeEllipsoidPage::IDC_SPIN_EDIT})
+                    EXPECT_EQ(user.Find<QLineEdit>(nID).text().toDouble(), 0.0) << nID;
+                ASSERT_TRUE(ShowPage(user, sheet.m_limitsPage));
+                EXPECT_TRUE(
+                    user.Find<QAbstractButton>(CSettingsSampleScreeningPage::IDC_NONE_RADIO).isChecked());
                 ASSERT_TRUE(ShowPage(user, sheet.m_outputPage));
                 user.Click(CKrigeOutputPage::IDC_BROWSE_BUTTON);
                 user.Press(IDOK);
@@ -509,6 +577,11 @@ TEST_F(FirstProjectWalk, TheReadmeStepsMakeAProjectThatOpensAgainWhole)
             [this](CSettingsPropertySheet& sheet)
             {
                 SheetUser user(sheet);
+                // The Advanced Parameters page is a tab from the start.
+                QStringList tabs;
+                for (int i = 0; i < sheet.findChild<QTabBar*>()->count(); ++i)
+                    tabs << sheet.findChild<QTabBar*>()->tabText(i);
+                EXPECT_TRUE(tabs.contains("Advanced Parameters")) << tabs.join(", ").toStdString();
                 ShowTab(sheet, "Assays");
                 Choose(user.Find<QComboBox>(CSettingsAssayPage::IDC_ASSAY_COMBO), "Cu");
                 user.Click(CSettingsAssayPage::IDC_NORMALIZED_CHECK);
@@ -537,6 +610,11 @@ TEST_F(FirstProjectWalk, TheReadmeStepsMakeAProjectThatOpensAgainWhole)
                     kNormalScores("Use specific seed of value to reproduce previous simulations:"),
                     kNormalScores("Number of simulations to carry out:"));
                 user.Click(CSimulationGeneralSettingsPage::IDC_RESET_BUTTON);
+                // Sequential Gaussian Simulation is chosen in a greyed group that lists both methods.
+                using General = CSimulationGeneralSettingsPage;
+                EXPECT_TRUE(user.Find<QAbstractButton>(General::IDC_SGS_RADIO).isChecked());
+                EXPECT_FALSE(user.Find<QAbstractButton>(General::IDC_SGS_RADIO).isEnabled());
+                EXPECT_FALSE(user.Find<QAbstractButton>(General::IDC_SIS_RADIO).isEnabled());
                 ShowTab(sheet, "Variable");
                 EXPECT_EQ(user.Find<QComboBox>(CSimulationVariablePage::IDC_VARIABLE_COMBO).currentText(),
                           "Cu");
@@ -567,12 +645,16 @@ TEST_F(FirstProjectWalk, TheReadmeStepsMakeAProjectThatOpensAgainWhole)
     EndStep(10);
 
     // 11. Simulation > Simulate through the "Simulations File" window: the 72
-    // nodes' realizations written, and their statistics.
+    // nodes' realizations written, and their statistics; the file is handed
+    // to the desktop's program for it, here none.
     {
+        ScriptedInteraction::Installed().QueueShellResult(ShellOpenResult::NoAssociation);
         ModalDriver driver;
         ChooseThroughFlatFileWindow(driver, Output(kSimulate.Named(0)), 11);
         ASSERT_TRUE(Command(ID_SIMULATION_RUN));
         ASSERT_TRUE(driver.AllStepsRan());
+        ASSERT_FALSE(ui.ShellOpens().empty());
+        EXPECT_EQ(ui.ShellOpens().back(), Output(kSimulate.Named(0)));
     }
     ASSERT_TRUE(g_simulationWrapper.isSimulationDone());
     EXPECT_EQ(ReadSimulationOutput(Output(kSimulate.Named(0))).rows.size(), 72u);
@@ -600,6 +682,7 @@ TEST_F(FirstProjectWalk, TheReadmeStepsMakeAProjectThatOpensAgainWhole)
     ASSERT_TRUE(Command(ID_KRIGE_RUN));
     EXPECT_EQ(KrigingBytes(), kriging);
     EndStep(12);
+    ExpectTheDemoIsThisProject(strProject);
 
     // Every text a step quotes, its window showed.
     const QString strSection = ReadmeSection(QStringLiteral("First project"));

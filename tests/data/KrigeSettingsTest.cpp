@@ -52,17 +52,12 @@ VariogramComponent Component(LONG type, double sill, double range, double azimut
     v.m_dRangeMax = range;
     v.m_dRangeInt = range / 2.0;
     v.m_dRangeMin = range / 4.0;
-    v.m_dRatioInt = 2.0;
-    v.m_dRatioMin = 4.0;
-    v.m_dInvRangeMax = 1.0 / range;
     v.m_dAzimuth = azimuth;
     v.m_dDip = -15.0;
     v.m_dPlunge = 5.0;
-    v.m_bRotated = 1;
     v.m_bIsotropic = 0;
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c)
-            v.m_dMatrix[r][c] = 0.125 * (3 * r + c) - 0.5;
+    // Factors 2 and 4, the inverse range and the matrix of the angles, as loading derives them.
+    v.UpdateDerivedFields();
     return v;
 }
 
@@ -182,8 +177,9 @@ void AppendComponentBytes(ExpectedBytes& e, LONG type, double sill, double range
     e.Int32(type).Double(sill).Int32(0);
     e.Double(range).Double(range / 2.0).Double(range / 4.0).Double(2.0).Double(4.0).Double(1.0 / range);
     e.Double(azimuth).Double(-15.0).Double(5.0).Int32(1);
-    for (int i = 0; i < 9; ++i)
-        e.Double(0.125 * i - 0.5);
+    for (const auto& row : Component(type, sill, range, azimuth).m_dMatrix)
+        for (double value : row)
+            e.Double(value);
 }
 
 // The archive of DistinctSettings written out by hand, field by field, as a

@@ -136,9 +136,8 @@ ProjectSettings SmallRecord()
     component.m_dRangeMax = 150.0;
     component.m_dRangeInt = 75.0;
     component.m_dRangeMin = 30.0;
-    component.m_dRatioInt = 2.0;
-    component.m_dRatioMin = 5.0;
     component.m_dAzimuth = 45.0;
+    component.UpdateDerivedFields();
     spherical.m_aComponents.Add(component);
     p.m_aSavedVariograms.Add(spherical);
     Variogram empty;
@@ -218,10 +217,14 @@ std::vector<BYTE> SmallRecordBytes()
     b.Int32(1).Int32(1).Int32(7).Double(1.25).Double(0.75);          // one cell of one assay
     b.Int32(1).ShortString("Sph").Double(0.5).Double(-1.0).Int32(1); // the library's model
     b.Word(1).Int32(0).Int32(1).Int32(2).Int32(0).Double(2.0);
-    for (double value : {150.0, 75.0, 30.0, 2.0, 5.0, 0.0, 45.0, 0.0, 0.0})
+    for (double value : {150.0, 75.0, 30.0, 2.0, 5.0, 1.0 / 150.0, 45.0, 0.0, 0.0})
         b.Double(value);
-    for (double value : {1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0})
-        b.Double(value);
+    VariogramComponent rotated; // the matrix of azimuth 45
+    rotated.m_dAzimuth = 45.0;
+    rotated.UpdateRotation();
+    for (const auto& row : rotated.m_dMatrix)
+        for (double value : row)
+            b.Double(value);
     b.Int32(2).Int32(0).Int32(1).ShortString("E").Double(-1.0).Double(-1.0).Int32(0); // fitted models
 
     for (int last : {1, 2, 3, 4, 5, 6})

@@ -21,15 +21,12 @@ VariogramComponent DistinctComponent()
     c.m_dRangeMax = 100.0;
     c.m_dRangeInt = 50.0;
     c.m_dRangeMin = 25.0;
-    c.m_dRatioInt = 2.0;
-    c.m_dRatioMin = 4.0;
-    c.m_dInvRangeMax = 0.01;
     c.m_dAzimuth = 30.0;
     c.m_dDip = -10.0;
     c.m_dPlunge = 5.0;
-    for (int r = 0; r < 3; ++r)
-        for (int k = 0; k < 3; ++k)
-            c.m_dMatrix[r][k] = 0.1 * (3 * r + k + 1);
+    // Factors 2 and 4, inverse range 0.01 and the matrix of the angles: a
+    // structure's derived fields are derived again as it loads.
+    c.UpdateDerivedFields();
     return c;
 }
 
@@ -69,8 +66,9 @@ TEST(VariogramComponentArchive, FieldWiseFormIsByteExactAndRoundTrips)
     expected.Double(100.0).Double(50.0).Double(25.0);
     expected.Double(2.0).Double(4.0).Double(0.01);
     expected.Double(30.0).Double(-10.0).Double(5.0).Int32(1);
-    for (int i = 1; i <= 9; ++i)
-        expected.Double(0.1 * i);
+    for (const auto& row : c.m_dMatrix)
+        for (double value : row)
+            expected.Double(value);
     EXPECT_EQ(bytes, expected.Bytes());
 
     VariogramComponent loaded;
@@ -94,8 +92,9 @@ TEST(VariogramComponentArchive, ImageIs168BytesWithZeroPadding)
     expected.Int32(1).Int32(1).Int32(3).Int32(0);
     for (double value : {1.25, 100.0, 50.0, 25.0, 2.0, 4.0, 0.01, 30.0, -10.0, 5.0})
         expected.Double(value);
-    for (int i = 1; i <= 9; ++i)
-        expected.Double(0.1 * i);
+    for (const auto& row : c.m_dMatrix)
+        for (double value : row)
+            expected.Double(value);
     ASSERT_EQ(expected.Size(), VariogramComponent::kImageSize);
     EXPECT_EQ(bytes, expected.Bytes());
 

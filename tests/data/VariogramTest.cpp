@@ -232,13 +232,13 @@ ExpectedBytes ComponentImage(const VariogramComponent& c)
 Variogram TwoStructureModel()
 {
     VariogramComponent nugget = Isotropic(VariogramStructure::Nugget, 0.25, 0.0);
+    nugget.UpdateDerivedFields();
     VariogramComponent spherical = Structure(VariogramStructure::Spherical, 1.5, 120.0, 60.0, 30.0);
     spherical.m_bIsotropic = 0;
-    spherical.m_dInvRangeMax = 1.0 / 120.0;
     spherical.m_dAzimuth = 45.0;
     spherical.m_dDip = 10.0;
     spherical.m_dPlunge = -5.0;
-    spherical.UpdateRotation();
+    spherical.UpdateDerivedFields();
     Variogram model = Model({nugget, spherical});
     model.m_strName = "Cu model";
     model.m_dFit = 0.125;
@@ -285,7 +285,12 @@ TEST(VariogramArchive, SizeGrowsWithTheSquareOfTheComponentCount)
     {
         Variogram model;
         for (int i = 0; i < n; ++i)
-            model.m_aComponents.Add(Isotropic(VariogramStructure::Exponential, 1.0 + i, 10.0 * (i + 1)));
+        {
+            VariogramComponent component =
+                Isotropic(VariogramStructure::Exponential, 1.0 + i, 10.0 * (i + 1));
+            component.UpdateDerivedFields();
+            model.m_aComponents.Add(component);
+        }
         const auto bytes = StoredBytes([&](CArchive& ar) { model.Serialize(ar); });
         const size_t header = 1 + 8 + 8 + 4; // empty name, two fits, count
         EXPECT_EQ(bytes.size(), header + static_cast<size_t>(n) * (2 + 168 * static_cast<size_t>(n))) << n;

@@ -28,16 +28,11 @@ VariogramComponent DistinctComponent(double dBase)
     v.m_dRangeMax = dBase + 1.0;
     v.m_dRangeInt = dBase + 2.0;
     v.m_dRangeMin = dBase + 3.0;
-    v.m_dRatioInt = dBase + 4.0;
-    v.m_dRatioMin = dBase + 5.0;
-    v.m_dInvRangeMax = dBase + 6.0;
     v.m_dAzimuth = dBase + 7.0;
     v.m_dDip = dBase + 8.0;
     v.m_dPlunge = dBase + 9.0;
-    v.m_bRotated = 1;
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c)
-            v.m_dMatrix[r][c] = dBase + 10.0 + 3 * r + c;
+    // The factors, inverse range and matrix follow from the ranges and angles, as loading derives them.
+    v.UpdateDerivedFields();
     return v;
 }
 

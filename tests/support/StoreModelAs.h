@@ -1,6 +1,6 @@
 #pragma once
 // The model shown in the modelling window stored in the project's library by
-// name, as the user does it.
+// name, and a stored model loaded into a Variograms page, as the user does it.
 
 #include "dialogs/analysis/CGraphModellingDialog.h"
 #include "dialogs/analysis/CInfoEntryDialog.h"
@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QTableWidget>
 
 // The model shown in the modelling window stored in the project's library
 // under that name: Save, Save in the library window, the name typed, OK.
@@ -29,4 +30,20 @@ inline void StoreModelAs(CGraphModellingDialog& window, const char* pszName)
             });
     PressControl(window, CGraphModellingDialog::IDC_SAVE);
     ASSERT_TRUE(driver.AllStepsRan());
+}
+
+// Load Saved... pressed on a shown Variograms page: the stored model's row
+// clicked in the library window, then Load.
+inline void LoadStoredModel(ModalDriver& driver, const char* pszName)
+{
+    driver.Then<CVariogramRestoreDialog>(
+        [pszName](CVariogramRestoreDialog& library)
+        {
+            auto& list = ControlOf<QTableWidget>(library, CVariogramRestoreDialog::IDC_VARIOGRAM_LIST);
+            const QList<QTableWidgetItem*> rows =
+                list.findItems(QString::fromUtf8(pszName), Qt::MatchExactly);
+            ASSERT_EQ(rows.size(), 1) << pszName;
+            list.selectRow(rows[0]->row());
+            PressLater(library, CVariogramRestoreDialog::IDC_LOADSAVE);
+        });
 }

@@ -1,5 +1,6 @@
 #include "dialogs/analysis/CVariogramsPage.h"
 #include "data/ProjectSettings.h"
+#include "data/Variogram.h"
 #include "dialogs/analysis/CInfoEntryDialog.h"
 #include "dialogs/analysis/CVariogramRestoreDialog.h"
 #include "platform/core/MessageBox.h"
@@ -8,6 +9,7 @@
 #include "platform/qt/QtText.h"
 #include "support/ModalDriver.h"
 #include "support/PressLater.h"
+#include "support/core/ArchiveTestHelpers.h"
 #include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
@@ -239,4 +241,71 @@ TEST(VariogramsPage, SavedModelIsNamedOnReturnAndLoadWithoutSelectionKeepsTheMod
     EXPECT_EQ(nRowsAfterLoad, 1);
     EXPECT_EQ(strNameLine, "Variogram Loaded = Ore body");
     EXPECT_EQ(models[0].GetSize(), 1);
+}
+
+// A file whose structures hold no factors, inverse range or rotation (as a
+// maker that set only the ranges and angles wrote them) runs the model its
+// ranges and angles give, in both archive forms, and is saved next as the
+// page would have saved it.
+TEST(VariogramsPage, AStructureReadWithoutItsDerivedFieldsRunsAsTheOneMadeHere)
+{
+    Models models;
+    HostSheet host(0, models);
+    ASSERT_EQ(host.Run(
+                  [](Page& page)
+                  {
+                      Enter(page, 0, "0.1", "0", "0", "0");
+                      Press(page, Page::IDC_ADD);
+                      Enter(page, 2, "0.4", "150", "75", "40", "30", "10");
+                      Press(page, Page::IDC_ADD);
+                      Enter(page, 3, "0.3", "60", "60", "20", "90", "0");
+                      Press(page, Page::IDC_ADD);
+                      Enter(page, 1, "0", "0.002", "0.001", "0", "-45", "20");
+                      Press(page, Page::IDC_ADD);
+                  }),
+              IDOK);
+    ASSERT_EQ(models[0].GetSize(), 4);
+    Variogram made;
+    made.m_aComponents = models[0];
+
+    // A nugget's are used by no run, and kept as they are read.
+    Variogram bare = made;
+    for (VariogramComponent& component : bare.m_aComponents)
+    {
+        if (component.m_nType == VariogramStructure::Nugget)
+            continue;
+        component.m_dRatioInt = component.m_dRatioMin = component.m_dInvRangeMax = 0.0;
+        component.m_bRotated = 0;
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 3; ++k)
+                component.m_dMatrix[r][k] = r == k ? 1.0 : 0.0;
+    }
+    const auto storeList = [](CArray<VariogramComponent>& components)
+    { return StoredBytes([&](CArchive& ar) { SerializeComponentList(ar, components); }); };
+    const auto storeModel = [](Variogram& model)
+    { return StoredBytes([&](CArchive& ar) { model.Serialize(ar); }); };
+
+    Variogram fromList;
+    LoadAll(storeList(bare.m_aComponents),
+            [&](CArchive& ar) { SerializeComponentList(ar, fromList.m_aComponents); });
+    Variogram fromModel;
+    LoadAll(storeModel(bare), [&](CArchive& ar) { fromModel.Serialize(ar); });
+
+    const double lags[][3] = {{10, 0, 0},   {0, 10, 0},     {0, 0, 10},
+                              {40, 70, -5}, {-120, 30, 12}, {200, 200, 50}};
+    for (const auto& lag : lags)
+    {
+        const double expected = made.Gamma3(lag[0], lag[1], lag[2]);
+        EXPECT_EQ(fromList.Gamma3(lag[0], lag[1], lag[2]), expected)
+            << lag[0] << " " << lag[1] << " " << lag[2];
+        EXPECT_EQ(fromModel.Gamma3(lag[0], lag[1], lag[2]), expected)
+            << lag[0] << " " << lag[1] << " " << lag[2];
+    }
+    // The next save holds the mended values: the bytes of the model made here,
+    // which itself loads and saves again unchanged.
+    EXPECT_EQ(storeList(fromList.m_aComponents), storeList(made.m_aComponents));
+    EXPECT_EQ(storeModel(fromModel), storeModel(made));
+    Variogram reloaded;
+    LoadAll(storeModel(made), [&](CArchive& ar) { reloaded.Serialize(ar); });
+    EXPECT_EQ(storeModel(reloaded), storeModel(made));
 }

@@ -92,6 +92,7 @@ inline void BuildRichProject()
     spherical.m_nType = 2;
     spherical.m_dSill = 0.8;
     spherical.m_dRangeMax = 150.0;
+    spherical.UpdateDerivedFields();
     kriging.m_aVariograms[0].Add(spherical);
 
     CSimulationWrapper& simulation = g_simulationWrapper;

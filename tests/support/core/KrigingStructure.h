@@ -17,7 +17,6 @@ inline VariogramComponent KrigingStructure(LONG nType, double dSill, double dRan
     c.m_dAzimuth = dAzimuth;
     c.m_dDip = dDip;
     c.m_dPlunge = dPlunge;
-    c.UpdateAnisotropyRatios();
-    c.UpdateRotation();
+    c.UpdateDerivedFields();
     return c;
 }

@@ -58,7 +58,7 @@ inline Variogram TestModel(const char* pszName, double dSill)
     component.m_dSill = dSill;
     component.m_dRangeMax = 120.0;
     component.m_dRangeInt = 60.0;
-    component.UpdateAnisotropyRatios();
+    component.UpdateDerivedFields();
     model.m_aComponents.Add(component);
     return model;
 }

@@ -48,7 +48,7 @@ void SetUpGrid(KrigeSettings& krige, BlockModel& blockModel)
     spherical.m_nType = VariogramStructure::Spherical;
     spherical.m_dSill = 1.5;
     spherical.m_dRangeMax = spherical.m_dRangeInt = spherical.m_dRangeMin = 3.0;
-    spherical.UpdateAnisotropyRatios();
+    spherical.UpdateDerivedFields();
     krige.m_aVariograms[0].Add(spherical);
     krige.m_searchEllipsoid.m_dMajorRange = 4.0;
     blockModel.setGridA(1.0, 1.0, 1.0, 0.0, 0.0, 0.0, 1, 1, 1, 5, 5, 2);
@@ -96,7 +96,7 @@ void AddModels(ProjectSettings& settings)
     spherical.m_nType = VariogramStructure::Spherical;
     spherical.m_dSill = 1.0;
     spherical.m_dRangeMax = spherical.m_dRangeInt = spherical.m_dRangeMin = 3.0;
-    spherical.UpdateAnisotropyRatios();
+    spherical.UpdateDerivedFields();
     model.m_aComponents.Add(spherical);
     settings.m_aModelVariograms.SetSize(Direction::kNbKinds);
     for (CArray<Variogram>& kind : settings.m_aModelVariograms)
