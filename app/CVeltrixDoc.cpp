@@ -213,6 +213,9 @@ void CVeltrixDoc::ClearProject()
     for (INT_PTR i = 0; i < nAssays; ++i)
         assays[i].ClearSettings();
     g_projectSettings.ClearSettings();
+    // Clearing closes the graph windows in the records: the windows on screen follow.
+    if (CVeltrixView* pView = GraphView())
+        pView->ShowProjectGraphDialogs();
     // The cleared project differs from its file.
     SetModifiedFlag(TRUE);
     UpdateAllViews(nullptr);

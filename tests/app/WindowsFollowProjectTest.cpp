@@ -148,6 +148,12 @@ TEST_F(WindowsFollowProject, AnotherProjectClosesOrRebindsTheFormerProjectsWindo
     EXPECT_EQ(PropertiesTitle(), "Bench 12");
     EXPECT_EQ(View().m_dlgProperties.m_pView, static_cast<ViewHandle*>(&View()));
 
+    // Clearing the project closes its windows, on screen as in the records.
+    ScriptedInteraction::Installed().QueueAnswer(IDYES);
+    ASSERT_TRUE(Command(ID_FILE_CLEARPROJECT));
+    EXPECT_TRUE(ShownToolWindows().empty());
+    EXPECT_EQ(g_projectSettings.m_bGraphPropertiesDialogOpen, 0);
+
     // A new project has no windows open.
     ScriptedInteraction::Installed().QueueAnswer(IDYES);
     NewProject({"Au"});
