@@ -34,6 +34,8 @@ class KrigeRunRecord : public KrigeRunFigures
 {
 public:
     KrigeRunRecord() = default;
+    // A copy starts at zero on purpose (above), not as a copy of the figures.
+    // NOLINTNEXTLINE(bugprone-copy-constructor-init)
     KrigeRunRecord(const KrigeRunRecord&) noexcept : KrigeRunFigures() {}
     KrigeRunRecord& operator=(const KrigeRunRecord&) noexcept { return *this; }
 
