@@ -39,15 +39,12 @@ void SimulationRunEnd::Finished(LONG nRealizations, LONG nNodes)
                      Counted(nRealizations, "realization").GetString(), Counted(nNodes, "node").GetString(),
                      m_strOutput.GetString());
     GetUserInteraction().ShowStatusText(strStatus);
+    const ShellOpenResult result = ShellExecuteOpen(m_strOutput);
+    if (!IsOpenFailure(result))
+        return;
     CString strWhere;
     strWhere.Format("The simulation was written to %s.", m_strOutput.GetString());
-    // Told when the desktop answers, which may be long after the run.
-    ShellExecuteOpen(m_strOutput,
-                     [strWhere](ShellOpenResult result)
-                     {
-                         if (IsOpenFailure(result))
-                             AfxMessageBox(OpenFailureText(result, strWhere), MB_OK | MB_ICONINFORMATION);
-                     });
+    AfxMessageBox(OpenFailureText(result, strWhere), MB_OK | MB_ICONINFORMATION);
 }
 
 void SimulationRunEnd::Cancelled()
