@@ -3,6 +3,7 @@
 #include "app/Resource.h"
 #include "app/SettingsSheets.h"
 #include "data/CompositeSet.h"
+#include "data/FileOpenMessage.h"
 #include "data/ProjectSettings.h"
 #include "platform/core/CWaitCursor.h"
 #include "platform/core/MessageBox.h"
@@ -18,17 +19,27 @@ namespace
 // The import mode of the Composites > Import command.
 constexpr int kImportFromMenu = 3;
 
-// The desktop's answer to Open Log File, when it comes: a file it did not show is named.
+// The desktop's answer to Open Log File: a file it did not show is named.
 void TellLogFileNotOpened(ShellOpenResult result, const CString& strLogFile)
 {
     CString strMessage;
-    if (result == ShellOpenResult::NoAssociation)
+    switch (result)
+    {
+    case ShellOpenResult::Started:
+    case ShellOpenResult::StillRunning:
+        return;
+    case ShellOpenResult::Failed:
+        // Nothing has been logged to it yet, or it was removed since.
+        ShowErrorOpeningFile(strLogFile, MB_ICONEXCLAMATION);
+        return;
+    case ShellOpenResult::NoAssociation:
         strMessage.Format("There is no applications associated with the file %s", strLogFile.GetString());
-    else if (result == ShellOpenResult::ProgramFailed)
+        break;
+    case ShellOpenResult::ProgramFailed:
         strMessage.Format("The program associated with the file %s could not open it.",
                           strLogFile.GetString());
-    else
-        return;
+        break;
+    }
     AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
 }
 } // namespace
@@ -186,7 +197,6 @@ void CVeltrixDoc::OnViewOpenlog()
                   []
                   {
                       const CString strLogFile = g_projectSettings.m_strLogFile;
-                      ShellExecuteOpen(strLogFile, [strLogFile](ShellOpenResult result)
-                                       { TellLogFileNotOpened(result, strLogFile); });
+                      TellLogFileNotOpened(ShellExecuteOpen(strLogFile), strLogFile);
                   });
 }

@@ -37,7 +37,7 @@ constexpr int kRepeats = 7;
 template <class Interaction> class WithoutShell : public Interaction
 {
 public:
-    void OpenWithShell(const CString&, ShellOpenAnswer) override {}
+    ShellOpenResult OpenWithShell(const CString&) override { return ShellOpenResult::NoAssociation; }
 };
 
 void AddComposite(double x, double y, double z, double dCu, double dAu)

@@ -12,8 +12,6 @@
 #include "platform/core/TraceScope.h"
 
 #include <filesystem>
-#include <memory>
-#include <optional>
 #include <vector>
 
 namespace
@@ -38,17 +36,16 @@ CString NotOpenedNotice(ShellOpenResult result, const CString& path)
     return OpenFailureText(result, strWhere);
 }
 
-// The associated program is not waited for, nor the desktop's opener, which
-// may run that program until it closes: the user says when the editing is
-// done. An opener that fails while the user is away is told when they return.
+// The associated program is not waited for, nor the desktop's opener beyond
+// its short answer, for it may run that program until it closes: the user says
+// when the editing is done.
 void LetTheUserEdit(const CString& path)
 {
-    const auto pAnswer = std::make_shared<std::optional<ShellOpenResult>>();
-    ShellExecuteOpen(path, [pAnswer](ShellOpenResult result) { *pAnswer = result; });
-    if (!*pAnswer || **pAnswer == ShellOpenResult::Started)
+    const ShellOpenResult result = ShellExecuteOpen(path);
+    if (IsOpenStarted(result))
         AfxMessageBox("Return to Veltrix.", MB_ICONINFORMATION);
-    if (*pAnswer && IsOpenFailure(**pAnswer))
-        AfxMessageBox(NotOpenedNotice(**pAnswer, path), MB_ICONINFORMATION);
+    else if (IsOpenFailure(result))
+        AfxMessageBox(NotOpenedNotice(result, path), MB_ICONINFORMATION);
 }
 } // namespace
 

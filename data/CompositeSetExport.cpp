@@ -1,6 +1,7 @@
 // Writing the composites that pass the export limits and envelope to a composite file.
 #include "data/BlockModel.h"
 #include "data/CompositeSet.h"
+#include "data/CompositeSetStatusText.h"
 #include "data/EnvelopeSet.h"
 #include "data/FileOpenMessage.h"
 #include "data/InputDataType.h"
@@ -159,6 +160,7 @@ int CompositeSet::WriteExportFile(const ProjectSettings& settings, const Envelop
         AfxMessageBox(CString(file.getError()), MB_ICONSTOP);
         return 0;
     }
+    GetUserInteraction().ShowStatusText(CompositeExportFinishedText(nSaved, CString(file.getFullPath())));
     file.edit();
     return 1;
 }

@@ -2,6 +2,7 @@
 // rotation prompt and the row loop.
 #include "data/CDialogRotationParams.h"
 #include "data/CompositeSet.h"
+#include "data/CompositeSetStatusText.h"
 #include "data/FileOpenMessage.h"
 #include "data/InputDataType.h"
 #include "data/ProjectSettings.h"
@@ -357,7 +358,10 @@ int CompositeSet::LoadComposites(int flag, bool rotate_data, FlatFileReader& drv
         return 0;
     const int nLoaded = loaded.LoadCompositesFlatFile(rotate_data, drv, cells, settings);
     if (nLoaded == kLoadCancelled)
+    {
+        GetUserInteraction().ShowStatusText(CompositeImportStoppedText());
         return 0;
+    }
     if (nLoaded != 1)
     {
         CString text;

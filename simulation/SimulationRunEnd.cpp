@@ -1,21 +1,10 @@
 #include "simulation/SimulationRunEnd.h"
 
-#include "platform/core/GroupedNumber.h"
+#include "platform/core/CountedText.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/RunEndText.h"
 #include "platform/core/ShellExecute.h"
 #include "platform/core/UserInteraction.h"
-
-namespace
-{
-// "1 realization", "65,856 nodes".
-CString Counted(LONG nCount, const char* pszThing)
-{
-    CString strText = GroupedNumber(nCount);
-    strText.AppendFormat(" %s%s", pszThing, nCount == 1 ? "" : "s");
-    return strText;
-}
-} // namespace
 
 SimulationRunEnd::~SimulationRunEnd()
 {
@@ -36,18 +25,15 @@ void SimulationRunEnd::Finished(LONG nRealizations, LONG nNodes)
     m_bTold = true;
     CString strStatus;
     strStatus.Format("Simulation finished: %s of %s written to %s",
-                     Counted(nRealizations, "realization").GetString(), Counted(nNodes, "node").GetString(),
-                     m_strOutput.GetString());
+                     CountedText(nRealizations, "realization").GetString(),
+                     CountedText(nNodes, "node").GetString(), m_strOutput.GetString());
     GetUserInteraction().ShowStatusText(strStatus);
+    const ShellOpenResult result = ShellExecuteOpen(m_strOutput);
+    if (!IsOpenFailure(result))
+        return;
     CString strWhere;
     strWhere.Format("The simulation was written to %s.", m_strOutput.GetString());
-    // Told when the desktop answers, which may be long after the run.
-    ShellExecuteOpen(m_strOutput,
-                     [strWhere](ShellOpenResult result)
-                     {
-                         if (IsOpenFailure(result))
-                             AfxMessageBox(OpenFailureText(result, strWhere), MB_OK | MB_ICONINFORMATION);
-                     });
+    AfxMessageBox(OpenFailureText(result, strWhere), MB_OK | MB_ICONINFORMATION);
 }
 
 void SimulationRunEnd::Cancelled()

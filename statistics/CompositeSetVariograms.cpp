@@ -2,6 +2,7 @@
 #include "data/CompositeSet.h"
 
 #include "data/BlockModel.h"
+#include "data/CompositeSetStatusText.h"
 #include "data/EnvelopeSet.h"
 #include "data/InputDataType.h"
 #include "data/KrigeSettings.h"
@@ -158,6 +159,9 @@ int CompositeSet::ScreenCompositesForVariograms()
         GetUserInteraction().ShowStatusText(
             "Variogram calculation stopped: the variograms hold only the pairs counted before Escape.");
     }
+    else
+        GetUserInteraction().ShowStatusText(
+            VariogramRunFinishedText(pairs.PairCount(), static_cast<LONG>(accepted.GetSize())));
     progress.DestroyWindow();
 
     ChooseShownVariogram(settings);

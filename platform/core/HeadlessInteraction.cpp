@@ -29,10 +29,9 @@ bool HeadlessInteraction::RunFileDialog(const FileDialogRequest&, CString& strPa
     return false;
 }
 
-void HeadlessInteraction::OpenWithShell(const CString&, ShellOpenAnswer onAnswer)
+ShellOpenResult HeadlessInteraction::OpenWithShell(const CString&)
 {
-    if (onAnswer)
-        onAnswer(ShellOpenResult::NoAssociation);
+    return ShellOpenResult::NoAssociation;
 }
 
 std::unique_ptr<ProgressWindow> HeadlessInteraction::CreateProgressWindow(const ProgressWindowSetup&)

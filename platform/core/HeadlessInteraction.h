@@ -12,7 +12,7 @@ class HeadlessInteraction : public UserInteraction
 public:
     int ShowMessageBox(const CString& strText, UINT nType) override;
     bool RunFileDialog(const FileDialogRequest& request, CString& strPath) override;
-    void OpenWithShell(const CString& strPath, ShellOpenAnswer onAnswer) override;
+    ShellOpenResult OpenWithShell(const CString& strPath) override;
     std::unique_ptr<ProgressWindow> CreateProgressWindow(const ProgressWindowSetup& setup) override;
     void PumpEvents() override {}
     void ShowWaitCursor(bool) override {}

@@ -2,14 +2,17 @@
 
 #include "platform/core/UserInteraction.h"
 
-#include <utility>
-
-void ShellExecuteOpen(const CString& strPath, ShellOpenAnswer onAnswer)
+ShellOpenResult ShellExecuteOpen(const CString& strPath)
 {
-    GetUserInteraction().OpenWithShell(strPath, std::move(onAnswer));
+    return GetUserInteraction().OpenWithShell(strPath);
 }
 
 bool IsOpenFailure(ShellOpenResult result)
 {
     return result == ShellOpenResult::NoAssociation || result == ShellOpenResult::ProgramFailed;
+}
+
+bool IsOpenStarted(ShellOpenResult result)
+{
+    return result == ShellOpenResult::Started || result == ShellOpenResult::StillRunning;
 }

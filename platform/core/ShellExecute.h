@@ -3,24 +3,24 @@
 
 #include "platform/core/CString.h"
 
-#include <functional>
-
 enum class ShellOpenResult
 {
     Started,       // a program took the file; it is not waited for
+    StillRunning,  // the desktop had not answered when the wait for it ended: counted as started
     NoAssociation, // no program was found for the file, or none could be started
     ProgramFailed, // the desktop found a program, or tried one, and it failed to open the file
     Failed,        // the file is missing
 };
 
-using ShellOpenAnswer = std::function<void(ShellOpenResult)>;
-
-// Starts the open action and returns without waiting for it, so that the
-// program's windows keep answering however long the desktop takes. onAnswer,
-// when given, is called on the GUI thread with the desktop's answer once it
-// comes: within this call when it is known at once, else later from the event
-// loop. An action still running when the program ends is left to run.
-void ShellExecuteOpen(const CString& strPath, ShellOpenAnswer onAnswer = {});
+// Starts the open action and waits a short while for the desktop's answer (a
+// couple of seconds at most), the windows repainting meanwhile, so that the
+// caller tells what the answer says in its own course. A desktop that has not
+// answered by then is left to run as started: what it answers later is not
+// told, for it would come at any time, over whatever window is up then.
+ShellOpenResult ShellExecuteOpen(const CString& strPath);
 
 // Whether the answer says the file is not shown: the user should be told where it is.
 bool IsOpenFailure(ShellOpenResult result);
+
+// Whether the file is taken to be shown: a program took it, or the desktop is still at it.
+bool IsOpenStarted(ShellOpenResult result);

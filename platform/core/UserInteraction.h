@@ -34,8 +34,8 @@ public:
     virtual int ShowMessageBox(const CString& strText, UINT nType) = 0;
     // TRUE with the chosen path, FALSE when the user cancelled.
     virtual bool RunFileDialog(const FileDialogRequest& request, CString& strPath) = 0;
-    // Starts the shell's open action; see ShellExecuteOpen.
-    virtual void OpenWithShell(const CString& strPath, ShellOpenAnswer onAnswer) = 0;
+    // Starts the shell's open action and waits for its answer as ShellExecuteOpen says.
+    virtual ShellOpenResult OpenWithShell(const CString& strPath) = 0;
     virtual std::unique_ptr<ProgressWindow> CreateProgressWindow(const ProgressWindowSetup& setup) = 0;
     // Repaints the windows and delivers pending input (Escape) once.
     virtual void PumpEvents() = 0;

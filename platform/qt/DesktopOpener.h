@@ -2,13 +2,15 @@
 // The desktop's opener (xdg-open), which finds the program associated with a
 // file's kind and starts it on the file. In a desktop session it hands the
 // file on and ends at once; without one it may run the program itself and end
-// only with it. So it is never waited for: its answer is read from the event
-// loop when it ends.
+// only with it. So it is waited for a short while only: an opener still
+// running then has started the program, and is left to run.
 
 #include "platform/core/ShellExecute.h"
 
 #include <QObject>
 #include <QTimer>
+
+#include <chrono>
 
 #include <sys/types.h>
 
@@ -19,10 +21,16 @@ class DesktopOpener : public QObject
     Q_OBJECT
 
 public:
-    // Starts the opener on the file and returns at once; onAnswer (may be
-    // empty) gets its answer on the GUI thread: NoAssociation at once when there
-    // is no opener or it cannot start, else from the event loop when it ends.
-    static void Open(const QString& filePath, ShellOpenAnswer onAnswer);
+    // How long the opener's answer is waited for.
+    static constexpr std::chrono::milliseconds kAnswerBound{2000};
+
+    // Starts the opener on the file and waits for its answer at most bound,
+    // the windows repainting meanwhile; the user's input waits for the end of
+    // the wait, so that no command starts inside another. NoAssociation when
+    // there is no opener or it cannot start; StillRunning when it has not
+    // answered within bound: its end is then collected from the event loop and
+    // its answer dropped.
+    static ShellOpenResult Open(const QString& filePath, std::chrono::milliseconds bound);
 
     DesktopOpener(const DesktopOpener&) = delete;
     DesktopOpener& operator=(const DesktopOpener&) = delete;
@@ -32,10 +40,9 @@ public:
     pid_t ProcessId() const { return m_pid; }
 
 private:
-    DesktopOpener(pid_t pid, ShellOpenAnswer onAnswer, QObject* pParent);
+    DesktopOpener(pid_t pid, QObject* pParent);
     void LookForItsEnd();
 
     pid_t m_pid;
-    ShellOpenAnswer m_onAnswer;
     QTimer m_timer;
 };

@@ -1,6 +1,5 @@
 #include "platform/qt/QtUserInteraction.h"
 
-#include "platform/qt/DesktopOpener.h"
 #include "platform/qt/QtFileDialog.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtProgressWindow.h"
@@ -13,7 +12,10 @@
 #include <QMainWindow>
 #include <QStatusBar>
 
-#include <utility>
+QtUserInteraction::QtUserInteraction(std::chrono::milliseconds openerAnswerBound)
+    : m_openerAnswerBound(openerAnswerBound)
+{
+}
 
 int QtUserInteraction::ShowMessageBox(const CString& strText, UINT nType)
 {
@@ -25,16 +27,12 @@ bool QtUserInteraction::RunFileDialog(const FileDialogRequest& request, CString&
     return RunQtFileDialog(request, strPath);
 }
 
-void QtUserInteraction::OpenWithShell(const CString& strPath, ShellOpenAnswer onAnswer)
+ShellOpenResult QtUserInteraction::OpenWithShell(const CString& strPath)
 {
     const QFileInfo file(ToQString(strPath));
     if (!file.exists())
-    {
-        if (onAnswer)
-            onAnswer(ShellOpenResult::Failed);
-        return;
-    }
-    DesktopOpener::Open(file.absoluteFilePath(), std::move(onAnswer));
+        return ShellOpenResult::Failed;
+    return DesktopOpener::Open(file.absoluteFilePath(), m_openerAnswerBound);
 }
 
 std::unique_ptr<ProgressWindow> QtUserInteraction::CreateProgressWindow(const ProgressWindowSetup& setup)

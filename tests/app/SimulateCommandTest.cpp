@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
@@ -28,6 +29,8 @@ void UseProjectOf1200Nodes(const SimulationTestProject& project)
     AddComposite(g_compositeSet, 27.0, 17.0, 0.0, 4.0);
 }
 } // namespace
+
+using namespace std::chrono_literals;
 
 TEST(SimulateCommand, TheStatusBarSaysHowTheRunEnded)
 {
@@ -97,31 +100,47 @@ TEST(SimulateCommand, WithoutAProgramForTheOutputAMessageSaysWhereItIs)
     EXPECT_EQ(ReadSimulationOutput(project.OutputPath()).rows.size(), 1200u);
 }
 
-// The output goes to the desktop's opener once the progress window is gone,
-// and the command ends without waiting for it; an opener that fails half a
-// second later still leads to the notice that says where the output is.
-TEST(SimulateCommand, TheOpenerRunsAfterTheProgressWindowAndItsFailureIsToldWhenItComes)
+// The output goes to the desktop's opener once the progress window is gone: a
+// failure within the wait is told before the command ends, with no window of
+// the run open; one past it is never told.
+TEST(SimulateCommand, TheOpenerRunsAfterTheProgressWindowAndOnlyItsAnswerWithinTheWaitIsTold)
 {
-    SimulationTestProject project;
-    UseProjectOf1200Nodes(project);
-    auto pInteraction = std::make_unique<DesktopOpenerInteraction>();
-    const DesktopOpenerInteraction& interaction = *pInteraction;
-    InstallUserInteraction(std::move(pInteraction));
-    const FakeDesktopOpener opener(1, "0.5");
-    ScriptedFlatFileDialogs::Installed().ChooseFile(project.OutputPath().str());
-    CVeltrixDoc doc;
-    doc.OnSimulationRun();
+    const CString strFailed = "The program associated with this kind of file could not open it. "
+                              "The simulation was written to ";
+    struct Case
+    {
+        const char* pszSeconds;
+        std::chrono::milliseconds bound;
+        bool bTold;
+    };
+    for (const Case& c : {Case{"0.5", DesktopOpener::kAnswerBound, true}, Case{"1", 300ms, false}})
+    {
+        SCOPED_TRACE(c.pszSeconds);
+        ResetTestGlobals();
+        SimulationTestProject project;
+        UseProjectOf1200Nodes(project);
+        auto pInteraction = std::make_unique<DesktopOpenerInteraction>(c.bound);
+        const DesktopOpenerInteraction& interaction = *pInteraction;
+        InstallUserInteraction(std::move(pInteraction));
+        const FakeDesktopOpener opener(1, c.pszSeconds);
+        ScriptedFlatFileDialogs::Installed().ChooseFile(project.OutputPath().str());
+        CVeltrixDoc doc;
+        doc.OnSimulationRun();
 
-    EXPECT_FALSE(interaction.ProgressOpenAtOpen());
-    ASSERT_GE(interaction.ProgressWindowCount(), 1u);
-    EXPECT_TRUE(interaction.Messages().empty());
-    ASSERT_TRUE(QTest::qWaitFor([&interaction] { return !interaction.Messages().empty(); }, 10000));
-    EXPECT_EQ(
-        interaction.Messages()[0].strText,
-        "The program associated with this kind of file could not open it. The simulation was written to " +
-            project.OutputPath().str() + ".");
-    EXPECT_EQ(opener.AskedFile(), project.OutputPath().str());
-    EXPECT_EQ(ReadSimulationOutput(project.OutputPath()).rows.size(), 1200u);
+        const std::vector<ScriptedInteraction::MessageRecord> messages = interaction.Messages();
+        ASSERT_TRUE(WaitForTheLateOpeners());
+        EXPECT_EQ(interaction.Messages().size(), messages.size());
+        EXPECT_FALSE(interaction.ProgressOpenAtOpen());
+        EXPECT_FALSE(interaction.ProgressOpenAtBox());
+        ASSERT_GE(interaction.ProgressWindowCount(), 1u);
+        ASSERT_EQ(messages.size(), c.bTold ? 1u : 0u);
+        if (c.bTold)
+        {
+            EXPECT_EQ(messages[0].strText, strFailed + project.OutputPath() + ".");
+        }
+        EXPECT_EQ(opener.AskedFile(), project.OutputPath().str());
+        EXPECT_EQ(ReadSimulationOutput(project.OutputPath()).rows.size(), 1200u);
+    }
 }
 
 // A simulation run again keeps the permissions of the output it replaces; an

@@ -172,6 +172,20 @@ TEST_F(CompositeEditing, ShellThatFailedMeansNoWaitAndNoChange)
     EXPECT_TRUE(CurrentProjectImage() == m_before);
 }
 
+// A desktop that had not answered when the wait for it ended has started the
+// program: the user edits there and says when done.
+TEST_F(CompositeEditing, DesktopStillAtItCountsAsStartedAndTheEditIsReadBackOnOK)
+{
+    EditTableTo("Name,X,Y,Z,Cu,Au\nT1,0,0,2,7,0\n");
+    ScriptedInteraction::Installed().QueueShellResult(ShellOpenResult::StillRunning);
+    ScriptedInteraction::Installed().QueueAnswer(IDYES);
+    EXPECT_TRUE(g_compositeSet.ViewComposites(g_projectSettings));
+    EXPECT_EQ(NewMessages(), (std::vector<CString>{kReturnNotice, kChangedQuestion}));
+    EXPECT_EQ(m_strTableShown, kTable);
+    ASSERT_EQ(g_compositeSet.m_nNbComposites, 1);
+    EXPECT_EQ(g_compositeSet.m_aComposites[0].m_aValues[0], 7.0);
+}
+
 TEST_F(CompositeEditing, NoAssociatedProgramSaysWhereTheTableIsAndReadsItBackOnOK)
 {
     const CString strNotice =

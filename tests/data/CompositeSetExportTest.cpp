@@ -98,9 +98,11 @@ TEST(CompositeExport, WritesTheCompositesWithinEveryLimitBoundsIncluded)
     EXPECT_EQ(ProgressTexts(progress),
               (std::vector<CString>{"1 Composites Saved", "2 Composites Saved", "3 Composites Saved"}));
     EXPECT_FALSE(progress.bOpen);
-    // The file written is shown to the user.
+    // The file written is shown to the user, and the status bar says what it holds.
     EXPECT_EQ(scripted.ShellOpens(), std::vector<CString>{path});
     EXPECT_TRUE(scripted.Messages().empty());
+    EXPECT_EQ(scripted.StatusTexts(),
+              std::vector<CString>{"Composite export finished: 3 composites written to " + path});
 }
 
 TEST(CompositeExport, TwoDimensionalProjectWritesNoZ)
@@ -220,6 +222,7 @@ TEST(CompositeExport, NoFileChosenWritesNothingAndAFileThatCannotBeOpenedIsNamed
         EXPECT_EQ(scripted.Messages()[0].nType, MB_OK | MB_ICONEXCLAMATION);
         EXPECT_EQ(scripted.ProgressWindowCount(), 0u);
         EXPECT_TRUE(scripted.ShellOpens().empty());
+        EXPECT_TRUE(scripted.StatusTexts().empty());
     }
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "missing"));
     EXPECT_EQ(TempDir::Read(strRegular), "kept\n");

@@ -370,7 +370,8 @@ TEST(CompositeImport, ProgressTextEveryHundredRows)
 }
 
 // Escape (or Cancel) in the "Loading Composites" window at its first, a middle
-// and its last row: the load stops without a word and the project keeps every byte.
+// and its last row: the load stops without a box, the status bar says so, and
+// the project keeps every byte.
 TEST(CompositeImport, EscapeStopsTheLoadAndLeavesTheProjectByteForByte)
 {
     UseProject(kInputData3D, {{"Cu", -999.0}});
@@ -394,6 +395,8 @@ TEST(CompositeImport, EscapeStopsTheLoadAndLeavesTheProjectByteForByte)
         EXPECT_EQ(script.Messages()[0].strText, kRotateQuestion);
         ASSERT_EQ(script.ProgressWindowCount(), 1u);
         EXPECT_FALSE(script.ProgressWindowRecord(0).bOpen);
+        EXPECT_EQ(script.StatusTexts(),
+                  std::vector<CString>{"Composite import stopped: the composites were left as they were."});
     }
 }
 

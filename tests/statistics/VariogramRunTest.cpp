@@ -231,7 +231,7 @@ TEST_F(VariogramRun, EscapeEndsThePairLoopAndTheVariogramsComeFromThePairsTaken)
               "Variogram calculation stopped: the variograms hold only the pairs counted before Escape.");
 }
 
-TEST_F(VariogramRun, ARunOfEveryPairSaysNothingOfAStop)
+TEST_F(VariogramRun, ARunOfEveryPairSaysItFinishedAndNothingOfAStop)
 {
     g_projectSettings.m_nInputDataType = kInputData2D;
     for (int i = 0; i < 200; ++i)
@@ -240,7 +240,10 @@ TEST_F(VariogramRun, ARunOfEveryPairSaysNothingOfAStop)
 
     ASSERT_EQ(g_compositeSet.ScreenCompositesForVariograms(), 1);
     EXPECT_EQ(TotalPairs(Dir().m_aNbPairs), 200 * 199 / 2);
-    EXPECT_TRUE(ScriptedInteraction::Installed().StatusTexts().empty());
+    // In a 2-D project every pair is visited: 200 x 199 / 2.
+    EXPECT_EQ(
+        ScriptedInteraction::Installed().StatusTexts(),
+        std::vector<CString>{"Variogram calculation finished: 19,900 pairs of 200 composites processed"});
 }
 
 TEST_F(VariogramRun, ARunStoppedByEscapeEndsItsLinesInTheLogWithOneThatSaysSo)

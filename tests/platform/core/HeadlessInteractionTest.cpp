@@ -23,9 +23,7 @@ TEST(HeadlessInteraction, ServesWhenNothingIsInstalledAndAnswersEveryQuestionWit
 
     CFileDialog dialog(TRUE, "csv", "holes.csv", 0, "Composites (*.csv)|*.csv||");
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-    ShellOpenResult answer = ShellOpenResult::Started;
-    ShellExecuteOpen("/tmp/holes.csv", [&answer](ShellOpenResult result) { answer = result; });
-    EXPECT_EQ(answer, ShellOpenResult::NoAssociation);
+    EXPECT_EQ(ShellExecuteOpen("/tmp/holes.csv"), ShellOpenResult::NoAssociation);
 
     // A run with a progress window goes through without showing one.
     CThreadedProgressBar progress;

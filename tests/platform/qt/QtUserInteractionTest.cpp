@@ -10,80 +10,69 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <chrono>
 #include <signal.h>
 
-namespace
-{
-// Waits, running the event loop, for the answer to come.
-bool WaitForAnswer(const std::optional<ShellOpenResult>& answer)
-{
-    return QTest::qWaitFor([&answer] { return answer.has_value(); }, 10000);
-}
-} // namespace
+using namespace std::chrono_literals;
 
-TEST(QtUserInteraction, OpenerExitStatusSaysWhetherTheFileWasOpened)
+// An answer that comes within the wait is the answer, however late in it.
+TEST(QtUserInteraction, OpenerExitStatusWithinTheWaitSaysWhetherTheFileWasOpened)
 {
     struct Case
     {
         int nExitStatus;
+        const char* pszSeconds;
         ShellOpenResult expected;
     };
     // 3: no method available for the file's kind; 4: the program it started
     // failed; 1: any other failure of the opener.
     const Case cases[] = {
-        {0, ShellOpenResult::Started},
-        {3, ShellOpenResult::NoAssociation},
-        {4, ShellOpenResult::ProgramFailed},
-        {1, ShellOpenResult::ProgramFailed},
+        {0, "0", ShellOpenResult::Started},         {3, "0", ShellOpenResult::NoAssociation},
+        {4, "0", ShellOpenResult::ProgramFailed},   {1, "0", ShellOpenResult::ProgramFailed},
+        {3, "0.5", ShellOpenResult::NoAssociation}, {0, "0.5", ShellOpenResult::Started},
     };
     TempDir dir;
     const CString table = dir.Write("table.csv", "Name,X\n");
     QtUserInteraction interaction;
     for (const Case& c : cases)
     {
-        const FakeDesktopOpener opener(c.nExitStatus);
-        std::optional<ShellOpenResult> answer;
-        interaction.OpenWithShell(table, [&answer](ShellOpenResult result) { answer = result; });
-        ASSERT_TRUE(WaitForAnswer(answer)) << c.nExitStatus;
-        EXPECT_EQ(*answer, c.expected) << c.nExitStatus;
-        EXPECT_EQ(opener.AskedFile(), table.str()) << c.nExitStatus;
+        SCOPED_TRACE(testing::Message() << c.nExitStatus << " after " << c.pszSeconds << " s");
+        const FakeDesktopOpener opener(c.nExitStatus, c.pszSeconds);
+        EXPECT_EQ(interaction.OpenWithShell(table), c.expected);
+        EXPECT_TRUE(opener.Ended());
+        EXPECT_EQ(opener.AskedFile(), table.str());
     }
-    // A file that is gone is not handed on, and the answer comes at once.
+    // A file that is gone is not handed on.
     const FakeDesktopOpener opener(0);
-    std::optional<ShellOpenResult> answer;
-    interaction.OpenWithShell(dir.File("gone.csv"), [&answer](ShellOpenResult result) { answer = result; });
-    EXPECT_EQ(answer, ShellOpenResult::Failed);
+    EXPECT_EQ(interaction.OpenWithShell(dir.File("gone.csv")), ShellOpenResult::Failed);
     EXPECT_EQ(opener.AskedFile(), "");
 }
 
-// An opener that runs the program itself until the user closes it: the open
-// returns while it runs, and the event loop goes on (a timer fires) until its
-// answer comes.
-TEST(QtUserInteraction, TheEventLoopRunsWhileTheOpenerRunsAndItsAnswerComesWhenItEnds)
+// An opener that runs the program itself until the user closes it: the wait
+// ends at its bound with the program counted as started, the event loop going
+// on meanwhile (a timer fires), and its later failure reaches nobody.
+TEST(QtUserInteraction, AnOpenerStillRunningAtTheBoundCountsAsStartedAndItsLaterAnswerIsDropped)
 {
     TempDir dir;
     const CString table = dir.Write("table.csv", "Name,X\n");
-    const FakeDesktopOpener opener(0, "1.5");
-    QtUserInteraction interaction;
+    const FakeDesktopOpener opener(4, "1");
+    QtUserInteraction interaction(300ms);
     int nTicks = 0;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&nTicks] { ++nTicks; });
-    timer.start(100);
-    std::optional<ShellOpenResult> answer;
-    int nTicksAtAnswer = -1;
-    interaction.OpenWithShell(table,
-                              [&](ShellOpenResult result)
-                              {
-                                  answer = result;
-                                  nTicksAtAnswer = nTicks;
-                              });
+    timer.start(50);
+
+    EXPECT_EQ(interaction.OpenWithShell(table), ShellOpenResult::StillRunning);
+
     EXPECT_FALSE(opener.Ended());
-    EXPECT_FALSE(answer.has_value());
-    ASSERT_TRUE(WaitForAnswer(answer));
+    EXPECT_GE(nTicks, 2);
+    // Its end is collected, so that no dead process is left behind.
+    const QList<DesktopOpener*> watchers = QCoreApplication::instance()->findChildren<DesktopOpener*>();
+    ASSERT_EQ(watchers.size(), 1);
+    const pid_t pid = watchers.front()->ProcessId();
+    ASSERT_TRUE(WaitForTheLateOpeners());
     EXPECT_TRUE(opener.Ended());
-    EXPECT_EQ(*answer, ShellOpenResult::Started);
-    EXPECT_GE(nTicksAtAnswer, 1);
+    EXPECT_EQ(::kill(pid, 0), -1);
 }
 
 // As when the program ends: the opener's watcher goes, the opener runs on to
@@ -93,9 +82,8 @@ TEST(QtUserInteraction, AnOpenerStillRunningWhenItsWatcherGoesRunsOn)
     TempDir dir;
     const CString table = dir.Write("table.csv", "Name,X\n");
     const FakeDesktopOpener opener(0, "0.5");
-    QtUserInteraction interaction;
-    bool bAnswered = false;
-    interaction.OpenWithShell(table, [&bAnswered](ShellOpenResult) { bAnswered = true; });
+    QtUserInteraction interaction(0ms);
+    EXPECT_EQ(interaction.OpenWithShell(table), ShellOpenResult::StillRunning);
     const QList<DesktopOpener*> watchers = QCoreApplication::instance()->findChildren<DesktopOpener*>();
     ASSERT_EQ(watchers.size(), 1);
     const pid_t pid = watchers.front()->ProcessId();
@@ -108,5 +96,4 @@ TEST(QtUserInteraction, AnOpenerStillRunningWhenItsWatcherGoesRunsOn)
     EXPECT_EQ(nMessages, 0);
     EXPECT_EQ(::kill(pid, 0), 0);
     EXPECT_TRUE(QTest::qWaitFor([&opener] { return opener.Ended(); }, 10000));
-    EXPECT_FALSE(bAnswered);
 }

@@ -6,15 +6,20 @@
 // program for a file (3) or its program failed (4).
 //
 // DesktopOpenerInteraction: scripted message boxes and windows, with the
-// desktop's opener run as the program runs it.
+// desktop's opener run as the program runs it, and a note of any message box
+// raised while a progress window is open.
 
+#include "platform/qt/DesktopOpener.h"
 #include "platform/qt/QtUserInteraction.h"
 #include "support/TempDir.h"
 #include "support/platform/ScriptedInteraction.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QTest>
 #include <QtGlobal>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -49,17 +54,49 @@ private:
 class DesktopOpenerInteraction : public ScriptedInteraction
 {
 public:
-    void OpenWithShell(const CString& strPath, ShellOpenAnswer onAnswer) override
+    // openerAnswerBound: how long the opener is waited for; a test of an opener
+    // that outlives the wait makes it short.
+    explicit DesktopOpenerInteraction(
+        std::chrono::milliseconds openerAnswerBound = DesktopOpener::kAnswerBound)
+        : m_desktop(openerAnswerBound)
     {
-        for (size_t i = 0; i < ProgressWindowCount(); ++i)
-            m_bProgressOpenAtOpen = m_bProgressOpenAtOpen || ProgressWindowRecord(i).bOpen;
-        m_desktop.OpenWithShell(strPath, std::move(onAnswer));
+    }
+
+    ShellOpenResult OpenWithShell(const CString& strPath) override
+    {
+        m_bProgressOpenAtOpen = m_bProgressOpenAtOpen || AProgressWindowIsOpen();
+        return m_desktop.OpenWithShell(strPath);
+    }
+
+    int ShowMessageBox(const CString& strText, UINT nType) override
+    {
+        m_bProgressOpenAtBox = m_bProgressOpenAtBox || AProgressWindowIsOpen();
+        return ScriptedInteraction::ShowMessageBox(strText, nType);
     }
 
     // Whether a progress window was open when an open action started.
     bool ProgressOpenAtOpen() const { return m_bProgressOpenAtOpen; }
+    // Whether a progress window was open when a message box came up.
+    bool ProgressOpenAtBox() const { return m_bProgressOpenAtBox; }
 
 private:
+    bool AProgressWindowIsOpen() const
+    {
+        for (size_t i = 0; i < ProgressWindowCount(); ++i)
+            if (ProgressWindowRecord(i).bOpen)
+                return true;
+        return false;
+    }
+
     QtUserInteraction m_desktop;
     bool m_bProgressOpenAtOpen = false;
+    bool m_bProgressOpenAtBox = false;
 };
+
+// Runs the event loop until every opener that outlived its wait has ended and
+// its end has been collected.
+inline bool WaitForTheLateOpeners()
+{
+    return QTest::qWaitFor(
+        [] { return QCoreApplication::instance()->findChildren<DesktopOpener*>().isEmpty(); }, 10000);
+}

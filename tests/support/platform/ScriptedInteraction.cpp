@@ -201,7 +201,7 @@ bool ScriptedInteraction::RunFileDialog(const FileDialogRequest& request, CStrin
     return !strPath.IsEmpty();
 }
 
-void ScriptedInteraction::OpenWithShell(const CString& strPath, ShellOpenAnswer onAnswer)
+ShellOpenResult ScriptedInteraction::OpenWithShell(const CString& strPath)
 {
     m_aShellOpens.push_back(strPath);
     ShellOpenResult result = ShellOpenResult::Started;
@@ -210,10 +210,9 @@ void ScriptedInteraction::OpenWithShell(const CString& strPath, ShellOpenAnswer 
         result = m_aShellResults.front();
         m_aShellResults.pop_front();
     }
-    if (result == ShellOpenResult::Started && m_shellOpenAction)
+    if (IsOpenStarted(result) && m_shellOpenAction)
         m_shellOpenAction(strPath);
-    if (onAnswer)
-        onAnswer(result);
+    return result;
 }
 
 std::unique_ptr<ProgressWindow> ScriptedInteraction::CreateProgressWindow(const ProgressWindowSetup& setup)

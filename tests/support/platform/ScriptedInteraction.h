@@ -70,7 +70,8 @@ public:
     void QueueFileCancel();
     void QueueShellResult(ShellOpenResult result); // unqueued opens answer Started
     // What the program started by a shell open does to its file, as the user
-    // working in it would; run with the file's path by every open that answers Started.
+    // working in it would; run with the file's path by every open that answers
+    // Started or StillRunning.
     void SetShellOpenAction(std::function<void(const CString&)> action);
     // What the user does while a message box is up, before answering it; run
     // with the box's text for every box.
@@ -102,8 +103,8 @@ public:
     // UserInteraction.
     int ShowMessageBox(const CString& strText, UINT nType) override;
     bool RunFileDialog(const FileDialogRequest& request, CString& strPath) override;
-    // Answers at once, within the call.
-    void OpenWithShell(const CString& strPath, ShellOpenAnswer onAnswer) override;
+    // Answers at once with the next queued result.
+    ShellOpenResult OpenWithShell(const CString& strPath) override;
     std::unique_ptr<ProgressWindow> CreateProgressWindow(const ProgressWindowSetup& setup) override;
     void PumpEvents() override;
     void ShowWaitCursor(bool bShow) override;
