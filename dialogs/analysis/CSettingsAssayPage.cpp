@@ -231,6 +231,9 @@ void CSettingsAssayPage::SetActiveControls()
     GetDlgItem(IDC_INDICATOR_EDIT)->setEnabled(states.bIndicatorCutoffEnabled);
     GetDlgItem(IDC_RELATIVE_CHECK)->setEnabled(states.bRelativeEnabled);
     GetDlgItem(IDC_LOG_CHECK)->setEnabled(states.bLogEnabled);
+    GetDlgItem(IDC_NORMALIZED_CHECK)->setEnabled(states.bNormalizedEnabled);
+    if (states.bClearNormalized)
+        m_bNormalizedVariogram = 0;
     if (states.bClearRelative)
     {
         m_bRelativeVariogram = 0;

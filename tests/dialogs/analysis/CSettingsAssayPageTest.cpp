@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QTreeWidget>
 
 namespace
@@ -75,11 +77,15 @@ TEST(AssaysPage, EachAssayKeepsItsOwnEditsAndOKStoresThem)
     EXPECT_EQ(au.m_bLogVariogram, 1);
 }
 
-TEST(AssaysPage, IndicatorClearsRelativeAndLogAndTheAdvancedTabFollowsRelativeAndNormalized)
+TEST(AssaysPage, IndicatorClearsRelativeLogAndNormalizedAndTheAdvancedTabFollowsThem)
 {
+    // Indicators have their absolute variogram only: the boxes of the other
+    // kinds grey out and clear, and the Advanced tab of the normalized one goes.
     ResetProjectWithAssays();
-    int nPagesAtOpen = 0, nPagesAfterIndicator = 0, nPagesAfterNormalized = 0;
-    bool bRelativeEnabled = true, bLogEnabled = true;
+    g_projectSettings.m_aAssays[0].m_bNormalizedVariogram = 1;
+    int nPagesAtOpen = 0, nPagesAfterIndicator = 0, nPagesAfterNoIndicator = 0;
+    bool bRelativeEnabled = true, bLogEnabled = true, bNormalizedEnabled = true, bNormalizedTicked = true;
+    bool bNormalizedEnabledAgain = false;
     RunVariogramSheet(
         [&](CSettingsPropertySheet& sheet)
         {
@@ -89,20 +95,37 @@ TEST(AssaysPage, IndicatorClearsRelativeAndLogAndTheAdvancedTabFollowsRelativeAn
             nPagesAfterIndicator = sheet.GetPageCount();
             bRelativeEnabled = user.Find(IDC_RELATIVE_CHECK).isEnabled();
             bLogEnabled = user.Find(IDC_LOG_CHECK).isEnabled();
-            user.Click(IDC_NORMALIZED_CHECK);
-            nPagesAfterNormalized = sheet.GetPageCount();
+            bNormalizedEnabled = user.Find(IDC_NORMALIZED_CHECK).isEnabled();
+            bNormalizedTicked = user.Find<QCheckBox>(IDC_NORMALIZED_CHECK).isChecked();
             user.Press(IDOK);
         });
     EXPECT_EQ(nPagesAtOpen, 5);
     EXPECT_EQ(nPagesAfterIndicator, 4);
-    EXPECT_EQ(nPagesAfterNormalized, 5);
     EXPECT_FALSE(bRelativeEnabled);
     EXPECT_FALSE(bLogEnabled);
+    EXPECT_FALSE(bNormalizedEnabled);
+    EXPECT_FALSE(bNormalizedTicked);
     const AssayInfo& cu = g_projectSettings.m_aAssays[0];
     EXPECT_EQ(cu.m_bUseIndicator, 1);
     EXPECT_EQ(cu.m_bRelativeVariogram, 0);
     EXPECT_EQ(cu.m_bLogVariogram, 0);
-    EXPECT_EQ(cu.m_bNormalizedVariogram, 1);
+    EXPECT_EQ(cu.m_bNormalizedVariogram, 0);
+
+    // Without the indicator the box is offered again, and its tab with it.
+    RunVariogramSheet(
+        [&](CSettingsPropertySheet& sheet)
+        {
+            VariogramSheetUser user(sheet);
+            user.Click(IDC_INDICATOR_CHECK);
+            bNormalizedEnabledAgain = user.Find(IDC_NORMALIZED_CHECK).isEnabled();
+            user.Click(IDC_NORMALIZED_CHECK);
+            nPagesAfterNoIndicator = sheet.GetPageCount();
+            user.Press(IDOK);
+        });
+    EXPECT_TRUE(bNormalizedEnabledAgain);
+    EXPECT_EQ(nPagesAfterNoIndicator, 5);
+    EXPECT_EQ(g_projectSettings.m_aAssays[0].m_bUseIndicator, 0);
+    EXPECT_EQ(g_projectSettings.m_aAssays[0].m_bNormalizedVariogram, 1);
 }
 
 TEST(AssaysPage, CovarianceDisablesThePowerAndAPowerAboveTwoIsRefused)
