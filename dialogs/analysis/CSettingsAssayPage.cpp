@@ -34,6 +34,15 @@ QString YesNo(int bValue)
 {
     return bValue ? "YES" : "NO";
 }
+
+// A column narrower than its widest text grows to show it whole; none shrinks.
+void WidenColumnsToTexts(QTreeWidget& list)
+{
+    const QAbstractItemView& view = list;
+    for (int i = 0; i < list.columnCount(); ++i)
+        if (const int nWidth = view.sizeHintForColumn(i); list.columnWidth(i) < nWidth)
+            list.setColumnWidth(i, nWidth);
+}
 } // namespace
 
 CSettingsAssayPage::CSettingsAssayPage() : CPropertyPage(IDD_SETTINGS_ASSAYS, "Assays") {}
@@ -143,6 +152,7 @@ void CSettingsAssayPage::SetListBoxContents()
                               YesNo(assay.m_bNormalizedVariogram)};
         m_wndList->addTopLevelItem(new QTreeWidgetItem(row));
     }
+    WidenColumnsToTexts(*m_wndList);
 }
 
 void CSettingsAssayPage::LoadShownAssay()

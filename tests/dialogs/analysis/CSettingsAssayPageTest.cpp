@@ -151,3 +151,36 @@ TEST(AssaysPage, CovarianceDisablesThePowerAndAPowerAboveTwoIsRefused)
     EXPECT_EQ(g_projectSettings.m_aAssays[0].m_nCalculationMethod, 1);
     EXPECT_EQ(g_projectSettings.m_aAssays[0].m_bRelativeVariogram, 0);
 }
+
+TEST(AssaysPage, EveryColumnShowsItsWholeText)
+{
+    // Powers that differ only in their decimals, and the longest method name.
+    ResetProjectWithAssays();
+    g_projectSettings.m_aAssays[0].m_dPower = 1.5;
+    g_projectSettings.m_aAssays[1].m_nCalculationMethod = 2;
+    AssayInfo ag;
+    ag.m_strName = "Ag";
+    ag.m_dPower = 1.0;
+    g_projectSettings.m_aAssays.Add(ag);
+    g_projectSettings.m_nNbAssays = 3;
+    QStringList calcTypes;
+    RunVariogramSheet(
+        [&](CSettingsPropertySheet& sheet)
+        {
+            VariogramSheetUser user(sheet);
+            auto& list = user.Find<QTreeWidget>(IDC_ASSAY_LIST);
+            const QFontMetrics metrics(list.font());
+            // The item views' text margin on either side.
+            const int nMargin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+            for (int nRow = 0; nRow < list.topLevelItemCount(); ++nRow)
+            {
+                const QTreeWidgetItem* pItem = list.topLevelItem(nRow);
+                calcTypes << pItem->text(3);
+                for (int i = 0; i < list.columnCount(); ++i)
+                    EXPECT_GE(list.columnWidth(i), metrics.horizontalAdvance(pItem->text(i)) + 2 * nMargin)
+                        << "row " << nRow << ", column " << i << ": " << pItem->text(i).toStdString();
+            }
+            user.Press(IDCANCEL);
+        });
+    EXPECT_EQ(calcTypes, (QStringList{"Power - 1.50", "Correlogram", "Power - 1.00"}));
+}
