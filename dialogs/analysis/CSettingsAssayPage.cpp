@@ -2,6 +2,7 @@
 
 #include "data/AssayInfo.h"
 #include "dialogs/analysis/AssayControlStates.h"
+#include "dialogs/analysis/AssayCutoffLimits.h"
 #include "dialogs/analysis/CSettingsPropertySheet.h"
 #include "platform/core/TraceScope.h"
 #include "platform/qt/CDataExchange.h"
@@ -268,5 +269,8 @@ BOOL CSettingsAssayPage::OnKillActive()
 {
     TraceScope trace("CSettingsAssayPage::OnKillActive()");
     UpdateParentSettings();
+    for (const AssayInfo& assay : m_pSheet->m_settings.m_aAssays)
+        if (RefuseInvertedCutoffs(assay.m_strName, assay.m_dVarioMinValue, assay.m_dVarioMaxValue))
+            return FALSE;
     return CPropertyPage::OnKillActive();
 }

@@ -152,6 +152,48 @@ TEST(AssaysPage, CovarianceDisablesThePowerAndAPowerAboveTwoIsRefused)
     EXPECT_EQ(g_projectSettings.m_aAssays[0].m_bRelativeVariogram, 0);
 }
 
+TEST(AssaysPage, InvertedLimitsAreRefusedAtOKNamingTheAssay)
+{
+    // Cu typed upside down, then put right; Au stored upside down, and left
+    // by another page once put right.
+    ResetProjectWithAssays();
+    g_projectSettings.m_aAssays[1].m_dVarioMinValue = 60.0;
+    ScriptedInteraction& ui = ScriptedInteraction::Install();
+    bool bStayedForCu = false, bStayedForAu = false, bLeft = false;
+    RunVariogramSheet(
+        [&](CSettingsPropertySheet& sheet)
+        {
+            VariogramSheetUser user(sheet);
+            user.Type(IDC_MIN_EDIT, "5");
+            user.Type(IDC_MAX_EDIT, "1");
+            user.Press(IDOK);
+            bStayedForCu = sheet.isVisible() && sheet.GetActivePage() == sheet.m_pAssayPage;
+            user.Type(IDC_MAX_EDIT, "10");
+            user.Press(IDOK);
+            bStayedForAu = sheet.isVisible() && sheet.GetActivePage() == sheet.m_pAssayPage;
+            ClickRow(user, 1);
+            user.Type(IDC_MIN_EDIT, "50");
+            user.ShowPage("Directions");
+            bLeft = sheet.GetActivePage() != sheet.m_pAssayPage;
+            user.Press(IDOK);
+        });
+    EXPECT_TRUE(bStayedForCu);
+    EXPECT_TRUE(bStayedForAu);
+    EXPECT_TRUE(bLeft);
+    ASSERT_EQ(ui.Messages().size(), 2u);
+    EXPECT_EQ(ui.Messages()[0].strText,
+              "The Minimum Value for Assay Cu cut-offs can not be greater than the Maximum Value.");
+    EXPECT_EQ(ui.Messages()[0].nType, static_cast<UINT>(MB_ICONINFORMATION));
+    EXPECT_EQ(ui.Messages()[1].strText,
+              "The Minimum Value for Assay Au cut-offs can not be greater than the Maximum Value.");
+    const AssayInfo& cu = g_projectSettings.m_aAssays[0];
+    const AssayInfo& au = g_projectSettings.m_aAssays[1];
+    EXPECT_DOUBLE_EQ(cu.m_dVarioMinValue, 5.0);
+    EXPECT_DOUBLE_EQ(cu.m_dVarioMaxValue, 10.0);
+    EXPECT_DOUBLE_EQ(au.m_dVarioMinValue, 50.0);
+    EXPECT_DOUBLE_EQ(au.m_dVarioMaxValue, 50.0);
+}
+
 TEST(AssaysPage, EveryColumnShowsItsWholeText)
 {
     // Powers that differ only in their decimals, and the longest method name.
