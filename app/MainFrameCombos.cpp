@@ -57,6 +57,7 @@ void CMainFrame::UpdateGraphCombos()
     ShowEntries(*m_pGraphCombo, kinds, IndexOf(kinds, GraphKindName(s.m_nGraphKind)));
     const std::vector<GraphItemEntry> items = GraphItems(s, g_correlationSettings);
     std::vector<CString> itemNames;
+    itemNames.reserve(items.size());
     for (const GraphItemEntry& item : items)
         itemNames.push_back(item.strName);
     ShowEntries(*m_pAssayCombo, itemNames, GraphItemIndex(items, s.m_nActiveItem));
