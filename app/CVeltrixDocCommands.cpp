@@ -111,8 +111,8 @@ void CVeltrixDoc::CompositesLoaded()
 
 void CVeltrixDoc::CalculateAnalysis(int (CompositeSet::*pScreening)(), int nGraphKind)
 {
-    // A stopped run leaves the graph and its extents as they were.
-    if ((g_compositeSet.*pScreening)() == kRunStopped)
+    // A stopped or refused run leaves the graph, its extents and the document as they were.
+    if ((g_compositeSet.*pScreening)() != kRunFinished)
         return;
     ProjectSettings& settings = g_projectSettings;
     settings.m_nActiveItem = 0;

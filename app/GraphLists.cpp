@@ -34,10 +34,13 @@ const AssayInfo* VariogramAssay(const ProjectSettings& s)
     return nItem >= 0 && nItem < s.m_aAssays.GetSize() ? &s.m_aAssays[nItem] : nullptr;
 }
 
+// A type the run formed for the assay: of indicators it forms the absolute variogram only.
 bool IsVariogramTypeSelected(const AssayInfo& assay, int nType)
 {
     const int flags[] = {assay.m_bAbsoluteVariogram, assay.m_bLogVariogram, assay.m_bRelativeVariogram,
                          assay.m_bNormalizedVariogram};
+    if (assay.m_bUseIndicator && nType != 0)
+        return false;
     return nType >= 0 && nType < static_cast<int>(std::size(flags)) && flags[nType] != 0;
 }
 
@@ -85,34 +88,52 @@ bool IsGraphKindListed(const ProjectSettings& s, int nKind)
     }
 }
 
-std::vector<CString> GraphItemNames(const ProjectSettings& s, const CorrelationSettings& c)
+std::vector<GraphItemEntry> GraphItems(const ProjectSettings& s, const CorrelationSettings& c)
 {
-    std::vector<CString> names;
+    std::vector<GraphItemEntry> items;
     const int nAssays = static_cast<int>(std::min<INT_PTR>(s.m_nNbAssays, s.m_aAssays.GetSize()));
     const auto name = [&s, nAssays](LONG nAssay)
     { return nAssay >= 0 && nAssay < nAssays ? s.m_aAssays[nAssay].m_strName : CString(); };
-    if (s.m_nGraphKind == kGraphVariogram || s.m_nGraphKind == kGraphHistogram)
+    if (s.m_nGraphKind == kGraphVariogram)
     {
         for (int i = 0; i < nAssays; ++i)
+            items.push_back({i, name(i)});
+    }
+    else if (s.m_nGraphKind == kGraphHistogram)
+    {
+        // The run leaves an assay without its histogram, or without its
+        // cumulative frequencies, when they were not asked for.
+        for (int i = 0; i < nAssays; ++i)
         {
-            names.push_back(name(i));
-            if (s.m_nGraphKind == kGraphHistogram)
-                names.push_back("Cumulative Freq. " + name(i));
+            const AssayInfo& assay = s.m_aAssays[i];
+            if (!assay.m_bCalculateHistogram)
+                continue;
+            items.push_back({2 * i, name(i)});
+            if (assay.m_bCalculateCumulative)
+                items.push_back({2 * i + 1, "Cumulative Freq. " + name(i)});
         }
     }
     else if (s.m_nGraphKind == kGraphScattergram)
     {
+        int nItem = 0;
         for (const Correlation& correlation : c.m_aCorrelations)
         {
             const CString x = name(correlation.m_nAssayX);
             const CString y = name(correlation.m_nAssayY);
-            names.push_back(x + " <=> " + y);
-            names.push_back(x + " <=> Log[" + y + "]");
-            names.push_back("Log[" + x + "] <=> " + y);
-            names.push_back("Log[" + x + "] <=> Log[" + y + "]");
+            items.push_back({nItem++, x + " <=> " + y});
+            items.push_back({nItem++, x + " <=> Log[" + y + "]"});
+            items.push_back({nItem++, "Log[" + x + "] <=> " + y});
+            items.push_back({nItem++, "Log[" + x + "] <=> Log[" + y + "]"});
         }
     }
-    return names;
+    return items;
+}
+
+int GraphItemIndex(const std::vector<GraphItemEntry>& items, int nItem)
+{
+    const auto found = std::find_if(items.begin(), items.end(),
+                                    [nItem](const GraphItemEntry& entry) { return entry.nItem == nItem; });
+    return found == items.end() ? -1 : static_cast<int>(found - items.begin());
 }
 
 int ClampedGraphItem(const ProjectSettings& s, const CorrelationSettings& c, int nItem)
@@ -120,7 +141,19 @@ int ClampedGraphItem(const ProjectSettings& s, const CorrelationSettings& c, int
     const int nLast = LastItemOfKind(s, c);
     if (nLast < 0)
         return -1;
-    return std::clamp(nItem, 0, nLast);
+    const int nClamped = std::clamp(nItem, 0, nLast);
+    const std::vector<GraphItemEntry> items = GraphItems(s, c);
+    if (items.empty() || GraphItemIndex(items, nClamped) >= 0)
+        return nClamped;
+    return items.front().nItem;
+}
+
+bool ListsShownGraph(const ProjectSettings& s, const CorrelationSettings& c)
+{
+    const int nKind = s.m_nGraphKind;
+    if (nKind < kGraphVariogram || nKind > kGraphScattergram || !IsGraphKindListed(s, nKind))
+        return false;
+    return GraphItemIndex(GraphItems(s, c), s.m_nActiveItem) >= 0;
 }
 
 std::vector<CString> GraphVariantNames(const ProjectSettings& s)

@@ -20,13 +20,26 @@ int GraphKindOfName(const CString& strName);
 // The kind is in the list: calculated, or none.
 bool IsGraphKindListed(const ProjectSettings& s, int nKind);
 
-// The assays (with their cumulative frequencies for histograms) or the four
-// axis variants of every scattergram; nothing for the kind none.
-std::vector<CString> GraphItemNames(const ProjectSettings& s, const CorrelationSettings& c);
-// The item within the current kind's items; -1 for the kind none.
-int ClampedGraphItem(const ProjectSettings& s, const CorrelationSettings& c, int nItem);
+// One entry of the item list: the graph item it shows and its text.
+struct GraphItemEntry
+{
+    int nItem;
+    CString strName;
+};
 
-// The variogram types selected for the assay shown, or the two histogram scales.
+// The items calculated of the current kind: the assays (for histograms those
+// whose histogram or cumulative frequencies the run formed) or the four axis
+// variants of every scattergram; nothing for the kind none.
+std::vector<GraphItemEntry> GraphItems(const ProjectSettings& s, const CorrelationSettings& c);
+// The position of the item in that list; -1 when it is not listed.
+int GraphItemIndex(const std::vector<GraphItemEntry>& items, int nItem);
+// The item within the current kind's items, or the first listed when the list
+// leaves it out; -1 for the kind none.
+int ClampedGraphItem(const ProjectSettings& s, const CorrelationSettings& c, int nItem);
+// The lists name the graph the project shows: its kind is calculated and its item listed.
+bool ListsShownGraph(const ProjectSettings& s, const CorrelationSettings& c);
+
+// The variogram types formed for the assay shown, or the two histogram scales.
 std::vector<CString> GraphVariantNames(const ProjectSettings& s);
 // The variant the list shows: a variogram type among those listed or a
 // histogram scale; -1 when it shows none.

@@ -55,7 +55,12 @@ void CMainFrame::UpdateGraphCombos()
     m_pGraphCombo->setEnabled(s.m_bZoomExtentsValid != 0);
     const std::vector<CString> kinds = GraphKindNames(s);
     ShowEntries(*m_pGraphCombo, kinds, IndexOf(kinds, GraphKindName(s.m_nGraphKind)));
-    ShowEntries(*m_pAssayCombo, GraphItemNames(s, g_correlationSettings), s.m_nActiveItem);
+    const std::vector<GraphItemEntry> items = GraphItems(s, g_correlationSettings);
+    std::vector<CString> itemNames;
+    itemNames.reserve(items.size());
+    for (const GraphItemEntry& item : items)
+        itemNames.push_back(item.strName);
+    ShowEntries(*m_pAssayCombo, itemNames, GraphItemIndex(items, s.m_nActiveItem));
     const std::vector<CString> variants = GraphVariantNames(s);
     ShowEntries(*m_pDisplayCombo, variants,
                 IndexOf(variants, GraphVariantName(s.m_nGraphKind, ShownGraphVariant(s))));
@@ -85,7 +90,10 @@ void CMainFrame::OnSelchangeAssayCombo()
     TraceScope trace("CMainFrame::OnSelchangeAssayCombo()");
     if (m_pGraphCombo->currentIndex() < 0)
         return;
-    const int nItem = m_pAssayCombo->currentIndex();
+    // The list may leave items out: the entry names the item it stands for.
+    const std::vector<GraphItemEntry> items = GraphItems(g_projectSettings, g_correlationSettings);
+    const int nIndex = m_pAssayCombo->currentIndex();
+    const int nItem = nIndex >= 0 && nIndex < static_cast<int>(items.size()) ? items[nIndex].nItem : nIndex;
     ChooseOnDocument([nItem](CVeltrixDoc& doc) { doc.ChooseGraphItem(nItem); });
 }
 

@@ -10,8 +10,11 @@ inline constexpr int kGraphHistogram = 1;
 inline constexpr int kGraphScattergram = 2;
 inline constexpr int kGraphNone = 3;
 
+// What a run returns when it has put its results in place for the graph.
+inline constexpr int kRunFinished = 1;
 // What a run returns when Escape stopped it and the graph keeps the former
-// results: nothing of them, nor of the graph, is to change.
+// results: nothing of them, nor of the graph, is to change. A run refused
+// before it began returns 0, with the same effect.
 inline constexpr int kRunStopped = -1;
 
 inline void ShowNewResults(ProjectSettings& settings, int nGraphKind)

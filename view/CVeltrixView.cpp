@@ -1,6 +1,7 @@
 #include "view/CVeltrixView.h"
 
 #include "app/CVeltrixDoc.h"
+#include "app/GraphLists.h"
 #include "app/Resource.h"
 #include "data/CompositeSet.h"
 #include "data/NumericHelpers.h"
@@ -188,13 +189,16 @@ void CVeltrixView::DrawGraph(CDC* pDC, int nWidth, int nHeight)
     }
     RecomputeScales();
 
+    // What is drawn is what the view tool bar's lists name: results that a
+    // settings change or a run left out of them are not drawn.
+    const int nKind = ListsShownGraph(s, g_correlationSettings) ? s.m_nGraphKind : kGraphNone;
     const bool bScattergrams = g_correlationSettings.m_aCorrelations.GetSize() > 0;
     COLORREF crBackground = RGB(255, 255, 255);
-    if (s.m_nGraphKind == 0)
+    if (nKind == kGraphVariogram)
         crBackground = s.m_crBackground;
-    else if (s.m_nGraphKind == 1)
+    else if (nKind == kGraphHistogram)
         crBackground = g_histogramSettings.m_crBackground;
-    else if (s.m_nGraphKind == 2 && bScattergrams)
+    else if (nKind == kGraphScattergram && bScattergrams)
         crBackground = g_correlationSettings.m_crBackground;
 
     pDC->SetMapMode(MM_ANISOTROPIC);
@@ -208,21 +212,21 @@ void CVeltrixView::DrawGraph(CDC* pDC, int nWidth, int nHeight)
     pDC->SetBkColor(crBackground);
     pDC->SetBkMode(TRANSPARENT);
 
-    if (s.m_nGraphKind == 0)
+    if (nKind == kGraphVariogram)
         DrawVariogramData(pDC);
-    else if (s.m_nGraphKind == 1 && s.m_nActiveItem % 2 == 1)
+    else if (nKind == kGraphHistogram && s.m_nActiveItem % 2 == 1)
     {
         DrawFrequencyGraphAxes(pDC);
         g_histogramSettings.DrawActiveFrequencyDiagram(pDC, m_dMinViewY, m_dMaxViewY, m_dScaleY, m_nOriginX,
                                                        m_nOriginY, s);
     }
-    else if (s.m_nGraphKind == 1)
+    else if (nKind == kGraphHistogram)
     {
         DrawHistogramGraphAxes(pDC);
         g_histogramSettings.DrawActiveHistogram(pDC, m_dMinViewX, m_dMinViewY, m_dMaxViewX, m_dMaxViewY,
                                                 m_dScaleX, m_dScaleY, m_nOriginX, m_nOriginY, s);
     }
-    else if (s.m_nGraphKind == 2 && bScattergrams)
+    else if (nKind == kGraphScattergram && bScattergrams)
     {
         DrawCorrelogramGraphAxes(pDC);
         g_correlationSettings.DrawActiveCorrelation(pDC, m_dMinViewX, m_dMinViewY, m_dMaxViewX, m_dMaxViewY,

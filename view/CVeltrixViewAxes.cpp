@@ -215,6 +215,20 @@ void DrawLinearYAxis(AxisStyle& style, int nCount, int nOriginX, int nOriginY, d
     }
 }
 
+// "SILL" stands on the sill line; where it would reach above the frame, over
+// the ordinate's caption, it hangs below the line. With room for neither it
+// is left out.
+void DrawSillLabel(AxisStyle& style, int nOriginX, int nOriginY, int nLineY)
+{
+    constexpr int kLabelOffset = 100;
+    const int nHeight = std::abs(style.TextHeight());
+    const int nReference = nLineY + kLabelOffset;
+    if (nReference - nHeight >= kFrameTop)
+        style.Text(nOriginX + 200, nReference, TA_LEFT | TA_BOTTOM, CString("SILL"));
+    else if (nReference + nHeight <= nOriginY)
+        style.Text(nOriginX + 200, nReference, TA_LEFT | TA_TOP, CString("SILL"));
+}
+
 const AssayInfo* AssayAt(int nIndex)
 {
     const ProjectSettings& s = g_projectSettings;
@@ -249,7 +263,7 @@ void CVeltrixView::DrawVariogramGraphAxes(CDC* pDC)
             pDC->SelectObject(&style.dashed);
             style.Line(m_nOriginX, y, kFrameRight, y);
             pDC->SelectObject(&style.solid);
-            style.Text(m_nOriginX + 200, y + 100, TA_LEFT | TA_BOTTOM, CString("SILL"));
+            DrawSillLabel(style, m_nOriginX, m_nOriginY, y);
         }
     }
     DrawLinearXLabels(style, LabelCount(m_nClientWidth, 100, 300, 600), m_nOriginX, m_nOriginY, m_dMinViewX,

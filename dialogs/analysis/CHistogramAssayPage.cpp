@@ -1,6 +1,7 @@
 #include "dialogs/analysis/CHistogramAssayPage.h"
 
 #include "data/AssayInfo.h"
+#include "dialogs/analysis/AssayCutoffLimits.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/TraceScope.h"
 #include "platform/qt/CDataExchange.h"
@@ -100,12 +101,17 @@ BOOL CHistogramAssayPage::OnKillActive()
     if (!UpdateParentSettings() || !UpdateData(TRUE))
         return FALSE;
     for (int i = 0; i < AssayCount(); ++i)
-        if (Assay(i).m_dHistMinValue == Assay(i).m_dHistMaxValue)
+    {
+        const AssayInfo& assay = Assay(i);
+        if (assay.m_dHistMinValue == assay.m_dHistMaxValue)
         {
             AfxMessageBox("The Minimum and Maximum Values for Assay cut-offs can not be the same.",
                           MB_ICONINFORMATION);
             return FALSE;
         }
+        if (RefuseInvertedCutoffs(assay.m_strName, assay.m_dHistMinValue, assay.m_dHistMaxValue))
+            return FALSE;
+    }
     // The list page's own leave check would take the parent's settings again.
     return CPropertyPage::OnKillActive(); // NOLINT(bugprone-parent-virtual-call)
 }

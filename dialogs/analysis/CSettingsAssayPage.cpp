@@ -2,6 +2,7 @@
 
 #include "data/AssayInfo.h"
 #include "dialogs/analysis/AssayControlStates.h"
+#include "dialogs/analysis/AssayCutoffLimits.h"
 #include "dialogs/analysis/CSettingsPropertySheet.h"
 #include "platform/core/TraceScope.h"
 #include "platform/qt/CDataExchange.h"
@@ -33,6 +34,15 @@ QString Formatted(const char* pszFormat, double dValue)
 QString YesNo(int bValue)
 {
     return bValue ? "YES" : "NO";
+}
+
+// A column narrower than its widest text grows to show it whole; none shrinks.
+void WidenColumnsToTexts(QTreeWidget& list)
+{
+    const QAbstractItemView& view = list;
+    for (int i = 0; i < list.columnCount(); ++i)
+        if (const int nWidth = view.sizeHintForColumn(i); list.columnWidth(i) < nWidth)
+            list.setColumnWidth(i, nWidth);
 }
 } // namespace
 
@@ -143,6 +153,7 @@ void CSettingsAssayPage::SetListBoxContents()
                               YesNo(assay.m_bNormalizedVariogram)};
         m_wndList->addTopLevelItem(new QTreeWidgetItem(row));
     }
+    WidenColumnsToTexts(*m_wndList);
 }
 
 void CSettingsAssayPage::LoadShownAssay()
@@ -231,6 +242,9 @@ void CSettingsAssayPage::SetActiveControls()
     GetDlgItem(IDC_INDICATOR_EDIT)->setEnabled(states.bIndicatorCutoffEnabled);
     GetDlgItem(IDC_RELATIVE_CHECK)->setEnabled(states.bRelativeEnabled);
     GetDlgItem(IDC_LOG_CHECK)->setEnabled(states.bLogEnabled);
+    GetDlgItem(IDC_NORMALIZED_CHECK)->setEnabled(states.bNormalizedEnabled);
+    if (states.bClearNormalized)
+        m_bNormalizedVariogram = 0;
     if (states.bClearRelative)
     {
         m_bRelativeVariogram = 0;
@@ -255,5 +269,8 @@ BOOL CSettingsAssayPage::OnKillActive()
 {
     TraceScope trace("CSettingsAssayPage::OnKillActive()");
     UpdateParentSettings();
+    for (const AssayInfo& assay : m_pSheet->m_settings.m_aAssays)
+        if (RefuseInvertedCutoffs(assay.m_strName, assay.m_dVarioMinValue, assay.m_dVarioMaxValue))
+            return FALSE;
     return CPropertyPage::OnKillActive();
 }

@@ -27,11 +27,10 @@ BOOL CFormatInputDialog::OnInitDialog()
 {
     TraceScope trace("CFormatInputDialog::OnInitDialog()");
     CDialog::OnInitDialog();
-    FilePtr file = OpenFile(m_strFileName, "r");
-    if (!file)
-        return FALSE;
-    m_strPreview = GetFilePreview(file.get(), true);
-    file.reset();
+    // The layout is shown whether or not its file can be read (none may be
+    // named yet): only the preview needs the file.
+    if (FilePtr file = OpenFile(m_strFileName, "r"))
+        m_strPreview = GetFilePreview(file.get(), true);
     ShowFieldList();
     ShowRotateCheck();
     return TRUE;

@@ -5,10 +5,13 @@
 #include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
 #include "dialogs/analysis/CExportLimitsPage.h"
+#include "dialogs/analysis/CExportScreeningPage.h"
 #include "dialogs/analysis/CSettingsPropertySheet.h"
+#include "dialogs/estimation/CFormatInputDialog.h"
 #include "platform/core/MessageBox.h"
 #include "platform/qt/DialogControls.h"
 #include "support/ModalDriver.h"
+#include "support/SheetUser.h"
 #include "support/TempDir.h"
 #include "support/TestGlobals.h"
 #include "support/app/RichProject.h"
@@ -21,7 +24,9 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTableWidget>
 
 #include <filesystem>
@@ -318,5 +323,63 @@ TEST(ExportCompositesCommand, AnEnvelopeWithoutTheBlockModelIsRefusedAndNothingI
         EXPECT_EQ(scripted.Messages()[1].nType, static_cast<UINT>(MB_OK | MB_ICONSTOP));
         EXPECT_TRUE(ScriptedFlatFileDialogs::Installed().Requests().empty());
         EXPECT_EQ(TempDir::Read(strOutput), "former\n");
+    }
+}
+
+TEST(ExportCompositesCommand, BlockFileFormatShowsTheExportLayoutWithOrWithoutAFileNamed)
+{
+    // The export's own block layout, told apart from the default one.
+    const struct
+    {
+        const char* pszName;
+        bool bFileNamed;
+    } cases[] = {{"NoFileNamed", false}, {"FileNamed", true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        UseExportProject();
+        g_projectSettings.m_exportBlockLayout.m_anPositions[0] = 2;
+        if (!c.bFileNamed)
+            g_projectSettings.m_strExportBlockFile.Empty();
+        ScriptedInteraction::Installed().QueueAnswer(IDYES);
+        QStringList fields;
+        QString position, preview;
+        ModalDriver driver;
+        driver.Then<CSettingsPropertySheet>(
+            [&](CSettingsPropertySheet& sheet)
+            {
+                auto* pTabs = sheet.findChild<QTabBar*>();
+                for (int i = 0; i < pTabs->count(); ++i)
+                    if (pTabs->tabText(i) == "Composite Export")
+                        pTabs->setCurrentIndex(i);
+                SheetUser user(sheet);
+                user.Click(CExportScreeningPage::IDC_BLOCK_RADIO);
+                ModalDriver format;
+                format.Then<CFormatInputDialog>(
+                    [&](CFormatInputDialog& dialog)
+                    {
+                        const auto* pCombo =
+                            qobject_cast<QComboBox*>(dialog.GetDlgItem(CFormatInputDialog::IDC_FIELD_COMBO));
+                        for (int i = 0; i < pCombo->count(); ++i)
+                            fields << pCombo->itemText(i);
+                        position =
+                            qobject_cast<QLineEdit*>(dialog.GetDlgItem(CFormatInputDialog::IDC_POSITION_EDIT))
+                                ->text();
+                        preview = qobject_cast<QPlainTextEdit*>(
+                                      dialog.GetDlgItem(CFormatInputDialog::IDC_FILE_DISPLAY))
+                                      ->toPlainText();
+                        dialog.findChild<QPushButton*>(ControlName(IDCANCEL))->click();
+                    });
+                user.Click(CExportScreeningPage::IDC_FORMATBLOCK_BUTTON);
+                EXPECT_TRUE(format.AllStepsRan());
+                ClickSheetButton(sheet, IDCANCEL);
+            });
+        CVeltrixDoc doc;
+        doc.OnExportComposites();
+        EXPECT_TRUE(driver.AllStepsRan());
+        EXPECT_EQ(fields, (QStringList{"IX (Column)", "IY (Row)", "IZ (Bench)"}));
+        EXPECT_EQ(position, "2");
+        // The preview shows the file's lines under the rulers.
+        EXPECT_EQ(preview.contains("  3  3  1"), c.bFileNamed);
     }
 }

@@ -12,14 +12,6 @@
 
 namespace
 {
-QStringList Entries(const QComboBox& combo)
-{
-    QStringList entries;
-    for (int i = 0; i < combo.count(); ++i)
-        entries << combo.itemText(i);
-    return entries;
-}
-
 class WindowFollowsProject : public ThreeGraphsProject
 {
 protected:

@@ -79,7 +79,31 @@ std::vector<std::string> MetafileTexts(const WmfFile& file)
     return texts;
 }
 
-class VariogramSillLine : public VariogramShownWindow, public testing::WithParamInterface<SillCase>
+// The screen, in a window of 800 x 640 pixels, and a printed page of 4000 x
+// 3200 pixels: the same graph, scaled five times.
+struct Device
+{
+    const char* pszName;
+    bool bPrinting;
+    SIZE size;
+};
+const Device kDevices[] = {{"screen", false, {800, 640}}, {"page", true, {4000, 3200}}};
+
+class SillShownWindow : public VariogramShownWindow
+{
+protected:
+    // What the view, 800 x 640 pixels, draws on the device.
+    RecordingBackend DrawnOn(const Device& device) const
+    {
+        RecordingBackend backend(96, device.size);
+        CDC dc(backend);
+        dc.m_bPrinting = device.bPrinting ? TRUE : FALSE;
+        View().OnDraw(&dc, 800, 640);
+        return backend;
+    }
+};
+
+class VariogramSillLine : public SillShownWindow, public testing::WithParamInterface<SillCase>
 {
 protected:
     // The view's vertical window put a fifth of the sill away from it, or around it.
@@ -107,25 +131,11 @@ TEST_P(VariogramSillLine, IsDrawnOnlyWhereTheSillLiesInTheWindow)
     const double dSill = ShowWindowAgainstSill(c.place, c.bLegend);
     const bool bShown = c.place == SillPlace::InWindow;
 
-    // The screen, in a window of 800 x 640 pixels, and a printed page of 4000 x
-    // 3200 pixels: the same graph, scaled five times.
-    struct Device
-    {
-        const char* pszName;
-        bool bPrinting;
-        SIZE size;
-    };
-    for (const Device& device : {Device{"screen", false, {800, 640}}, Device{"page", true, {4000, 3200}}})
+    for (const Device& device : kDevices)
     {
         SCOPED_TRACE(device.pszName);
         View().resize(800, 640);
-        RecordingBackend backend(96, device.size);
-        {
-            CDC dc(backend);
-            dc.m_bPrinting = device.bPrinting ? TRUE : FALSE;
-            View().OnDraw(&dc, 800, 640);
-        }
-        const SillDrawing drawing = SillOf(backend);
+        const SillDrawing drawing = SillOf(DrawnOn(device));
         if (!bShown)
         {
             EXPECT_TRUE(drawing.aLines.empty());
@@ -170,3 +180,48 @@ INSTANTIATE_TEST_SUITE_P(
                     SillCase{"BelowTheWindow", SillPlace::BelowWindow, 0},
                     SillCase{"BelowTheWindowWithTheHeaderBox", SillPlace::BelowWindow, 1}),
     [](const testing::TestParamInfo<SillCase>& param) { return std::string(param.param.pszName); });
+
+// A sill just under the window's top: "SILL" above the line would stand over
+// the top of the frame and the ordinate's caption, so it hangs below the line,
+// inside the frame, on the screen and on the printed page alike.
+namespace
+{
+class SillLabel : public SillShownWindow
+{
+};
+} // namespace
+
+TEST_F(SillLabel, OfASillUnderTheTopStaysInsideTheFrame)
+{
+    VariogramShown();
+    g_projectSettings.m_bLegend = 0;
+    Draw();
+    const double dSill = VariogramKindSill(g_projectSettings.m_aAssays[0], 0);
+    ASSERT_GT(dSill, 0.0);
+    for (const Device& device : kDevices)
+    {
+        SCOPED_TRACE(device.pszName);
+        // The sill 0.2% of the window's height under its top: a few pixels,
+        // less than the label's height.
+        CVeltrixView& v = View();
+        v.m_dMaxViewY = dSill + 0.002 * dSill;
+        v.m_dMinViewY = dSill - 0.998 * dSill;
+        const SillDrawing drawing = SillOf(DrawnOn(device));
+        ASSERT_EQ(drawing.aLines.size(), 1u);
+        ASSERT_EQ(drawing.aLabels.size(), 1u);
+        const DrawOp& label = drawing.aLabels[0];
+        const LONG nLineY = drawing.aLines[0].aPoints[0].y;
+        const double dFrameTop = 2000.0 * device.size.cy / 32000.0;
+        const double dFrameBottom = v.m_nOriginY * static_cast<double>(device.size.cy) / 32000.0;
+        ASSERT_GT(nLineY - dFrameTop, 0.0);
+        ASSERT_LT(nLineY - dFrameTop, std::abs(label.state.font.lfHeight));
+        // The recording device's text is as high as its font: the label's box.
+        const bool bBottomAligned = (label.state.nTextAlign & TA_BOTTOM) == TA_BOTTOM;
+        const LONG nTop =
+            bBottomAligned ? label.aPoints[0].y - std::abs(label.state.font.lfHeight) : label.aPoints[0].y;
+        const LONG nBottom = nTop + std::abs(label.state.font.lfHeight);
+        EXPECT_GE(nTop, dFrameTop - 1.0);
+        EXPECT_LE(nBottom, dFrameBottom + 1.0);
+        EXPECT_NEAR(label.aPoints[0].x, 4200.0 * device.size.cx / 32000.0, 1.0);
+    }
+}

@@ -10,14 +10,15 @@ TEST(AssayControlStates, TruthTableOfMethodAndIndicator)
         bool bIndicator;
         AssayControlStates expected;
     };
-    // power, indicator cut-off, relative, logarithmic enabled; relative, logarithmic cleared
+    // power, indicator cut-off, relative, logarithmic, normalized enabled;
+    // relative, logarithmic, normalized cleared
     const Row rows[] = {
-        {0, false, {true, false, true, true, false, false}},
-        {0, true, {true, true, false, false, true, true}},
-        {1, false, {false, false, false, true, true, false}},
-        {1, true, {false, true, false, false, true, true}},
-        {2, false, {false, false, false, true, true, false}},
-        {2, true, {false, true, false, false, true, true}},
+        {0, false, {true, false, true, true, true, false, false, false}},
+        {0, true, {true, true, false, false, false, true, true, true}},
+        {1, false, {false, false, false, true, true, true, false, false}},
+        {1, true, {false, true, false, false, false, true, true, true}},
+        {2, false, {false, false, false, true, true, true, false, false}},
+        {2, true, {false, true, false, false, false, true, true, true}},
     };
     for (const Row& row : rows)
     {
@@ -27,7 +28,9 @@ TEST(AssayControlStates, TruthTableOfMethodAndIndicator)
         EXPECT_EQ(states.bIndicatorCutoffEnabled, row.expected.bIndicatorCutoffEnabled);
         EXPECT_EQ(states.bRelativeEnabled, row.expected.bRelativeEnabled);
         EXPECT_EQ(states.bLogEnabled, row.expected.bLogEnabled);
+        EXPECT_EQ(states.bNormalizedEnabled, row.expected.bNormalizedEnabled);
         EXPECT_EQ(states.bClearRelative, row.expected.bClearRelative);
         EXPECT_EQ(states.bClearLog, row.expected.bClearLog);
+        EXPECT_EQ(states.bClearNormalized, row.expected.bClearNormalized);
     }
 }

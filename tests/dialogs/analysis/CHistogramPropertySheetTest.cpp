@@ -167,3 +167,42 @@ TEST(HistogramSheet, AssayPageRefusesAStoredZeroClassesAndEqualLimitsOfAnAssayNo
     EXPECT_EQ(ui.Messages()[1].nType, static_cast<UINT>(MB_ICONINFORMATION));
     EXPECT_EQ(g_projectSettings.m_bHistogramsCalculated, 1);
 }
+
+TEST(HistogramSheet, AssayPageRefusesInvertedLimitsNamingTheAssay)
+{
+    // Au typed upside down on the page, then put right; Ag stored upside down.
+    SetUpProject();
+    g_projectSettings.m_aAssays[2].m_dHistMinValue = 3.0;
+    g_projectSettings.m_aAssays[2].m_dHistMaxValue = 0.5;
+    ScriptedInteraction& ui = ScriptedInteraction::Installed();
+    bool bOpenAfterAu = false, bOpenAfterAg = false;
+    ModalDriver driver;
+    driver.Then<CHistogramPropertySheet>(
+        [&](CHistogramPropertySheet& shown)
+        {
+            ClickRow(shown.m_assayPage, 1);
+            Type(shown.m_assayPage, Assays::IDC_MIN_EDIT, "3");
+            Type(shown.m_assayPage, Assays::IDC_MAX_EDIT, "0.5");
+            PressSheetButton(shown, IDOK);
+            bOpenAfterAu = shown.isVisible();
+            Type(shown.m_assayPage, Assays::IDC_MAX_EDIT, "30");
+            PressSheetButton(shown, IDOK);
+            bOpenAfterAg = shown.isVisible();
+            ClickRow(shown.m_assayPage, 2);
+            Type(shown.m_assayPage, Assays::IDC_MIN_EDIT, "0.25");
+            PressSheetButton(shown, IDOK);
+        });
+    EXPECT_TRUE(RunHistogramSettingsSheet());
+    EXPECT_TRUE(bOpenAfterAu);
+    EXPECT_TRUE(bOpenAfterAg);
+    ASSERT_EQ(ui.Messages().size(), 2u);
+    EXPECT_EQ(ui.Messages()[0].strText,
+              "The Minimum Value for Assay Au cut-offs can not be greater than the Maximum Value.");
+    EXPECT_EQ(ui.Messages()[0].nType, static_cast<UINT>(MB_ICONINFORMATION));
+    EXPECT_EQ(ui.Messages()[1].strText,
+              "The Minimum Value for Assay Ag cut-offs can not be greater than the Maximum Value.");
+    EXPECT_EQ(g_projectSettings.m_aAssays[1].m_dHistMinValue, 3.0);
+    EXPECT_EQ(g_projectSettings.m_aAssays[1].m_dHistMaxValue, 30.0);
+    EXPECT_EQ(g_projectSettings.m_aAssays[2].m_dHistMinValue, 0.25);
+    EXPECT_EQ(g_projectSettings.m_aAssays[2].m_dHistMaxValue, 0.5);
+}

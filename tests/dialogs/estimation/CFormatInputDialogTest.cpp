@@ -171,24 +171,38 @@ TEST(FormatInputDialog, RequiredFieldsNeedALengthAndTypedValuesKeepTheirRange)
     EXPECT_EQ(dialog.m_bRotate, 1);
 }
 
-TEST(FormatInputDialog, AFileThatDoesNotOpenShowsNoPreviewAndOKReturnsTheLayoutUnchanged)
+TEST(FormatInputDialog, WithoutAFileToReadTheLayoutIsShownWithoutPreviewAndOKReturnsItUnchanged)
 {
-    CFormatInputDialog dialog;
-    FillDigLayout(dialog, "/nonexistent/veltrix/missing.dig");
-    dialog.m_bShowRotate = 0;
-    QString preview = "unset";
-    int nFields = -1;
-    ModalDriver driver;
-    driver.Then<CFormatInputDialog>(
-        [&](CFormatInputDialog& shown)
-        {
-            preview = Find<QPlainTextEdit>(shown, IDC_FILE_DISPLAY).toPlainText();
-            nFields = Find<QComboBox>(shown, IDC_FIELD_COMBO).count();
-            Press(shown, IDOK);
-        });
-    ASSERT_EQ(dialog.DoModal(), IDOK);
-    EXPECT_EQ(preview, "");
-    EXPECT_EQ(nFields, 0);
-    EXPECT_EQ(dialog.m_anPositions[1], 12);
-    EXPECT_EQ(dialog.m_anLengths[1], 10);
+    // A file that does not open, and no file named yet.
+    for (const char* pszFile : {"/nonexistent/veltrix/missing.dig", ""})
+    {
+        SCOPED_TRACE(pszFile);
+        CFormatInputDialog dialog;
+        FillDigLayout(dialog, pszFile);
+        dialog.m_bShowRotate = 0;
+        QString preview = "unset", position, length;
+        QStringList fields;
+        bool bRotateShown = true;
+        ModalDriver driver;
+        driver.Then<CFormatInputDialog>(
+            [&](CFormatInputDialog& shown)
+            {
+                preview = Find<QPlainTextEdit>(shown, IDC_FILE_DISPLAY).toPlainText();
+                const QComboBox& combo = Find<QComboBox>(shown, IDC_FIELD_COMBO);
+                for (int i = 0; i < combo.count(); ++i)
+                    fields << combo.itemText(i);
+                position = Find<QLineEdit>(shown, IDC_POSITION_EDIT).text();
+                length = Find<QLineEdit>(shown, IDC_LENGTH_EDIT).text();
+                bRotateShown = Find<QCheckBox>(shown, IDC_ROTATE_CHECK).isVisibleTo(&shown);
+                Press(shown, IDOK);
+            });
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(preview, "");
+        EXPECT_EQ(fields, (QStringList{"X Coordinate", "Y Coordinate", "Variable #1"}));
+        EXPECT_EQ(position, "2");
+        EXPECT_EQ(length, "10");
+        EXPECT_FALSE(bRotateShown);
+        EXPECT_EQ(dialog.m_anPositions[1], 12);
+        EXPECT_EQ(dialog.m_anLengths[1], 10);
+    }
 }

@@ -69,6 +69,15 @@ protected:
         View().resize(800, 600);
     }
 
+    // The entries of one of the view tool bar's combos.
+    static QStringList Entries(const QComboBox& combo)
+    {
+        QStringList entries;
+        for (int i = 0; i < combo.count(); ++i)
+            entries << combo.itemText(i);
+        return entries;
+    }
+
     // Chooses the graph and its item in the view tool bar's combos, as a user does.
     void Show(const char* pszGraph, int nItem = 0) const
     {
