@@ -15,6 +15,18 @@ CString Counted(LONG nCount, const char* pszThing)
     strText.AppendFormat(" %s%s", pszThing, nCount == 1 ? "" : "s");
     return strText;
 }
+
+// "(too few control points, singular kriging system)": the causes met. A draw
+// gets no value with too few control points within the search or with a
+// singular system, which the run counts.
+CString CausesText(const SimulationRunReport& run)
+{
+    const bool bSingular = run.nSingularNodes > 0;
+    const bool bTooFew = run.nMissingValues > run.nSingularNodes;
+    if (bTooFew && bSingular)
+        return "(too few control points, singular kriging system)";
+    return bSingular ? "(singular kriging system)" : "(too few control points)";
+}
 } // namespace
 
 SimulationRunEnd::~SimulationRunEnd()
@@ -31,13 +43,29 @@ SimulationRunEnd::~SimulationRunEnd()
     }
 }
 
-void SimulationRunEnd::Finished(LONG nRealizations, LONG nNodes)
+void SimulationRunEnd::Finished(LONG nRealizations, const SimulationRunReport& run)
 {
     m_bTold = true;
     CString strStatus;
+    if (run.nNodes > 0 && run.nNodesWithoutValue == run.nNodes)
+    {
+        if (run.nNodes == 1)
+            strStatus = "Simulation failed: the node was not simulated in every realization ";
+        else
+            strStatus.Format("Simulation failed: none of the %s nodes was simulated in every realization ",
+                             GroupedNumber(run.nNodes).GetString());
+        strStatus.AppendFormat("%s; %s holds no simulated node.", CausesText(run).GetString(),
+                               m_strOutput.GetString());
+        GetUserInteraction().ShowStatusText(strStatus);
+        return;
+    }
     strStatus.Format("Simulation finished: %s of %s written to %s",
-                     Counted(nRealizations, "realization").GetString(), Counted(nNodes, "node").GetString(),
-                     m_strOutput.GetString());
+                     Counted(nRealizations, "realization").GetString(),
+                     Counted(run.nWrittenRows, "node").GetString(), m_strOutput.GetString());
+    if (run.nNodesWithoutValue > 0)
+        strStatus.AppendFormat("; %s not simulated in every realization %s",
+                               Counted(run.nNodesWithoutValue, "node").GetString(),
+                               CausesText(run).GetString());
     GetUserInteraction().ShowStatusText(strStatus);
     CString strWhere;
     strWhere.Format("The simulation was written to %s.", m_strOutput.GetString());
