@@ -326,12 +326,7 @@ void CMainFrame::MapEnabling()
     MapEnabled(ID_KRIGE_RUN, [] { return g_krigeSettings.m_bSettingsDefined != 0; });
     MapEnabled(ID_SIMULATION_RUN, [nbComposites] { return ProjectOpen() && nbComposites() >= 1; });
     MapEnabled(ID_VIEW_OPENLOG, [] { return !s.m_strLogFile.IsEmpty(); });
-    MapEnabled(ID_INFORMATION_DIALOG,
-               []
-               {
-                   return s.m_bHistogramsCalculated != 0 || s.m_bScattergramsCalculated != 0 ||
-                          s.m_bVariogramsCalculated != 0;
-               });
+    MapEnabled(ID_INFORMATION_DIALOG, [] { return CVeltrixDoc::CurrentStatisticsResults().Any(); });
     MapEnabled(ID_OPTIONS_EDITVARIABLES, [] { return s.m_nNbAssays > 0; });
     MapEnabled(ID_VARIOGRAMS_IMPORTMOD, [] { return s.m_bSettingsDefined != 0; });
 }

@@ -54,6 +54,19 @@ public:
     void OnVariogramsExportmod();
     void OnVariogramsReportModelled();
     void OnInformationDialog();
+    // The results the statistics sheet has a page for beside the Database
+    // Status: the sheet offers itself while one of them exists.
+    struct StatisticsResults
+    {
+        bool bVariograms = false;
+        bool bKriging = false;
+        bool bHistograms = false;
+        bool bScattergrams = false;
+        bool bSimulation = false;
+
+        bool Any() const { return bVariograms || bKriging || bHistograms || bScattergrams || bSimulation; }
+    };
+    static StatisticsResults CurrentStatisticsResults();
     // The stored experimental variograms (app/CVeltrixDocStoredVariograms.cpp).
     void OnVariogramsSaveExperimental();
     void OnVariogramsLoadExperimental();

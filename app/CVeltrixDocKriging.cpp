@@ -24,6 +24,26 @@ void AppendToLog(const CString& strLogFile, const CString& strText)
         std::fputs(strText.GetString(), file.get());
 }
 
+// Opens the log for appending and closes it again, so that it exists from
+// then on; the system's reason when it does not open, empty when it does or
+// when there is no log.
+CString StartLog(const CString& strLogFile)
+{
+    CString strReason;
+    if (!strLogFile.IsEmpty())
+        OpenFile(strLogFile, "a", strReason);
+    return strReason;
+}
+
+// The run goes on without the log it was asked for: the user is told so.
+void TellLogNotWritten(const CString& strLogFile, const CString& strReason)
+{
+    CString strMessage;
+    strMessage.Format("The log file %s could not be written: %s\nThe Kriging run goes on without its log.",
+                      strLogFile.GetString(), strReason.GetString());
+    AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
+}
+
 CString ElapsedTimeText(std::chrono::seconds elapsed)
 {
     const long long nSeconds = elapsed.count();
@@ -42,6 +62,8 @@ KrigingRunReport RunReport(const KrigeSettings& settings, double dSeconds)
                          : g_blockModel.m_nLinesWritten;
     report.nFieldErrors = settings.m_nOutputFieldErrors;
     report.dSeconds = dSeconds;
+    report.nKrigedBlocks = settings.m_nKrigedBlocks;
+    report.notKriged = BlocksNotKrigedOf(settings.RunFigures());
     return report;
 }
 } // namespace
@@ -71,7 +93,7 @@ void CVeltrixDoc::OnKrigeRun()
                 return;
             }
             settings.m_strLogFile = g_projectSettings.m_strLogFile;
-            AppendToLog(settings.m_strLogFile, "");
+            const CString strLogProblem = StartLog(settings.m_strLogFile);
             const auto start = std::chrono::steady_clock::now();
 
             CString strMessage;
@@ -80,6 +102,8 @@ void CVeltrixDoc::OnKrigeRun()
                 AfxMessageBox(strMessage, MB_OK);
                 return;
             }
+            if (!strLogProblem.IsEmpty())
+                TellLogNotWritten(settings.m_strLogFile, strLogProblem);
             settings.m_bKrigingDone = 0;
             const BOOL bDone = settings.m_nBlockLimitsType == KrigeSettings::ScreenBlockFile
                                    ? g_blockModel.EstimateBlocksFromFile()
@@ -93,6 +117,7 @@ void CVeltrixDoc::OnKrigeRun()
                 AppendToLog(settings.m_strLogFile,
                             ElapsedTimeText(std::chrono::duration_cast<std::chrono::seconds>(elapsed)));
             settings.LogSummary();
+            settings.KeepRunReport();
             settings.m_bKrigingDone = 1;
             bFinished = true;
         });

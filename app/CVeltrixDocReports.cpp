@@ -73,6 +73,18 @@ void CVeltrixDoc::OnVariogramsReportModelled()
         });
 }
 
+CVeltrixDoc::StatisticsResults CVeltrixDoc::CurrentStatisticsResults()
+{
+    const ProjectSettings& settings = g_projectSettings;
+    StatisticsResults results;
+    results.bVariograms = settings.m_bVariogramsCalculated != 0;
+    results.bKriging = g_krigeSettings.m_bKrigingDone != 0;
+    results.bHistograms = settings.m_bHistogramsCalculated != 0;
+    results.bScattergrams = settings.m_bScattergramsCalculated != 0;
+    results.bSimulation = g_simulationWrapper.isSimulationDone();
+    return results;
+}
+
 void CVeltrixDoc::OnInformationDialog()
 {
     RunUserAction("CVeltrixDoc::OnInformationDialog()", "called by OPTIONS / STATISTICS DIALOG",
@@ -85,20 +97,17 @@ void CVeltrixDoc::OnInformationDialog()
                           apPages.push_back(std::make_unique<CInformationPage>(pszTitle));
                           apPages.back()->m_strText = strText;
                       };
+                      const StatisticsResults results = CurrentStatisticsResults();
                       AddPage("Database Status", DatabaseStatusText(g_compositeSet, settings.m_nNbAssays));
-                      if (settings.m_bVariogramsCalculated)
+                      if (results.bVariograms)
                           AddPage("Variogram", VariogramStatisticsText(settings));
-                      if (g_krigeSettings.m_bKrigingDone)
-                      {
-                          CString strKriging;
-                          g_krigeSettings.LogSummaryToString(strKriging);
-                          AddPage("Kriging", strKriging);
-                      }
-                      if (settings.m_bHistogramsCalculated)
+                      if (results.bKriging)
+                          AddPage("Kriging", g_krigeSettings.RunReport());
+                      if (results.bHistograms)
                           AddPage("Histogram", HistogramStatisticsText(settings));
-                      if (settings.m_bScattergramsCalculated)
+                      if (results.bScattergrams)
                           AddPage("Scattergram", ScattergramStatisticsText(g_correlationSettings, settings));
-                      if (g_simulationWrapper.isSimulationDone())
+                      if (results.bSimulation)
                           AddPage("Simulation", g_simulationWrapper.getStatisticsText());
 
                       CPropertySheet sheet("Statistics");

@@ -154,6 +154,9 @@ public:
     // the search ellipsoid can reach from it (m_aBenchFirst, m_aBenchLast).
     // 0, with nothing done, for a set of fewer than two composites.
     int CalcCompositeRangeForBenches(KrigeSettings& settings, const BlockModel& blockModel);
+    // The composites of bench iz's window that lie within the ellipsoid's Z
+    // reach of the bench, on the windows and the settings they were made with.
+    LONG CountInBenchWindow(const KrigeSettings& settings, const BlockModel& blockModel, LONG iz) const;
     // Narrows a bench window startSearch..endSearch, sorted by Y, to the
     // composites the ellipsoid can reach from the row of blocks with Y index
     // column. Both windows include the composites on their edges and end at

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/core/CString.h"
+
 // What the last kriging run left behind: its counts, error counters and grade
 // statistics, and whether its search ellipsoid is rotated. The settings sheet
 // works on copies of the kriging settings, and writing such a copy back must not
@@ -12,6 +14,7 @@ struct KrigeRunFigures
     int m_nTotalBlocks = 0;   // blocks visited
     int m_nKrigedBlocks = 0;  // blocks kriged and written
     int m_nDefaultBlocks = 0; // blocks written with the default grade
+    int m_nFailedBlocks = 0;  // blocks whose kriging system gave no estimate
     int m_nSamplesRead = 0;   // composites handed to the run
     int m_nSamplesUsed = 0;   // composites kept by the sample selection
     int m_nEquationErrors = 0;
@@ -28,6 +31,10 @@ struct KrigeRunFigures
 
     // 1 unless the search ellipsoid's angles are exactly 90, 0, 0; set by the run's bench selection.
     int m_bSearchRotated = 0;
+
+    // The report of a finished run, written with the settings that run used:
+    // settings changed since then describe no run yet. Empty until a run finishes.
+    CString m_strRunReport;
 };
 
 class KrigeRunRecord : public KrigeRunFigures
@@ -40,7 +47,7 @@ public:
     KrigeRunRecord& operator=(const KrigeRunRecord&) noexcept { return *this; }
 
     // Every field back to 0: the start of a run.
-    void ResetRunRecord() noexcept { SetRunFigures(KrigeRunFigures()); }
+    void ResetRunRecord() { SetRunFigures(KrigeRunFigures()); }
     const KrigeRunFigures& RunFigures() const noexcept { return *this; }
-    void SetRunFigures(const KrigeRunFigures& figures) noexcept { KrigeRunFigures::operator=(figures); }
+    void SetRunFigures(const KrigeRunFigures& figures) { KrigeRunFigures::operator=(figures); }
 };

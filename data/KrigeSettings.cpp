@@ -6,7 +6,9 @@
 #include "platform/core/CArchive.h"
 #include "platform/core/FileOpen.h"
 
+#include <filesystem>
 #include <initializer_list>
+#include <system_error>
 
 namespace
 {
@@ -18,6 +20,8 @@ constexpr LONG kVersionConstantMean = 1012;
 constexpr int kMaxKrigingIndex = 999999;
 
 const char* const kMessageOutputFile = "You must enter a valid Output Block Filename\n";
+const char* const kMessageOutputFolder =
+    "The Output Block File %s could not be created in the folder %s: %s\n";
 const char* const kMessageBlockFile = "You must enter a valid Block filename to screen with a Block File\n";
 const char* const kMessageSimpleKrigingType =
     "Simple Kriging can only be used with Ordinary or Lognormal Kriging\n";
@@ -50,6 +54,12 @@ constexpr ColumnLayoutEntry kInputLayout[] = {
     {"IY (Row)", 0, 0, 0},
     {"IZ (Bench)", 0, 0, 0},
 };
+
+CString FolderOf(const CString& strPath)
+{
+    const std::filesystem::path folder = std::filesystem::path(strPath.str()).parent_path();
+    return CString(folder.empty() ? "." : folder.string().c_str());
+}
 
 bool CanOpenForReading(const CString& strPath)
 {
@@ -211,6 +221,26 @@ void KrigeSettings::AppendScreeningFileCheck(int nScreeningType, CString& szErro
     }
 }
 
+void KrigeSettings::AppendOutputFileCheck(CString& szErrorText) const
+{
+    if (m_strOutputBlockFile.IsEmpty())
+    {
+        szErrorText += kMessageOutputFile;
+        return;
+    }
+    // A file that stands at the path is the run's to open: it tells why it
+    // cannot, the same for every user, root too.
+    std::error_code error;
+    if (std::filesystem::symlink_status(std::filesystem::path(m_strOutputBlockFile.str()), error).type() !=
+        std::filesystem::file_type::not_found)
+        return;
+    // Only tried: a run that is refused, cancelled or fails leaves no output file it would have made.
+    CString strReason;
+    if (!CanWriteFile(m_strOutputBlockFile, strReason))
+        szErrorText.AppendFormat(kMessageOutputFolder, m_strOutputBlockFile.GetString(),
+                                 FolderOf(m_strOutputBlockFile).GetString(), strReason.GetString());
+}
+
 bool KrigeSettings::ModelIsEmpty(INT_PTR nModel) const
 {
     // A list holding fewer models than expected is read as empty models, so that the check never fails.
@@ -222,9 +252,7 @@ BOOL KrigeSettings::CheckSettingsForValidity(CString& szErrorText) const
     szErrorText.Empty();
     AppendScreeningFileCheck(m_nSampleScreeningType, szErrorText);
     AppendScreeningFileCheck(m_nBlockLimitsType, szErrorText);
-    // Only tried: a run that is refused, cancelled or fails leaves no output file it would have made.
-    if (m_strOutputBlockFile.IsEmpty() || !CanWriteFile(m_strOutputBlockFile))
-        szErrorText += kMessageOutputFile;
+    AppendOutputFileCheck(szErrorText);
     if (m_bSimpleKriging && m_strBlockFile.IsEmpty())
         szErrorText += kMessageBlockFile;
     if (m_bSimpleKriging && !SimpleKrigingApplies())

@@ -103,6 +103,11 @@ public:
     void LogSummary() const;
     // The report of the last run for the statistics dialog.
     void LogSummaryToString(CString& szString) const;
+    // Keeps the report of the run just finished, with the settings it ran on.
+    void KeepRunReport();
+    // The report kept by the last finished run; without one (a record whose
+    // run flag was set otherwise), the report of these settings.
+    CString RunReport() const;
 
     // State flags.
     BOOL m_bSettingsDefined = 0; // the settings sheet was closed with OK
@@ -193,6 +198,7 @@ public:
 
 private:
     void AppendScreeningFileCheck(int nScreeningType, CString& szErrorText) const;
+    void AppendOutputFileCheck(CString& szErrorText) const;
     bool ModelIsEmpty(INT_PTR nModel) const;
     void SerializeFields(CArchive& ar, LONG nDocumentVersion);
     void SerializeLayouts(CArchive& ar);

@@ -16,5 +16,5 @@ BlockOutcome KrigeBlock(Kriging& krige, const DPoint3D& centre, LONG nFirst, LON
     if (krige.TooFewSamples(nFound))
         return settings.m_bWriteDefaultValues ? BlockOutcome::Defaulted : BlockOutcome::Skipped;
     krige.StartBlockSystem(nFound, dMean1, dMean2);
-    return krige.SolveKrigingSystem() ? BlockOutcome::Kriged : BlockOutcome::Skipped;
+    return krige.SolveKrigingSystem() ? BlockOutcome::Kriged : BlockOutcome::Failed;
 }

@@ -10,8 +10,15 @@ enum class BlockOutcome
 {
     Kriged,    // estimated: the line holds the estimate
     Defaulted, // too few samples, written with the default grade
-    Skipped,   // too few samples without default grades, or no estimate from the system
+    Skipped,   // too few samples without default grades
+    Failed,    // no estimate from the system (singular, or no variance or mean to estimate with)
 };
+
+// Whether the block has a line in the output block file.
+inline bool HasBlockLine(BlockOutcome outcome)
+{
+    return outcome == BlockOutcome::Kriged || outcome == BlockOutcome::Defaulted;
+}
 
 // Searches the samples nFirst..nLast of the engine around the block centre,
 // and with enough of them solves the block's system with the known means.

@@ -140,6 +140,9 @@ bool KrigeListedBlocks(KrigingRun& run, std::FILE* pInput, CProgressTextDlg& pro
             ++settings.m_nDefaultBlocks;
             blockModel.WriteBlock(settings, block, krige, TRUE);
             break;
+        case BlockOutcome::Failed:
+            ++settings.m_nFailedBlocks;
+            break;
         case BlockOutcome::Skipped:
             break;
         }

@@ -41,7 +41,7 @@ void BufferedRowKriging::OnBlock(LONG ix, BlockOutcome outcome, Kriging& krige)
     KrigedRow::Block block;
     block.nIX = ix;
     block.outcome = outcome;
-    if (outcome != BlockOutcome::Skipped)
+    if (HasBlockLine(outcome))
     {
         const OutputBlockValues values = BlockLineValues(ix + 1, m_pRow->nIY + 1, m_pRow->nIZ + 1, krige,
                                                          outcome == BlockOutcome::Defaulted);

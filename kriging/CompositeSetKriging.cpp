@@ -158,6 +158,23 @@ void KeepMarked(CArray<Composite, Composite>& composites, const std::vector<char
     }
     composites.SetSize(nKept);
 }
+
+// The Z reach of bench iz: its blocks' centre plus or minus the search
+// ellipsoid's half extent, both edges inside.
+struct BenchReach
+{
+    double dFloor;
+    double dRoof;
+
+    bool Holds(double dZ) const { return dZ >= dFloor && dZ <= dRoof; }
+};
+
+BenchReach ReachOfBench(LONG iz, const KrigeSettings& settings, const BlockModel& blockModel)
+{
+    const double zc = iz * blockModel.m_dBlockSizeZ + blockModel.m_dOriginZ;
+    const double hz = settings.m_searchEllipsoid.m_dHalfExtentZ;
+    return {zc - hz, zc + hz};
+}
 } // namespace
 
 LONG CompositeSet::ScreenCompositesForKriging(KrigeSettings& settings, const BlockModel& blockModel,
@@ -208,7 +225,6 @@ int CompositeSet::CalcCompositeRangeForBenches(KrigeSettings& settings, const Bl
         return 0;
     m_bSortedByZ = 1;
     PrepareSearchEllipsoid(settings);
-    const double hz = settings.m_searchEllipsoid.m_dHalfExtentZ;
 
     const Composite* const pBegin = m_aComposites.GetData();
     const Composite* const pEnd = pBegin + m_nNbComposites;
@@ -219,18 +235,33 @@ int CompositeSet::CalcCompositeRangeForBenches(KrigeSettings& settings, const Bl
     m_aBenchLast.RemoveAll();
     for (int iz = 0; iz <= settings.m_nMaxIZ; ++iz)
     {
-        const double zc = iz * blockModel.m_dBlockSizeZ + blockModel.m_dOriginZ;
+        const BenchReach reach = ReachOfBench(iz, settings, blockModel);
         // The first composite at or above the window's floor, and the first
         // strictly above its roof: every composite on either edge is inside.
-        const Composite* pFirst =
-            std::partition_point(pBegin, pEnd, [&](const Composite& c) { return c.m_pos.m_dZ < zc - hz; });
+        const Composite* pFirst = std::partition_point(
+            pBegin, pEnd, [&](const Composite& c) { return c.m_pos.m_dZ < reach.dFloor; });
         const LONG nFirst = indexOf(pFirst);
         const Composite* pLast = std::partition_point(
-            pBegin + nFirst, pEnd, [&](const Composite& c) { return c.m_pos.m_dZ <= zc + hz; });
+            pBegin + nFirst, pEnd, [&](const Composite& c) { return c.m_pos.m_dZ <= reach.dRoof; });
         m_aBenchFirst.Add(nFirst);
         m_aBenchLast.Add(indexOf(pLast));
     }
     return 1;
+}
+
+LONG CompositeSet::CountInBenchWindow(const KrigeSettings& settings, const BlockModel& blockModel,
+                                      LONG iz) const
+{
+    if (iz < 0 || iz >= m_aBenchFirst.GetSize() || iz >= m_aBenchLast.GetSize())
+        return 0;
+    const BenchReach reach = ReachOfBench(iz, settings, blockModel);
+    // The window's ends may lie outside the reach: its last index is the first
+    // composite beyond it, and a bench below every composite starts at the last.
+    const LONG nEnd = std::min(m_aBenchLast[iz], static_cast<LONG>(m_aComposites.GetSize()) - 1);
+    LONG nCount = 0;
+    for (LONG i = std::max(m_aBenchFirst[iz], LONG(0)); i <= nEnd; ++i)
+        nCount += reach.Holds(m_aComposites[i].m_pos.m_dZ) ? 1 : 0;
+    return nCount;
 }
 
 int CompositeSet::CalcCompositeRangeForColumn(const KrigeSettings& settings, const BlockModel& blockModel,

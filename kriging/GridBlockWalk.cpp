@@ -50,6 +50,8 @@ public:
             ++m_settings.m_nDefaultBlocks;
             m_blockModel.WriteBlock(m_settings, ix + 1, m_nIY + 1, m_nIZ + 1, krige, TRUE);
         }
+        else if (outcome == BlockOutcome::Failed)
+            ++m_settings.m_nFailedBlocks;
     }
 
 private:
@@ -225,7 +227,8 @@ void GridBlockWalk::TakeRow(const KrigedRow& row)
     for (const KrigedRow::Block& block : row.aBlocks)
     {
         ++m_settings.m_nTotalBlocks;
-        if (block.outcome == BlockOutcome::Skipped)
+        m_settings.m_nFailedBlocks += block.outcome == BlockOutcome::Failed ? 1 : 0;
+        if (!HasBlockLine(block.outcome))
             continue;
         if (block.outcome == BlockOutcome::Kriged)
             ++m_settings.m_nKrigedBlocks;

@@ -480,3 +480,17 @@ void KrigeSettings::LogSummaryToString(CString& szString) const
     text.AppendFormat("\n\nVariance of a Point in a Block   %.6lf", m_dPointBlockVariance);
     AppendModelTables(*this, kReportModelTable, text);
 }
+
+void KrigeSettings::KeepRunReport()
+{
+    LogSummaryToString(m_strRunReport);
+}
+
+CString KrigeSettings::RunReport() const
+{
+    if (!m_strRunReport.IsEmpty())
+        return m_strRunReport;
+    CString strReport;
+    LogSummaryToString(strReport);
+    return strReport;
+}

@@ -18,8 +18,10 @@ namespace
 {
 const char* const kMessageOutputLayout =
     "The Output Block File layout places a field beyond column %d.\nThe Kriging run will be aborted.";
+// The question names the file and says why it did not open.
 const char* const kMessageOutputFile =
-    "Unable to open the Output Block File.\nDo you want to continue the Kriging Procedure anway?";
+    "Unable to open the Output Block File.\n%s: %s\nDo you want to continue the Kriging Procedure anway?";
+const char* const kMessageNotWritten = "Error Writing File %s\n%s";
 const char* const kMessageTooFewComposites =
     "Fewer than two composites are left after screening.\nThe Kriging run will be aborted.";
 const char* const kMessageCancelled = "The Kriging run was cancelled.";
@@ -183,8 +185,11 @@ void KrigingRun::LogSamplesByBench() const
         LONG nLast = 0;
         if (!BenchWindow(m_krige.m_samples, level, nFirst, nLast))
             continue;
+        // The search's window ends one past the composites within reach, except
+        // at the end of the set: the line tells those within reach.
+        const LONG nWithin = m_krige.m_samples.CountInBenchWindow(m_settings, m_blockModel, level);
         text.AppendFormat("level: %4ld => min: %6d   max: %6d   total: %6d\n", static_cast<long>(level) + 1,
-                          nFirst + 1, nLast + 1, nLast - nFirst + 1);
+                          nFirst + 1, nFirst + nWithin, nWithin);
     }
     AppendToKrigingLog(m_settings.m_strLogFile, text);
 }
@@ -197,7 +202,10 @@ bool KrigingRun::OpenOutputFile()
         m_blockModel.m_pOutputFile = m_output.GetStream();
         return true;
     }
-    return AfxMessageBox(kMessageOutputFile, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+    CString strMessage;
+    strMessage.Format(kMessageOutputFile, m_settings.m_strOutputBlockFile.GetString(),
+                      m_output.FailureReason().GetString());
+    return AfxMessageBox(strMessage, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }
 
 bool KrigingRun::CommitOutputFile()
@@ -252,6 +260,10 @@ BOOL KrigingRun::Finish(bool bCompleted)
     if (bCompleted)
     {
         m_blockModel.m_runEnd = BlockModel::RunEnd::Failed;
+        CString strMessage;
+        strMessage.Format(kMessageNotWritten, m_settings.m_strOutputBlockFile.GetString(),
+                          m_output.FailureReason().GetString());
+        AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     m_blockModel.m_runEnd = BlockModel::RunEnd::Cancelled;

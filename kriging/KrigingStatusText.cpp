@@ -3,43 +3,114 @@
 #include "platform/core/GroupedNumber.h"
 #include "platform/core/RunEndText.h"
 
+#include <algorithm>
+
 namespace
 {
+// "(too few samples: 10, singular kriging system: 2)", the causes met only.
+CString CausesText(const BlocksNotKriged& notKriged)
+{
+    CString strText;
+    const auto add = [&strText](const char* pszCause, int nBlocks)
+    {
+        if (nBlocks <= 0)
+            return;
+        strText += strText.IsEmpty() ? "(" : ", ";
+        strText.AppendFormat("%s: %s", pszCause, GroupedNumber(nBlocks).GetString());
+    };
+    add("too few samples", notKriged.nTooFewSamples);
+    add("singular kriging system", notKriged.nSingular);
+    add("no valid estimate", notKriged.nNoEstimate);
+    return strText + ")";
+}
+
+void AppendNotKriged(const BlocksNotKriged& notKriged, CString& strText)
+{
+    const int nBlocks = notKriged.Total();
+    if (nBlocks <= 0)
+        return;
+    strText.AppendFormat("; %s block%s not kriged %s", GroupedNumber(nBlocks).GetString(),
+                         nBlocks == 1 ? "" : "s", CausesText(notKriged).GetString());
+}
+
+void AppendFieldErrors(int nFieldErrors, CString& strText)
+{
+    if (nFieldErrors == 1)
+        strText += "; 1 field did not fit its column";
+    else if (nFieldErrors > 1)
+        strText.AppendFormat("; %s fields did not fit their columns",
+                             GroupedNumber(nFieldErrors).GetString());
+}
+
 CString FinishedText(const KrigingRunReport& report, const CString& strOutputFile)
 {
     CString strText;
     strText.Format("Kriging finished: %s blocks written to %s in %.1f s",
                    GroupedNumber(report.nBlocks).GetString(), strOutputFile.GetString(), report.dSeconds);
-    if (report.nFieldErrors == 1)
-        strText += "; 1 field did not fit its column";
-    else if (report.nFieldErrors > 1)
-        strText.AppendFormat("; %s fields did not fit their columns",
-                             GroupedNumber(report.nFieldErrors).GetString());
+    AppendNotKriged(report.notKriged, strText);
+    AppendFieldErrors(report.nFieldErrors, strText);
     return strText;
+}
+
+CString FinishedWithoutFileText(const KrigingRunReport& report)
+{
+    CString strText;
+    strText.Format("Kriging finished: %s blocks computed in %.1f s",
+                   GroupedNumber(report.nBlocks).GetString(), report.dSeconds);
+    AppendNotKriged(report.notKriged, strText);
+    return strText + "; no block file was written.";
+}
+
+// A run that went through its blocks and kriged none of them.
+CString NoneKrigedText(const KrigingRunReport& report, const CString& strOutputFile)
+{
+    const BlocksNotKriged& notKriged = report.notKriged;
+    const int nBlocks = notKriged.Total();
+    CString strText;
+    if (nBlocks == 1)
+        strText.Format("Kriging failed: the block was not kriged %s", CausesText(notKriged).GetString());
+    else
+        strText.Format("Kriging failed: none of the %s blocks was kriged %s",
+                       GroupedNumber(nBlocks).GetString(), CausesText(notKriged).GetString());
+    if (report.runEnd == BlockModel::RunEnd::Finished)
+        strText.AppendFormat("; %s holds no kriged block.", strOutputFile.GetString());
+    else
+        strText += "; no block file was written.";
+    return strText;
+}
+
+bool KrigedNone(const KrigingRunReport& report)
+{
+    return report.nKrigedBlocks == 0 && report.notKriged.Total() > 0;
 }
 } // namespace
 
+BlocksNotKriged BlocksNotKrigedOf(const KrigeRunFigures& figures)
+{
+    BlocksNotKriged notKriged;
+    // Every singular system is a failed block; a block of too few samples has no system.
+    const int nFailed = std::max(figures.m_nFailedBlocks, 0);
+    notKriged.nSingular = std::clamp(figures.m_nEquationErrors, 0, nFailed);
+    notKriged.nNoEstimate = nFailed - notKriged.nSingular;
+    notKriged.nTooFewSamples = std::max(figures.m_nTotalBlocks - figures.m_nKrigedBlocks - nFailed, 0);
+    return notKriged;
+}
+
 CString KrigingStatusText(const KrigingRunReport& report, const CString& strOutputFile)
 {
-    CString strText;
     switch (report.runEnd)
     {
     case BlockModel::RunEnd::Finished:
-        strText = FinishedText(report, strOutputFile);
-        break;
+        return KrigedNone(report) ? NoneKrigedText(report, strOutputFile)
+                                  : FinishedText(report, strOutputFile);
     case BlockModel::RunEnd::FinishedWithoutFile:
-        strText.Format("Kriging finished: %s blocks computed in %.1f s; no block file was written.",
-                       GroupedNumber(report.nBlocks).GetString(), report.dSeconds);
-        break;
+        return KrigedNone(report) ? NoneKrigedText(report, strOutputFile) : FinishedWithoutFileText(report);
     case BlockModel::RunEnd::NotRun:
-        strText = OutputLeftText("Kriging", "not run", strOutputFile);
-        break;
+        return OutputLeftText("Kriging", "not run", strOutputFile);
     case BlockModel::RunEnd::Cancelled:
-        strText = OutputLeftText("Kriging", "cancelled", strOutputFile);
-        break;
+        return OutputLeftText("Kriging", "cancelled", strOutputFile);
     case BlockModel::RunEnd::Failed:
-        strText = OutputLeftText("Kriging", "failed", strOutputFile);
-        break;
+        return OutputLeftText("Kriging", "failed", strOutputFile);
     }
-    return strText;
+    return CString();
 }

@@ -10,6 +10,7 @@
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
 #include "simulation/RealizationRows.h"
+#include "simulation/SimulationRunEnd.h"
 
 #include <atomic>
 #include <cstdint>
@@ -27,13 +28,6 @@ class EnvelopeSet;
 class RealizationEngines;
 class VelGridValues;
 class VelUserFlatFile;
-
-// How the last run ended and what it wrote, for the line that tells the user.
-struct SimulationRunReport
-{
-    bool bCancelled = false; // Escape ended it
-    LONG nWrittenRows = 0;   // rows written to the output
-};
 
 class CSimulation
 {
@@ -192,4 +186,6 @@ private:
     std::vector<double> m_adDatumZ;
     std::vector<double> m_adDatumValue;
     SimulationRunReport m_lastRun;
+    // Draws this engine left without a value for a singular kriging system.
+    LONG m_nSingularNodes = 0;
 };

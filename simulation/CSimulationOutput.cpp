@@ -102,6 +102,7 @@ bool CSimulation::MergeRealizations(const std::vector<RealizationRowFile>& files
     const CSimulationSettings& settings = *m_pSettings;
     progress.SetText("Computing Statistics");
     const LONG nBlocks = writtenStore.size();
+    m_lastRun.nNodes = nBlocks;
     ProgressPercent percent(progress, nBlocks);
     const std::size_t nRealizations = files.size();
     std::vector<RealizationTally> tallies(nRealizations);
@@ -208,14 +209,20 @@ bool CSimulation::MergeRealizations(const std::vector<RealizationRowFile>& files
         const std::size_t nRows = chunk.adValues.size() / std::max<std::size_t>(nRealizations, 1);
         for (std::size_t n = 0; n < nRows; ++n)
         {
+            bool bAllSimulated = true;
             for (std::size_t r = 0; r < nRealizations; ++r)
             {
                 const double dValue = chunk.adValues[n * nRealizations + r];
                 if (dValue <= kNotSimulated)
+                {
                     ++tallies[r].nNotSimulated;
+                    ++m_lastRun.nMissingValues;
+                    bAllSimulated = false;
+                }
                 else
                     tallies[r].values.Add(dValue);
             }
+            m_lastRun.nNodesWithoutValue += bAllSimulated ? 0 : 1;
         }
         output.writeRows(chunk.rows.text());
         m_lastRun.nWrittenRows += chunk.nWritten;

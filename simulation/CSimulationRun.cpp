@@ -193,6 +193,7 @@ CSimulation::SimulateRealizations(RealizationEngines& engines, const std::vector
     const CArray<LONG, LONG> afterRun = m_anAcornState;
     std::vector<RealizationEnd> ends(starts.size(), RealizationEnd::Stopped);
     std::atomic<LONG> nWritten{0};
+    std::atomic<LONG> nSingularNodes{0};
     std::atomic<bool> bNotWritten{false};
     std::atomic<std::int64_t> nNodesDone{0};
     const double dPathPositions = static_cast<double>(m_pGrid->m_nNodeCount) * nRealizations;
@@ -210,8 +211,10 @@ CSimulation::SimulateRealizations(RealizationEngines& engines, const std::vector
         {
             CSimulation& simulation = engine.simulation;
             simulation.m_anAcornState = starts[k];
+            const LONG nSingularBefore = simulation.m_nSingularNodes;
             ends[k] = simulation.SimulateRealization(files[k], engine.nodeStore, engine.reblockStore, stop,
                                                      nNodesDone);
+            nSingularNodes += simulation.m_nSingularNodes - nSingularBefore;
             if (ends[k] == RealizationEnd::Written)
                 ++nWritten;
             else if (ends[k] == RealizationEnd::NotWritten)
@@ -225,6 +228,7 @@ CSimulation::SimulateRealizations(RealizationEngines& engines, const std::vector
             return progress.IsCancelled() || bNotWritten;
         });
     m_anAcornState = afterRun;
+    m_lastRun.nSingularNodes = nSingularNodes;
     const auto firstNotWritten = std::find(ends.begin(), ends.end(), RealizationEnd::NotWritten);
     if (firstNotWritten != ends.end())
     {
@@ -360,4 +364,6 @@ void CSimulation::SimulateNode(LONG nNode)
     const double dDeviate = InverseNormalCDF(NonZeroDraw(), &bInRange);
     if (nSingular == 0)
         grid.m_adNodeValues[nNode] = dDeviate * dStdDev + dMean;
+    else
+        ++m_nSingularNodes;
 }

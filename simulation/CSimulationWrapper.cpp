@@ -282,7 +282,7 @@ bool CSimulationWrapper::RunAndPresent(const CString& strWorkDirectory, const En
         }
     }
     m_bSimulationDone = true;
-    end.Finished(m_pSettings->m_nNumSimulations, m_pSimulation->LastRun().nWrittenRows);
+    end.Finished(m_pSettings->m_nNumSimulations, m_pSimulation->LastRun());
     return true;
 }
 

@@ -1,10 +1,26 @@
 #include "simulation/SimulationRunEnd.h"
 
 #include "platform/core/CountedText.h"
+#include "platform/core/GroupedNumber.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/RunEndText.h"
 #include "platform/core/ShellExecute.h"
 #include "platform/core/UserInteraction.h"
+
+namespace
+{
+// "(too few control points, singular kriging system)": the causes met. A draw
+// gets no value with too few control points within the search or with a
+// singular system, which the run counts.
+CString CausesText(const SimulationRunReport& run)
+{
+    const bool bSingular = run.nSingularNodes > 0;
+    const bool bTooFew = run.nMissingValues > run.nSingularNodes;
+    if (bTooFew && bSingular)
+        return "(too few control points, singular kriging system)";
+    return bSingular ? "(singular kriging system)" : "(too few control points)";
+}
+} // namespace
 
 SimulationRunEnd::~SimulationRunEnd()
 {
@@ -20,13 +36,29 @@ SimulationRunEnd::~SimulationRunEnd()
     }
 }
 
-void SimulationRunEnd::Finished(LONG nRealizations, LONG nNodes)
+void SimulationRunEnd::Finished(LONG nRealizations, const SimulationRunReport& run)
 {
     m_bTold = true;
     CString strStatus;
+    if (run.nNodes > 0 && run.nNodesWithoutValue == run.nNodes)
+    {
+        if (run.nNodes == 1)
+            strStatus = "Simulation failed: the node was not simulated in every realization ";
+        else
+            strStatus.Format("Simulation failed: none of the %s nodes was simulated in every realization ",
+                             GroupedNumber(run.nNodes).GetString());
+        strStatus.AppendFormat("%s; %s holds no simulated node.", CausesText(run).GetString(),
+                               m_strOutput.GetString());
+        GetUserInteraction().ShowStatusText(strStatus);
+        return;
+    }
     strStatus.Format("Simulation finished: %s of %s written to %s",
                      CountedText(nRealizations, "realization").GetString(),
-                     CountedText(nNodes, "node").GetString(), m_strOutput.GetString());
+                     CountedText(run.nWrittenRows, "node").GetString(), m_strOutput.GetString());
+    if (run.nNodesWithoutValue > 0)
+        strStatus.AppendFormat("; %s not simulated in every realization %s",
+                               CountedText(run.nNodesWithoutValue, "node").GetString(),
+                               CausesText(run).GetString());
     GetUserInteraction().ShowStatusText(strStatus);
     const ShellOpenResult result = ShellExecuteOpen(m_strOutput);
     if (!IsOpenFailure(result))

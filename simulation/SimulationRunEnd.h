@@ -6,6 +6,17 @@
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
 
+// How the last run ended and what it wrote, for the line that tells the user.
+struct SimulationRunReport
+{
+    bool bCancelled = false;     // Escape ended it
+    LONG nWrittenRows = 0;       // rows written to the output
+    LONG nNodes = 0;             // nodes (or blocks) within the limits, written or not
+    LONG nNodesWithoutValue = 0; // of them, those without a value in one realization or more
+    LONG nMissingValues = 0;     // values missing from them, over the realizations
+    LONG nSingularNodes = 0;     // draws left without a value by a singular kriging system
+};
+
 class SimulationRunEnd
 {
 public:
@@ -16,8 +27,10 @@ public:
     // exception's way out too.
     ~SimulationRunEnd();
 
-    // The output was put in place: says so and shows it.
-    void Finished(LONG nRealizations, LONG nNodes);
+    // The output was put in place: says so, with the nodes that got no value
+    // and why, and shows it. A run in which no node got a value in every
+    // realization failed: nothing is shown.
+    void Finished(LONG nRealizations, const SimulationRunReport& run);
     // Escape stopped the run.
     void Cancelled();
     // The run was refused before it started.

@@ -13,12 +13,27 @@ struct RealizationSummary
     double dCoefficient = kOutputMissingValue;
 };
 
+// A figure of the text, or "N/A" where there is none: the missing value is
+// no figure to show.
+CString Figure(double dValue, int nWidth = 6, int nDecimals = 4, const char* pszUnit = "")
+{
+    if (dValue == kOutputMissingValue)
+        return "N/A";
+    CString strText;
+    strText.Format("%*.*f%s", nWidth, nDecimals, dValue, pszUnit);
+    return strText;
+}
+
 RealizationSummary Summarise(const RealizationTally& tally, LONG nBlocks)
 {
     RealizationSummary summary;
     const LONG nSimulated = nBlocks - tally.nNotSimulated;
+    // Without a simulated block the realization has no mean or spread.
     if (nSimulated <= 0)
+    {
+        summary.dMean = summary.dStdDev = kOutputMissingValue;
         return summary;
+    }
     summary.dMean = tally.values.dSum / nSimulated;
     summary.dStdDev = StandardDeviationOfSums(tally.values.dSum, tally.values.dSumOfSquares, nSimulated);
     summary.dCoefficient = CoefficientOfVariation(summary.dStdDev, summary.dMean);
@@ -54,10 +69,11 @@ void AppendSpread(CString& text, const char* pszName, const std::vector<double>&
     {
         tally.dSmallest = tally.dLargest = kOutputMissingValue;
     }
-    text.AppendFormat(" Minimum %s \t\t%6.4f \n", pszName, tally.dSmallest);
-    text.AppendFormat(" Mean %s \t\t%6.4f \xC2\xB1 %6.4f or %4.2f%% (one std. dev.)\n", pszName, dMean,
-                      dStdDev, dPercent);
-    text.AppendFormat(" Maximum %s \t\t%6.4f \n%s", pszName, tally.dLargest, pszLastEnd);
+    text.AppendFormat(" Minimum %s \t\t%s \n", pszName, Figure(tally.dSmallest).GetString());
+    text.AppendFormat(" Mean %s \t\t%s \xC2\xB1 %s or %s (one std. dev.)\n", pszName,
+                      Figure(dMean).GetString(), Figure(dStdDev).GetString(),
+                      Figure(dPercent, 4, 2, "%").GetString());
+    text.AppendFormat(" Maximum %s \t\t%s \n%s", pszName, Figure(tally.dLargest).GetString(), pszLastEnd);
 }
 } // namespace
 
@@ -100,10 +116,14 @@ void AppendRunStatistics(CString& text, LONG nGridNodes, LONG nBlocks,
         text.AppendFormat("\n===============================================\n STATISTICS FOR SIMULATION "
                           "%d\n===============================================\n\n",
                           static_cast<int>(r + 1));
-        text.AppendFormat(" Minimum Value \t\t%6.4f \n", tallies[r].values.dSmallest);
-        text.AppendFormat(" Maximum Value \t\t%6.4f \n", tallies[r].values.dLargest);
-        text.AppendFormat(" Average \t\t\t%6.4f \n", summaries[r].dMean);
-        text.AppendFormat(" Std. Dev. \t\t\t%6.4f \n", summaries[r].dStdDev);
-        text.AppendFormat(" Coef. Dev. \t\t\t%6.4f \n", summaries[r].dCoefficient);
+        // The extremes of a realization without a simulated block are those the tally starts from.
+        const bool bSimulated = nBlocks - tallies[r].nNotSimulated > 0;
+        const double dSmallest = bSimulated ? tallies[r].values.dSmallest : kOutputMissingValue;
+        const double dLargest = bSimulated ? tallies[r].values.dLargest : kOutputMissingValue;
+        text.AppendFormat(" Minimum Value \t\t%s \n", Figure(dSmallest).GetString());
+        text.AppendFormat(" Maximum Value \t\t%s \n", Figure(dLargest).GetString());
+        text.AppendFormat(" Average \t\t\t%s \n", Figure(summaries[r].dMean).GetString());
+        text.AppendFormat(" Std. Dev. \t\t\t%s \n", Figure(summaries[r].dStdDev).GetString());
+        text.AppendFormat(" Coef. Dev. \t\t\t%s \n", Figure(summaries[r].dCoefficient).GetString());
     }
 }

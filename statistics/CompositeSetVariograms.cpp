@@ -156,8 +156,8 @@ int CompositeSet::ScreenCompositesForVariograms()
     {
         NoteCancelledRun(settings, screening);
         // The variograms are kept, and look like those of a whole run.
-        GetUserInteraction().ShowStatusText(
-            "Variogram calculation stopped: the variograms hold only the pairs counted before Escape.");
+        GetUserInteraction().ShowStatusText("Variogram calculation stopped: the variograms hold only the "
+                                            "pairs counted before the run was stopped.");
     }
     else
         GetUserInteraction().ShowStatusText(

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace
@@ -26,10 +27,19 @@ int OpenFlags(const char* pszMode)
 }
 } // namespace
 
-FilePtr OpenFile(const CString& strPath, const char* pszMode)
+namespace
 {
-    if (!pszMode || strPath.IsEmpty())
+// OpenFile, with the errno of a failure in nError (EINVAL for what is not a regular file).
+FilePtr OpenFileOrError(const CString& strPath, const char* pszMode, int& nError)
+{
+    nError = EINVAL;
+    if (!pszMode)
         return nullptr;
+    if (strPath.IsEmpty())
+    {
+        nError = ENOENT;
+        return nullptr;
+    }
     const int flags = OpenFlags(pszMode);
     if (flags < 0)
         return nullptr;
@@ -37,12 +47,16 @@ FilePtr OpenFile(const CString& strPath, const char* pszMode)
     // file is known to be regular.
     const int fd = ::open(strPath.GetString(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0)
+    {
+        nError = errno;
         return nullptr;
+    }
     struct stat info
     {
     };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
     {
+        nError = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
         ::close(fd);
         return nullptr;
     }
@@ -52,10 +66,34 @@ FilePtr OpenFile(const CString& strPath, const char* pszMode)
     std::FILE* pFile = ::fdopen(fd, pszMode);
     if (!pFile)
     {
+        nError = errno;
         ::close(fd);
         return nullptr;
     }
+    nError = 0;
     return FilePtr(pFile);
+}
+} // namespace
+
+CString FileErrorText(int nError)
+{
+    if (nError == EINVAL)
+        return "Not a regular file";
+    return CString(std::generic_category().message(nError).c_str());
+}
+
+FilePtr OpenFile(const CString& strPath, const char* pszMode)
+{
+    int nError = 0;
+    return OpenFileOrError(strPath, pszMode, nError);
+}
+
+FilePtr OpenFile(const CString& strPath, const char* pszMode, CString& strReason)
+{
+    int nError = 0;
+    FilePtr file = OpenFileOrError(strPath, pszMode, nError);
+    strReason = file ? CString() : FileErrorText(nError);
+    return file;
 }
 
 bool IsRegularFile(const CString& strPath)
@@ -76,8 +114,14 @@ bool IsReadOnlyFile(const CString& strPath)
 
 bool CanWriteFile(const CString& strPath)
 {
+    CString strReason;
+    return CanWriteFile(strPath, strReason);
+}
+
+bool CanWriteFile(const CString& strPath, CString& strReason)
+{
     const bool bExisted = ::access(strPath.GetString(), F_OK) == 0;
-    if (!OpenFile(strPath, "a"))
+    if (!OpenFile(strPath, "a", strReason))
         return false;
     if (!bExisted)
         std::remove(strPath.GetString());

@@ -22,6 +22,12 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 // fopen modes "r", "rb", "w", "wb", "a", "a+", ... ; null when the file cannot
 // be opened or is not a regular file (for writing: not one once it exists).
 FilePtr OpenFile(const CString& strPath, const char* pszMode);
+// The same, with the system's reason when the file does not open ("Permission
+// denied", "Is a directory", "Not a regular file"), empty when it opens.
+FilePtr OpenFile(const CString& strPath, const char* pszMode, CString& strReason);
+// The system's text of an errno of a file operation; EINVAL, which the opening
+// gives for what is not a regular file, says so.
+CString FileErrorText(int nError);
 
 // True when the path names an existing regular file.
 bool IsRegularFile(const CString& strPath);
@@ -35,6 +41,8 @@ bool IsReadOnlyFile(const CString& strPath);
 // existing file keeps its contents, and a file that the try created is removed
 // again: choosing a file writes nothing until the program really writes it.
 bool CanWriteFile(const CString& strPath);
+// The same, with the reason of OpenFile when it cannot.
+bool CanWriteFile(const CString& strPath, CString& strReason);
 
 // Reads the whole regular file into bytes; false when it cannot be read.
 bool ReadWholeFile(const CString& strPath, std::vector<unsigned char>& bytes);

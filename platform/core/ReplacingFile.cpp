@@ -55,7 +55,10 @@ bool GivePermissionsOfTarget(int fd, const CString& strTarget)
     if (::stat(strTarget.GetString(), &former) != 0)
         return GiveOrdinaryPermissions(fd);
     if ((former.st_mode & S_IWUSR) == 0)
+    {
+        errno = EACCES;
         return false;
+    }
     // Only root or a member of the group may give it: otherwise the file keeps
     // the group every new file of the process takes.
     [[maybe_unused]] const bool bGroupGiven = ::fchown(fd, static_cast<uid_t>(-1), former.st_gid) == 0;
@@ -121,20 +124,35 @@ FilePtr StreamOf(int fd)
 bool ReplacingFile::Open(const CString& strPath)
 {
     Discard();
+    m_nError = 0;
     if (strPath.IsEmpty())
+    {
+        m_nError = ENOENT;
         return false;
+    }
     const std::string target = ResolvedTarget(strPath.str());
     struct stat info
     {
     };
     // A folder or device is not replaced, nor a file its owner may not write.
     if (::stat(target.c_str(), &info) == 0 && (!S_ISREG(info.st_mode) || (info.st_mode & S_IWUSR) == 0))
+    {
+        m_nError = S_ISDIR(info.st_mode) ? EISDIR : S_ISREG(info.st_mode) ? EACCES : EINVAL;
         return false;
+    }
     m_strTarget = CString(target.c_str());
     if (OpenUnnamed(FolderOf(target)) || OpenNamed())
         return true;
+    m_nError = errno != 0 ? errno : EIO;
     m_strTarget.Empty();
     return false;
+}
+
+CString ReplacingFile::FailureReason() const
+{
+    if (m_nError == 0)
+        return CString();
+    return FileErrorText(m_nError);
 }
 
 bool ReplacingFile::OpenUnnamed(const std::string& folder)
@@ -208,16 +226,27 @@ bool ReplacingFile::Commit()
     if (!m_file)
         return false;
     const int fd = ::fileno(m_file.get());
-    bool ok = std::fflush(m_file.get()) == 0 && !std::ferror(m_file.get());
-    ok = ok && ::fsync(fd) == 0;
-    ok = ok && GivePermissionsOfTarget(fd, m_strTarget);
+    m_nError = 0;
+    // The first failure's errno; a failed write may have been a while ago, so
+    // the flush of the bytes still buffered is what tells the reason, if anything.
+    const auto failed = [this]
+    {
+        if (m_nError == 0)
+            m_nError = errno != 0 ? errno : EIO;
+        return false;
+    };
+    errno = 0;
+    bool ok = (std::fflush(m_file.get()) == 0 && !std::ferror(m_file.get())) || failed();
+    ok = ok && (::fsync(fd) == 0 || failed());
+    ok = ok && (GivePermissionsOfTarget(fd, m_strTarget) || failed());
     if (ok)
-        ok = m_namedTemp.empty() ? LinkAndRename()
-                                 : ::rename(m_namedTemp.c_str(), m_strTarget.GetString()) == 0;
+        ok = (m_namedTemp.empty() ? LinkAndRename()
+                                  : ::rename(m_namedTemp.c_str(), m_strTarget.GetString()) == 0) ||
+             failed();
     if (!ok && !m_namedTemp.empty())
         ::unlink(m_namedTemp.c_str());
     m_namedTemp.clear();
-    const bool closed = std::fclose(m_file.release()) == 0;
+    const bool closed = std::fclose(m_file.release()) == 0 || failed();
     m_strTarget.Empty();
     return ok && closed;
 }

@@ -39,6 +39,9 @@ public:
     bool Commit();
     // Drops what was written; the former file stays as it was.
     void Discard();
+    // Why the last Open or Commit failed, as the system says it ("Permission
+    // denied", "No space left on device"); empty after a success.
+    CString FailureReason() const;
 
 private:
     bool OpenUnnamed(const std::string& folder);
@@ -48,4 +51,5 @@ private:
     FilePtr m_file;
     CString m_strTarget;
     std::string m_namedTemp; // empty while the temporary has no name
+    int m_nError = 0;        // the errno of the last failure, 0 after a success
 };

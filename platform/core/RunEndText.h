@@ -5,8 +5,10 @@
 #include "platform/core/CString.h"
 #include "platform/core/ShellExecute.h"
 
-// "Kriging cancelled: FILE was left as it was.", or "Kriging not run: no
-// output file was chosen." when the name is empty.
+// "Kriging cancelled: FILE was left as it was."; "Kriging cancelled: no file
+// was written to FILE." when no file stands at the path; without a name,
+// "Kriging not run: no output file was chosen." or, for a run that failed or
+// stopped, "Kriging failed: no file was written."
 CString OutputLeftText(const char* pszRun, const char* pszEnd, const CString& strFile);
 
 // "No program is associated with this kind of file. " followed by what the

@@ -115,8 +115,9 @@ TEST_F(FilePermissions, AReadOnlyOutputBlockFileIsOneTheKrigingRunCannotOpen)
     ui.QueueAnswer(IDNO);
     ASSERT_TRUE(Command(ID_KRIGE_RUN));
     ASSERT_FALSE(ui.Messages().empty());
-    EXPECT_EQ(ui.Messages().back().strText,
-              "Unable to open the Output Block File.\nDo you want to continue the Kriging Procedure anway?");
+    EXPECT_EQ(ui.Messages().back().strText, "Unable to open the Output Block File.\n" + strOutput +
+                                                ": Permission denied\nDo you want to continue the Kriging "
+                                                "Procedure anway?");
     EXPECT_EQ(TempDir::Read(strOutput), former);
     EXPECT_EQ(PermissionsOf(strOutput), 0444u);
     EXPECT_EQ(ui.PendingCount(), 0u);

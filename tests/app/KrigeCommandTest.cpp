@@ -1,7 +1,11 @@
 #include "app/Resource.h"
 #include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
+#include "dialogs/project/CInformationPage.h"
+#include "platform/qt/CPropertySheet.h"
+#include "platform/qt/DialogControls.h"
 #include "support/FileSizeLimit.h"
+#include "support/ModalDriver.h"
 #include "support/app/RunningMainWindow.h"
 #include "support/core/BlockRunProject.h"
 #include "support/platform/ScriptedInteraction.h"
@@ -58,6 +62,31 @@ protected:
 
     bool m_bFolderKept = false;
 
+    // The text of the Kriging page of Options > Statistics Dialog.
+    CString KrigingPage() const
+    {
+        CString strText;
+        bool bFound = false;
+        ModalDriver driver;
+        driver.Then<CPropertySheet>(
+            [&](CPropertySheet& sheet)
+            {
+                for (int i = 0; i < sheet.GetPageCount(); ++i)
+                {
+                    if (sheet.GetPage(i)->GetCaption() != "Kriging")
+                        continue;
+                    sheet.SetActivePage(i);
+                    strText = GetControlText(*FindControl(*sheet.GetPage(i), CInformationPage::IDC_TEXT));
+                    bFound = true;
+                }
+                sheet.EndDialog(IDOK);
+            });
+        Command(ID_INFORMATION_DIALOG);
+        EXPECT_TRUE(driver.AllStepsRan());
+        EXPECT_TRUE(bFound);
+        return strText;
+    }
+
     // Krige on the nugget project spoilt by spoil: the command tells why it
     // stopped (with pszMessage when given), writes no summary, leaves the
     // done flag and the former run's figures as they were and says in the
@@ -86,10 +115,11 @@ protected:
         EXPECT_EQ(g_krigeSettings.m_bKrigingDone, 1);
         EXPECT_EQ(RunRecordText(g_krigeSettings), strFormerFigures);
         ASSERT_FALSE(ui.StatusTexts().empty());
-        EXPECT_EQ(ui.StatusTexts().back(),
-                  g_krigeSettings.m_strOutputBlockFile.IsEmpty()
-                      ? CString("Kriging not run: no output file was chosen.")
-                      : "Kriging not run: " + g_krigeSettings.m_strOutputBlockFile + " was left as it was.");
+        // The nugget project's output does not exist yet: there was none to leave.
+        EXPECT_EQ(ui.StatusTexts().back(), g_krigeSettings.m_strOutputBlockFile.IsEmpty()
+                                               ? CString("Kriging not run: no output file was chosen.")
+                                               : "Kriging not run: no file was written to " +
+                                                     g_krigeSettings.m_strOutputBlockFile + ".");
         const std::string strLog = std::filesystem::exists(g_projectSettings.m_strLogFile.GetString())
                                        ? TempDir::Read(g_projectSettings.m_strLogFile)
                                        : std::string();
@@ -170,7 +200,10 @@ TEST_F(KrigeCommand, TheStatusBarSaysHowTheRunEnded)
     const std::string strFinished = ui.StatusTexts().back().GetString();
     const std::string strStart = "Kriging finished: 11 blocks written to " + strOutput + " in ";
     ASSERT_TRUE(strFinished.starts_with(strStart)) << strFinished;
-    EXPECT_TRUE(std::regex_match(strFinished.substr(strStart.size()), std::regex("[0-9]+\\.[0-9] s")))
+    // The three blocks without a sample have the default grade.
+    EXPECT_TRUE(
+        std::regex_match(strFinished.substr(strStart.size()),
+                         std::regex("[0-9]+\\.[0-9] s; 3 blocks not kriged \\(too few samples: 3\\)")))
         << strFinished;
     const std::string strFormer = TempDir::Read(strOutput.c_str());
     EXPECT_EQ(strFormer, TempDir::Read(BlockRunFixture("nugget-run.blk")));
@@ -188,11 +221,13 @@ TEST_F(KrigeCommand, TheStatusBarSaysHowTheRunEnded)
     EXPECT_EQ(g_krigeSettings.m_bKrigingDone, 1);
     EXPECT_EQ(RunRecordText(g_krigeSettings), strFigures);
 
-    // A write that fails, as on a full disk.
+    // A write that fails, as on a full disk: the message names the file and the reason.
     {
         FileSizeLimit limit(16);
         Command(ID_KRIGE_RUN);
     }
+    ASSERT_FALSE(ui.Messages().empty());
+    EXPECT_EQ(ui.Messages().back().strText, ("Error Writing File " + strOutput + "\nFile too large").c_str());
     ASSERT_EQ(ui.StatusTexts().size(), 3u);
     EXPECT_EQ(ui.StatusTexts().back(), ("Kriging failed: " + strOutput + " was left as it was.").c_str());
     EXPECT_EQ(TempDir::Read(strOutput.c_str()), strFormer);
@@ -248,9 +283,11 @@ TEST_F(KrigeCommand, ARunThatDoesNotFinishLeavesNoNewOutputFile)
 
         stopped.krige();
 
+        // No file stood there before: none was left, none was written.
         ASSERT_FALSE(ui.StatusTexts().empty());
         EXPECT_EQ(ui.StatusTexts().back(),
-                  stopped.pszStatus + g_krigeSettings.m_strOutputBlockFile + " was left as it was.");
+                  stopped.pszStatus + ("no file was written to " + g_krigeSettings.m_strOutputBlockFile) +
+                      ".");
         EXPECT_FALSE(std::filesystem::exists(g_krigeSettings.m_strOutputBlockFile.GetString()))
             << stopped.pszStatus;
         EXPECT_EQ(listing(), before) << stopped.pszStatus;
@@ -265,14 +302,15 @@ TEST_F(KrigeCommand, ARefusedRunSaysItDidNotRun)
     {
         const char* pszName;
         std::function<void()> spoil;
-        int nAnswer; // to the question of an output that does not open; 0 when none is asked
+        int nAnswer;      // to the question of an output that does not open; 0 when none is asked
+        bool bFormerFile; // a file stood at the output's path
     } cases[] = {
         {"an output in a folder that does not exist",
-         [this] { g_krigeSettings.m_strOutputBlockFile = m_dir.File("gone/out.blk"); }, 0},
+         [this] { g_krigeSettings.m_strOutputBlockFile = m_dir.File("gone/out.blk"); }, 0, false},
         {"a block-limit file that is missing",
-         [this] { g_krigeSettings.m_strL3DFile = m_dir.File("gone.L3D"); }, 0},
+         [this] { g_krigeSettings.m_strL3DFile = m_dir.File("gone.L3D"); }, 0, false},
         {"an output the run cannot open, and No to going on without it",
-         [this] { MakeOutputUnreplaceable("former blocks\n"); }, IDNO},
+         [this] { MakeOutputUnreplaceable("former blocks\n"); }, IDNO, true},
     };
     UseDefinedNuggetProject();
     for (const auto& c : cases)
@@ -288,8 +326,10 @@ TEST_F(KrigeCommand, ARefusedRunSaysItDidNotRun)
         Command(ID_KRIGE_RUN);
 
         ASSERT_EQ(ui.StatusTexts().size(), nTexts + 1);
+        const CString& strOutput = g_krigeSettings.m_strOutputBlockFile;
         EXPECT_EQ(ui.StatusTexts().back(),
-                  "Kriging not run: " + g_krigeSettings.m_strOutputBlockFile + " was left as it was.");
+                  c.bFormerFile ? "Kriging not run: " + strOutput + " was left as it was."
+                                : "Kriging not run: no file was written to " + strOutput + ".");
         EXPECT_EQ(ui.PendingCount(), 0u);
     }
 }
@@ -306,14 +346,17 @@ TEST_F(KrigeCommand, ARunThatWentOnWithoutItsOutputSaysItWroteNoFile)
     Command(ID_KRIGE_RUN);
 
     ASSERT_FALSE(ui.Messages().empty());
-    EXPECT_EQ(ui.Messages().back().strText,
-              "Unable to open the Output Block File.\nDo you want to continue the Kriging Procedure anway?");
+    EXPECT_EQ(ui.Messages().back().strText, "Unable to open the Output Block File.\n" +
+                                                g_krigeSettings.m_strOutputBlockFile +
+                                                ": Permission denied\nDo you want to continue the Kriging "
+                                                "Procedure anway?");
     ASSERT_EQ(ui.StatusTexts().size(), 1u);
     const std::string strText = ui.StatusTexts().back().GetString();
-    // The nugget project's 11 blocks within its limits.
-    EXPECT_TRUE(std::regex_match(
-        strText,
-        std::regex("Kriging finished: 11 blocks computed in [0-9]+\\.[0-9] s; no block file was written\\.")))
+    // The nugget project's 11 blocks within its limits, 3 of them without a sample.
+    EXPECT_TRUE(
+        std::regex_match(strText, std::regex("Kriging finished: 11 blocks computed in [0-9]+\\.[0-9] s; 3 "
+                                             "blocks not kriged \\(too few samples: 3\\); no block file "
+                                             "was written\\.")))
         << strText;
     EXPECT_EQ(TempDir::Read(g_krigeSettings.m_strOutputBlockFile), "former blocks\n");
     EXPECT_EQ(g_krigeSettings.m_bKrigingDone, 1);
@@ -336,8 +379,11 @@ TEST_F(KrigeCommand, TheStatusBarCountsTheFieldsThatDidNotFitTheirColumns)
     const std::string strText = ui.StatusTexts().back().GetString();
     const std::string strStart = "Kriging finished: 11 blocks written to " + strOutput + " in ";
     ASSERT_TRUE(strText.starts_with(strStart)) << strText;
-    EXPECT_TRUE(std::regex_match(strText.substr(strStart.size()),
-                                 std::regex("[0-9]+\\.[0-9] s; 3 fields did not fit their columns")))
+    EXPECT_TRUE(std::regex_match(
+        strText.substr(strStart.size()),
+        std::regex(
+            "[0-9]+\\.[0-9] s; 3 blocks not kriged \\(too few samples: 3\\); 3 fields did not fit their "
+            "columns")))
         << strText;
     const std::string strBlocks = TempDir::Read(strOutput.c_str());
     size_t nStarred = 0;
@@ -366,7 +412,11 @@ TEST_F(KrigeCommand, TheStatusBarCountsEachFieldOfALineThatDidNotFit)
 
     ASSERT_EQ(ui.StatusTexts().size(), 1u);
     const std::string strText = ui.StatusTexts().back().GetString();
-    EXPECT_TRUE(strText.ends_with(" s; 20 fields did not fit their columns")) << strText;
+    // The blocks beyond the samples' reach have the default grade.
+    EXPECT_EQ(100 - g_krigeSettings.m_nKrigedBlocks, 93);
+    EXPECT_TRUE(strText.ends_with(
+        " s; 93 blocks not kriged (too few samples: 93); 20 fields did not fit their columns"))
+        << strText;
     const std::vector<std::string> lines = ReadTextLines(g_krigeSettings.m_strOutputBlockFile);
     ASSERT_EQ(lines.size(), 100u);
     int nStarredLines = 0;
@@ -374,4 +424,122 @@ TEST_F(KrigeCommand, TheStatusBarCountsEachFieldOfALineThatDidNotFit)
         nStarredLines += strLine[2] == '*' || strLine[5] == '*';
     EXPECT_EQ(nStarredLines, 19);
     EXPECT_EQ(g_krigeSettings.m_nOutputFieldErrors, 20);
+}
+
+// The Kriging page describes the run that wrote its figures, with the settings
+// that run used, until the next run finishes: settings changed since, and a
+// run that stopped, leave it as it was. A project without a graph offers the
+// statistics sheet once it has been kriged.
+TEST_F(KrigeCommand, TheStatisticsPageDescribesTheRunThatWroteItsFigures)
+{
+    UseDefinedNuggetProject();
+    EXPECT_FALSE(Enabled(ID_INFORMATION_DIALOG));
+    Command(ID_KRIGE_RUN);
+    ASSERT_TRUE(Enabled(ID_INFORMATION_DIALOG));
+    const CString strRun = KrigingPage();
+    for (const char* pszLine : {"\nKriging Type:          ORDINARY KRIGING\n",
+                                "\n    Number of Kriged Blocks       8\n", "\nDebug Message Level:   1\n"})
+        EXPECT_NE(strRun.str().find(pszLine), std::string::npos) << pszLine << strRun.GetString();
+    const std::string strBlockSize = "\nBlock Size:            (X/Y/Z)      10.00 /";
+    ASSERT_EQ(g_krigeSettings.m_dBlockSizeX, 10.0);
+    EXPECT_NE(strRun.str().find(strBlockSize), std::string::npos) << strRun.GetString();
+
+    KrigeSettings& s = g_krigeSettings;
+    const int nMaxIX = s.m_nMaxIX;
+    s.m_nKrigingType = KrigeSettings::Lognormal;
+    s.m_dBlockSizeX = 25.0;
+    s.m_nMaxIX += 3;
+    s.m_nDebugLevel = 2;
+    g_projectSettings.m_strLogFile = m_dir.File("other.log");
+    EXPECT_EQ(KrigingPage(), strRun);
+
+    // A run refused by the output question leaves the page too.
+    s.m_nKrigingType = KrigeSettings::Ordinary;
+    s.m_dBlockSizeX = 10.0;
+    const CString strOutput = s.m_strOutputBlockFile;
+    MakeOutputUnreplaceable("former blocks\n");
+    ScriptedInteraction::Installed().QueueAnswer(IDNO);
+    Command(ID_KRIGE_RUN);
+    EXPECT_EQ(KrigingPage(), strRun);
+
+    // The next run that finishes is described.
+    s.m_strOutputBlockFile = strOutput;
+    s.m_nMaxIX = nMaxIX;
+    Command(ID_KRIGE_RUN);
+    const CString strNext = KrigingPage();
+    EXPECT_NE(strNext.str().find("\nDebug Message Level:   2\n"), std::string::npos) << strNext.GetString();
+    EXPECT_NE(strNext.str().find("\nVelt Log File:      " + m_dir.File("other.log").str() + "\n"),
+              std::string::npos)
+        << strNext.GetString();
+}
+
+// Every system singular: the run completes, its status says that it kriged no
+// block and why; the blocks of too few samples are counted apart.
+TEST_F(KrigeCommand, ARunThatKrigedNoBlockFailsAndSaysWhy)
+{
+    UseDefinedNuggetProject();
+    // A model of no sill leaves no block a system to solve.
+    g_krigeSettings.m_aVariograms[0].RemoveAll();
+    g_krigeSettings.m_aVariograms[0].Add(KrigingStructure(0, 0.0, 0.0));
+    ScriptedInteraction& ui = ScriptedInteraction::Installed();
+
+    Command(ID_KRIGE_RUN);
+
+    ASSERT_EQ(ui.StatusTexts().size(), 1u);
+    // The nugget project: 8 blocks with samples, 3 without.
+    EXPECT_EQ(ui.StatusTexts().back(),
+              "Kriging failed: none of the 11 blocks was kriged (too few samples: 3, "
+              "singular kriging system: 8); " +
+                  g_krigeSettings.m_strOutputBlockFile + " holds no kriged block.");
+    EXPECT_EQ(g_krigeSettings.m_nEquationErrors, 8);
+}
+
+// A log that cannot be written: the run says so, naming the file and the
+// reason, and goes on without it. A folder in the log's place fails for root too.
+TEST_F(KrigeCommand, ALogFileThatCannotBeWrittenIsToldAndTheRunGoesOn)
+{
+    UseDefinedNuggetProject();
+    g_projectSettings.m_strLogFile = m_dir.File("logs");
+    std::filesystem::create_directory(g_projectSettings.m_strLogFile.GetString());
+    ScriptedInteraction& ui = ScriptedInteraction::Installed();
+
+    Command(ID_KRIGE_RUN);
+
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].strText, "The log file " + g_projectSettings.m_strLogFile +
+                                            " could not be written: Is a directory\nThe Kriging run goes on "
+                                            "without its log.");
+    ASSERT_EQ(ui.StatusTexts().size(), 1u);
+    EXPECT_TRUE(ui.StatusTexts().back().str().starts_with("Kriging finished: 11 blocks written to "))
+        << ui.StatusTexts().back().GetString();
+    EXPECT_EQ(TempDir::Read(g_krigeSettings.m_strOutputBlockFile),
+              TempDir::Read(BlockRunFixture("nugget-run.blk")));
+}
+
+// An output block file that cannot be made where it is named: the refusal
+// names the file and its folder and says why, for every user.
+TEST_F(KrigeCommand, AnOutputThatCannotBeCreatedInItsFolderIsRefusedWithTheReason)
+{
+    UseDefinedNuggetProject();
+    const CString strFile = m_dir.Write("plain", "a file, not a folder\n");
+    const struct
+    {
+        CString strOutput;
+        CString strFolder;
+        const char* pszReason;
+    } cases[] = {
+        {m_dir.File("gone/cu.blk"), m_dir.File("gone"), "No such file or directory"},
+        {strFile + "/cu.blk", strFile, "Not a directory"},
+    };
+    ScriptedInteraction& ui = ScriptedInteraction::Installed();
+    for (const auto& c : cases)
+    {
+        g_krigeSettings.m_strOutputBlockFile = c.strOutput;
+        Command(ID_KRIGE_RUN);
+        ASSERT_FALSE(ui.Messages().empty());
+        EXPECT_EQ(ui.Messages().back().strText, "The Output Block File " + c.strOutput +
+                                                    " could not be created in the folder " + c.strFolder +
+                                                    ": " + c.pszReason + "\n");
+        EXPECT_EQ(ui.StatusTexts().back(), "Kriging not run: no file was written to " + c.strOutput + ".");
+    }
 }

@@ -1,7 +1,9 @@
 // Simulation > Simulate through the document's command: the status bar says how
 // the run ended, and an output that no program takes is not lost without a word.
 #include "app/CVeltrixDoc.h"
+#include "platform/core/GroupedNumber.h"
 #include "platform/core/MessageBox.h"
+#include "simulation/CSimulationWrapper.h"
 #include "support/FileMode.h"
 #include "support/TestGlobals.h"
 #include "support/core/SimulationTestProject.h"
@@ -49,11 +51,11 @@ TEST(SimulateCommand, TheStatusBarSaysHowTheRunEnded)
         {"cancelled", 2,
          [](const SimulationTestProject&)
          { WatchStep("Simulation 1/2 - computing", [](WatchedInteraction& self) { self.PressEscape(); }); },
-         "Simulation cancelled: %s was left as it was."},
+         "Simulation cancelled: no file was written to %s."},
         {"failed", 2,
          [](const SimulationTestProject& project)
          { g_projectSettings.m_strWorkingDirectory = project.Dir().File("gone"); },
-         "Simulation failed: %s was left as it was."},
+         "Simulation failed: no file was written to %s."},
         {"not run: No to going on without the limits envelope", 2,
          [](const SimulationTestProject& project)
          {
@@ -61,7 +63,7 @@ TEST(SimulateCommand, TheStatusBarSaysHowTheRunEnded)
              project.Settings().m_strLimitsL3DFile = project.Dir().File("gone.L3D");
              ScriptedInteraction::Installed().QueueAnswer(IDNO);
          },
-         "Simulation not run: %s was left as it was."},
+         "Simulation not run: no file was written to %s."},
     };
     for (const Case& c : cases)
     {
@@ -77,6 +79,55 @@ TEST(SimulateCommand, TheStatusBarSaysHowTheRunEnded)
         CString strStatus;
         strStatus.Format(c.pszStatus, project.OutputPath().GetString());
         EXPECT_EQ(ScriptedInteraction::Installed().StatusTexts(), std::vector<CString>{strStatus});
+    }
+}
+
+// Nodes beyond the reach of every control point get no value: the status says
+// how many and why, and a run in which none got one failed; the Simulation page
+// shows no placeholder as a figure.
+TEST(SimulateCommand, TheStatusCountsTheNodesWithoutAValueAndARunWithNoneFails)
+{
+    for (const bool bAllAway : {false, true})
+    {
+        SCOPED_TRACE(bAllAway);
+        ResetTestGlobals();
+        SimulationTestProject project;
+        UseProjectOf1200Nodes(project);
+        project.Settings().m_nNumSimulations = 2;
+        project.Settings().m_nMinControlPoints = 1;
+        SetSearch(project.Settings(), 10.0, 8, 8);
+        if (bAllAway)
+            for (Composite& composite : g_compositeSet.m_aComposites)
+                composite.m_pos.m_dX += 3000.0;
+        ScriptedFlatFileDialogs::Installed().ChooseFile(project.OutputPath().str());
+        CVeltrixDoc doc;
+        doc.OnSimulationRun();
+
+        const std::vector<CString>& texts = ScriptedInteraction::Installed().StatusTexts();
+        ASSERT_EQ(texts.size(), 1u);
+        const SimulationOutput output = ReadSimulationOutput(project.OutputPath());
+        const auto nWritten = static_cast<LONG>(output.rows.size());
+        CString strStatus;
+        if (bAllAway)
+        {
+            EXPECT_EQ(nWritten, 0);
+            strStatus.Format(
+                "Simulation failed: none of the 1,200 nodes was simulated in every realization (too "
+                "few control points); %s holds no simulated node.",
+                project.OutputPath().GetString());
+        }
+        else
+        {
+            ASSERT_GT(nWritten, 0);
+            ASSERT_LT(nWritten, 1200);
+            strStatus.Format("Simulation finished: 2 realizations of %s nodes written to %s; %s nodes not "
+                             "simulated in every realization (too few control points)",
+                             GroupedNumber(nWritten).GetString(), project.OutputPath().GetString(),
+                             GroupedNumber(1200 - nWritten).GetString());
+        }
+        EXPECT_EQ(texts[0], strStatus);
+        const std::string strPage = g_simulationWrapper.getStatisticsText().str();
+        EXPECT_EQ(strPage.find("999999999"), std::string::npos) << strPage;
     }
 }
 

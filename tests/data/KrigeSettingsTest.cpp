@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace
@@ -570,6 +571,10 @@ TEST_F(KrigeSettingsValidity, EachFailedCheckGivesItsMessage)
 {
     const CString missing = m_dir.File("missing.L3D");
     const CString directory(m_dir.Path().string());
+    // A name that cannot be made is refused with its folder and the reason.
+    const CString missingFolder = "The Output Block File " + m_dir.File("no/such/out.blk") +
+                                  " could not be created in the folder " + m_dir.File("no/such") +
+                                  ": No such file or directory\n";
     struct Case
     {
         const char* what;
@@ -599,9 +604,8 @@ TEST_F(KrigeSettingsValidity, EachFailedCheckGivesItsMessage)
          kBlock},
         {"no output file", [](KrigeSettings& s) { s.m_strOutputBlockFile.Empty(); }, kOutput},
         {"output file in a missing folder",
-         [&](KrigeSettings& s) { s.m_strOutputBlockFile = m_dir.File("no/such/out.blk"); }, kOutput},
-        {"output file that is a directory", [&](KrigeSettings& s) { s.m_strOutputBlockFile = directory; },
-         kOutput},
+         [&](KrigeSettings& s) { s.m_strOutputBlockFile = m_dir.File("no/such/out.blk"); },
+         missingFolder.GetString()},
         {"simple kriging without a block file", [](KrigeSettings& s) { s.m_bSimpleKriging = 1; }, kBlock},
         {"simple cokriging",
          [&](KrigeSettings& s)
@@ -695,6 +699,15 @@ TEST_F(KrigeSettingsValidity, AcceptsSoundSettings)
              s.m_nNumCutoffs = 0;
          }},
         {"screening kind beyond the known ones", [](KrigeSettings& s) { s.m_nSampleScreeningType = 4; }},
+        // What stands at the output's path is the run's to open, which tells why it cannot.
+        {"an output file that is a directory",
+         [&](KrigeSettings& s) { s.m_strOutputBlockFile = CString(m_dir.Path().string()); }},
+        {"an output file its owner may not write",
+         [&](KrigeSettings& s)
+         {
+             s.m_strOutputBlockFile = m_dir.Write("read-only.blk", "former\n");
+             ::chmod(s.m_strOutputBlockFile.GetString(), 0444);
+         }},
     };
     for (const Case& c : cases)
     {
@@ -720,7 +733,8 @@ TEST_F(KrigeSettingsValidity, ListsEveryFailureInCheckOrder)
     KrigeSettings l3d = m_valid;
     l3d.m_nSampleScreeningType = 1;
     l3d.m_strOutputBlockFile = m_dir.File("no/such/out.blk");
-    EXPECT_EQ(Check(l3d), std::make_pair(std::string(kL3D) + kOutput, BOOL(FALSE)));
+    EXPECT_EQ(Check(l3d).first.rfind(std::string(kL3D) + "The Output Block File ", 0), 0u);
+    EXPECT_EQ(Check(l3d).second, FALSE);
 
     KrigeSettings cokriging = m_valid;
     cokriging.m_nKrigingType = 2;

@@ -595,8 +595,10 @@ TEST_F(GridRun, AnOutputFileThatDoesNotOpenAsksWhetherToGoOn)
     EXPECT_EQ(g_blockModel.EstimateBlocks(), TRUE);
     const auto& messages = ScriptedInteraction::Installed().Messages();
     ASSERT_EQ(messages.size(), 1u);
+    // The question names the file and the reason.
     EXPECT_EQ(messages[0].strText,
-              "Unable to open the Output Block File.\nDo you want to continue the Kriging Procedure anway?");
+              "Unable to open the Output Block File.\n" + g_krigeSettings.m_strOutputBlockFile +
+                  ": Is a directory\nDo you want to continue the Kriging Procedure anway?");
     EXPECT_EQ(messages[0].nType, UINT(MB_YESNO | MB_ICONEXCLAMATION));
     EXPECT_EQ(RunRecordText(g_krigeSettings), strRecordWithFile);
 }
@@ -665,11 +667,11 @@ TEST_F(GridRun, ShowsEachBenchInItsProgressWindowAndLogsTheBenchWindowsFromDebug
                                             "Estimating Bench 1/2 (0%)", "Estimating Bench 2/2 (0%)",
                                             "Estimating Bench 2/2 (50%)"}));
     // The 18 composites kept, by Z: C3 at -4, nine at 0, B1, C2, D3 and D5, E1 at
-    // 5.5, H1 and H2 at 10, G1 at 13. Bench 1 reaches from -6 to 6, and its window
-    // ends at the first composite above; bench 2 from 4 to 16.
+    // 5.5, H1 and H2 at 10, G1 at 13. Bench 1 reaches from -6 to 6: the 15 up to
+    // E1 (its search window ends one further, at H1); bench 2 from 4 to 16.
     const std::string strLog = TempDir::Read(g_krigeSettings.m_strLogFile);
     EXPECT_NE(strLog.find("\n\nVariance of a Point in a Block   0.000000\n\nSamples Used By Level\n"
-                          "level:    1 => min:      1   max:     16   total:     16\n"
+                          "level:    1 => min:      1   max:     15   total:     15\n"
                           "level:    2 => min:     15   max:     18   total:      4\n"),
               std::string::npos);
 }

@@ -241,12 +241,16 @@ TEST_F(KrigingSelection, BenchWindowsHoldEveryCompositeTheEllipsoidCanReach)
                     nLast = k;
             EXPECT_EQ(m_set.m_aBenchFirst[iz], nFirst) << iz;
             EXPECT_EQ(m_set.m_aBenchLast[iz], nLast) << iz;
+            LONG nWithin = 0;
             for (INT_PTR k = 0; k < n; ++k)
                 if (std::fabs(m_set.m_aComposites[k].m_pos.m_dZ - zc) <= hz)
                 {
+                    ++nWithin;
                     EXPECT_GE(k, m_set.m_aBenchFirst[iz]);
                     EXPECT_LE(k, m_set.m_aBenchLast[iz]);
                 }
+            // The window's loose end is no composite within reach.
+            EXPECT_EQ(m_set.CountInBenchWindow(g_krigeSettings, g_blockModel, iz), nWithin) << iz;
         }
     }
 }

@@ -105,7 +105,7 @@ TEST_P(KrigingRunOutput, ARunStoppedPartWayLeavesTheFormerFileAndNoOtherFile)
     EXPECT_EQ(g_blockModel.m_pOutputFile, nullptr);
 
     // A write that fails, as on a full disk: the run goes through, but its file
-    // is not put in place of the former one, and the run does not claim it was.
+    // is not put in place of the former one, and the run says why.
     UseProject();
     BOOL bResult = TRUE;
     {
@@ -114,7 +114,9 @@ TEST_P(KrigingRunOutput, ARunStoppedPartWayLeavesTheFormerFileAndNoOtherFile)
     }
     EXPECT_EQ(bResult, FALSE);
     EXPECT_EQ(g_blockModel.m_runEnd, BlockModel::RunEnd::Failed);
-    EXPECT_EQ(ScriptedInteraction::Installed().Messages().size(), 0u);
+    ASSERT_EQ(ScriptedInteraction::Installed().Messages().size(), 1u);
+    EXPECT_EQ(ScriptedInteraction::Installed().Messages()[0].strText,
+              "Error Writing File " + g_krigeSettings.m_strOutputBlockFile + "\nFile too large");
     EXPECT_EQ(g_krigeSettings.m_nKrigedBlocks + g_krigeSettings.m_nDefaultBlocks, nFormerLines);
     EXPECT_EQ(Output(), strFormer);
     EXPECT_EQ(m_dir.Entries(), entries);

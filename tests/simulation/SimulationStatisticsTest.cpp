@@ -45,16 +45,17 @@ TEST(SimulationStatistics, RealizationMeansDivideByTheirSimulatedBlocks)
     EXPECT_EQ(s.substr(0, s.find(" Minimum Average")),
               " #Blocks in Grid  \t\t9 \n #Blocks in Limits \t\t4 \n"
               " #Estimated Blocks \t\t3 \n #Unestimated Blocks \t1 \n\n");
-    // Means 4, 0 and 0 (nothing simulated); standard deviations 2, sqrt(20 / 3) and 0.
+    // Means 4 and 0, standard deviations 2 and sqrt(20 / 3); realization 3,
+    // with nothing simulated, has neither and stays out of their spread.
     const double sd2 = std::sqrt(20.0 / 3.0);
     char expected[512];
     std::snprintf(
         expected, sizeof expected,
         " Minimum Average \t\t%6.4f \n Mean Average \t\t%6.4f \xC2\xB1 %6.4f or %4.2f%% (one std. dev.)\n"
         " Maximum Average \t\t%6.4f \n\n",
-        0.0, 4.0 / 3.0, std::sqrt(16.0 / 3.0), 100.0 * std::sqrt(16.0 / 3.0) / (4.0 / 3.0), 4.0);
+        0.0, 2.0, std::sqrt(8.0), 100.0 * std::sqrt(8.0) / 2.0, 4.0);
     EXPECT_NE(s.find(expected), std::string::npos) << s;
-    const double meanSd = (2.0 + sd2) / 3.0;
+    const double meanSd = (2.0 + sd2) / 2.0;
     std::snprintf(expected, sizeof expected, " Mean Std. Dev. \t\t%6.4f \xC2\xB1", meanSd);
     EXPECT_NE(s.find(expected), std::string::npos) << s;
     // Only realization 1 has a coefficient: realizations of mean 0 have none.
@@ -67,7 +68,35 @@ TEST(SimulationStatistics, RealizationMeansDivideByTheirSimulatedBlocks)
     std::snprintf(expected, sizeof expected,
                   " STATISTICS FOR SIMULATION 2\n===============================================\n\n"
                   " Minimum Value \t\t%6.4f \n Maximum Value \t\t%6.4f \n Average \t\t\t%6.4f \n"
-                  " Std. Dev. \t\t\t%6.4f \n Coef. Dev. \t\t\t%6.4f \n",
-                  -3.0, 3.0, 0.0, sd2, -999999999.0);
+                  " Std. Dev. \t\t\t%6.4f \n Coef. Dev. \t\t\tN/A \n",
+                  -3.0, 3.0, 0.0, sd2);
     EXPECT_NE(s.find(expected), std::string::npos) << s;
+    // No figure stands for a value that does not exist.
+    EXPECT_NE(s.find(" STATISTICS FOR SIMULATION 3\n===============================================\n\n"
+                     " Minimum Value \t\tN/A \n Maximum Value \t\tN/A \n Average \t\t\tN/A \n"
+                     " Std. Dev. \t\t\tN/A \n Coef. Dev. \t\t\tN/A \n"),
+              std::string::npos)
+        << s;
+    EXPECT_EQ(s.find("999999999"), std::string::npos) << s;
+}
+
+// A run in which no block was simulated: every figure of the page is missing.
+TEST(SimulationStatistics, ARunWithoutASimulatedBlockShowsNoPlaceholderAsAFigure)
+{
+    std::vector<RealizationTally> tallies(2);
+    for (RealizationTally& tally : tallies)
+        tally.nNotSimulated = 5;
+    CString text;
+    AppendRunStatistics(text, 20, 5, tallies);
+    const std::string s = text.str();
+    EXPECT_EQ(s.find("999999999"), std::string::npos) << s;
+    EXPECT_NE(s.find(" #Estimated Blocks \t\t0 \n #Unestimated Blocks \t5 \n\n"
+                     " Minimum Average \t\tN/A \n Mean Average \t\tN/A \xC2\xB1 N/A or N/A (one std. dev.)\n"
+                     " Maximum Average \t\tN/A \n\n"),
+              std::string::npos)
+        << s;
+    EXPECT_NE(s.find(" STATISTICS FOR SIMULATION 2\n===============================================\n\n"
+                     " Minimum Value \t\tN/A \n Maximum Value \t\tN/A \n Average \t\t\tN/A \n"),
+              std::string::npos)
+        << s;
 }

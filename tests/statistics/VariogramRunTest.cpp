@@ -227,8 +227,8 @@ TEST_F(VariogramRun, EscapeEndsThePairLoopAndTheVariogramsComeFromThePairsTaken)
     EXPECT_TRUE(script.Messages().empty());
     // Nothing else would tell these variograms from those of every pair.
     ASSERT_EQ(script.StatusTexts().size(), 1u);
-    EXPECT_EQ(script.StatusTexts()[0],
-              "Variogram calculation stopped: the variograms hold only the pairs counted before Escape.");
+    EXPECT_EQ(script.StatusTexts()[0], "Variogram calculation stopped: the variograms hold only the pairs "
+                                       "counted before the run was stopped.");
 }
 
 TEST_F(VariogramRun, ARunOfEveryPairSaysItFinishedAndNothingOfAStop)

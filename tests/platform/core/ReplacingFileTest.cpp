@@ -1,5 +1,6 @@
 #include "platform/core/ReplacingFile.h"
 #include "support/FileMode.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 #include "support/platform/KilledProcess.h"
 
@@ -112,10 +113,17 @@ TEST(ReplacingFile, RefusesWhatIsNotARegularFileOrAFolderThatCannotTakeOne)
     const CString fifo = dir.File("pipe");
     ASSERT_EQ(::mkfifo(fifo.GetString(), 0600), 0);
     std::filesystem::create_directory(dir.Path() / "folder");
-    for (const CString& path : {fifo, dir.File("folder"), dir.File("no-such-folder/x.txt"), CString()})
+    const std::pair<CString, const char*> refusals[] = {
+        {fifo, "Not a regular file"},
+        {dir.File("folder"), "Is a directory"},
+        {dir.File("no-such-folder/x.txt"), "No such file or directory"},
+        {CString(), "No such file or directory"},
+    };
+    for (const auto& [path, pszReason] : refusals)
     {
         ReplacingFile file;
         EXPECT_FALSE(file.Open(path)) << path.GetString();
+        EXPECT_EQ(file.FailureReason(), pszReason) << path.GetString();
     }
     EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"folder", "pipe"}));
 }
@@ -165,6 +173,7 @@ TEST(ReplacingFile, AFileItsOwnerMayNotWriteIsNotReplaced)
     ReplacingFile refused;
     EXPECT_FALSE(refused.Open(target));
     EXPECT_FALSE(refused.IsOpen());
+    EXPECT_EQ(refused.FailureReason(), "Permission denied");
 
     ASSERT_EQ(::chmod(target.GetString(), 0644), 0);
     ReplacingFile file;
@@ -172,6 +181,7 @@ TEST(ReplacingFile, AFileItsOwnerMayNotWriteIsNotReplaced)
     Put(file, "new");
     ASSERT_EQ(::chmod(target.GetString(), 0440), 0);
     EXPECT_FALSE(file.Commit());
+    EXPECT_EQ(file.FailureReason(), "Permission denied");
     EXPECT_EQ(TempDir::Read(target), "former");
     EXPECT_EQ(PermissionsOf(target), 0440u);
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"out.blk"});
@@ -220,4 +230,27 @@ TEST(ReplacingFile, AProcessKilledAtAnyMomentLeavesOneWholeFileAndNothingElse)
         const std::string text = TempDir::Read(target);
         ASSERT_TRUE(text == "former" || text == replaced) << text;
     }
+}
+
+// Bytes that do not reach the disk, as on a full one: the commit fails and
+// says why; a commit that succeeds leaves no reason.
+TEST(ReplacingFile, ACommitThatCannotWriteItsBytesSaysWhy)
+{
+    TempDir dir;
+    const CString target = dir.Write("out.blk", "former");
+    ReplacingFile file;
+    ASSERT_TRUE(file.Open(target));
+    {
+        const FileSizeLimit limit(16);
+        for (int i = 0; i < 100; ++i)
+            Put(file, "a line longer than the limit\n");
+        EXPECT_FALSE(file.Commit());
+    }
+    EXPECT_EQ(file.FailureReason(), "File too large");
+    EXPECT_EQ(TempDir::Read(target), "former");
+
+    ASSERT_TRUE(file.Open(target));
+    Put(file, "new");
+    ASSERT_TRUE(file.Commit());
+    EXPECT_EQ(file.FailureReason(), "");
 }

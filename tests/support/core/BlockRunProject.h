@@ -211,10 +211,11 @@ inline std::string RunRecordText(const KrigeRunRecord& r)
     std::ostringstream text;
     text.precision(17);
     text << r.m_nTotalBlocks << ' ' << r.m_nKrigedBlocks << ' ' << r.m_nDefaultBlocks << ' '
-         << r.m_nSamplesRead << ' ' << r.m_nSamplesUsed << ' ' << r.m_nEquationErrors << ' '
-         << r.m_nNegativeVarianceErrors << ' ' << r.m_nNegativeGradeErrors << ' ' << r.m_nOutputFieldErrors
-         << ' ' << r.m_dPointBlockVariance << ' ' << r.m_dMinBlockValue << ' ' << r.m_dMaxBlockValue << ' '
-         << r.m_dMeanBlockValue << ' ' << r.m_dBlockVariance << ' ' << r.m_dBlockStdDev << ' '
-         << r.m_dCoefVariation << ' ' << r.m_bSearchRotated;
+         << r.m_nFailedBlocks << ' ' << r.m_nSamplesRead << ' ' << r.m_nSamplesUsed << ' '
+         << r.m_nEquationErrors << ' ' << r.m_nNegativeVarianceErrors << ' ' << r.m_nNegativeGradeErrors
+         << ' ' << r.m_nOutputFieldErrors << ' ' << r.m_dPointBlockVariance << ' ' << r.m_dMinBlockValue
+         << ' ' << r.m_dMaxBlockValue << ' ' << r.m_dMeanBlockValue << ' ' << r.m_dBlockVariance << ' '
+         << r.m_dBlockStdDev << ' ' << r.m_dCoefVariation << ' ' << r.m_bSearchRotated << '\n'
+         << r.m_strRunReport.str();
     return text.str();
 }
