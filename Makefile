@@ -109,11 +109,12 @@ example: build
 	    $(BUILD_DIR)/tests/test_ui --gtest_filter='FirstProjectWalk.*'
 
 # The README's picture, docs/main-window.png: the demo as it ships, opened from
-# a user's projects folder (PICTURE_FOLDER, which the picture's header names),
-# its variogram with the graph tool bar on a 1280 x 720 screen.
-PICTURE_FOLDER ?= /home/geologist/projects
+# a projects folder in the build folder (PICTURE_FOLDER, which the picture's
+# header names; give an existing folder of your own to show that instead), its
+# variogram with the graph tool bar on a 1280 x 720 screen.
+PICTURE_FOLDER ?= $(BUILD_DIR)/projects
 picture: build
-	mkdir -p $(PICTURE_FOLDER)
+	mkdir -p $(BUILD_DIR)/projects
 	cp examples/demo.vtd $(PICTURE_FOLDER)/demo.vtd
 	SCREEN=1280x720 VELTRIX_GRAPH=variogram bash tools/screenshot.sh docs/main-window.png \
 	    $(PICTURE_FOLDER)/demo.vtd

@@ -29,13 +29,13 @@ public:
 
     // The model curve along every shown direction of settings, in the
     // direction's colour and line style (statistics/VariogramModelCurve.cpp),
-    // sampled in 120 steps up to dMaxZoomOutX whatever the zoom. Refreshes every
-    // structure's anisotropy factors and rotation first, as the model page
-    // would. The other arguments are those of Direction::DrawLine. 1 when the
-    // model has structures; 0, with nothing drawn or changed, when it has none.
+    // sampled in 120 steps up to dMaxZoomOutX whatever the zoom, with each
+    // structure's derived fields as they are. The other arguments are those of
+    // Direction::DrawLine. 1 when the model has structures; 0, with nothing
+    // drawn, when it has none.
     int DrawLine(CDC* pDC, double dMinViewX, double dMinViewY, double dMaxViewX, double dMaxViewY,
                  double dMaxZoomOutX, double dScaleX, double dScaleY, LONG nOriginX, LONG nOriginY,
-                 const ProjectSettings& settings);
+                 const ProjectSettings& settings) const;
     // The goodness of fit against the experimental variograms of the graph's
     // assay and kind in settings: the mean absolute difference between experimental and
     // model values, each lag weighted by its pairs over its squared distance.

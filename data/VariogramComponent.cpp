@@ -90,10 +90,14 @@ void VariogramComponent::UpdateAnisotropyRatios()
 
 void VariogramComponent::UpdateDerivedFieldsOnLoading()
 {
-    // A nugget's value uses none of them: its stored ones are kept, so that a
-    // model whose nugget was never edited is saved again as it was read.
     if (m_nType != VariogramStructure::Nugget)
         UpdateDerivedFields();
+}
+
+void UpdateDerivedFieldsOnLoading(CArray<VariogramComponent>& components)
+{
+    for (VariogramComponent& component : components)
+        component.UpdateDerivedFieldsOnLoading();
 }
 
 void VariogramComponent::UpdateDerivedFields()

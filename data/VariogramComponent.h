@@ -34,17 +34,21 @@ public:
 
     // Sets every derived field from the type, ranges and angles: the factors,
     // the inverse of the longest range (0 for a range of 0) and the rotation.
-    // Every place that makes, changes or reads a structure applies it.
+    // Every place that makes or changes a structure applies it; runs and
+    // drawings read what it set and write none of it.
     void UpdateDerivedFields();
+    // The same for a structure read (from a file or the stored models), but a
+    // nugget, whose value uses none of them, keeps what it holds: a model whose
+    // nugget was never edited is saved again as it was read.
+    void UpdateDerivedFieldsOnLoading();
 
     // Factors of the second and third axes: longest range over the axis' range,
     // 0 for a range of 0; a linear structure, whose longest range is its slope,
-    // takes the axis' range over the longest (0 while the slope is 0). The model
-    // page and the model drawing both apply this rule, so that drawing a model
-    // never changes what kriging and simulation compute from it.
+    // takes the axis' range over the longest (0 while the slope is 0). A step of
+    // UpdateDerivedFields.
     void UpdateAnisotropyRatios();
     // The matrix from the angles; azimuth 90, dip 0 and plunge 0 leave the lag unrotated
-    // and the matrix as it is.
+    // and the matrix as it is. A step of UpdateDerivedFields.
     void UpdateRotation();
 
     // Value of the structure for the lag (dx, dy, dz) in project coordinates, with the
@@ -75,8 +79,6 @@ public:
     double m_dMatrix[3][3] = {{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}};
 
 private:
-    // Every structure but a nugget, as it is read.
-    void UpdateDerivedFieldsOnLoading();
     // The run of fields that both archive forms hold in the same order: ranges, factors and angles.
     void ExchangeRangesAndAngles(CArchive& ar);
 };
@@ -84,3 +86,6 @@ private:
 // One model of the kriging or simulation settings: its component count as an
 // int, then each component in the field-wise form; loading sizes the model.
 void SerializeComponentList(CArchive& ar, CArray<VariogramComponent>& components);
+
+// UpdateDerivedFieldsOnLoading for each structure of a model taken from the stored models.
+void UpdateDerivedFieldsOnLoading(CArray<VariogramComponent>& components);

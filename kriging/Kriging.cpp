@@ -101,12 +101,9 @@ void Kriging::TakeModels()
         m_anComponentCount[m] = 0;
         if (m >= m_settings.m_aVariograms.GetSize())
             continue;
-        // The inverse range is set on the settings' own components too, which keep it.
-        for (VariogramComponent& component : m_settings.m_aVariograms[m])
-        {
-            component.m_dInvRangeMax = component.m_dRangeMax != 0.0 ? 1.0 / component.m_dRangeMax : 0.0;
+        // The structures come with their derived fields set where they were made or read.
+        for (const VariogramComponent& component : m_settings.m_aVariograms[m])
             m_aModels[m].push_back(component);
-        }
         m_anComponentCount[m] = static_cast<int>(m_aModels[m].size());
     }
 }

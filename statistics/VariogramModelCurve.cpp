@@ -68,18 +68,13 @@ template <class Table, class Value> bool EntryOf(const Table& table, INT_PTR nLa
 
 int Variogram::DrawLine(CDC* pDC, double dMinViewX, double dMinViewY, double dMaxViewX, double dMaxViewY,
                         double dMaxZoomOutX, double dScaleX, double dScaleY, LONG nOriginX, LONG nOriginY,
-                        const ProjectSettings& settings)
+                        const ProjectSettings& settings) const
 {
     TraceScope trace(
         "Variogram::DrawLine(CDC *pDC, double dMinViewX, double dMinViewY, double dMaxViewX, double "
         "dMaxViewY, double dMaxZoomOutX, double dScaleX, double dScaleY, long nOriginX, long nOriginY)");
     if (!pDC || m_aComponents.IsEmpty())
         return 0;
-    for (VariogramComponent& component : m_aComponents)
-    {
-        component.UpdateAnisotropyRatios();
-        component.UpdateRotation();
-    }
 
     const int a = settings.m_nActiveItem;
     const double dStep = dMaxZoomOutX / kCurveSteps;

@@ -106,8 +106,8 @@ public:
     // Landscape for a graph window wider than high, portrait otherwise.
     void SetGraphPageOrientation(QPrinter& printer) const;
     // One page: the graph as large as the printable area allows, in the
-    // window's proportions. False when the printer could not begin the page.
-    bool PrintGraph(QPrinter& printer);
+    // window's proportions. False when the page could not be begun or written.
+    bool PrintGraph(QPaintDevice& device);
 
     BOOL m_bDragging = FALSE;
     int m_nOriginX = 4000;
@@ -174,7 +174,7 @@ private:
     // Before Print Setup set the page, the window's shape turns it.
     void TurnPageUnlessChosen();
     // The page of a printer that writes a file, written as one file.
-    void PrintGraphToFile(QPrinter& printer);
+    void PrintGraphToFile(const QPrinter& printer);
 
     // The client size of the draw in progress, for the label counts.
     int m_nClientWidth = 0;

@@ -15,15 +15,16 @@
 #include "view/GraphPage.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QByteArray>
 #include <QClipboard>
 #include <QImage>
 #include <QMimeData>
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -159,36 +160,44 @@ void CVeltrixView::SetGraphPageOrientation(QPrinter& printer) const
     printer.setPageOrientation(GraphPageOrientation(size()));
 }
 
-bool CVeltrixView::PrintGraph(QPrinter& printer)
+bool CVeltrixView::PrintGraph(QPaintDevice& device)
 {
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&device))
         return false;
-    const QRect area = GraphPageArea(size(), QRect(0, 0, printer.width(), printer.height()));
+    const QRect area = GraphPageArea(size(), QRect(0, 0, device.width(), device.height()));
     painter.translate(area.topLeft());
-    QPainterBackend backend(painter, area.size());
-    CDC dc(backend);
-    dc.m_bPrinting = TRUE;
-    OnDraw(&dc, width(), height());
-    return true;
+    {
+        QPainterBackend backend(painter, area.size());
+        CDC dc(backend);
+        dc.m_bPrinting = TRUE;
+        OnDraw(&dc, width(), height());
+    }
+    // The page is written out as the painter ends: that is where a write fails.
+    return painter.end();
 }
 
-void CVeltrixView::PrintGraphToFile(QPrinter& printer)
+void CVeltrixView::PrintGraphToFile(const QPrinter& printer)
 {
     // The printer writes its file without telling of a failed write (a full
-    // disk), so the page is made in a folder of its own first and then written
-    // as the program writes every file: whole, or not at all and said so.
-    const QString target = printer.outputFileName();
-    const CString strPath = FromQString(target);
-    std::vector<unsigned char> aBytes;
+    // disk), so the page is made in memory, on the printer's page and at its
+    // resolution, and then written as the program writes every file: whole,
+    // or not at all and said so.
+    const CString strPath = FromQString(printer.outputFileName());
+    QBuffer page;
+    page.open(QIODevice::WriteOnly);
     bool bMade = false;
-    if (const QTemporaryDir folder; folder.isValid())
     {
-        const QString page = folder.filePath(QStringLiteral("page.pdf"));
-        printer.setOutputFileName(page);
-        bMade = PrintGraph(printer) && ReadWholeFile(FromQString(page), aBytes);
-        printer.setOutputFileName(target);
+        QPdfWriter writer(&page);
+        writer.setPdfVersion(printer.pdfVersion());
+        writer.setPageLayout(printer.pageLayout());
+        writer.setResolution(printer.resolution());
+        writer.setCreator(printer.creator());
+        writer.setTitle(printer.docName());
+        bMade = PrintGraph(writer);
     }
+    const QByteArray& bytes = page.data();
+    const std::vector<unsigned char> aBytes(bytes.begin(), bytes.end());
     if (!bMade || !WriteFileAtomically(strPath, aBytes))
         ShowErrorOpeningFile(strPath, MB_ICONEXCLAMATION);
 }

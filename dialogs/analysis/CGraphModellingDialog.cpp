@@ -456,6 +456,8 @@ void CGraphModellingDialog::OnRestoreButton()
         if (dialog.m_nSelected < 0 || dialog.m_nSelected >= library.GetSize() || !pModel)
             return;
         *pModel = library[dialog.m_nSelected];
+        // As the model page loads it: one put in the stored models by other means draws as shown too.
+        UpdateDerivedFieldsOnLoading(pModel->m_aComponents);
         // A stored model may have no structure; it gets one to edit.
         if (pModel->m_aComponents.IsEmpty())
             pModel->m_aComponents.Add(VariogramComponent());

@@ -210,12 +210,7 @@ BOOL CVariogramsPage::OnKillActive()
         m_pVariograms->RemoveAll();
         m_pVariograms->SetSize(kModelCount);
         for (INT_PTR i = 0; i < kModelCount && i < m_aVariograms.GetSize(); ++i)
-            for (VariogramComponent& component : m_aVariograms[i])
-            {
-                if (component.m_dRangeMax != 0.0)
-                    component.m_dInvRangeMax = 1.0 / component.m_dRangeMax;
-                (*m_pVariograms)[i].Add(component);
-            }
+            (*m_pVariograms)[i] = m_aVariograms[i];
     }
     return CPropertyPage::OnKillActive();
 }
@@ -397,9 +392,8 @@ void CVariogramsPage::OnLoadButton()
     {
         m_pList->setRowCount(0);
         ShownModel() = library[dialog.m_nSelected].m_aComponents;
-        // Reading derives the library's structures; one put there by other means runs as shown too.
-        for (VariogramComponent& component : ShownModel())
-            component.UpdateDerivedFields();
+        // One put in the stored models by other means than reading runs as shown too.
+        UpdateDerivedFieldsOnLoading(ShownModel());
         FillVariogramLists();
     }
     SetStaticVariogramName();

@@ -20,6 +20,7 @@
 #include "dialogs/estimation/CSimulationVariablePage.h"
 #include "dialogs/project/CFlatFileDialog.h"
 #include "dialogs/project/CInformationPage.h"
+#include "support/ScopedWorkingDirectory.h"
 #include "support/app/EstimationSheetUser.h"
 #include "support/app/ReadmeText.h"
 #include "support/app/RunningMainWindow.h"
@@ -30,6 +31,8 @@
 
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTest>
+#include <QToolBar>
 
 #include <cstdlib>
 #include <filesystem>
@@ -255,8 +258,9 @@ protected:
     }
 
     // The model of the shown variogram typed into the modelling window,
-    // component by component, and stored under its name.
-    void FitModel(const Step& step, const char* pszName) const
+    // component by component, and stored under its name; the name window
+    // comes with one filled in, which step nStep shows.
+    void FitModel(const Step& step, const char* pszName, int nStep)
     {
         ASSERT_TRUE(Command(ID_VIEW_MODELLING));
         CGraphModellingDialog& window = View().m_dlgModelling;
@@ -279,7 +283,10 @@ protected:
                     ControlOf<QLineEdit>(window, nID)
                         .setText(QString::fromUtf8(step(pszComponent, pszColumn)));
         }
-        StoreModelAs(window, pszName);
+        QString strOffered;
+        StoreModelAs(window, pszName, &strOffered);
+        EXPECT_EQ(strOffered, "New Vario");
+        Shown(nStep).Add(strOffered);
         // The Modelling window closed.
         ASSERT_TRUE(Command(ID_VIEW_MODELLING));
     }
@@ -340,11 +347,11 @@ protected:
 
         const TempDir fresh;
         std::filesystem::copy_file(strMade.str(), fresh.Path() / "demo.vtd");
-        const std::filesystem::path former = std::filesystem::current_path();
-        std::filesystem::current_path(fresh.Path());
-        ASSERT_NE(theApp.OpenDocumentFile(fresh.File("demo.vtd")), nullptr);
-        ASSERT_TRUE(Command(ID_KRIGE_RUN));
         {
+            // The demo's outputs are named bare: they are written where the program starts.
+            const ScopedWorkingDirectory startedIn(fresh.Path());
+            ASSERT_NE(theApp.OpenDocumentFile(fresh.File("demo.vtd")), nullptr);
+            ASSERT_TRUE(Command(ID_KRIGE_RUN));
             // Simulate asks for its output in the "Simulations File" window, the name filled in: OK.
             ModalDriver driver;
             driver.Then<CFlatFileDialog>(
@@ -356,7 +363,6 @@ protected:
             EXPECT_TRUE(Command(ID_SIMULATION_RUN));
             EXPECT_TRUE(driver.AllStepsRan());
         }
-        std::filesystem::current_path(former);
         const std::string blocks = TempDir::Read(fresh.File("cu.blk"));
         EXPECT_FALSE(blocks.empty());
         EXPECT_TRUE(blocks == TempDir::Read(Output("cu.blk")))
@@ -454,15 +460,22 @@ TEST_F(FirstProjectWalk, TheReadmeStepsMakeAProjectThatOpensAgainWhole)
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(g_projectSettings.m_aDirections[i].m_aColour[0], kDirectionColours[i]) << i;
     ASSERT_TRUE(Command(ID_VIEW_GRAPH_PROPERTIES));
-    PressControl(View().m_dlgProperties, CGraphPropertiesDialog::IDC_LEGEND);
+    CGraphPropertiesDialog& properties = View().m_dlgProperties;
+    PressControl(properties, CGraphPropertiesDialog::IDC_LEGEND);
     EXPECT_EQ(g_projectSettings.m_bLegend, 1);
     // The legend's header box changes the plot area, which the next painting works out.
     Draw();
+    // The view tool bar's third list is the variogram type's.
+    ASSERT_EQ(Frame().m_pDisplayCombo->parentWidget(), static_cast<QWidget*>(Frame().m_pViewToolBar));
     EndStep(4);
-    ASSERT_TRUE(Command(ID_VIEW_GRAPH_PROPERTIES));
+    // The window has no OK; Escape closes it.
+    for (const QAbstractButton* pButton : properties.findChildren<QAbstractButton*>())
+        EXPECT_NE(ShownText(pButton->text()), "OK");
+    QTest::keyClick(&properties, Qt::Key_Escape);
+    EXPECT_FALSE(properties.isVisible());
 
     // 5. View > Modelling Dialog: the Cu model, stored by name.
-    FitModel(kModel, kModel.Named(0));
+    FitModel(kModel, kModel.Named(0), 5);
     ASSERT_EQ(StoredModelNames(), std::vector<CString>{kModel.Named(0)});
     ASSERT_EQ(g_projectSettings.m_aSavedVariograms[0].m_aComponents.GetSize(), 2);
     EndStep(5);
@@ -521,17 +534,34 @@ TEST_F(FirstProjectWalk, TheReadmeStepsMakeAProjectThatOpensAgainWhole)
         ScriptedInteraction::Installed().QueueFileName(Output(kKriging.Named(1)));
         ModalDriver driver;
         driver.Then<CKrigingPropertySheet>(
-            [](CKrigingPropertySheet& sheet)
+            [this](CKrigingPropertySheet& sheet)
             {
                 KrigingSheetUser user(sheet);
-                user.Click(CKrigeKrigingPage::IDC_ORDINARY_RADIO);
+                // Ordinary Kriging is chosen already, negative weights removed.
+                Shown(8).Harvest(sheet);
+                EXPECT_TRUE(user.Find<QAbstractButton>(CKrigeKrigingPage::IDC_ORDINARY_RADIO).isChecked());
+                EXPECT_TRUE(
+                    user.Find<QAbstractButton>(CKrigeKrigingPage::IDC_REMOVE_NEGATIVE_CHECK).isChecked());
                 ASSERT_TRUE(ShowPage(user, sheet.m_variablePage));
                 ASSERT_EQ(user.Find<QComboBox>(CKrigeVariablePage::IDC_KRIGE_ASSAY_COMBO).itemText(0),
                           kKriging("Variable To Krige"));
-                ChooseKrigedAssay(user, sheet, 0, kKriging("Minimum Value"), kKriging("Maximum Value"));
+                user.Select(CKrigeVariablePage::IDC_KRIGE_ASSAY_COMBO, 0);
+                // The limits are there already.
+                EXPECT_EQ(user.Find<QLineEdit>(CKrigeVariablePage::IDC_KRIGE_MINVALUE_EDIT).text().toDouble(),
+                          std::stod(kKriging("Minimum Value")));
+                EXPECT_EQ(user.Find<QLineEdit>(CKrigeVariablePage::IDC_KRIGE_MAXVALUE_EDIT).text().toDouble(),
+                          std::stod(kKriging("Maximum Value")));
                 TypeBlockGrid(user, sheet, kKriging.Axes("Block Model Origin"), kKriging.Axes("Block Size"),
                               kKriging.Axes("Block Discretization"), kKriging.Axes("Starting Coordinates"),
                               kKriging.Axes("Ending Coordinates"));
+                Shown(8).Harvest(sheet);
+                // The block indices fill in from the coordinates: 12 x 12 x 10 blocks from the first.
+                using Grid = CKrigeBlockGridPage;
+                const std::pair<int, int> indices[] = {
+                    {Grid::IDC_START_INDEXX, 1}, {Grid::IDC_START_INDEXY, 1}, {Grid::IDC_START_INDEXZ, 1},
+                    {Grid::IDC_END_INDEXX, 12},  {Grid::IDC_END_INDEXY, 12},  {Grid::IDC_END_INDEXZ, 10}};
+                for (const auto& [nID, nIndex] : indices)
+                    EXPECT_EQ(user.Find<QLineEdit>(nID).text().toInt(), nIndex) << nID;
                 ASSERT_TRUE(ShowPage(user, sheet.m_variogramsPage));
                 user.ClickAfterStep(CVariogramsPage::IDC_LOAD);
             });
@@ -597,7 +627,7 @@ TEST_F(FirstProjectWalk, TheReadmeStepsMakeAProjectThatOpensAgainWhole)
     Draw();
     Choose(*Frame().m_pDisplayCombo, "Normalized");
     Draw();
-    FitModel(kNormalScores, kNormalScores.Named(0));
+    FitModel(kNormalScores, kNormalScores.Named(0), 10);
     ASSERT_EQ(StoredModelNames(), (std::vector<CString>{kModel.Named(0), kNormalScores.Named(0)}));
     {
         ModalDriver driver;

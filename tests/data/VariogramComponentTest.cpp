@@ -2,6 +2,7 @@
 
 #include "support/core/ArchiveTestHelpers.h"
 #include "support/core/ExpectedBytes.h"
+#include "support/core/StoredNugget.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,47 @@ TEST(VariogramComponentArchive, ImageIs168BytesWithZeroPadding)
     VariogramComponent loaded;
     LoadAll(dirty, [&](CArchive& ar) { loaded.SerializeImage(ar); });
     ExpectSameFields(loaded, c);
+}
+
+// A nugget's derived fields are kept as read: its bytes, written out here
+// field by field, come back each in its own field, in both forms.
+TEST(VariogramComponentArchive, ANuggetIsReadWithEveryValueItHolds)
+{
+    const double matrix[] = {0.5, 1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5, 8.5};
+    ExpectedBytes fieldWise;
+    fieldWise.Int32(0).Double(0.375).Int32(1);
+    for (double value : {50.0, 40.0, 30.0, 7.0, 8.0, 9.0, 11.0, 12.0, 13.0})
+        fieldWise.Double(value);
+    fieldWise.Int32(1);
+    for (double value : matrix)
+        fieldWise.Double(value);
+    ExpectedBytes image;
+    image.Int32(1).Int32(1).Int32(0).Int32(0);
+    for (double value : {0.375, 50.0, 40.0, 30.0, 7.0, 8.0, 9.0, 11.0, 12.0, 13.0})
+        image.Double(value);
+    for (double value : matrix)
+        image.Double(value);
+    ASSERT_EQ(image.Size(), VariogramComponent::kImageSize);
+
+    VariogramComponent nugget = StoredNugget();
+    EXPECT_EQ(StoredBytes([&](CArchive& ar) { nugget.Serialize(ar); }), fieldWise.Bytes());
+    EXPECT_EQ(StoredBytes([&](CArchive& ar) { nugget.SerializeImage(ar); }), image.Bytes());
+
+    VariogramComponent fromFieldWise;
+    LoadAll(fieldWise.Bytes(), [&](CArchive& ar) { fromFieldWise.Serialize(ar); });
+    EXPECT_TRUE(HoldsStoredNugget(fromFieldWise));
+    VariogramComponent fromImage;
+    LoadAll(image.Bytes(), [&](CArchive& ar) { fromImage.SerializeImage(ar); });
+    EXPECT_TRUE(HoldsStoredNugget(fromImage));
+
+    // Any other type is derived again from the same bytes.
+    auto spherical = fieldWise.Bytes();
+    spherical[0] = VariogramStructure::Spherical;
+    VariogramComponent derived;
+    LoadAll(spherical, [&](CArchive& ar) { derived.Serialize(ar); });
+    EXPECT_EQ(derived.m_dRatioInt, 1.25);
+    EXPECT_EQ(derived.m_dRatioMin, 50.0 / 30.0);
+    EXPECT_EQ(derived.m_dInvRangeMax, 0.02);
 }
 
 TEST(VariogramComponentEquality, ComparesGivenFieldsOnly)

@@ -174,6 +174,8 @@ TEST_F(KrigingCovariance, RunValuesFromTheSettings)
     m_settings.m_nMaxSamples = 7;
     m_settings.m_aVariograms[0].Add(KrigingStructure(0, 0.25, 0.0));
     m_settings.m_aVariograms[0].Add(KrigingStructure(3, 1.0, 4.0));
+    // A nugget keeps the inverse range it was read with, whatever its range.
+    m_settings.m_aVariograms[0][0].m_dInvRangeMax = 7.0;
     Ellipsoid& search = m_settings.m_searchEllipsoid;
     search.m_dMajorRange = 60.0;
     search.m_dIntermediateRange = 30.0;
@@ -189,8 +191,8 @@ TEST_F(KrigingCovariance, RunValuesFromTheSettings)
     EXPECT_EQ(m_krige.m_nNumVars, 1);
     EXPECT_EQ(m_krige.m_anComponentCount[0], 2);
     EXPECT_EQ(m_krige.m_anComponentCount[1], 0);
-    // Inverse ranges on the settings' own components, 0 for the nugget's range of 0.
-    EXPECT_EQ(m_settings.m_aVariograms[0][0].m_dInvRangeMax, 0.0);
+    // The run reads the structures and writes nothing into the settings.
+    EXPECT_EQ(m_settings.m_aVariograms[0][0].m_dInvRangeMax, 7.0);
     EXPECT_EQ(m_settings.m_aVariograms[0][1].m_dInvRangeMax, 0.25);
     // The search: squared first radius and ratios; an unrotated box of the radii.
     EXPECT_EQ(m_krige.m_dSearchRadius2, 3600.0);

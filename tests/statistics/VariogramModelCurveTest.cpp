@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace
@@ -37,7 +38,8 @@ VariogramComponent Structure(LONG nType, double dSill, double dRangeMax, double 
     c.m_dRangeMax = dRangeMax;
     c.m_dRangeInt = dRangeInt;
     c.m_dRangeMin = dRangeMin;
-    c.m_dAzimuth = 90.0; // unrotated
+    c.m_dAzimuth = 90.0;     // unrotated
+    c.UpdateDerivedFields(); // as the windows make it
     return c;
 }
 
@@ -154,34 +156,41 @@ TEST(VariogramModelCurve, EachShownDirectionGetsItsOwnCurveColourAndStyle)
     EXPECT_EQ(lines[120].state.pen.nStyle, PS_NULL);
 }
 
-TEST(VariogramModelCurve, DrawingRefreshesTheStructuresAsTheModelPageWould)
+TEST(VariogramModelCurve, DrawingReadsTheDerivedFieldsAndWritesNone)
 {
     AddShownDirection(0.0, RGB(0, 0, 0));
+    // Derived fields that disagree with the ranges and angles: a spherical of
+    // range 100 along north whose factor says 2 for the second axis, and an
+    // unrotated one left holding a matrix.
+    VariogramComponent stale = Structure(VariogramStructure::Spherical, 1.0, 100.0, 100.0, 100.0);
+    stale.m_dRatioInt = 2.0;
+    stale.m_dRatioMin = 3.0;
+    stale.m_dInvRangeMax = 5.0;
+    stale.m_bRotated = 1;
+    const double swapXAndZ[3][3] = {{0.0, 0.0, 1.0}, {0.0, 1.0, 0.0}, {1.0, 0.0, 0.0}};
+    std::memcpy(stale.m_dMatrix, swapXAndZ, sizeof swapXAndZ);
     Variogram model;
-    VariogramComponent linear = Structure(VariogramStructure::Linear, 0.0, 0.02, 0.01, 0.005);
-    VariogramComponent noIntermediate = Structure(VariogramStructure::Exponential, 1.0, 60.0, 0.0, 30.0);
-    VariogramComponent turned = Structure(VariogramStructure::Gaussian, 1.0, 60.0, 60.0, 60.0);
-    turned.m_dAzimuth = 30.0;
-    VariogramComponent unturned = Structure(VariogramStructure::Spherical, 1.0, 60.0, 60.0, 60.0);
-    unturned.m_bRotated = 1;
-    unturned.m_dMatrix[0][1] = 0.25;
-    for (const VariogramComponent& c : {linear, noIntermediate, turned, unturned})
-        model.m_aComponents.Add(c);
+    model.m_aComponents.Add(Structure(VariogramStructure::Nugget, 0.2, 0.0, 0.0, 0.0));
+    model.m_aComponents[0].m_dRatioInt = 7.0;
+    model.m_aComponents[0].m_bRotated = 1;
+    model.m_aComponents.Add(stale);
+    const std::vector<unsigned char> before(
+        reinterpret_cast<const unsigned char*>(model.m_aComponents.GetData()),
+        reinterpret_cast<const unsigned char*>(model.m_aComponents.GetData() +
+                                               model.m_aComponents.GetSize()));
     RecordingBackend rec;
-    Draw(model, rec);
+    ASSERT_EQ(Draw(model, rec), 1);
 
-    // The linear structure keeps the inverse ratios that kriging computes with.
-    EXPECT_EQ(model.m_aComponents[0].m_dRatioInt, 0.5);
-    EXPECT_EQ(model.m_aComponents[0].m_dRatioMin, 0.25);
-    EXPECT_EQ(model.m_aComponents[1].m_dRatioInt, 0.0);
-    EXPECT_EQ(model.m_aComponents[1].m_dRatioMin, 2.0);
-    EXPECT_EQ(model.m_aComponents[1].m_dInvRangeMax, 0.0);
-    EXPECT_EQ(model.m_aComponents[2].m_bRotated, 1);
-    const double kDegree = 0.017453292519943;
-    EXPECT_NEAR(model.m_aComponents[2].m_dMatrix[0][0], std::sin(30.0 * kDegree), 1e-12);
-    EXPECT_NEAR(model.m_aComponents[2].m_dMatrix[0][1], std::cos(30.0 * kDegree), 1e-12);
-    EXPECT_EQ(model.m_aComponents[3].m_bRotated, 0);
-    EXPECT_EQ(model.m_aComponents[3].m_dMatrix[0][1], 0.25);
+    const std::vector<unsigned char> after(
+        reinterpret_cast<const unsigned char*>(model.m_aComponents.GetData()),
+        reinterpret_cast<const unsigned char*>(model.m_aComponents.GetData() +
+                                               model.m_aComponents.GetSize()));
+    EXPECT_EQ(after, before);
+    // Along north the lag (0, h, 0) keeps its y through the stored matrix and
+    // is stretched by the stored factor 2: the curve reaches the sill at 50, not 100.
+    const std::vector<DrawOp> lines = rec.OpsOfKind(DrawOpKind::Line);
+    ASSERT_EQ(lines.size(), 120u);
+    EXPECT_EQ(lines[24].aPoints[1], (POINT{LogicalX(50.0), LogicalY(1.2)}));
 }
 
 TEST(VariogramModelCurve, DrawsNothingWithoutStructuresOrForDirectionsThatShowNothing)

@@ -16,16 +16,20 @@
 
 // The model shown in the modelling window stored in the project's library
 // under that name: Save, Save in the library window, the name typed, OK.
-inline void StoreModelAs(CGraphModellingDialog& window, const char* pszName)
+// With pOffered, the name the window came with.
+inline void StoreModelAs(CGraphModellingDialog& window, const char* pszName, QString* pOffered = nullptr)
 {
     ModalDriver driver;
     driver
         .Then<CVariogramRestoreDialog>([](CVariogramRestoreDialog& library)
                                        { PressLater(library, CVariogramRestoreDialog::IDC_LOADSAVE); })
         .Then<CInfoEntryDialog>(
-            [pszName](CInfoEntryDialog& entry)
+            [pszName, pOffered](CInfoEntryDialog& entry)
             {
-                ControlOf<QLineEdit>(entry, CInfoEntryDialog::IDC_VALUE).setText(QString::fromUtf8(pszName));
+                auto& name = ControlOf<QLineEdit>(entry, CInfoEntryDialog::IDC_VALUE);
+                if (pOffered)
+                    *pOffered = name.text();
+                name.setText(QString::fromUtf8(pszName));
                 PressControl(entry, IDOK);
             });
     PressControl(window, CGraphModellingDialog::IDC_SAVE);

@@ -3,6 +3,7 @@
 #include "view/CVeltrixView.h"
 
 #include "platform/core/FileOpen.h"
+#include "support/FileSizeLimit.h"
 #include "support/Wmf2Svg.h"
 #include "support/WmfReader.h"
 #include "support/app/ThreeGraphsProject.h"
@@ -510,4 +511,25 @@ TEST_F(GraphOutput, PrintToAFileThatCannotBeWrittenSaysSoNamingIt)
     const std::string pdf = TempDir::Read(path);
     EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
     EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
+}
+
+TEST_F(GraphOutput, PrintToAFileOnAFullDiskSaysSoAndLeavesNoCutPage)
+{
+    CalculateEverything();
+    Show("Scattergram");
+    const CString whole = m_dir.File("whole.pdf");
+    ASSERT_TRUE(PrintToPdfFile(whole).empty());
+    const size_t nWholeSize = TempDir::Read(whole).size();
+    ASSERT_GT(nWholeSize, 1000u);
+
+    // A regular file on a disk that takes half the page.
+    const CString path = m_dir.File("cut.pdf");
+    std::vector<CString> messages;
+    {
+        const FileSizeLimit fullDisk(nWholeSize / 2);
+        messages = PrintToPdfFile(path);
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Error Opening File " + path);
+    EXPECT_FALSE(std::filesystem::exists(path.str()));
 }

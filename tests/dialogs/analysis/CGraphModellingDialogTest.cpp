@@ -9,6 +9,7 @@
 #include "support/ModalDriver.h"
 #include "support/PressLater.h"
 #include "support/StoreModelAs.h"
+#include "support/core/StoredNugget.h"
 #include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
@@ -257,6 +258,35 @@ TEST_F(ModellingDialog, LoadReplacesTheModelAndCancelStillShowsComponent1AndMark
     load(1); // a stored model without structures gets a nugget to edit
     ASSERT_EQ(Model().GetSize(), 1);
     EXPECT_EQ(Model()[0].m_dSill, 0.0);
+}
+
+// Load derives a stored model's structures as the model page's Load does:
+// the nugget keeps what it holds, the spherical gets its factors and rotation.
+TEST_F(ModellingDialog, LoadDerivesTheStoredStructuresAsReadingDoes)
+{
+    Variogram stored;
+    stored.m_strName = "Written elsewhere";
+    stored.m_aComponents.Add(StoredNugget());
+    VariogramComponent spherical = Structure(2, 1.0, 120.0);
+    spherical.m_dRangeInt = 60.0;
+    spherical.m_dAzimuth = 30.0;
+    stored.m_aComponents.Add(spherical);
+    g_projectSettings.m_aSavedVariograms.Add(stored);
+    Open({Structure(0, 0.1)});
+
+    ModalDriver driver;
+    LoadStoredModel(driver, "Written elsewhere");
+    Press(Dialog::IDC_LOAD);
+    EXPECT_TRUE(driver.AllStepsRan());
+    ASSERT_EQ(Model().GetSize(), 2);
+    EXPECT_TRUE(HoldsStoredNugget(Model()[0]));
+    EXPECT_EQ(Model()[1].m_dRatioInt, 2.0);
+    EXPECT_EQ(Model()[1].m_dRatioMin, 1.0);
+    EXPECT_EQ(Model()[1].m_dInvRangeMax, 1.0 / 120.0);
+    EXPECT_EQ(Model()[1].m_bRotated, 1);
+    // The major axis along azimuth 30: east sin 30, north cos 30.
+    EXPECT_NEAR(Model()[1].m_dMatrix[0][0], 0.5, 1e-12);
+    EXPECT_NEAR(Model()[1].m_dMatrix[0][1], std::sqrt(0.75), 1e-12);
 }
 
 TEST_F(ModellingDialog, AVariableChangeToAnEmptyModelIsNeverIndexedAndOffersOnlyAdd)

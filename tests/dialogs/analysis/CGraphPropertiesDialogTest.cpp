@@ -24,6 +24,9 @@ namespace
 {
 using Dialog = CGraphPropertiesDialog;
 
+// A face no machine has installed.
+constexpr const char* kMissingFace = "Veltrix Test Face 11";
+
 class VariogramPropertiesDialog : public GraphToolWindowTest<Dialog>
 {
 protected:
@@ -35,7 +38,7 @@ protected:
         s.m_crBackground = RGB(200, 210, 220);
         s.m_nPointLabels = 3;
         s.m_lfTitle.lfHeight = 120;
-        SetFaceName(s.m_lfTitle, "Courier New");
+        SetFaceName(s.m_lfTitle, kMissingFace);
         s.m_crTitle = RGB(255, 0, 0);
         s.m_bZoomExtentsValid = 1;
     }
@@ -189,7 +192,7 @@ TEST_F(VariogramPropertiesDialog, FontDialogOpensOnTheStoredFontAndOkWithoutACha
 {
     // A project made on a machine that has the face: it is not installed here.
     ProjectSettings& s = g_projectSettings;
-    ASSERT_FALSE(QFontDatabase::families().contains(QStringLiteral("Courier New")));
+    ASSERT_FALSE(QFontDatabase::families().contains(QString::fromUtf8(kMissingFace)));
     s.m_lfTitle.lfHeight = 205;
     s.m_lfTitle.lfWeight = FW_BOLD;
     s.m_lfTitle.lfItalic = 1;
@@ -201,7 +204,7 @@ TEST_F(VariogramPropertiesDialog, FontDialogOpensOnTheStoredFontAndOkWithoutACha
     driver.Then<CFontDialog>(
         [](CFontDialog& dialog)
         {
-            EXPECT_EQ(FontControl<QComboBox>(dialog, CFontDialog::IDC_FACE).currentText(), "Courier New");
+            EXPECT_EQ(FontControl<QComboBox>(dialog, CFontDialog::IDC_FACE).currentText(), kMissingFace);
             EXPECT_EQ(FontControl<QComboBox>(dialog, CFontDialog::IDC_SIZE).currentText(), "20");
             EXPECT_EQ(FontControl<QComboBox>(dialog, CFontDialog::IDC_STYLE).currentText(), "Bold Italic");
             EXPECT_EQ(FontControl<QComboBox>(dialog, CFontDialog::IDC_COLOUR).currentText(), "Red");

@@ -9,7 +9,10 @@
 #include "platform/qt/QtText.h"
 #include "support/ModalDriver.h"
 #include "support/PressLater.h"
+#include "support/StoreModelAs.h"
 #include "support/core/ArchiveTestHelpers.h"
+#include "support/core/ModelStructure.h"
+#include "support/core/StoredNugget.h"
 #include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
@@ -241,6 +244,49 @@ TEST(VariogramsPage, SavedModelIsNamedOnReturnAndLoadWithoutSelectionKeepsTheMod
     EXPECT_EQ(nRowsAfterLoad, 1);
     EXPECT_EQ(strNameLine, "Variogram Loaded = Ore body");
     EXPECT_EQ(models[0].GetSize(), 1);
+}
+
+// The page hands back the structures it was given as they are, and Load
+// derives a stored model's structures as reading does: the nugget keeps
+// what it holds, the spherical gets the factors of its ranges.
+TEST(VariogramsPage, StructuresPassThroughAsGivenAndLoadDerivesAsReading)
+{
+    Models models;
+    models.SetSize(3);
+    models[0].Add(StoredNugget());
+    HostSheet passing(0, models);
+    EXPECT_EQ(passing.Run([](Page&) {}), IDOK);
+    ASSERT_EQ(models[0].GetSize(), 1);
+    EXPECT_TRUE(HoldsStoredNugget(models[0][0]));
+
+    Variogram stored;
+    stored.m_strName = "Written elsewhere";
+    stored.m_aComponents.Add(StoredNugget());
+    VariogramComponent spherical =
+        Structure(VariogramStructure::Spherical, 1.0, 120.0, 60.0, 40.0, 90.0, 0.0, 0.0);
+    spherical.m_bRotated = 1;
+    stored.m_aComponents.Add(spherical);
+    g_projectSettings.m_aSavedVariograms.Add(stored);
+
+    Models loaded;
+    loaded.SetSize(3);
+    Page page;
+    page.SetModels(0, loaded);
+    CPropertySheet sheet("Kriging Settings");
+    sheet.AddPage(&page);
+    ModalDriver driver;
+    driver.Then<CPropertySheet>([&](CPropertySheet&) { PressLater(page, Page::IDC_LOAD); });
+    LoadStoredModel(driver, "Written elsewhere");
+    driver.Then<CPropertySheet>([](CPropertySheet& host)
+                                { qobject_cast<QPushButton*>(FindControl(host, IDOK))->click(); });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_TRUE(driver.AllStepsRan());
+    ASSERT_EQ(loaded[0].GetSize(), 2);
+    EXPECT_TRUE(HoldsStoredNugget(loaded[0][0]));
+    EXPECT_EQ(loaded[0][1].m_dRatioInt, 2.0);
+    EXPECT_EQ(loaded[0][1].m_dRatioMin, 3.0);
+    EXPECT_EQ(loaded[0][1].m_dInvRangeMax, 1.0 / 120.0);
+    EXPECT_EQ(loaded[0][1].m_bRotated, 0);
 }
 
 // A file whose structures hold no factors, inverse range or rotation (as a
