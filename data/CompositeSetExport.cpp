@@ -113,8 +113,9 @@ int CompositeSet::WriteExportFile(const ProjectSettings& settings, const Envelop
     const DiscardOnUnwinding discardOnUnwinding(*m_pFlatFile);
 
     CProgressBar progress(ProgressCancel::Offered);
-    progress.ShowWindow(SW_SHOW);
+    // Titled before it is shown, so that its first paint carries the title.
     progress.SetWindowText("Composite Save Progress");
+    progress.ShowWindow(SW_SHOW);
     // An Escape pressed before this export is not meant for it.
     TakeEscapeKey();
     progress.m_ctlProgress.SetRange(0, m_nNbComposites);
@@ -135,10 +136,12 @@ int CompositeSet::WriteExportFile(const ProjectSettings& settings, const Envelop
             return kExportStopped;
         }
         const Composite& composite = m_aComposites[i];
-        if (!PassesExportFilter(composite, m_nNbAssays, settings, envelopes, blockModel))
+        const bool bPasses = PassesExportFilter(composite, m_nNbAssays, settings, envelopes, blockModel);
+        // The bar counts the composites gone through, saved or not.
+        progress.m_ctlProgress.SetPos(static_cast<int>(i) + 1);
+        if (!bPasses)
             continue;
         ++nSaved;
-        progress.m_ctlProgress.StepIt();
         progress.m_strText.Format("%ld Composites Saved", static_cast<long>(nSaved));
         progress.UpdateData(FALSE);
         DPoint3D pos = composite.m_pos;

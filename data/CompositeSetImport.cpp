@@ -414,8 +414,9 @@ int CompositeSet::LoadCompositesFlatFile(bool bRotateData, FlatFileReader& drv, 
                  std::vector<bool>(kCoordinateColumns + static_cast<size_t>(m_nNbAssays), false)};
 
     CProgressTextDlg progress(ProgressCancel::Offered);
-    progress.ShowWindow(SW_SHOW);
+    // Titled before it is shown, so that its first paint carries the title.
     progress.SetWindowText("Loading Composites");
+    progress.ShowWindow(SW_SHOW);
     // An Escape pressed before this load is not meant for it.
     TakeEscapeKey();
     LONG nRow = 0;

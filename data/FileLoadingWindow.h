@@ -10,8 +10,9 @@ class FileLoadingWindow : public CProgressTextDlg
 public:
     explicit FileLoadingWindow(const char* pszTitle)
     {
-        ShowWindow(SW_SHOW);
+        // Titled before it is shown, so that its first paint carries the title.
         SetWindowText(pszTitle);
+        ShowWindow(SW_SHOW);
     }
 
 private:

@@ -161,8 +161,9 @@ BOOL BlockModel::EstimateBlocksFromFile()
     run.Begin();
     run.StartEngine(false);
     CProgressTextDlg progress(ProgressCancel::Offered);
-    progress.ShowWindow(SW_SHOW);
+    // Titled before it is shown, so that its first paint carries the title.
     progress.SetWindowText("Estimating Blocks");
+    progress.ShowWindow(SW_SHOW);
     progress.m_strText = "Loading and Sorting Composites (May Take A Long Time)";
     progress.UpdateData(FALSE);
     settings.LogHeader();

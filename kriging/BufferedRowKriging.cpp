@@ -4,6 +4,10 @@
 
 namespace
 {
+// Blocks kriged between two additions to the run's count: few enough that the
+// bar moves within a row of fine blocks, enough that the threads seldom meet on it.
+constexpr int kBlocksPerCount = 8;
+
 KrigeSettings QuietCopy(const KrigeSettings& settings)
 {
     KrigeSettings copy = settings;
@@ -14,9 +18,17 @@ KrigeSettings QuietCopy(const KrigeSettings& settings)
 } // namespace
 
 BufferedRowKriging::BufferedRowKriging(const KrigeSettings& settings, const BlockModel& blockModel,
-                                       const Kriging& runEngine, int nLineLength)
-    : m_settings(QuietCopy(settings)), m_rows(m_settings, blockModel, runEngine), m_nLineLength(nLineLength)
+                                       const Kriging& runEngine, int nLineLength,
+                                       std::atomic<std::int64_t>& nBlocksDone)
+    : m_settings(QuietCopy(settings)), m_rows(m_settings, blockModel, runEngine), m_nLineLength(nLineLength),
+      m_nBlocksDone(nBlocksDone)
 {
+}
+
+void BufferedRowKriging::CountBlocks()
+{
+    m_nBlocksDone.fetch_add(m_nUncounted, std::memory_order_relaxed);
+    m_nUncounted = 0;
 }
 
 void BufferedRowKriging::KrigeRow(const GridRow& row, KrigedRow& kriged, const std::stop_token& stop)
@@ -30,6 +42,7 @@ void BufferedRowKriging::KrigeRow(const GridRow& row, KrigedRow& kriged, const s
     const int nNegativeGradeErrors = m_settings.m_nNegativeGradeErrors;
     m_pRow = &kriged;
     m_rows.KrigeRow(row, *this, stop);
+    CountBlocks();
     m_pRow = nullptr;
     kriged.nEquationErrors = m_settings.m_nEquationErrors - nEquationErrors;
     kriged.nNegativeVarianceErrors = m_settings.m_nNegativeVarianceErrors - nNegativeVarianceErrors;
@@ -52,4 +65,6 @@ void BufferedRowKriging::OnBlock(LONG ix, BlockOutcome outcome, Kriging& krige)
         m_pRow->strLines += m_strLine;
     }
     m_pRow->aBlocks.push_back(block);
+    if (++m_nUncounted == kBlocksPerCount)
+        CountBlocks();
 }

@@ -11,7 +11,9 @@
 #include "kriging/OutputBlockLine.h"
 #include "platform/core/Types.h"
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -46,9 +48,10 @@ class BufferedRowKriging : private GridBlockSink
 {
 public:
     // An engine like the run's, on settings that hold the selection's cut-offs
-    // already; block lines nLineLength long.
+    // already; block lines nLineLength long. Adds the blocks it kriges to
+    // nBlocksDone, a few at a time, for the run's progress.
     BufferedRowKriging(const KrigeSettings& settings, const BlockModel& blockModel, const Kriging& runEngine,
-                       int nLineLength);
+                       int nLineLength, std::atomic<std::int64_t>& nBlocksDone);
     BufferedRowKriging(const BufferedRowKriging&) = delete;
     BufferedRowKriging& operator=(const BufferedRowKriging&) = delete;
 
@@ -58,6 +61,7 @@ public:
 
 private:
     void OnBlock(LONG ix, BlockOutcome outcome, Kriging& krige) override;
+    void CountBlocks();
 
     KrigeSettings m_settings;
     GridRowKriging m_rows;
@@ -65,4 +69,6 @@ private:
     std::string m_strLine;
     std::string m_strField;
     KrigedRow* m_pRow = nullptr;
+    std::atomic<std::int64_t>& m_nBlocksDone;
+    int m_nUncounted = 0;
 };

@@ -12,8 +12,10 @@
 #include "platform/core/Globals.h"
 
 #include <algorithm>
-#include <cmath>
+#include <functional>
+#include <stop_token>
 #include <string_view>
+#include <utility>
 
 namespace
 {
@@ -22,12 +24,13 @@ namespace
 constexpr std::size_t kWindowRowsPerThread = 16;
 constexpr std::size_t kWindowBlocks = 65536;
 
-// Counts each block of a row kriged on this thread and writes its line at once.
+// Counts each block of a row kriged on this thread and writes its line at once;
+// then runs afterBlock.
 class WriteAtOnce : public GridBlockSink
 {
 public:
-    WriteAtOnce(KrigeSettings& settings, BlockModel& blockModel)
-        : m_settings(settings), m_blockModel(blockModel)
+    WriteAtOnce(KrigeSettings& settings, BlockModel& blockModel, std::function<void()> afterBlock)
+        : m_settings(settings), m_blockModel(blockModel), m_afterBlock(std::move(afterBlock))
     {
     }
 
@@ -52,11 +55,13 @@ public:
         }
         else if (outcome == BlockOutcome::Failed)
             ++m_settings.m_nFailedBlocks;
+        m_afterBlock();
     }
 
 private:
     KrigeSettings& m_settings;
     BlockModel& m_blockModel;
+    std::function<void()> m_afterBlock;
     LONG m_nIZ = 0;
     LONG m_nIY = 0;
 };
@@ -65,8 +70,17 @@ private:
 GridBlockWalk::GridBlockWalk(KrigeSettings& settings, BlockModel& blockModel, Kriging& runEngine,
                              const Envelope& limits, CThreadedProgressBar& progress)
     : m_settings(settings), m_blockModel(blockModel), m_runEngine(runEngine), m_limits(limits),
-      m_progress(progress), m_order(runEngine.m_samples)
+      m_progress(progress), m_order(runEngine.m_samples), m_percent(progress, CountWalkBlocks())
 {
+}
+
+std::int64_t GridBlockWalk::CountWalkBlocks() const
+{
+    std::int64_t nBlocks = 0;
+    for (std::int64_t iz = m_settings.m_nMinIZ; iz <= m_settings.m_nMaxIZ; ++iz)
+        for (std::int64_t iy = m_settings.m_nMinIY; iy <= m_settings.m_nMaxIY; ++iy)
+            nBlocks += CountRowBlocks(m_settings, LimitRow(static_cast<LONG>(iz), static_cast<LONG>(iy)));
+    return nBlocks;
 }
 
 bool GridBlockWalk::Run(unsigned nThreads)
@@ -84,11 +98,9 @@ bool GridBlockWalk::StartBench(LONG iz)
         return false;
     CString strText;
     strText.Format("Estimating Bench %d/%d", iz + 1, m_settings.m_nMaxIZ + 1);
+    // The caption shows with the blocks kriged so far, as the walk goes on.
+    m_percent.Show(m_nBlocksDone);
     m_progress.SetText(strText);
-    const double dBenches = static_cast<double>(m_settings.m_nMaxIZ) + 1.0;
-    const double dPercent =
-        dBenches > 0.0 ? std::trunc(100.0 * (static_cast<double>(iz) - m_settings.m_nMinIZ) / dBenches) : 0.0;
-    m_progress.SetPercent(static_cast<LONG>(std::clamp(dPercent, 0.0, 100.0)));
     return true;
 }
 
@@ -98,6 +110,12 @@ bool GridBlockWalk::RowCancelled()
         return false;
     g_bCancelRequested = 1;
     return true;
+}
+
+bool GridBlockWalk::ShowBlocksDone()
+{
+    m_percent.Show(m_nBlocksDone);
+    return RowCancelled();
 }
 
 const RowRuns* GridBlockWalk::LimitRow(LONG iz, LONG iy) const
@@ -142,7 +160,14 @@ void GridBlockWalk::PrepareBench(LONG iz, Bench& bench)
 bool GridBlockWalk::RunOnThisThread()
 {
     GridRowKriging rows(m_settings, m_blockModel, m_runEngine);
-    WriteAtOnce sink(m_settings, m_blockModel);
+    std::stop_source stop;
+    WriteAtOnce sink(m_settings, m_blockModel,
+                     [&]
+                     {
+                         ++m_nBlocksDone;
+                         if (ShowBlocksDone())
+                             stop.request_stop();
+                     });
     Bench bench;
     for (std::int64_t iz = m_settings.m_nMinIZ; iz <= m_settings.m_nMaxIZ; ++iz)
     {
@@ -156,7 +181,9 @@ bool GridBlockWalk::RunOnThisThread()
             if (RowCancelled())
                 return false;
             sink.StartRow(row.nIZ, row.nIY);
-            rows.KrigeRow(row, sink);
+            rows.KrigeRow(row, sink, stop.get_token());
+            if (stop.stop_requested())
+                return false;
         }
     }
     return true;
@@ -174,7 +201,7 @@ bool GridBlockWalk::RunOnThreads(unsigned nThreads)
     RowEngines engines;
     for (unsigned t = 0; t < nThreads; ++t)
         engines.push_back(std::make_unique<BufferedRowKriging>(m_settings, m_blockModel, m_runEngine,
-                                                               m_blockModel.m_nMaxLineLength));
+                                                               m_blockModel.m_nMaxLineLength, m_nBlocksDone));
     std::vector<KrigedRow> window(
         WindowRows(nThreads, std::int64_t(m_settings.m_nMaxIX) - m_settings.m_nMinIX + 1));
     Bench bench;
@@ -218,7 +245,8 @@ bool GridBlockWalk::KrigeBenchOnThreads(const Bench& bench, RowEngines& engines,
                 return true;
             TakeRow(window[nChunk % window.size()]);
             return false;
-        });
+        },
+        [&] { return ShowBlocksDone(); });
 }
 
 void GridBlockWalk::TakeRow(const KrigedRow& row)

@@ -2,8 +2,12 @@
 // The walk of the grid run over the kriging area: bench after bench, the
 // run's working copy sorted by Z and the bench's window by Y, so that each row
 // of blocks has its candidates in one stretch of the copy; row after row, the
-// blocks of the block-limit envelope, each counted, kriged and written. A
-// cancel is looked for at each bench and each row. The blocks are kriged on
+// blocks of the block-limit envelope, each counted, kriged and written. The
+// progress shows the share of the walk's blocks kriged, and a cancel is looked
+// for at each bench and each row and while the blocks are kriged, so that the
+// walk stops within a block however fine the blocks' discretisation: a row
+// stopped part way on the calling thread is left there, and on worker threads
+// no row is written after the cancel. The blocks are kriged on
 // the calling thread, or on worker threads when the log asks for no lines of
 // the engine (debug level 0): there the rows of a bench are kriged a window at
 // a time, each row into a buffer, and the calling thread writes them in the
@@ -12,8 +16,10 @@
 #include "data/BlockRuns.h"
 #include "kriging/BenchOrder.h"
 #include "kriging/GridRowKriging.h"
+#include "platform/core/ProgressPercent.h"
 #include "platform/core/Types.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -21,7 +27,6 @@
 
 class BlockModel;
 class BufferedRowKriging;
-class CThreadedProgressBar;
 class Envelope;
 class KrigeSettings;
 class Kriging;
@@ -66,6 +71,11 @@ private:
     bool StartBench(LONG iz);
     // At a row's start: true when the progress window was cancelled.
     bool RowCancelled();
+    // Shows the share of the blocks kriged so far; true when the progress
+    // window was cancelled.
+    bool ShowBlocksDone();
+    // The blocks of the walk: those of the limits' runs inside the kriging area.
+    std::int64_t CountWalkBlocks() const;
     // Puts the working copy in the bench's planned order and finds its rows' windows.
     void PrepareBench(LONG iz, Bench& bench);
     const RowRuns* LimitRow(LONG iz, LONG iy) const;
@@ -78,4 +88,6 @@ private:
     const Envelope& m_limits;
     CThreadedProgressBar& m_progress;
     BenchOrder m_order;
+    std::atomic<std::int64_t> m_nBlocksDone{0};
+    ProgressPercent m_percent;
 };

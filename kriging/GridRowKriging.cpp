@@ -17,6 +17,13 @@ constexpr LONG kMaxGroupBlocks = 256;
 // any rounding of the search distances, so that it never cuts a sample the
 // ellipsoid takes.
 constexpr double kReachMargin = 1e-6;
+
+// The columns of the limits' run that starts at p, inside the kriging area;
+// the first beyond the last when none is.
+std::pair<std::int64_t, std::int64_t> RunInArea(const KrigeSettings& settings, const RowRuns& runs, INT_PTR p)
+{
+    return {std::max<LONG>(settings.m_nMinIX, runs[p]), std::min<LONG>(settings.m_nMaxIX, runs[p + 1])};
+}
 } // namespace
 
 GridRowKriging::GridRowKriging(KrigeSettings& settings, const BlockModel& blockModel,
@@ -131,8 +138,7 @@ void GridRowKriging::KrigeRow(const GridRow& row, GridBlockSink& sink, const std
     bool bSorted = false;
     for (INT_PTR p = 0; p + 1 < runs.GetSize(); p += 2)
     {
-        const std::int64_t nFirst = std::max<LONG>(m_settings.m_nMinIX, runs[p]);
-        const std::int64_t nLast = std::min<LONG>(m_settings.m_nMaxIX, runs[p + 1]);
+        const auto [nFirst, nLast] = RunInArea(m_settings, runs, p);
         for (std::int64_t ixGroup = nFirst; ixGroup <= nLast; ixGroup += m_nGroupBlocks)
         {
             if (!bSorted)
@@ -154,4 +160,17 @@ void GridRowKriging::KrigeRow(const GridRow& row, GridBlockSink& sink, const std
             }
         }
     }
+}
+
+std::int64_t CountRowBlocks(const KrigeSettings& settings, const RowRuns* pLimits)
+{
+    std::int64_t nBlocks = 0;
+    if (!pLimits)
+        return nBlocks;
+    for (INT_PTR p = 0; p + 1 < pLimits->GetSize(); p += 2)
+    {
+        const auto [nFirst, nLast] = RunInArea(settings, *pLimits, p);
+        nBlocks += std::max<std::int64_t>(nLast - nFirst + 1, 0);
+    }
+    return nBlocks;
 }

@@ -14,6 +14,7 @@
 #include "kriging/Kriging.h"
 #include "platform/core/Types.h"
 
+#include <cstdint>
 #include <stop_token>
 #include <utility>
 #include <vector>
@@ -33,6 +34,10 @@ struct GridRow
     LONG nFirst = 0;
     LONG nLast = -1;
 };
+
+// The blocks of a row's limit runs inside the kriging area, those KrigeRow
+// kriges; none for a row outside the envelope (null limits).
+std::int64_t CountRowBlocks(const KrigeSettings& settings, const RowRuns* pLimits);
 
 class GridBlockSink
 {

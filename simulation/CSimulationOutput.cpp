@@ -10,11 +10,11 @@
 #include "data/base_classes/VelUserFlatFile.h"
 #include "platform/core/CThreadedProgressBar.h"
 #include "platform/core/ChunkPass.h"
+#include "platform/core/ProgressPercent.h"
 #include "platform/core/TraceScope.h"
 #include "simulation/CSimulationGrid.h"
 #include "simulation/CSimulationSettings.h"
 #include "simulation/CSimulationWrapper.h"
-#include "simulation/ProgressPercent.h"
 #include "simulation/RealizationRows.h"
 #include "simulation/SimulationStatistics.h"
 #include "simulation/SimulationValues.h"
@@ -100,10 +100,9 @@ bool CSimulation::MergeRealizations(const std::vector<RealizationRowFile>& files
                                     CThreadedProgressBar& progress, std::filesystem::path& unreadable)
 {
     const CSimulationSettings& settings = *m_pSettings;
-    progress.SetText("Computing Statistics");
     const LONG nBlocks = writtenStore.size();
     m_lastRun.nNodes = nBlocks;
-    ProgressPercent percent(progress, nBlocks);
+    ProgressPercent percent(progress, "Computing Statistics", nBlocks);
     const std::size_t nRealizations = files.size();
     std::vector<RealizationTally> tallies(nRealizations);
 

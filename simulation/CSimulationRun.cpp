@@ -8,12 +8,12 @@
 #include "platform/core/CThreadedProgressBar.h"
 #include "platform/core/ChunkPass.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/ProgressPercent.h"
 #include "platform/core/TraceScope.h"
 #include "simulation/CSimulationGrid.h"
 #include "simulation/CSimulationSettings.h"
 #include "simulation/CSimulationWrapper.h"
 #include "simulation/CSuperBlockGrid.h"
-#include "simulation/ProgressPercent.h"
 #include "simulation/RealizationEngines.h"
 #include "simulation/RealizationFiles.h"
 #include "simulation/SimulationValues.h"
@@ -31,6 +31,14 @@ constexpr double kOnNodeDistance = 0.0001;
 constexpr std::size_t kCountChunkNodes = 4096;
 // Path positions a realization computes between two additions to the run's count.
 constexpr LONG kProgressNodes = 1024;
+
+// A step's text naming the realization and the count of them ("%d/%d").
+CString RealizationStep(const char* pszFormat, LONG nRealization, LONG nRealizations)
+{
+    CString strText;
+    strText.Format(pszFormat, static_cast<int>(nRealization), static_cast<int>(nRealizations));
+    return strText;
+}
 } // namespace
 
 bool CSimulation::SGS_Krige(const CString& workDirectory, const EnvelopeSet& limits, VelUserFlatFile* output,
@@ -161,8 +169,9 @@ bool CSimulation::FindRealizationStarts(LONG nDrawingNodes, CThreadedProgressBar
     for (LONG r = 1; r <= nRealizations; ++r)
     {
         starts.push_back(m_anAcornState);
-        ShowRealizationStep(progress, "Initializing Simulation %d/%d - randomizing ", r, nRealizations);
-        ProgressPercent percent(progress, nNodes + nDrawingNodes);
+        ProgressPercent percent(
+            progress, RealizationStep("Initializing Simulation %d/%d - randomizing ", r, nRealizations),
+            static_cast<std::int64_t>(nNodes) + nDrawingNodes);
         // The progress is shown between runs of draws, not at every draw.
         const auto drawInRuns = [&percent](LONG nDraws, LONG nDrawnBefore, auto draw)
         {
@@ -196,13 +205,18 @@ CSimulation::SimulateRealizations(RealizationEngines& engines, const std::vector
     std::atomic<LONG> nSingularNodes{0};
     std::atomic<bool> bNotWritten{false};
     std::atomic<std::int64_t> nNodesDone{0};
-    const double dPathPositions = static_cast<double>(m_pGrid->m_nNodeCount) * nRealizations;
+    const std::int64_t nNodes = std::max<LONG>(m_pGrid->m_nNodeCount, 1);
     const auto showProgress = [&]
     {
-        // The realization that the run is at, and how much of all the nodes is done.
-        ShowRealizationStep(progress, "Simulation %d/%d - computing", std::min(nWritten + 1, nRealizations),
-                            nRealizations);
-        progress.SetPercent(static_cast<LONG>(100.0 * static_cast<double>(nNodesDone) / dPathPositions));
+        // The realizations run side by side: the window shows the run as one that
+        // computes them one after the other would at the same share of the work,
+        // the realization that the count of nodes done has reached and its percentage.
+        const std::int64_t nDone = nNodesDone;
+        const auto nRealization =
+            static_cast<LONG>(std::min<std::int64_t>(nRealizations, nDone / nNodes + 1));
+        const std::int64_t nInRealization = nDone - (nRealization - 1) * nNodes;
+        progress.SetStep(RealizationStep("Simulation %d/%d - computing", nRealization, nRealizations),
+                         static_cast<LONG>(100 * nInRealization / nNodes));
     };
     showProgress();
     engines.Run(

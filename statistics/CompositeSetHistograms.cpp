@@ -47,8 +47,9 @@ int CompositeSet::ScreenCompositesForHistograms()
 
     const INT_PTR nAssays = settings.m_aAssays.GetSize();
     CProgressBar progress;
-    progress.ShowWindow(SW_SHOW);
+    // Titled before it is shown, so that its first paint carries the title.
     progress.SetWindowText("Calculating Histograms");
+    progress.ShowWindow(SW_SHOW);
     progress.m_ctlProgress.SetRange(0, static_cast<int>(nAssays + 2));
     progress.m_ctlProgress.SetStep(1);
     progress.m_ctlProgress.SetPos(0);
@@ -61,8 +62,9 @@ int CompositeSet::ScreenCompositesForHistograms()
     {
         CString strText;
         strText.Format("Calculating Statistics for Variable %s", settings.m_aAssays[a].m_strName.GetString());
-        ShowProgressText(progress, strText);
+        // The bar first: the new text paints the window with it at once.
         progress.m_ctlProgress.StepIt();
+        ShowProgressText(progress, strText);
         run.FinishAssay(a);
     }
     run.CloseLog();

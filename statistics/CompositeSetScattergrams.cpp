@@ -50,8 +50,9 @@ int CompositeSet::ScreenCompositesForCorrelograms()
                               static_cast<double>(correlationSettings.m_aCorrelations.GetSize()) +
                           1.0;
     CProgressBar progress(ProgressCancel::Offered);
-    progress.ShowWindow(SW_SHOW);
+    // Titled before it is shown, so that its first paint carries the title.
     progress.SetWindowText("Calculating Scattergrams");
+    progress.ShowWindow(SW_SHOW);
     progress.m_ctlProgress.SetRange(0, static_cast<int>(std::min(dSteps, static_cast<double>(INT_MAX))));
     progress.m_ctlProgress.SetStep(1);
     progress.m_ctlProgress.SetPos(0);

@@ -29,8 +29,7 @@ BOOL CThreadedProgressBar::Start()
         return FALSE;
     m_pWindow->SetRange(0, 100);
     Refresh();
-    m_pWindow->Show(true);
-    PumpPendingEvents(true);
+    ShowOnScreen(*m_pWindow);
     return TRUE;
 }
 
@@ -42,11 +41,20 @@ void CThreadedProgressBar::SetText(const CString& strText)
         bChanged = m_strText != strText;
         m_strText = strText;
     }
-    // A new step's caption goes to the window at once: the step may not pump.
-    // Off the GUI thread the next refresh takes it.
-    if (bChanged && IsGuiThread())
-        Refresh();
-    PumpPendingEvents();
+    ShowStep(bChanged);
+}
+
+void CThreadedProgressBar::SetStep(const CString& strText, LONG nPercent)
+{
+    bool bChanged = false;
+    {
+        // Under the caption's lock, so that no refresh shows one without the other.
+        std::lock_guard lock(m_mutexText);
+        bChanged = m_strText != strText;
+        m_strText = strText;
+        m_nPercent = nPercent;
+    }
+    ShowStep(bChanged);
 }
 
 void CThreadedProgressBar::SetPercent(LONG nPercent)
@@ -68,6 +76,18 @@ void CThreadedProgressBar::Finish()
         m_pWindow.reset();
 }
 
+void CThreadedProgressBar::ShowStep(bool bNewCaption)
+{
+    // A new step's caption goes to the window at once: the step may not pump.
+    // Off the GUI thread the next refresh takes it.
+    if (bNewCaption && IsGuiThread() && m_pWindow)
+    {
+        Refresh();
+        m_pWindow->PaintNow();
+    }
+    PumpPendingEvents();
+}
+
 void CThreadedProgressBar::Refresh()
 {
     if (!m_pWindow)
@@ -78,15 +98,16 @@ void CThreadedProgressBar::Refresh()
         return;
     }
     CString strCaption;
+    LONG nPercent = 0;
     {
         std::lock_guard lock(m_mutexText);
         strCaption = m_strText;
+        nPercent = m_nPercent;
     }
-    const long nPercent = m_nPercent;
     CString strTitle;
-    strTitle.Format("%s (%ld%%)", strCaption.GetString(), nPercent);
+    strTitle.Format("%s (%ld%%)", strCaption.GetString(), static_cast<long>(nPercent));
     CString strText;
-    strText.Format("%ld%% completed.", nPercent);
+    strText.Format("%ld%% completed.", static_cast<long>(nPercent));
     m_pWindow->SetTitle(strTitle);
     m_pWindow->SetPos(static_cast<int>(nPercent));
     m_pWindow->SetText(strText);

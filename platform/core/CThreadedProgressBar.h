@@ -3,12 +3,14 @@
 // caption and a percentage that the computing code may set from any thread, and a
 // cancelled flag that Escape in the window sets. The window itself lives on the
 // GUI thread and refreshes itself about every 200 ms from the shared values,
-// showing "caption (n%)" as its title and "n% completed." as its text; a new
-// caption set on the GUI thread refreshes it at once.
+// showing "caption (n%)" as its title and "n% completed." as its text, all three
+// from one reading of the shared values; a new caption set on the GUI thread
+// refreshes it at once.
 //
-// Start, Finish and the destructor belong to the GUI thread; SetText, SetPercent
-// and IsCancelled may be called from any thread, and on the GUI thread they pump
-// pending events at most every 200 ms so that the window repaints and Escape arrives.
+// Start, Finish and the destructor belong to the GUI thread; SetText, SetStep,
+// SetPercent and IsCancelled may be called from any thread, and on the GUI thread
+// they pump pending events at most every 200 ms so that the window repaints and
+// Escape arrives.
 
 #include "platform/core/CString.h"
 #include "platform/core/ProgressWindow.h"
@@ -32,6 +34,9 @@ public:
     // then goes on without a window.
     BOOL Start();
     void SetText(const CString& strText);
+    // A step's caption with its percentage: the window never shows the new
+    // caption with the former step's percentage.
+    void SetStep(const CString& strText, LONG nPercent);
     void SetPercent(LONG nPercent);
     BOOL IsCancelled();
     // Ends the window. Called off the GUI thread, it only hides the window at the
@@ -39,10 +44,13 @@ public:
     void Finish();
 
 private:
+    void ShowStep(bool bNewCaption);
     void Refresh();
 
     std::atomic<LONG> m_nPercent{0};
-    std::mutex m_mutexText; // guards m_strText only, held while copying it
+    // Guards m_strText, held while copying it; a step's caption and percentage
+    // are set and read together under it.
+    std::mutex m_mutexText;
     CString m_strText;
     std::atomic<BOOL> m_bRunning{TRUE};
     std::atomic<BOOL> m_bCancelled{FALSE};

@@ -172,7 +172,7 @@ void RunChunkPass(std::size_t nChunks, unsigned nThreads, const Work& work, cons
 }
 
 bool RunChunksInOrder(std::size_t nChunks, unsigned nThreads, std::size_t nWindow, const Work& work,
-                      const std::function<bool(std::size_t nChunk)>& take)
+                      const std::function<bool(std::size_t nChunk)>& take, const std::function<bool()>& tick)
 {
     nWindow = std::max<std::size_t>(nWindow, 1);
     // A chunk starts once the chunk nWindow before it was taken, so that its
@@ -203,6 +203,8 @@ bool RunChunksInOrder(std::size_t nChunks, unsigned nThreads, std::size_t nWindo
                 else
                     ++nTakenHere;
             }
+            if (!bStopped && tick && tick())
+                bStopped = true;
             {
                 const std::lock_guard lock(roomMutex);
                 nTaken = nTakenHere;

@@ -39,9 +39,12 @@ void RunChunkPass(
 // that it reads what their work wrote; it returns true to stop the run there:
 // no later chunk is taken and the workers stop as after tick(). No more than
 // nWindow (at least 1) results wait at a time: chunk n, in place n % nWindow
-// of the caller's, starts once chunk n - nWindow was taken. False when take
+// of the caller's, starts once chunk n - nWindow was taken. tick, when given,
+// runs on the calling thread as RunChunkPass's does, after the chunks done so
+// far were taken, however long the chunks: there the run shows progress and
+// takes Escape; true stops the run as take does. False when take or tick
 // stopped the run.
 bool RunChunksInOrder(
     std::size_t nChunks, unsigned nThreads, std::size_t nWindow,
     const std::function<void(std::size_t nChunk, std::size_t nWorker, const std::stop_token& stop)>& work,
-    const std::function<bool(std::size_t nChunk)>& take);
+    const std::function<bool(std::size_t nChunk)>& take, const std::function<bool()>& tick = nullptr);

@@ -23,8 +23,13 @@ BOOL ProgressDialog::ShowWindow(int nCmdShow)
 {
     if (!m_pWindow)
         return FALSE;
-    m_pWindow->Show(nCmdShow != SW_HIDE);
-    PumpPendingEvents(true);
+    if (nCmdShow == SW_HIDE)
+    {
+        m_pWindow->Show(false);
+        PumpPendingEvents(true);
+    }
+    else
+        ShowOnScreen(*m_pWindow);
     return TRUE;
 }
 

@@ -36,13 +36,19 @@ class ProgressWindow
 public:
     virtual ~ProgressWindow() = default;
 
-    // The title, text, range and position reach the screen at the latest when
-    // events are next pumped, so that a run may set them at every step.
+    // The title, text, range and position reach the screen together, at the
+    // latest when events are next pumped, so that a run may set them at every step.
     virtual void SetTitle(const CString& strTitle) = 0;
     virtual void SetText(const CString& strText) = 0;
     // Ignored by the text-only window.
     virtual void SetRange(int nLower, int nUpper) = 0;
     virtual void SetPos(int nPos) = 0;
+    // Puts what was set on the screen now, as one frame: for a new step, which
+    // may run without pumping.
+    virtual void PaintNow() {}
     // Shown windows are modal: no other command can start while one is open.
     virtual void Show(bool bShow) = 0;
+    // Whether the shown window has been painted on the screen since it was shown;
+    // a screen may take a while to show a new window.
+    virtual bool IsOnScreen() const { return true; }
 };

@@ -57,6 +57,20 @@ void PumpPendingEvents(bool bForce)
     interaction.PumpEvents();
 }
 
+void ShowOnScreen(ProgressWindow& window)
+{
+    window.Show(true);
+    const auto deadline = std::chrono::steady_clock::now() + kFirstPaintWait;
+    PumpPendingEvents(true);
+    // A pump from inside a pump does nothing: there is nothing to wait for.
+    while (!window.IsOnScreen() && IsGuiThread() && !s_bPumping &&
+           std::chrono::steady_clock::now() < deadline)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        PumpPendingEvents(true);
+    }
+}
+
 void NoteEscapeKey()
 {
     s_bEscapePending = true;

@@ -61,6 +61,12 @@ bool IsGuiThread();
 // Callable from any thread.
 void PumpPendingEvents(bool bForce = false);
 
+// Shows the window and pumps pending events until it is on the screen, for at
+// most kFirstPaintWait: a run that starts at once and pumps only every 200 ms
+// would otherwise stand under a blank window. On the GUI thread only.
+inline constexpr std::chrono::milliseconds kFirstPaintWait{500};
+void ShowOnScreen(ProgressWindow& window);
+
 // Called by the Escape handlers of the progress windows.
 void NoteEscapeKey();
 

@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
-#include <utility>
 
 namespace
 {
@@ -111,7 +110,13 @@ QtProgressWindow::QtProgressWindow(const ProgressWindowSetup& setup)
     if (m_setup.onRefresh)
     {
         auto* pTimer = new QTimer(this);
-        connect(pTimer, &QTimer::timeout, this, [this] { m_setup.onRefresh(); });
+        // The refreshed values are shown in the pump that ran the timer.
+        connect(pTimer, &QTimer::timeout, this,
+                [this]
+                {
+                    m_setup.onRefresh();
+                    ShowWaiting();
+                });
         pTimer->start(200);
     }
 }
@@ -122,7 +127,7 @@ void QtProgressWindow::SetTitle(const CString& strTitle)
         return;
     const bool bNewStep = NamesAnotherStep(m_strTitle, strTitle);
     m_strTitle = strTitle;
-    Changed(m_title, &QtProgressWindow::ShowTitle, bNewStep);
+    Changed(bNewStep);
 }
 
 void QtProgressWindow::SetText(const CString& strText)
@@ -131,7 +136,7 @@ void QtProgressWindow::SetText(const CString& strText)
         return;
     const bool bNewStep = NamesAnotherStep(m_strText, strText);
     m_strText = strText;
-    Changed(m_text, &QtProgressWindow::ShowText, bNewStep);
+    Changed(bNewStep);
 }
 
 void QtProgressWindow::SetRange(int nLower, int nUpper)
@@ -140,7 +145,7 @@ void QtProgressWindow::SetRange(int nLower, int nUpper)
         return;
     m_nLower = nLower;
     m_nUpper = nUpper;
-    Changed(m_bar, &QtProgressWindow::ShowBar);
+    Changed(false);
 }
 
 void QtProgressWindow::SetPos(int nPos)
@@ -148,33 +153,37 @@ void QtProgressWindow::SetPos(int nPos)
     if (!m_pBar || m_nPos == nPos)
         return;
     m_nPos = nPos;
-    Changed(m_bar, &QtProgressWindow::ShowBar);
+    Changed(false);
+}
+
+void QtProgressWindow::PaintNow()
+{
+    m_bWaiting = false;
+    ShowAll();
 }
 
 void QtProgressWindow::Show(bool bShow)
 {
     if (bShow)
-        ShowWaiting();
+        PaintNow();
+    else
+        m_bPainted = false;
     setVisible(bShow);
 }
 
-void QtProgressWindow::Changed(Shown& shown, ShowMember showChange, bool bAtOnce)
+bool QtProgressWindow::IsOnScreen() const
 {
-    if (shown.bWaiting && !bAtOnce)
-        return;
-    if (shown.bShownSincePump && !bAtOnce)
-        shown.bWaiting = true;
-    else
-    {
-        (this->*showChange)();
-        shown.bShownSincePump = true;
-        shown.bWaiting = false;
-    }
-    PostPumpMark();
+    return isVisible() && m_bPainted;
 }
 
-void QtProgressWindow::PostPumpMark()
+void QtProgressWindow::Changed(bool bNewStep)
 {
+    if (bNewStep)
+    {
+        PaintNow();
+        return;
+    }
+    m_bWaiting = true;
     if (m_bPumpMarkPosted)
         return;
     m_bPumpMarkPosted = true;
@@ -183,48 +192,42 @@ void QtProgressWindow::PostPumpMark()
         this, [this] { ShowWaiting(); }, Qt::QueuedConnection);
 }
 
-// The title first, so that the screen never holds a text with a newer
-// percentage than the title of the threaded window.
 void QtProgressWindow::ShowWaiting()
 {
     m_bPumpMarkPosted = false;
-    bool bShown = false;
-    for (const auto& [pShown, showChange] :
-         {std::pair{&m_title, &QtProgressWindow::ShowTitle}, std::pair{&m_bar, &QtProgressWindow::ShowBar},
-          std::pair{&m_text, &QtProgressWindow::ShowText}})
+    if (m_bWaiting)
+        PaintNow();
+}
+
+// Title, bar and text in one go, with no event between them: the screen never
+// holds one of them from another step than the others.
+void QtProgressWindow::ShowAll()
+{
+    const QString strTitle = ToQString(m_strTitle);
+    if (windowTitle() != strTitle)
+        setWindowTitle(strTitle);
+    if (m_pBar)
     {
-        pShown->bShownSincePump = pShown->bWaiting;
-        if (!pShown->bWaiting)
-            continue;
-        (this->*showChange)();
-        pShown->bWaiting = false;
-        bShown = true;
+        // Qt shows a busy bar for an empty range; the framework shows an empty one.
+        const int nUpper = std::max(m_nUpper, m_nLower + 1);
+        if (m_pBar->minimum() != m_nLower || m_pBar->maximum() != nUpper)
+            m_pBar->setRange(m_nLower, nUpper);
+        // The bar repaints itself, at once, when its filled part changes by a pixel.
+        m_pBar->setValue(m_nPos);
     }
-    // What was shown now counts against the next pump.
-    if (bShown)
-        PostPumpMark();
+    const QString strText = ToQString(m_strText);
+    if (m_pText->text() != strText)
+    {
+        m_pText->setText(strText);
+        // Painted at once: the run holds the event loop until its next pump.
+        m_pText->repaint();
+    }
 }
 
-void QtProgressWindow::ShowTitle()
+void QtProgressWindow::paintEvent(QPaintEvent* pEvent)
 {
-    setWindowTitle(ToQString(m_strTitle));
-}
-
-// Painted at once: the run holds the event loop until its next pump.
-void QtProgressWindow::ShowText()
-{
-    m_pText->setText(ToQString(m_strText));
-    m_pText->repaint();
-}
-
-void QtProgressWindow::ShowBar()
-{
-    // Qt shows a busy bar for an empty range; the framework shows an empty one.
-    const int nUpper = std::max(m_nUpper, m_nLower + 1);
-    if (m_pBar->minimum() != m_nLower || m_pBar->maximum() != nUpper)
-        m_pBar->setRange(m_nLower, nUpper);
-    // The bar repaints itself, at once, when its filled part changes by a pixel.
-    m_pBar->setValue(m_nPos);
+    m_bPainted = true;
+    QDialog::paintEvent(pEvent);
 }
 
 void QtProgressWindow::keyPressEvent(QKeyEvent* pEvent)

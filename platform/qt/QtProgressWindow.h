@@ -4,14 +4,14 @@
 // that offers Cancel has its button (id2). Escape and Cancel call the owner's
 // handler and leave the window open; only its owner closes it.
 //
-// A run may set the title, text and position at every step. A title or text
-// that names another step than the former is shown at once, as the step may
-// not pump. A count (a title or text that differs from the former only in its
-// numbers) and the bar are shown at once when they have not been shown since
-// events were last pumped; otherwise they are kept and shown when events are
-// next pumped, and the bar repaints only when its filled part grows by a pixel.
-// So a count paints at most twice per pump, however often the run steps, and
-// the first change after a quiet spell shows at once.
+// A run may set the title, text and position at every step. They reach the
+// screen together, so that a frame never mixes two steps: when events are next
+// pumped, or at once when a title or text names another step than the former,
+// as the step may not pump. A count (a title or text that differs from the
+// former only in its numbers) waits for the pump, so a window paints at most
+// once per pump however often the run steps, and the bar repaints only when
+// its filled part grows by a pixel. Shown, the window tells when it was first
+// painted: a window manager may take a while to put a new window on the screen.
 
 #include "platform/core/ProgressWindow.h"
 
@@ -31,31 +31,22 @@ public:
     void SetText(const CString& strText) override;
     void SetRange(int nLower, int nUpper) override;
     void SetPos(int nPos) override;
+    void PaintNow() override;
     void Show(bool bShow) override;
+    bool IsOnScreen() const override;
 
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
     void closeEvent(QCloseEvent* pEvent) override;
+    void paintEvent(QPaintEvent* pEvent) override;
     void reject() override;
 
 private:
-    // One thing the window shows: whether it was shown since the last pump,
-    // and whether a newer value waits for the next one.
-    struct Shown
-    {
-        bool bShownSincePump = false;
-        bool bWaiting = false;
-    };
-    using ShowMember = void (QtProgressWindow::*)();
-
     void RequestCancel();
-    void Changed(Shown& shown, ShowMember showChange, bool bAtOnce = false);
-    void PostPumpMark();
+    void Changed(bool bNewStep);
     // Run at the next pump.
     void ShowWaiting();
-    void ShowTitle();
-    void ShowText();
-    void ShowBar();
+    void ShowAll();
 
     ProgressWindowSetup m_setup;
     CString m_strTitle;
@@ -63,10 +54,10 @@ private:
     int m_nLower = 0;
     int m_nUpper = 100;
     int m_nPos = 0;
-    Shown m_title;
-    Shown m_text;
-    Shown m_bar;
+    // A change waits for the next pump.
+    bool m_bWaiting = false;
     bool m_bPumpMarkPosted = false;
+    bool m_bPainted = false;
     QLabel* m_pText = nullptr;
     QProgressBar* m_pBar = nullptr; // none in the text-only window
 };

@@ -94,9 +94,16 @@ TEST(CompositeExport, WritesTheCompositesWithinEveryLimitBoundsIncluded)
     EXPECT_EQ(progress.strTitle, "Composite Save Progress");
     EXPECT_EQ(progress.nLower, 0);
     EXPECT_EQ(progress.nUpper, 7);
-    EXPECT_EQ(progress.nPos, 3);
-    EXPECT_EQ(ProgressTexts(progress),
-              (std::vector<CString>{"1 Composites Saved", "2 Composites Saved", "3 Composites Saved"}));
+    EXPECT_EQ(progress.nPos, 7);
+    // The bar follows the composites gone through, those left out too; the text
+    // counts the composites saved.
+    std::vector<CString> steps;
+    for (const CString& entry : progress.aLog)
+        if (entry.Left(4) == "pos " || entry.Left(5) == "text ")
+            steps.push_back(entry);
+    EXPECT_EQ(steps,
+              (std::vector<CString>{"pos 1", "text 1 Composites Saved", "pos 2", "text 2 Composites Saved",
+                                    "pos 3", "pos 4", "pos 5", "pos 6", "pos 7", "text 3 Composites Saved"}));
     EXPECT_FALSE(progress.bOpen);
     // The file written is shown to the user, and the status bar says what it holds.
     EXPECT_EQ(scripted.ShellOpens(), std::vector<CString>{path});

@@ -15,6 +15,7 @@
 #include "support/core/BlockRunProject.h"
 #include "support/core/KrigingTestSetup.h"
 #include "support/platform/ScriptedInteraction.h"
+#include "support/platform/WatchedInteraction.h"
 
 #include <gtest/gtest.h>
 
@@ -386,17 +387,69 @@ TEST_F(GridRunOnThreads, WriteTheOutputLogAndRecordOfTheOneThreadRun)
     EXPECT_GT(g_krigeSettings.m_nEquationErrors, 0);
 }
 
+// One long row of finely discretised blocks: the bar moves as its blocks are
+// kriged, and Escape at half of them stops the run, on one thread at the block
+// it came after. On many the row may be kriged whole by the time the bar shows
+// half of it (that Escape within a long row stops the workers is the chunk
+// pass's to show).
+TEST_F(GridRunOnThreads, AFineRowMovesTheBarBlockByBlockAndEscapeStopsItWithinTheRow)
+{
+    for (unsigned nThreads : {1u, 3u})
+    {
+        SCOPED_TRACE(testing::Message() << nThreads << " threads");
+        ResetTestGlobals();
+        WorkerThreadsForTest threads(nThreads);
+        int nPercentAtEscape = -1;
+        InstallUserInteraction(std::make_unique<WatchedInteraction>(
+            [&](const std::string&, WatchedInteraction& ui)
+            {
+                const std::string strTitle = ui.ProgressWindowRecord(0).strTitle.str();
+                if (!strTitle.starts_with("Estimating Bench 1/1 ("))
+                    return false;
+                const int nPercent = std::stoi(strTitle.substr(strTitle.find('(') + 1));
+                if (nPercent < 50)
+                    return false;
+                nPercentAtEscape = nPercent;
+                EXPECT_TRUE(ui.PressEscape());
+                return true;
+            }));
+        UseRandomProject(11);
+        KrigeSettings& s = g_krigeSettings;
+        s.m_nDiscretizationX = s.m_nDiscretizationY = s.m_nDiscretizationZ = 8;
+        s.m_nBlockLimitsType = KrigeSettings::ScreenL3DFile;
+        s.m_strL3DFile = m_dir.Write("limits.L3D", "    1  5  1 12\n");
+        s.m_nMaxIZ = s.m_nMinIZ;
+
+        EXPECT_EQ(g_blockModel.EstimateBlocks(), FALSE);
+        const auto& messages = ScriptedInteraction::Installed().Messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].strText, "The Kriging run was cancelled.");
+        ASSERT_GE(nPercentAtEscape, 50);
+        if (nThreads == 1)
+        {
+            // 100 x 6 / 12: the sixth block showed 50 %, and no block followed.
+            EXPECT_EQ(nPercentAtEscape, 50);
+            EXPECT_EQ(s.m_nTotalBlocks, 6);
+            std::vector<CString> titles;
+            for (const CString& entry : ScriptedInteraction::Installed().ProgressWindowRecord(0).aLog)
+                if (entry.Left(24) == "title Estimating Bench 1")
+                    titles.push_back(entry.Mid(6));
+            EXPECT_EQ(titles,
+                      (std::vector<CString>{"Estimating Bench 1/1 (0%)", "Estimating Bench 1/1 (8%)",
+                                            "Estimating Bench 1/1 (16%)", "Estimating Bench 1/1 (25%)",
+                                            "Estimating Bench 1/1 (33%)", "Estimating Bench 1/1 (41%)",
+                                            "Estimating Bench 1/1 (50%)"}));
+        }
+    }
+}
+
 TEST_F(GridRunOnThreads, CancelEndsTheRunBeforeTheNextRowOnOneThreadAndOnMany)
 {
     KrigeSettings& s = g_krigeSettings;
-    // A whole run counts the pumps of its progress calls: a cancel late in it lands in its last benches.
-    int nPumps = 0;
     {
         WorkerThreadsForTest threads(1);
         UseProject(KrigeSettings::Ordinary);
-        const int nBefore = ScriptedInteraction::Installed().PumpCount();
         ASSERT_EQ(Run().bResult, TRUE);
-        nPumps = ScriptedInteraction::Installed().PumpCount() - nBefore;
     }
     const std::string strWhole = TempDir::Read(s.m_strOutputBlockFile);
 
@@ -405,8 +458,17 @@ TEST_F(GridRunOnThreads, CancelEndsTheRunBeforeTheNextRowOnOneThreadAndOnMany)
     {
         ResetTestGlobals();
         WorkerThreadsForTest threads(nThreads);
+        // Escape as the last bench starts, in the run's window (the block
+        // limits' loading opens one of its own after it): none of its rows is written.
+        InstallUserInteraction(std::make_unique<WatchedInteraction>(
+            [](const std::string&, WatchedInteraction& ui)
+            {
+                if (!ui.ProgressWindowRecord(0).strTitle.str().starts_with("Estimating Bench 4/4"))
+                    return false;
+                EXPECT_TRUE(ui.PressEscape());
+                return true;
+            }));
         UseProject(KrigeSettings::Ordinary);
-        ScriptedInteraction::Installed().PressEscapeAtPump(nPumps - 7);
         const GridRunResult result = Run();
         if (nThreads == 1)
             one = result;
@@ -661,11 +723,19 @@ TEST_F(GridRun, ShowsEachBenchInItsProgressWindowAndLogsTheBenchWindowsFromDebug
     for (const CString& entry : ScriptedInteraction::Installed().ProgressWindowRecord(0).aLog)
         if (entry.Left(6) == "title ")
             titles.push_back(entry.Mid(6));
-    // Started before its first text; the percentage is the share of the benches
-    // before this one in all the benches from 0.
-    EXPECT_EQ(titles, (std::vector<CString>{" (0%)", "Estimating Blocks - loading and sorting (0%)",
-                                            "Estimating Bench 1/2 (0%)", "Estimating Bench 2/2 (0%)",
-                                            "Estimating Bench 2/2 (50%)"}));
+    // Started before its first text; the percentage is the share of the run's
+    // 11 blocks kriged, 8 on bench 1 and 3 on bench 2, shown as each is done.
+    std::vector<CString> expected{" (0%)", "Estimating Blocks - loading and sorting (0%)",
+                                  "Estimating Bench 1/2 (0%)"};
+    for (int nBlocks = 1; nBlocks <= 11; ++nBlocks)
+    {
+        CString strTitle;
+        strTitle.Format("Estimating Bench %d/2 (%d%%)", nBlocks <= 8 ? 1 : 2, 100 * nBlocks / 11);
+        if (nBlocks == 9)
+            expected.push_back("Estimating Bench 2/2 (72%)");
+        expected.push_back(strTitle);
+    }
+    EXPECT_EQ(titles, expected);
     // The 18 composites kept, by Z: C3 at -4, nine at 0, B1, C2, D3 and D5, E1 at
     // 5.5, H1 and H2 at 10, G1 at 13. Bench 1 reaches from -6 to 6: the 15 up to
     // E1 (its search window ends one further, at H1); bench 2 from 4 to 16.

@@ -174,22 +174,24 @@ protected:
     TempDir m_dir;
 };
 
-// Escape in the pump that looks for a cancel before row iy of bench iz (from
-// 1): the bench's start pumps twice, then each row once.
+// Escape in the first pump after the rows before row iy of bench iz (from 1)
+// were written: on one thread the run pumps after each block, on threads
+// whenever it looks for a cancel, before each row it writes and in between.
 class EscapeBeforeRow : public ScriptedInteraction
 {
 public:
-    EscapeBeforeRow(int iz, int iy) : m_strBench("Estimating Bench " + std::to_string(iz) + "/"), m_nIY(iy) {}
+    EscapeBeforeRow(int iz, int iy)
+        : m_strBench("Estimating Bench " + std::to_string(iz) + "/"), m_nBlocksBefore(BlocksBefore(iz, iy))
+    {
+    }
 
     void PumpEvents() override
     {
         ScriptedInteraction::PumpEvents();
-        if (m_nPump < 0 && !BenchShown())
+        if (m_bPressed || !BenchShown() || g_krigeSettings.m_nTotalBlocks != m_nBlocksBefore)
             return;
-        if (++m_nPump == 2 + m_nIY - 1)
-        {
-            EXPECT_TRUE(PressEscape());
-        }
+        m_bPressed = true;
+        EXPECT_TRUE(PressEscape());
     }
 
 private:
@@ -206,8 +208,8 @@ private:
     }
 
     std::string m_strBench;
-    int m_nIY;
-    int m_nPump = -1;
+    int m_nBlocksBefore;
+    bool m_bPressed = false;
 };
 
 void PressEscapeBeforeRow(int iz, int iy)

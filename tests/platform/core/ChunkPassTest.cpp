@@ -283,6 +283,46 @@ TEST(ChunksInOrder, ATakeThatStopsEndsTheRunThereAndNoChunkBeyondItsWindowStarts
     }
 }
 
+// A chunk that runs on and on, as a row of finely discretised blocks: the tick
+// still runs while it does, and its stop ends the chunk and the run.
+TEST(ChunksInOrder, TheTickRunsWithinALongChunkAndItsStopEndsTheRun)
+{
+    for (unsigned nThreads : {1u, 3u})
+    {
+        SCOPED_TRACE(nThreads);
+        std::atomic<bool> bLongChunkStarted{false};
+        std::atomic<bool> bLongChunkStopped{false};
+        std::vector<std::size_t> taken;
+        int nTicksInLongChunk = 0;
+        const bool bWhole = RunChunksInOrder(
+            4, nThreads, 4,
+            [&](std::size_t k, std::size_t, const std::stop_token& stop)
+            {
+                if (k != 1)
+                    return;
+                bLongChunkStarted = true;
+                WaitForStop(stop);
+                bLongChunkStopped = true;
+            },
+            [&](std::size_t k)
+            {
+                taken.push_back(k);
+                return false;
+            },
+            [&]
+            {
+                if (bLongChunkStarted)
+                    ++nTicksInLongChunk;
+                return nTicksInLongChunk == 3;
+            });
+        EXPECT_FALSE(bWhole);
+        EXPECT_TRUE(bLongChunkStopped);
+        EXPECT_EQ(nTicksInLongChunk, 3);
+        // Chunk 1 never ended unstopped: nothing from it on is taken.
+        EXPECT_EQ(taken, std::vector<std::size_t>{0});
+    }
+}
+
 TEST(ChunksInOrder, AWorkersExceptionReachesTheCallerAndNoChunkThatSawTheStopIsTaken)
 {
     for (unsigned nThreads : {1u, 2u, 8u})

@@ -13,9 +13,13 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 namespace
 {
@@ -333,4 +337,148 @@ TEST(QtProgressWindow, ThreadedBarShowsANewCaptionAtOnce)
     QTest::qSleep(50);
     progress.SetText("Computing Statistics");
     EXPECT_EQ(pDialog->windowTitle(), "Computing Statistics (100%)");
+}
+
+namespace
+{
+// The percentage at the end of a title "caption (n%)"; -1 without one.
+int TitlePercent(const QString& strTitle)
+{
+    const auto open = strTitle.lastIndexOf('(');
+    if (open < 0 || !strTitle.endsWith(QStringLiteral("%)")))
+        return -1;
+    return strTitle.mid(open + 1, strTitle.size() - open - 3).toInt();
+}
+
+// Whether the title, the text line as last painted and the bar of the long
+// runs' window show one reading of the run: caption, percentage, bar.
+::testing::AssertionResult ShowsOneReading(QDialog& dialog, const PaintedTexts& painted,
+                                           const QString& strCaption)
+{
+    const QString strTitle = dialog.windowTitle();
+    // Before its first change since the watch began, the line shows what it held.
+    const QString strText = painted.m_astrTexts.isEmpty() ? dialog.findChild<QLabel*>("id1041")->text()
+                                                          : painted.m_astrTexts.last();
+    const int nBar = dialog.findChild<QProgressBar*>("id1040")->value();
+    const int nPercent = TitlePercent(strTitle);
+    if (strTitle.startsWith(strCaption + " (") && strText == QStringLiteral("%1% completed.").arg(nPercent) &&
+        nBar == nPercent)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "caption " << strCaption.toStdString() << ", title " << strTitle.toStdString() << ", text "
+           << strText.toStdString() << ", bar " << nBar;
+}
+} // namespace
+
+// A run that sets its step's caption and percentage at every step, as the
+// simulation does, with pumps between: whatever the screen holds after any
+// call is one step's caption, percentage and bar.
+TEST(QtProgressWindow, ThreadedBarShowsTitleTextAndBarOfOneStepAfterEveryCall)
+{
+    InstallQtUserInteraction();
+    CThreadedProgressBar progress;
+    ASSERT_TRUE(progress.Start());
+    QDialog* pDialog = FindProgressDialog("id144");
+    ASSERT_NE(pDialog, nullptr);
+    PaintedTexts painted(*pDialog->findChild<QLabel*>("id1041"));
+    for (const char* pszCaption : {"Simulation 1/2 - computing", "Simulation 2/2 - computing"})
+    {
+        SCOPED_TRACE(pszCaption);
+        for (LONG nPercent = 0; nPercent <= 100; nPercent += 4)
+        {
+            progress.SetText(pszCaption);
+            ASSERT_TRUE(ShowsOneReading(*pDialog, painted, pszCaption));
+            progress.SetPercent(nPercent);
+            ASSERT_TRUE(ShowsOneReading(*pDialog, painted, pszCaption));
+            QTest::qSleep(20);
+            progress.IsCancelled();
+            ASSERT_TRUE(ShowsOneReading(*pDialog, painted, pszCaption));
+        }
+    }
+    // A step set with its percentage shows with it at once, never with the former's.
+    progress.SetStep("Computing Statistics", 0);
+    EXPECT_EQ(pDialog->windowTitle(), "Computing Statistics (0%)");
+    EXPECT_TRUE(ShowsOneReading(*pDialog, painted, "Computing Statistics"));
+}
+
+namespace
+{
+// What a window manager does to a new window: the screen shows it a while
+// after it was mapped. Holds back the first expose of each progress window
+// and hands it over 30 ms later.
+class LateExposure : public QObject
+{
+public:
+    LateExposure() { qApp->installEventFilter(this); }
+    ~LateExposure() override { qApp->removeEventFilter(this); }
+    LateExposure(const LateExposure&) = delete;
+    LateExposure& operator=(const LateExposure&) = delete;
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        auto* pWindow = qobject_cast<QWindow*>(pWatched);
+        if (pEvent->type() != QEvent::Expose || !pWindow || !pWindow->isVisible() || m_held.contains(pWindow))
+            return false;
+        m_held.insert(pWindow);
+        QPointer<QWindow> window(pWindow);
+        QTimer::singleShot(30, this,
+                           [window]
+                           {
+                               if (!window)
+                                   return;
+                               QExposeEvent expose(QRegion(QRect(QPoint(), window->size())));
+                               QCoreApplication::sendEvent(window, &expose);
+                           });
+        return true;
+    }
+
+private:
+    QSet<QWindow*> m_held;
+};
+} // namespace
+
+// A short run under a window manager: before the work starts, the window is on
+// the screen with its title and text (and bar), in each kind of window.
+TEST(QtProgressWindow, TheFirstPaintComesWithTheCaptionBeforeTheWorkStarts)
+{
+    InstallQtUserInteraction();
+    const LateExposure lateExposure;
+    {
+        CProgressTextDlg loading;
+        loading.SetWindowText("Loading Composites");
+        loading.ShowWindow(SW_SHOW);
+        QDialog* pDialog = FindProgressDialog("id145");
+        ASSERT_NE(pDialog, nullptr);
+        PaintedTexts painted(*pDialog->findChild<QLabel*>("id1150"));
+        loading.m_strText = "0 Composites Loaded";
+        loading.UpdateData(FALSE);
+        // The work would start here, without a pump for 200 ms.
+        EXPECT_EQ(pDialog->windowTitle(), "Loading Composites");
+        EXPECT_EQ(painted.m_astrTexts, QStringList{"0 Composites Loaded"});
+    }
+    {
+        CProgressBar histograms;
+        histograms.SetWindowText("Calculating Histograms");
+        histograms.ShowWindow(SW_SHOW);
+        QDialog* pDialog = FindProgressDialog("id144");
+        ASSERT_NE(pDialog, nullptr);
+        PaintedTexts painted(*pDialog->findChild<QLabel*>("id1041"));
+        PaintCounter barPaints;
+        pDialog->findChild<QProgressBar*>("id1040")->installEventFilter(&barPaints);
+        histograms.m_ctlProgress.SetRange(0, 4);
+        histograms.m_ctlProgress.StepIt();
+        histograms.m_strText = "Screening Samples for Histogram Calculation";
+        histograms.UpdateData(FALSE);
+        EXPECT_EQ(painted.m_astrTexts, QStringList{"Screening Samples for Histogram Calculation"});
+        EXPECT_GE(barPaints.m_nPaints, 1);
+    }
+    CThreadedProgressBar kriging;
+    kriging.SetText("Estimating Blocks - loading and sorting");
+    ASSERT_TRUE(kriging.Start());
+    QDialog* pDialog = FindProgressDialog("id144");
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_EQ(pDialog->windowTitle(), "Estimating Blocks - loading and sorting (0%)");
+    // On the screen: what it shows is painted.
+    EXPECT_TRUE(pDialog->testAttribute(Qt::WA_Mapped));
 }
