@@ -16,6 +16,7 @@
 #include "data/BlockModel.h"
 #include "data/CompositeSet.h"
 #include "data/EnvelopeSet.h"
+#include "data/InputDataType.h"
 #include "data/KrigeSettings.h"
 #include "kriging/Kriging.h"
 #include "kriging/KrigingSystemReuse.h"
@@ -110,7 +111,7 @@ Rate KrigeWalk(bool bReuse, KrigingSystemReuse::Counts& counts)
     krige.ReuseSharedSystems(bReuse);
     krige.SetRunValues(true);
     FillDepositComposites(krige.m_samples, kHoles, kBlocksXY);
-    krige.m_samples.ScreenCompositesForKriging(g_krigeSettings, g_blockModel, g_envelopeSet);
+    krige.m_samples.ScreenCompositesForKriging(g_krigeSettings, g_blockModel, g_envelopeSet, kInputData3D);
     krige.m_samples.CalcCompositeRangeForBenches(g_krigeSettings, g_blockModel);
     const Rate rate = KrigeBenches(krige);
     counts = krige.SharedSystemCounts();

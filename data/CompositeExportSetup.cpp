@@ -69,8 +69,10 @@ void TakeExportLayout(const ProjectSettings& settings, CompositeSet& composites)
 
 bool ExportScreeningHasBlockModel(const ProjectSettings& settings, const KrigeSettings& krigeSettings)
 {
+    // A block file is placed on the grid as well: without it every line
+    // would fall outside and no composite would pass.
     const int nMethod = settings.m_nExportScreeningMethod;
-    if (krigeSettings.m_bBlockModelDefined != 0 || (nMethod != 1 && nMethod != 2))
+    if (krigeSettings.m_bBlockModelDefined != 0 || (nMethod != 1 && nMethod != 2 && nMethod != 3))
         return true;
     ShowBlockModelNotSetUp();
     return false;
@@ -89,12 +91,17 @@ bool LoadExportEnvelope(const ProjectSettings& settings, EnvelopeSet& envelopes,
         bLoaded = envelopes.LoadEnvelopeL3D(*pFile, &blockModel) != FALSE;
         break;
     case 2:
+    {
+        // The envelope set's own layout is the project's: the export reads
+        // through a copy, so that no export changes what the project stores.
         pFile = &settings.m_strEnvelopeFile;
-        CopyLayoutRows(settings.m_exportDigLayout, envelopes.m_digLayout, kIndexColumns);
-        bLoaded = envelopes.LoadEnvelopeDIG(*pFile, envelopes.m_digLayout) != FALSE;
+        ColumnLayout digLayout = envelopes.m_digLayout;
+        CopyLayoutRows(settings.m_exportDigLayout, digLayout, kIndexColumns);
+        bLoaded = envelopes.LoadEnvelopeDIG(*pFile, digLayout) != FALSE;
         if (bLoaded)
             envelopes.CalculateL3D(&blockModel);
         break;
+    }
     case 3:
         pFile = &settings.m_strExportBlockFile;
         bLoaded = blockModel.LoadBlocks(*pFile, true, 0, envelopes, settings.m_exportBlockLayout) >= 0;

@@ -16,14 +16,14 @@ void CopyCompositeLayoutToExport(const CompositeSet& composites, ProjectSettings
 // that either side lacks is left alone.
 void TakeExportLayout(const ProjectSettings& settings, CompositeSet& composites);
 // False, after "The block model has not been set up...", when the export's
-// screening builds its envelope on the block grid from a ".L3D" or ".dig" file
+// screening builds its envelope on the block grid from a ".L3D", ".dig" or block file
 // and the kriging settings never set the grid up: the envelope would be empty
 // and the export would write no composite as if screened.
 bool ExportScreeningHasBlockModel(const ProjectSettings& settings, const KrigeSettings& krigeSettings);
 // Empties the envelopes, then loads the one of the export's screening method:
 // nothing for none, the ".L3D" file, the ".dig" file read by the export ".dig"
-// layout, or the block file read by the export block layout's index columns
-// (the block model's own layout, the kriging runs', stays as it was).
-// False, after "Error Opening File", when the file cannot be read: the export
-// would otherwise write its composites unscreened.
+// layout (the envelope set's own ".dig" layout stays as it was), or the block file read by the export block
+// layout's index columns (the block model's own layout, the kriging runs', stays as it was). False, after
+// "Error Opening File", when the file cannot be read: the export would otherwise write its composites
+// unscreened.
 bool LoadExportEnvelope(const ProjectSettings& settings, EnvelopeSet& envelopes, BlockModel& blockModel);

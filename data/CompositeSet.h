@@ -147,9 +147,10 @@ public:
     // the run's kriging settings, block model and envelopes.
     // Removes every composite the run may not use, turns the kriged values
     // into indicators or logarithms as the kriging type asks, takes them into
-    // the per-assay extremes and writes the sample log. Returns 1.
+    // the per-assay extremes and writes the sample log; the envelopes place
+    // each composite as a project of kind nInputDataType has it. Returns 1.
     LONG ScreenCompositesForKriging(KrigeSettings& settings, const BlockModel& blockModel,
-                                    const EnvelopeSet& envelopes);
+                                    const EnvelopeSet& envelopes, int nInputDataType);
     // Sorts the set by Z and records for each bench the window of composites
     // the search ellipsoid can reach from it (m_aBenchFirst, m_aBenchLast).
     // 0, with nothing done, for a set of fewer than two composites.

@@ -72,7 +72,7 @@ bool PassesExportFilter(const Composite& composite, LONG nbAssays, const Project
         !Within(pos.m_dZ, ps.m_dExportMinZ, ps.m_dExportMaxZ))
         return false;
     if (ps.m_nExportScreeningMethod != 0 &&
-        envelopes.CalculateCompositeEnvelopeNumber(pos.m_dX, pos.m_dY, pos.m_dZ, &blockModel) != 0)
+        envelopes.EnvelopeOfComposite(pos, ps.m_nInputDataType, &blockModel) != 0)
         return false;
     for (LONG i = 0; i < nbAssays; ++i)
         if (!Within(composite.m_aValues[i], ps.m_aAssayMinLimits[i], ps.m_aAssayMaxLimits[i]))

@@ -344,16 +344,10 @@ int CompositeSet::LoadComposites(int flag, bool rotate_data, FlatFileReader& drv
     // memory and hold the load up before its window shows.
     CompositeSet loaded;
     loaded.CopyAllButComposites(*this);
+    // A replacing load grows its array by the rows it reads: room sized by
+    // the set it replaces would cost a small file as much as that set.
     if (flag != kReplaceComposites)
         loaded.m_aComposites = m_aComposites;
-    else
-    {
-        // Room for as many rows as the set had, as the copy had: a re-import
-        // of about as many rows then never moves the array to a larger one
-        // while the set it replaces is still held.
-        loaded.m_aComposites.SetSize(m_aComposites.GetSize());
-        loaded.m_aComposites.RemoveAll();
-    }
     if (!loaded.AjustRotationParams(flag, rotate_data))
         return 0;
     const int nLoaded = loaded.LoadCompositesFlatFile(rotate_data, drv, cells, settings);

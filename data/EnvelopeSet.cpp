@@ -2,6 +2,7 @@
 
 #include "data/FileLoadingWindow.h"
 #include "data/FixedColumnText.h"
+#include "data/InputDataType.h"
 #include "data/base_classes/VelBlocksGrid.h"
 #include "platform/core/FileOpen.h"
 
@@ -407,6 +408,24 @@ LONG EnvelopeSet::CalculateCompositeEnvelopeNumber(double x, double y, double z,
     return FindEnvelopeOfBlock(VelBlocksGrid::nearestIndex(x, grid.m_dOriginX, grid.m_dBlockSizeX),
                                VelBlocksGrid::nearestIndex(y, grid.m_dOriginY, grid.m_dBlockSizeY),
                                VelBlocksGrid::nearestIndex(z, grid.m_dOriginZ, grid.m_dBlockSizeZ), grid);
+}
+
+LONG EnvelopeSet::EnvelopeOfComposite(const DPoint3D& pos, int nInputDataType,
+                                      const VelBlocksGrid* pModel) const
+{
+    if (HasElevation(nInputDataType) || m_aEnvelopes.IsEmpty())
+        return CalculateCompositeEnvelopeNumber(pos.m_dX, pos.m_dY, pos.m_dZ, pModel);
+    const VelBlocksGrid& grid = *pModel;
+    const LONG ix = VelBlocksGrid::nearestIndex(pos.m_dX, grid.m_dOriginX, grid.m_dBlockSizeX);
+    const LONG iy = VelBlocksGrid::nearestIndex(pos.m_dY, grid.m_dOriginY, grid.m_dBlockSizeY);
+    LONG nFirst = -1;
+    for (LONG iz = grid.m_nMinIndexZ; iz <= grid.m_nMaxIndexZ && nFirst != 0; ++iz)
+    {
+        const LONG nEnvelope = FindEnvelopeOfBlock(ix, iy, iz, grid);
+        if (nEnvelope >= 0 && (nFirst < 0 || nEnvelope < nFirst))
+            nFirst = nEnvelope;
+    }
+    return nFirst;
 }
 
 LONG EnvelopeSet::FindEnvelopeOfBlock(LONG ix, LONG iy, LONG iz, const VelBlocksGrid& grid) const

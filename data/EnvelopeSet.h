@@ -51,6 +51,12 @@ public:
     // The envelope of the block holding the point; 0 when the set is empty,
     // -1 when no envelope holds it.
     LONG CalculateCompositeEnvelopeNumber(double x, double y, double z, const VelBlocksGrid* pModel) const;
+    // The envelope of a composite at pos in a project of kind nInputDataType:
+    // that of the block holding it where the project has elevations; else,
+    // its place being X and Y alone, the first envelope holding a block of
+    // its column on any bench, -1 when none does; 0 when the set is empty.
+    // Every screening of composites by envelope asks this.
+    LONG EnvelopeOfComposite(const DPoint3D& pos, int nInputDataType, const VelBlocksGrid* pModel) const;
     // The first envelope whose block runs hold the block; -1 when none does.
     LONG FindEnvelopeOfBlock(LONG ix, LONG iy, LONG iz, const VelBlocksGrid& grid) const;
 

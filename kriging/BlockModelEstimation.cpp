@@ -34,7 +34,8 @@ bool BuildBlockLimits(KrigingRun& run)
 BOOL BlockModel::EstimateBlocks()
 {
     KrigeSettings& settings = g_krigeSettings;
-    KrigingRun run(settings, *this, g_envelopeSet, g_compositeSet, g_projectSettings.m_nNbAssays);
+    KrigingRun run(settings, *this, g_envelopeSet, g_compositeSet, g_projectSettings.m_nNbAssays,
+                   g_projectSettings.m_nInputDataType);
     if (!run.CheckBlockModelAndLayout())
         return FALSE;
     // The grid has no local means: only the blocks of a block file carry them.

@@ -154,7 +154,8 @@ bool KrigeListedBlocks(KrigingRun& run, std::FILE* pInput, CProgressTextDlg& pro
 BOOL BlockModel::EstimateBlocksFromFile()
 {
     KrigeSettings& settings = g_krigeSettings;
-    KrigingRun run(settings, *this, g_envelopeSet, g_compositeSet, g_projectSettings.m_nNbAssays);
+    KrigingRun run(settings, *this, g_envelopeSet, g_compositeSet, g_projectSettings.m_nNbAssays,
+                   g_projectSettings.m_nInputDataType);
     if (!run.CheckBlockModelAndLayout() || !CheckInputLayout(settings))
         return FALSE;
 

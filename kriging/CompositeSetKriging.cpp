@@ -52,8 +52,10 @@ bool Within(double dValue, double dMin, double dMax)
 class KrigingScreening
 {
 public:
-    KrigingScreening(KrigeSettings& settings, const BlockModel& blockModel, const EnvelopeSet& envelopes)
-        : m_settings(settings), m_blockModel(blockModel), m_envelopes(envelopes)
+    KrigingScreening(KrigeSettings& settings, const BlockModel& blockModel, const EnvelopeSet& envelopes,
+                     int nInputDataType)
+        : m_settings(settings), m_blockModel(blockModel), m_envelopes(envelopes),
+          m_nInputDataType(nInputDataType)
     {
         PrepareSearchEllipsoid(settings);
         const Ellipsoid& e = settings.m_searchEllipsoid;
@@ -92,8 +94,7 @@ public:
         const DPoint3D& pos = composite.m_pos;
         if (m_settings.m_nSampleScreeningType != KrigeSettings::ScreenNone)
         {
-            composite.m_nEnvelope =
-                m_envelopes.CalculateCompositeEnvelopeNumber(pos.m_dX, pos.m_dY, pos.m_dZ, &m_blockModel);
+            composite.m_nEnvelope = m_envelopes.EnvelopeOfComposite(pos, m_nInputDataType, &m_blockModel);
             if (composite.m_nEnvelope != 0)
                 nVerdict = OutsideScreeningLimits;
         }
@@ -138,6 +139,7 @@ private:
     const KrigeSettings& m_settings;
     const BlockModel& m_blockModel;
     const EnvelopeSet& m_envelopes;
+    int m_nInputDataType;
     double m_dMinX, m_dMaxX, m_dMinY, m_dMaxY, m_dMinZ, m_dMaxZ;
     bool m_bCokriging;
     bool m_bLimits1;
@@ -178,9 +180,9 @@ BenchReach ReachOfBench(LONG iz, const KrigeSettings& settings, const BlockModel
 } // namespace
 
 LONG CompositeSet::ScreenCompositesForKriging(KrigeSettings& settings, const BlockModel& blockModel,
-                                              const EnvelopeSet& envelopes)
+                                              const EnvelopeSet& envelopes, int nInputDataType)
 {
-    const KrigingScreening screening(settings, blockModel, envelopes);
+    const KrigingScreening screening(settings, blockModel, envelopes, nInputDataType);
     m_nNbComposites = static_cast<LONG>(m_aComposites.GetSize());
 
     const int P = settings.m_nSamplePrintingLevel;

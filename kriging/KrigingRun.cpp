@@ -39,9 +39,9 @@ bool IsMedianIndicator(const KrigeSettings& settings)
 } // namespace
 
 KrigingRun::KrigingRun(KrigeSettings& settings, BlockModel& blockModel, EnvelopeSet& envelopes,
-                       const CompositeSet& composites, LONG nProjectAssays)
+                       const CompositeSet& composites, LONG nProjectAssays, int nInputDataType)
     : m_settings(settings), m_blockModel(blockModel), m_envelopes(envelopes), m_composites(composites),
-      m_nProjectAssays(nProjectAssays), m_krige(settings, blockModel)
+      m_nProjectAssays(nProjectAssays), m_nInputDataType(nInputDataType), m_krige(settings, blockModel)
 {
     // Until the run has put its file in place, the former one is what stays.
     m_blockModel.m_runEnd = BlockModel::RunEnd::NotRun;
@@ -138,7 +138,7 @@ bool KrigingRun::SelectSamples()
     MakeWorkingCopy();
     CompositeSet& copy = m_krige.m_samples;
     m_settings.m_nSamplesRead = static_cast<int>(m_composites.m_aComposites.GetSize());
-    copy.ScreenCompositesForKriging(m_settings, m_blockModel, m_envelopes);
+    copy.ScreenCompositesForKriging(m_settings, m_blockModel, m_envelopes, m_nInputDataType);
     const LONG nUsed = static_cast<LONG>(copy.m_aComposites.GetSize());
     m_settings.m_nSamplesUsed = static_cast<int>(nUsed);
     // The classes of the median indicators need two composites, as the bench windows do.

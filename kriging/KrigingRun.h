@@ -21,9 +21,10 @@ class KrigingRun
 {
 public:
     // A run on the settings, the block model and the envelopes given, from
-    // the composites of the project, which has nProjectAssays assays.
+    // the composites of the project, which has nProjectAssays assays and is
+    // of kind nInputDataType.
     KrigingRun(KrigeSettings& settings, BlockModel& blockModel, EnvelopeSet& envelopes,
-               const CompositeSet& composites, LONG nProjectAssays);
+               const CompositeSet& composites, LONG nProjectAssays, int nInputDataType);
     KrigingRun(const KrigingRun&) = delete;
     KrigingRun& operator=(const KrigingRun&) = delete;
     // Drops the lines written, also when an exception ends the run (which then
@@ -92,6 +93,7 @@ private:
     EnvelopeSet& m_envelopes;
     const CompositeSet& m_composites;
     LONG m_nProjectAssays;
+    int m_nInputDataType;
     Kriging m_krige;
     ReplacingFile m_output;
     const int m_nUncaughtExceptions = std::uncaught_exceptions();

@@ -79,10 +79,8 @@ bool CSimulationWrapper::importComposites(const ProjectSettings& project, Envelo
 
     const VelBlocksGrid& grid = settings.m_simulationGrid;
     const bool bScreening = settings.m_nScreeningType != CSimulationSettings::SourceNone;
-    const auto inFirstEnvelope = [&](const Composite& c) {
-        return envelopes.CalculateCompositeEnvelopeNumber(c.m_pos.m_dX, c.m_pos.m_dY, c.m_pos.m_dZ, &grid) ==
-               0;
-    };
+    const auto inFirstEnvelope = [&](const Composite& c)
+    { return envelopes.EnvelopeOfComposite(c.m_pos, project.m_nInputDataType, &grid) == 0; };
     const LONG nDistributionMissing =
         FillTable(*m_pDistribution, source, nAssay, dMissingValue,
                   [&](const Composite& c)

@@ -104,7 +104,7 @@ void FinishCumulativeScale(CArray<double, double>& aKept, const ScaleResults& re
 HistogramRun::HistogramRun(CompositeSet& composites, ProjectSettings& settings,
                            const HistogramSettings& histogramSettings, const ScreeningRecords& records)
     : m_composites(composites), m_settings(settings),
-      m_screening(ScreeningCriteria::ForHistograms(histogramSettings), records)
+      m_screening(ScreeningCriteria::ForHistograms(histogramSettings, settings.m_nInputDataType), records)
 {
 }
 

@@ -6,32 +6,42 @@
 // itself, made from coordinates that are rounded to their own size: holes
 // 0.3 apart at a northing of 7,123,456 lie some 1e-9 off 0.3, a hundred
 // times the quotient's allowance at a lag of 0.1. So the allowance grows
-// with the largest coordinate of the run, far beyond the rounding of the
-// differences (a few units of the last place of that coordinate) and far below
-// any real difference (some 1e-7 at a coordinate of 7,000,000).
+// with the larger coordinate of the pair's two composites, far beyond the
+// rounding of the differences (a few units of the last place of that
+// coordinate) and far below any real difference (some 1e-7 at a coordinate
+// of 7,000,000). It follows the pair alone: a composite far from the rest
+// moves no class of a pair it is not in.
 
-#include "platform/core/CArray.h"
 #include "statistics/StepPosition.h"
 
-class Composite;
+class DPoint3D;
 
 class LagClassRule
 {
 public:
     LagClassRule() = default;
-    // dCoordinateSize: the largest absolute coordinate of the pairs' composites.
-    LagClassRule(double dLag, double dCoordinateSize);
+    explicit LagClassRule(double dLag);
 
     double Lag() const { return m_dLag; }
     // The distance in lags, whose truncation is the lag class; compare it with
     // the number of lags to know whether the pair falls in a class at all.
-    double Position(double d) const { return StepPosition(d, m_dLag, m_dEdge); }
+    // dPairSize: the pair's coordinate size, PairCoordinateSize of its two ends.
+    double Position(double d, double dPairSize) const
+    {
+        return StepPosition(d, m_dLag, kEdgeRounding + m_dRoundingPerSize * dPairSize);
+    }
 
 private:
     double m_dLag = 0.0;
-    double m_dEdge = 0.0; // in lags
+    double m_dRoundingPerSize = 0.0; // lags of allowance per unit of coordinate
 };
 
-// The largest absolute coordinate of the composites; 0 for none. Coordinates
-// that are not finite are left out.
-double CoordinateSize(const CArray<Composite, Composite>& composites);
+// The largest absolute coordinate of a composite's position; coordinates that
+// are not finite are left out, so a position without one gives 0.
+double CoordinateSize(const DPoint3D& position);
+
+// The coordinate size of a pair: the larger of its two composites'.
+inline double PairCoordinateSize(double dHeadSize, double dTailSize)
+{
+    return dHeadSize > dTailSize ? dHeadSize : dTailSize;
+}

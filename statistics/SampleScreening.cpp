@@ -90,9 +90,8 @@ std::optional<LONG> SampleScreening::EnvelopeOf(const Composite& composite) cons
 {
     if (m_criteria.m_nMethod == kScreeningNone)
         return std::nullopt;
-    const DPoint3D& pos = composite.m_pos;
-    return m_records.m_envelopeSet.CalculateCompositeEnvelopeNumber(pos.m_dX, pos.m_dY, pos.m_dZ,
-                                                                    &m_records.m_blockModel);
+    return m_records.m_envelopeSet.EnvelopeOfComposite(composite.m_pos, m_criteria.m_nInputDataType,
+                                                       &m_records.m_blockModel);
 }
 
 void SampleScreening::WriteSampleCoordinates(AnalysisLog& log, const Composite& composite, int nInputDataType)

@@ -46,7 +46,7 @@ void StoreStatistics(double* adStats, double dMean, double dVariance, double dSt
 ScattergramRun::ScattergramRun(CompositeSet& composites, ProjectSettings& settings,
                                CorrelationSettings& correlationSettings, const ScreeningRecords& records)
     : m_composites(composites), m_settings(settings), m_correlationSettings(correlationSettings),
-      m_screening(ScreeningCriteria::ForScattergrams(correlationSettings), records)
+      m_screening(ScreeningCriteria::ForScattergrams(correlationSettings, settings.m_nInputDataType), records)
 {
 }
 

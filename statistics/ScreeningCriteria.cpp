@@ -11,10 +11,12 @@ namespace
 // The histogram and scattergram records name their screening fields alike.
 template <class AnalysisSettings>
 ScreeningCriteria FromAnalysisSettings(ScreeningAnalysis analysis, const AnalysisSettings& settings,
-                                       const ColumnLayout& digLayout, const ColumnLayout& blockLayout)
+                                       int nInputDataType, const ColumnLayout& digLayout,
+                                       const ColumnLayout& blockLayout)
 {
     ScreeningCriteria criteria;
     criteria.m_analysis = analysis;
+    criteria.m_nInputDataType = nInputDataType;
     criteria.m_nMethod = settings.m_nScreeningMethod;
     criteria.m_strL3DFile = settings.m_strL3DFile;
     criteria.m_strDigFile = settings.m_strEnvelopeFile;
@@ -35,6 +37,7 @@ ScreeningCriteria ScreeningCriteria::ForVariograms(const ProjectSettings& settin
 {
     ScreeningCriteria criteria;
     criteria.m_analysis = ScreeningAnalysis::Variograms;
+    criteria.m_nInputDataType = settings.m_nInputDataType;
     criteria.m_nMethod = settings.m_nScreeningMethod;
     criteria.m_strL3DFile = settings.m_strScreeningL3DFile;
     criteria.m_strDigFile = settings.m_strScreeningDigFile;
@@ -50,16 +53,16 @@ ScreeningCriteria ScreeningCriteria::ForVariograms(const ProjectSettings& settin
     return criteria;
 }
 
-ScreeningCriteria ScreeningCriteria::ForHistograms(const HistogramSettings& settings)
+ScreeningCriteria ScreeningCriteria::ForHistograms(const HistogramSettings& settings, int nInputDataType)
 {
-    return FromAnalysisSettings(ScreeningAnalysis::Histograms, settings, settings.m_digColumnLayout,
-                                settings.m_blockColumnLayout);
+    return FromAnalysisSettings(ScreeningAnalysis::Histograms, settings, nInputDataType,
+                                settings.m_digColumnLayout, settings.m_blockColumnLayout);
 }
 
-ScreeningCriteria ScreeningCriteria::ForScattergrams(const CorrelationSettings& settings)
+ScreeningCriteria ScreeningCriteria::ForScattergrams(const CorrelationSettings& settings, int nInputDataType)
 {
-    return FromAnalysisSettings(ScreeningAnalysis::Scattergrams, settings, settings.m_digLayout,
-                                settings.m_blockLayout);
+    return FromAnalysisSettings(ScreeningAnalysis::Scattergrams, settings, nInputDataType,
+                                settings.m_digLayout, settings.m_blockLayout);
 }
 
 const CString* ScreeningCriteria::ScreeningFile() const

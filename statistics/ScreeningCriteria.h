@@ -40,8 +40,9 @@ inline bool WithinLimits(double dValue, double dMin, double dMax)
 struct ScreeningCriteria
 {
     static ScreeningCriteria ForVariograms(const ProjectSettings& settings);
-    static ScreeningCriteria ForHistograms(const HistogramSettings& settings);
-    static ScreeningCriteria ForScattergrams(const CorrelationSettings& settings);
+    // nInputDataType: the project's kind (data/InputDataType.h).
+    static ScreeningCriteria ForHistograms(const HistogramSettings& settings, int nInputDataType);
+    static ScreeningCriteria ForScattergrams(const CorrelationSettings& settings, int nInputDataType);
 
     // The methods that rasterise onto the block grid and so need it set up.
     bool NeedsBlockModel() const { return m_nMethod == kScreeningL3DFile || m_nMethod == kScreeningDigFile; }
@@ -54,6 +55,8 @@ struct ScreeningCriteria
     bool WithinAssayLimits(const AssayInfo& assay, double dValue) const;
 
     ScreeningAnalysis m_analysis = ScreeningAnalysis::Variograms;
+    // The project's kind, which says where a composite lies for the envelopes.
+    int m_nInputDataType = 0;
     int m_nMethod = kScreeningNone;
     CString m_strL3DFile;
     CString m_strDigFile;

@@ -148,14 +148,14 @@ VariogramPairLoop::VariogramPairLoop(const CArray<Composite, Composite>& accepte
 {
     m_nAssays = static_cast<std::size_t>(settings.m_aAssays.GetSize());
     m_aRules = TakeVariogramAssayRules(settings);
-    TakeDirections(CoordinateSize(accepted));
+    TakeDirections();
     TakeSamples(accepted);
     MakeChunks();
 }
 
 VariogramPairLoop::~VariogramPairLoop() = default;
 
-void VariogramPairLoop::TakeDirections(double dCoordinateSize)
+void VariogramPairLoop::TakeDirections()
 {
     const INT_PTR nDirections =
         std::min<INT_PTR>(m_settings.m_nNbDirections, m_settings.m_aDirections.GetSize());
@@ -167,7 +167,7 @@ void VariogramPairLoop::TakeDirections(double dCoordinateSize)
             continue;
         DirectionRule rule;
         rule.pDirection = &direction;
-        rule.lagClass = LagClassRule(direction.m_dLag, dCoordinateSize);
+        rule.lagClass = LagClassRule(direction.m_dLag);
         rule.dNbLags = static_cast<double>(direction.m_nNbLags);
         rule.window = AngularWindow(direction);
         rule.dUnitX = rule.window.UnitX();
@@ -209,6 +209,7 @@ void VariogramPairLoop::TakeSamples(const CArray<Composite, Composite>& accepted
 
     m_aSamples.resize(n * m_nAssays);
     m_anCell.resize(n);
+    m_adSize.resize(n);
     const bool bManyCells =
         static_cast<std::int64_t>(m_settings.m_nNbCellsX) + m_settings.m_nNbCellsY + m_settings.m_nNbCellsZ >
         3;
@@ -218,6 +219,7 @@ void VariogramPairLoop::TakeSamples(const CArray<Composite, Composite>& accepted
         const Composite& composite = accepted[static_cast<INT_PTR>(m_pGrid->Index(nSlot))];
         // With a single cell every pair shares it; with more, a pair needs one cell.
         m_anCell[nSlot] = bManyCells ? RelativeVariogramCellNumber(composite, m_settings) : nSingleCell;
+        m_adSize[nSlot] = CoordinateSize(composite.m_pos);
         for (std::size_t j = 0; j < m_nAssays; ++j)
         {
             const INT_PTR nAssay = static_cast<INT_PTR>(j);
@@ -371,15 +373,15 @@ void VariogramPairLoop::SumChunk(Chunk& chunk, const PairVisits::Cut& cut, const
 
 // Whether the pair lands in the lag classes of one direction, and where in the sums.
 inline bool VariogramPairLoop::LandsIn(const DirectionRule& rule, double dx, double dy, double dz, double d,
-                                       LagClass& lag, std::size_t& nSum) const
+                                       double dPairSize, LagClass& lag, std::size_t& nSum) const
 {
     if (!rule.InWindow(dx, dy, dz, d))
         return false;
-    // Directions of the same lag share its allowance too: it depends on the run's coordinates alone.
+    // Directions of the same lag share its allowance too: it depends on the pair's coordinates alone.
     if (rule.lagClass.Lag() != lag.dLag)
     {
         lag.dLag = rule.lagClass.Lag();
-        lag.dClass = rule.lagClass.Position(d);
+        lag.dClass = rule.lagClass.Position(d, dPairSize);
     }
     if (!(lag.dClass < rule.dNbLags))
         return false;
@@ -447,11 +449,12 @@ inline void VariogramPairLoop::SumKeptTails(const Head& head, std::size_t nKept,
         std::size_t nHits = 0;
         LagClass lag;
         std::size_t nSum = 0;
+        const double dPairSize = PairCoordinateSize(head.dSize, m_adSize[t]);
         for (std::uint64_t nWindows = work.anWindows[i]; nWindows != 0; nWindows &= nWindows - 1)
-            if (LandsIn(rules[std::countr_zero(nWindows)], dx, dy, dz, d, lag, nSum))
+            if (LandsIn(rules[std::countr_zero(nWindows)], dx, dy, dz, d, dPairSize, lag, nSum))
                 anHits[nHits++] = nSum;
         for (std::size_t k = nLooked; k < m_aDirections.size(); ++k)
-            if (LandsIn(rules[k], dx, dy, dz, d, lag, nSum))
+            if (LandsIn(rules[k], dx, dy, dz, d, dPairSize, lag, nSum))
                 anHits[nHits++] = nSum;
         if (nHits == 0)
             continue;
@@ -468,8 +471,9 @@ void VariogramPairLoop::SumHead(std::size_t nHead, std::size_t nTailEnd, HeadWor
     if (m_aDirections.empty())
         return;
     const std::size_t h = m_pGrid->Slot(nHead);
-    const Head head{m_pGrid->X()[h], m_pGrid->Y()[h], m_pGrid->Z()[h], &m_aSamples[h * m_nAssays],
-                    m_anCell[h]};
+    const Head head{
+        m_pGrid->X()[h], m_pGrid->Y()[h], m_pGrid->Z()[h], m_adSize[h], &m_aSamples[h * m_nAssays],
+        m_anCell[h]};
     m_pGrid->ForEachTailRun(h, nHead + 1, nTailEnd,
                             [&](std::size_t nFirst, std::size_t nEnd)
                             {

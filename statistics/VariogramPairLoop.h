@@ -72,10 +72,11 @@ private:
         std::vector<std::uint64_t> anWindows; // and the windows it saw them in
         std::vector<std::size_t> anHits;      // lag classes a pair lands in
     };
-    // The head in hand: where it lies, its samples and its cell.
+    // The head in hand: where it lies, its coordinate size, its samples and its cell.
     struct Head
     {
         double x, y, z;
+        double dSize;
         const VariogramSample* pSamples;
         LONG nCell;
     };
@@ -87,7 +88,7 @@ private:
     };
     class CountReport;
 
-    void TakeDirections(double dCoordinateSize);
+    void TakeDirections();
     void TakeSamples(const CArray<Composite, Composite>& accepted);
     PairReach Reach() const;
     void MakeChunks();
@@ -98,8 +99,8 @@ private:
     void SumHead(std::size_t nHead, std::size_t nTailEnd, HeadWork& work, VariogramLagSums* pSums) const;
     std::size_t LookAtTails(const Head& head, std::size_t nFirst, std::size_t nEnd, HeadWork& work) const;
     void SumKeptTails(const Head& head, std::size_t nKept, HeadWork& work, VariogramLagSums* pSums) const;
-    bool LandsIn(const DirectionRule& rule, double dx, double dy, double dz, double d, LagClass& lag,
-                 std::size_t& nSum) const;
+    bool LandsIn(const DirectionRule& rule, double dx, double dy, double dz, double d, double dPairSize,
+                 LagClass& lag, std::size_t& nSum) const;
     void SumUpToCut(const PairVisits::Cut& cut);
     // Adds the finished chunks, in order, while each lies below nSafeCount and
     // starts below nHeadEnd.
@@ -122,6 +123,7 @@ private:
     std::unique_ptr<PairGrid> m_pGrid;
     std::vector<VariogramSample> m_aSamples; // [slot][assay]
     std::vector<LONG> m_anCell;              // per slot, -1 for none
+    std::vector<double> m_adSize;            // per slot, the coordinate size (LagClassRule)
     double m_dReach2 = 0.0;                  // beyond its root no pair lands
     bool m_bWindowsLook = true;              // every window can take the first look
     std::vector<Chunk> m_aChunks;

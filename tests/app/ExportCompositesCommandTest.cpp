@@ -259,50 +259,58 @@ TEST(ExportCompositesCommand, AScreeningFileThatCannotBeReadIsNamedAndNoFileIsWr
 
 // Escape halfway through an export screened by an envelope, after a sheet whose
 // limits were changed: the project keeps every byte, the composites their
-// envelope numbers among them, it is not marked modified, and the status bar
-// says that the former file was left as it was.
+// envelope numbers and the envelope set its ".dig" layout among them, it is
+// not marked modified, and the status bar says that the former file was left
+// as it was. The same for every screening method.
 TEST(ExportCompositesCommand, EscapeLeavesTheProjectByteForByteAndUnmodifiedAndSaysSo)
 {
-    UseExportProject();
-    g_projectSettings.m_nExportScreeningMethod = 1;
-    for (INT_PTR i = 0; i < g_compositeSet.m_aComposites.GetSize(); ++i)
-        g_compositeSet.m_aComposites[i].m_nEnvelope = 5;
-    const std::vector<BYTE> before = ProjectImage();
-    TempDir dir;
-    const CString strOutput = dir.Write("out.csv", "former\n");
-    ScriptedInteraction& scripted = ScriptedInteraction::Installed();
-    scripted.QueueAnswer(IDYES);
-    ScriptedFlatFileDialogs::Install().ChooseFile(strOutput.str());
-    ModalDriver driver;
-    driver.Then<CSettingsPropertySheet>(
-        [&](CSettingsPropertySheet& sheet)
-        {
-            qobject_cast<QLineEdit*>(FindControl(*sheet.GetActivePage(), CExportLimitsPage::IDC_MAX_Y_EDIT))
-                ->setText("3");
-            // Escape once the export has written P1 and P3 (the command pumps 17
-            // times in all, the export's window its last 9): seen before P4.
-            scripted.PressEscapeAtPump(14);
-            ClickSheetButton(sheet, IDOK);
-        });
-    CVeltrixDoc doc;
+    for (const int nMethod : {1, 2, 3})
+    {
+        SCOPED_TRACE(nMethod);
+        ResetTestGlobals();
+        UseExportProject();
+        g_projectSettings.m_nExportScreeningMethod = nMethod;
+        for (INT_PTR i = 0; i < g_compositeSet.m_aComposites.GetSize(); ++i)
+            g_compositeSet.m_aComposites[i].m_nEnvelope = 5;
+        const std::vector<BYTE> before = ProjectImage();
+        TempDir dir;
+        const CString strOutput = dir.Write("out.csv", "former\n");
+        ScriptedInteraction& scripted = ScriptedInteraction::Installed();
+        scripted.QueueAnswer(IDYES);
+        ScriptedFlatFileDialogs::Install().ChooseFile(strOutput.str());
+        ModalDriver driver;
+        driver.Then<CSettingsPropertySheet>(
+            [&](CSettingsPropertySheet& sheet)
+            {
+                qobject_cast<QLineEdit*>(
+                    FindControl(*sheet.GetActivePage(), CExportLimitsPage::IDC_MAX_Y_EDIT))
+                    ->setText("3");
+                // Escape once the export has begun writing (the command pumps 17
+                // times in all, the export's window its last 9): seen before P4.
+                scripted.PressEscapeAtPump(14);
+                ClickSheetButton(sheet, IDOK);
+            });
+        CVeltrixDoc doc;
 
-    doc.OnExportComposites();
+        doc.OnExportComposites();
 
-    EXPECT_TRUE(driver.AllStepsRan());
-    EXPECT_EQ(TempDir::Read(strOutput), "former\n");
-    EXPECT_FALSE(doc.IsModified());
-    EXPECT_TRUE(ProjectImage() == before);
-    for (INT_PTR i = 0; i < g_compositeSet.m_aComposites.GetSize(); ++i)
-        EXPECT_EQ(g_compositeSet.m_aComposites[i].m_nEnvelope, 5);
-    ASSERT_EQ(scripted.StatusTexts().size(), 1u);
-    EXPECT_EQ(scripted.StatusTexts()[0], "Composite export stopped: " + strOutput + " was left as it was.");
+        EXPECT_TRUE(driver.AllStepsRan());
+        EXPECT_EQ(TempDir::Read(strOutput), "former\n");
+        EXPECT_FALSE(doc.IsModified());
+        EXPECT_TRUE(ProjectImage() == before);
+        for (INT_PTR i = 0; i < g_compositeSet.m_aComposites.GetSize(); ++i)
+            EXPECT_EQ(g_compositeSet.m_aComposites[i].m_nEnvelope, 5);
+        ASSERT_EQ(scripted.StatusTexts().size(), 1u);
+        EXPECT_EQ(scripted.StatusTexts()[0],
+                  "Composite export stopped: " + strOutput + " was left as it was.");
+    }
 }
 
-// A ".L3D" or ".dig" envelope is built on the block grid: without the block
-// model the export refuses as the analysis runs do, before any file is chosen.
+// A ".L3D", ".dig" or block-file envelope is built on the block grid: without
+// the block model the export refuses, before any file is chosen.
 TEST(ExportCompositesCommand, AnEnvelopeWithoutTheBlockModelIsRefusedAndNothingIsWritten)
 {
-    for (const int nMethod : {1, 2})
+    for (const int nMethod : {1, 2, 3})
     {
         SCOPED_TRACE(nMethod);
         ResetTestGlobals();

@@ -4,8 +4,11 @@
 #include "data/CompositeSet.h"
 #include "data/EnvelopeSet.h"
 #include "data/ProjectSettings.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace
 {
@@ -73,8 +76,7 @@ TEST(CompositeExportSetup, ShortScreeningLayoutsAreReadOnlyWhereTheyHoldRows)
     settings.m_strEnvelopeFile = "/nonexistent/file.dig";
     LoadExportEnvelope(settings, envelopes, blockModel);
     EXPECT_EQ(envelopes.m_nNbEnvelopes, 0);
-    EXPECT_EQ(envelopes.m_digLayout.m_anPositions[0], 40);
-    EXPECT_EQ(envelopes.m_digLayout.m_anPositions[1], digBefore.m_anPositions[1]);
+    EXPECT_EQ(envelopes.m_digLayout, digBefore);
 
     settings.m_exportBlockLayout = ColumnLayout();
     settings.m_nExportScreeningMethod = 3;
@@ -83,4 +85,50 @@ TEST(CompositeExportSetup, ShortScreeningLayoutsAreReadOnlyWhereTheyHoldRows)
     LoadExportEnvelope(settings, envelopes, blockModel);
     EXPECT_EQ(blockModel.m_columnLayout, blockBefore);
     EXPECT_EQ(envelopes.m_nNbEnvelopes, 0);
+}
+
+// The export reads its ".dig" file by its own layout, the rows it lacks by the
+// envelope set's; the envelope set's layout, which the project stores, stays.
+TEST(CompositeExportSetup, TheExportDigLayoutReadsTheFileAndLeavesTheEnvelopeSetLayout)
+{
+    TempDir dir;
+    // X at column 41, Y at column 11 (the envelope set's own), Z at column 21.
+    const std::string strPad(30, ' ');
+    const CString strFile = dir.Write("square.dig", "1 square\n"
+                                                    "2         1.500     0.000" +
+                                                        strPad.substr(0, 15) +
+                                                        "1.500\n"
+                                                        "2         1.500     0.000" +
+                                                        strPad.substr(0, 15) +
+                                                        "3.500\n"
+                                                        "2         3.500     0.000" +
+                                                        strPad.substr(0, 15) +
+                                                        "3.500\n"
+                                                        "2         3.500     0.000" +
+                                                        strPad.substr(0, 15) + "1.500\n");
+    ProjectSettings settings;
+    EnvelopeSet envelopes;
+    envelopes.m_digLayout = ColumnLayout();
+    envelopes.m_digLayout.Add("X", 200, 10, 0);
+    envelopes.m_digLayout.Add("Y", 11, 10, 0);
+    envelopes.m_digLayout.Add("Z", 200, 10, 0);
+    const ColumnLayout digBefore = envelopes.m_digLayout;
+    BlockModel blockModel;
+    blockModel.setGridA(1.0, 1.0, 1.0, 0.0, 0.0, 0.0, 1, 1, 1, 5, 5, 1);
+    settings.m_exportDigLayout = ColumnLayout();
+    settings.m_exportDigLayout.Add("X", 41, 10, 0);
+    settings.m_exportDigLayout.Add("Y", 0, 0, 0);
+    settings.m_exportDigLayout.Add("Z", 21, 10, 0);
+    settings.m_exportDigLayout.m_anPositions.SetSize(1); // Y is read by the envelope set's row
+    settings.m_nExportScreeningMethod = 2;
+    settings.m_strEnvelopeFile = strFile;
+
+    ASSERT_TRUE(LoadExportEnvelope(settings, envelopes, blockModel));
+
+    EXPECT_EQ(envelopes.m_digLayout, digBefore);
+    ASSERT_EQ(envelopes.m_aEnvelopes.GetSize(), 1);
+    // The square from 1.5 to 3.5 holds the blocks centred on 2 and 3 along X and Y.
+    EXPECT_EQ(envelopes.m_aEnvelopes[0].GetNumberOfBlocksInEnvelope(), 4);
+    for (const auto& [x, y, nExpected] : {std::tuple{2.0, 2.0, 0L}, {3.0, 3.0, 0L}, {1.0, 2.0, -1L}})
+        EXPECT_EQ(envelopes.CalculateCompositeEnvelopeNumber(x, y, 0.0, &blockModel), nExpected);
 }

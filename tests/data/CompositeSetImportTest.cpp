@@ -438,9 +438,9 @@ private:
 };
 } // namespace
 
-// The composites an import replaces are not copied: the rows are read with
-// their window up, and the memory taken by then is at most the array's room
-// for as many rows, not a copy of the composites and their values.
+// The composites an import replaces are not copied, nor is room made for as
+// many: the rows are read with their window up, and the memory taken by then
+// is what the rows read take, far below the set replaced or its array.
 TEST(CompositeImport, AReplacingImportReadsItsRowsWithoutACopyOfTheCompositesItReplaces)
 {
     const std::size_t nBeforeSet = HeapInUse();
@@ -476,7 +476,7 @@ TEST(CompositeImport, AReplacingImportReadsItsRowsWithoutACopyOfTheCompositesItR
         g_compositeSet.LoadComposites(CompositeSet::kReplaceComposites, false, reader, g_projectSettings), 1);
 
     EXPECT_TRUE(bWindowShown);
-    EXPECT_LT(nGrowth, nSet / 2) << "the set took " << nSet << " bytes";
+    EXPECT_LT(nGrowth, nSet / 20) << "the set took " << nSet << " bytes";
     ExpectComposites({{"A", 1, 2, 3, {4}, {std::log(4.0)}}, {"B", 5, 6, 7, {8}, {std::log(8.0)}}});
 }
 

@@ -1,6 +1,7 @@
 #include "data/EnvelopeSet.h"
 
 #include "data/BlockModel.h"
+#include "data/InputDataType.h"
 #include "platform/core/CArchive.h"
 #include "support/core/ArchiveTestHelpers.h"
 #include "support/core/ExpectedBytes.h"
@@ -515,4 +516,50 @@ TEST(Envelope, AddContourPointGrowsTheContourList)
     EXPECT_EQ(envelope.m_nContours, 3);
     EXPECT_EQ(envelope.m_aContours.GetSize(), 3);
     EXPECT_THROW(envelope.AddContourPoint(-1, DPoint3D()), CInvalidArgException);
+}
+
+// A 3-D composite lies in the block of its X, Y and Z. A 2-D composite (Z 0)
+// or a grade-times-thickness one (the thickness kept as Z) has no elevation:
+// its place is the column of its X and Y, whatever the grid's benches.
+TEST(EnvelopeOfComposite, OnlyA3DProjectReadsTheCompositeZAsAnElevation)
+{
+    // Two benches at Z 2 and 3 of 5 x 5 unit blocks; the envelope holds
+    // columns 1 to 3 of every row of the upper bench only.
+    BlockModel grid;
+    grid.setGridA(1.0, 1.0, 1.0, 0.0, 0.0, 2.0, 1, 1, 1, 5, 5, 2);
+    EnvelopeSet envelopes;
+    Envelope envelope;
+    envelope.m_aBlockRuns = MakeEmptyRuns(grid);
+    for (RowRuns& row : envelope.m_aBlockRuns[1])
+    {
+        row.Add(1);
+        row.Add(3);
+    }
+    envelopes.m_aEnvelopes.Add(envelope);
+    const struct
+    {
+        int nInputDataType;
+        double x, z;
+        LONG nExpected;
+    } cases[] = {
+        {kInputData3D, 2.0, 3.0, 0},
+        {kInputData3D, 2.0, 2.0, -1},
+        {kInputData3D, 2.0, 1.0, -1},
+        {kInputData3D, 0.0, 3.0, -1},
+        {kInputDataGradeThickness, 2.0, 1.0, 0},
+        {kInputDataGradeThickness, 2.0, 2.0, 0},
+        {kInputDataGradeThickness, 3.0, 12.5, 0},
+        {kInputDataGradeThickness, 0.0, 3.0, -1},
+        {kInputDataGradeThickness, 4.0, 3.0, -1},
+        {kInputData2D, 1.0, 0.0, 0},
+        {kInputData2D, 4.0, 0.0, -1},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "kind " << c.nInputDataType << " x " << c.x << " z " << c.z);
+        EXPECT_EQ(envelopes.EnvelopeOfComposite(DPoint3D(c.x, 2.0, c.z), c.nInputDataType, &grid),
+                  c.nExpected);
+    }
+    // No envelopes: every composite in envelope 0, whatever its kind.
+    EXPECT_EQ(EnvelopeSet().EnvelopeOfComposite(DPoint3D(9.0, 9.0, 9.0), kInputDataGradeThickness, &grid), 0);
 }

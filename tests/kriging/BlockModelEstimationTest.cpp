@@ -2,6 +2,7 @@
 #include "data/BlockModel.h"
 #include "data/CompositeExportSetup.h"
 #include "data/EnvelopeSet.h"
+#include "data/InputDataType.h"
 #include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
 #include "kriging/GridBlockWalk.h"
@@ -137,7 +138,8 @@ protected:
         krige.m_samples = g_compositeSet;
         const CString strLog = g_krigeSettings.m_strLogFile;
         g_krigeSettings.m_strLogFile.Empty();
-        krige.m_samples.ScreenCompositesForKriging(g_krigeSettings, g_blockModel, g_envelopeSet);
+        krige.m_samples.ScreenCompositesForKriging(g_krigeSettings, g_blockModel, g_envelopeSet,
+                                                   kInputData3D);
         g_krigeSettings.m_strLogFile = strLog;
         const LONG nSamples = static_cast<LONG>(krige.m_samples.m_aComposites.GetSize());
 
@@ -504,7 +506,8 @@ GridRunResult WalkOnSettings(KrigeSettings& settings, unsigned nThreads)
 {
     std::filesystem::remove(settings.m_strLogFile.GetString());
     GridRunResult result;
-    KrigingRun run(settings, g_blockModel, g_envelopeSet, g_compositeSet, g_projectSettings.m_nNbAssays);
+    KrigingRun run(settings, g_blockModel, g_envelopeSet, g_compositeSet, g_projectSettings.m_nNbAssays,
+                   g_projectSettings.m_nInputDataType);
     CThreadedProgressBar progress;
     run.Begin();
     run.StartEngine(true);

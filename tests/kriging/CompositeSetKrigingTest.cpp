@@ -1,4 +1,5 @@
 #include "data/CompositeSet.h"
+#include "data/InputDataType.h"
 
 #include "data/EnvelopeSet.h"
 #include "support/TempDir.h"
@@ -71,7 +72,8 @@ TEST_F(KrigingSelection, EachCompositeGetsItsVerdictTheLastFailingTestWinning)
                    {"TooRich", DPoint3D(5, 5, 5), 100.5, 1.0},
                    {"FarAndRich", DPoint3D(5, 5, 12.5), 100.5, 1.0},
                    {"FarZ", DPoint3D(5, 5, -2.5), 10.0, 1.0}});
-    EXPECT_EQ(m_set.ScreenCompositesForKriging(g_krigeSettings, g_blockModel, g_envelopeSet), 1);
+    EXPECT_EQ(m_set.ScreenCompositesForKriging(g_krigeSettings, g_blockModel, g_envelopeSet, kInputData3D),
+              1);
     EXPECT_EQ(Names(), (std::vector<std::string>{"Inside", "OnTheEdge"}));
     EXPECT_EQ(m_set.m_nNbComposites, 2);
     // From the last composite to the first, each with its verdict.
@@ -115,7 +117,7 @@ TEST_F(KrigingSelection, LoggingLevelsChooseTheLines)
         g_krigeSettings.m_nSamplePrintingLevel = c.P;
         g_krigeSettings.m_nDebugLevel = c.D;
         SetComposites({{"A", DPoint3D(1, 1, 1), 3.0, 1.0}, {"B", DPoint3D(20, 1, 1), 3.0, 1.0}});
-        m_set.ScreenCompositesForKriging(g_krigeSettings, g_blockModel, g_envelopeSet);
+        m_set.ScreenCompositesForKriging(g_krigeSettings, g_blockModel, g_envelopeSet, kInputData3D);
         EXPECT_EQ(Log(), c.expected) << "P " << c.P << " D " << c.D;
         EXPECT_EQ(Names(), std::vector<std::string>{"A"});
     }
@@ -129,7 +131,7 @@ TEST_F(KrigingSelection, ValuesAreTransformedForTheKrigingType)
     // Lognormal: a grade of 0 is refused, the others become their logarithms.
     s.m_nKrigingType = KrigeSettings::Lognormal;
     SetComposites({{"Zero", DPoint3D(1, 1, 1), 0.0, 1.0}, {"Rich", DPoint3D(1, 1, 1), 80.0, 1.0}});
-    m_set.ScreenCompositesForKriging(g_krigeSettings, g_blockModel, g_envelopeSet);
+    m_set.ScreenCompositesForKriging(g_krigeSettings, g_blockModel, g_envelopeSet, kInputData3D);
     EXPECT_EQ(Names(), std::vector<std::string>{"Rich"});
     EXPECT_DOUBLE_EQ(m_set.m_aComposites[0].m_aValues[0], std::log(80.0));
     EXPECT_EQ(m_set.m_aAssayMax[0], 80.0);
@@ -142,7 +144,7 @@ TEST_F(KrigingSelection, ValuesAreTransformedForTheKrigingType)
     s.m_dIndicatorValue = 2.0;
     SetComposites({{"Low", DPoint3D(1, 1, 1), 1.9, 1.0}, {"AtValue", DPoint3D(1, 1, 1), 2.0, 1.0}});
     m_set.m_aAssayMin[0] = 0.5;
-    m_set.ScreenCompositesForKriging(g_krigeSettings, g_blockModel, g_envelopeSet);
+    m_set.ScreenCompositesForKriging(g_krigeSettings, g_blockModel, g_envelopeSet, kInputData3D);
     EXPECT_EQ(m_set.m_aComposites[0].m_aValues[0], 0.0);
     EXPECT_EQ(m_set.m_aComposites[1].m_aValues[0], 1.0);
     EXPECT_EQ(m_set.m_aAssayMin[0], 0.0);
@@ -154,7 +156,7 @@ TEST_F(KrigingSelection, ValuesAreTransformedForTheKrigingType)
     s.m_dMaxCutoff2 = 60.0;
     std::filesystem::remove(s.m_strLogFile.str());
     SetComposites({{"Kept", DPoint3D(1, 1, 1), 500.0, 60.0}, {"Silvery", DPoint3D(1, 1, 1), 1.0, 60.5}});
-    m_set.ScreenCompositesForKriging(g_krigeSettings, g_blockModel, g_envelopeSet);
+    m_set.ScreenCompositesForKriging(g_krigeSettings, g_blockModel, g_envelopeSet, kInputData3D);
     EXPECT_EQ(Names(), std::vector<std::string>{"Kept"});
     EXPECT_EQ(m_set.m_aAssayMax[0], 500.0);
     EXPECT_EQ(m_set.m_aAssayMax[1], 60.0);
@@ -178,7 +180,7 @@ TEST_F(KrigingSelection, EnvelopeAndDownwardBenches)
     s.m_nSampleScreeningType = KrigeSettings::ScreenL3DFile;
     s.m_nSamplePrintingLevel = 2;
     SetComposites({{"In", DPoint3D(2, 2, 0), 1.0, 1.0}, {"Out", DPoint3D(0, 0, 0), 1.0, 1.0}});
-    m_set.ScreenCompositesForKriging(g_krigeSettings, g_blockModel, g_envelopeSet);
+    m_set.ScreenCompositesForKriging(g_krigeSettings, g_blockModel, g_envelopeSet, kInputData3D);
     EXPECT_EQ(Names(), std::vector<std::string>{"In"});
     EXPECT_EQ(m_set.m_aComposites[0].m_nEnvelope, 0);
     EXPECT_NE(Log().find("OUTSIDE SCREENING LIMITS"), std::string::npos);
@@ -191,7 +193,7 @@ TEST_F(KrigingSelection, EnvelopeAndDownwardBenches)
     SetComposites({{"Low", DPoint3D(5, 5, -2), 1.0, 1.0},
                    {"High", DPoint3D(5, 5, 12), 1.0, 1.0},
                    {"Above", DPoint3D(5, 5, 12.01), 1.0, 1.0}});
-    m_set.ScreenCompositesForKriging(g_krigeSettings, g_blockModel, g_envelopeSet);
+    m_set.ScreenCompositesForKriging(g_krigeSettings, g_blockModel, g_envelopeSet, kInputData3D);
     EXPECT_EQ(Names(), (std::vector<std::string>{"Low", "High"}));
 }
 

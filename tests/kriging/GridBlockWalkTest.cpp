@@ -6,6 +6,7 @@
 #include "data/BlockModel.h"
 #include "data/CompositeSet.h"
 #include "data/EnvelopeSet.h"
+#include "data/InputDataType.h"
 #include "data/KrigeSettings.h"
 #include "kriging/KrigingRun.h"
 #include "platform/core/CThreadedProgressBar.h"
@@ -223,7 +224,7 @@ void PressEscapeBeforeRow(int iz, int iy)
 void WalkWithAFault(unsigned nThreads)
 {
     KrigeSettings& s = g_krigeSettings;
-    KrigingRun run(s, g_blockModel, g_envelopeSet, g_compositeSet, 1);
+    KrigingRun run(s, g_blockModel, g_envelopeSet, g_compositeSet, 1, kInputData3D);
     run.Begin();
     run.StartEngine(true);
     run.BuildEnvelope(s.m_nSampleScreeningType);

@@ -3,6 +3,7 @@
 // numbers are chosen to be checked by hand: two samples placed symmetrically
 // about a block share its weight equally, a single sample takes all of it.
 #include "data/CompositeSet.h"
+#include "data/InputDataType.h"
 #include "kriging/Kriging.h"
 #include "support/TempDir.h"
 #include "support/core/KrigingTestSetup.h"
@@ -61,7 +62,8 @@ protected:
             krige.m_samples.m_aAssayMin[a] = project.CalcAssayMinimum(a);
         }
         s.m_nSamplesRead = static_cast<int>(composites.size());
-        krige.m_samples.ScreenCompositesForKriging(g_krigeSettings, g_blockModel, g_envelopeSet);
+        krige.m_samples.ScreenCompositesForKriging(g_krigeSettings, g_blockModel, g_envelopeSet,
+                                                   kInputData3D);
         s.m_nSamplesUsed = static_cast<int>(krige.m_samples.m_aComposites.GetSize());
     }
 

@@ -4,6 +4,7 @@
 #include "data/BlockModel.h"
 #include "data/CompositeSet.h"
 #include "data/EnvelopeSet.h"
+#include "data/InputDataType.h"
 #include "data/KrigeSettings.h"
 #include "kriging/KrigingRun.h"
 #include "support/FileSizeLimit.h"
@@ -146,7 +147,7 @@ TEST(KrigingRunUnwound, LeavesTheFormerFileAndNoOtherFile)
     const CString strOutput = dir.Write("out.blk", "the former file\n");
     try
     {
-        KrigingRun run(g_krigeSettings, g_blockModel, g_envelopeSet, g_compositeSet, 1);
+        KrigingRun run(g_krigeSettings, g_blockModel, g_envelopeSet, g_compositeSet, 1, kInputData3D);
         run.Begin();
         run.StartEngine(true);
         run.StartStatistics();

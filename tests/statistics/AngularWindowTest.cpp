@@ -307,24 +307,31 @@ constexpr double kLineSpacing = 0.3;
 constexpr double kLineLag = 0.1;
 constexpr LONG kLineLags = 600;
 
-template <class Loop> std::vector<LONG> LinePairsCountedByLoop()
+// The pairs per lag class of one direction over the composites of set.
+template <class Loop>
+std::vector<LONG> PairsCountedByLoop(const CompositeSet& set, double dAzimuth, double dTolerance, LONG nLags)
 {
     ProjectSettings settings;
     AddTestAssays(settings, 1);
     OpenDataLimits(settings);
     ResetVariogramStatistics(settings.m_aAssays);
     settings.m_nInputDataType = kInputData3D;
-    AddTestDirection(settings, "Everywhere", kLineLags, 0.0, 0.0, 180.0, kLineLag);
+    AddTestDirection(settings, "D", nLags, dAzimuth, 0.0, dTolerance, kLineLag);
     const double dLargestTotalDistance = PrepareDirectionForPairs(settings.m_aDirections[0], 1);
-    CompositeSet set;
-    for (int i = 0; i < kLineHoles; ++i)
-        AddTestComposite(set, "L", 512345.6, 7123456.0 + kLineSpacing * i, 250.0, {1.0 + i % 3});
     Loop loop(set.m_aComposites, settings, dLargestTotalDistance, 1e38);
     loop.Run({});
     std::vector<LONG> anPairs;
-    for (LONG nLag = 0; nLag < kLineLags; ++nLag)
+    for (LONG nLag = 0; nLag < nLags; ++nLag)
         anPairs.push_back(settings.m_aDirections[0].m_aNbPairs[nLag][0]);
     return anPairs;
+}
+
+template <class Loop> std::vector<LONG> LinePairsCountedByLoop()
+{
+    CompositeSet set;
+    for (int i = 0; i < kLineHoles; ++i)
+        AddTestComposite(set, "L", 512345.6, 7123456.0 + kLineSpacing * i, 250.0, {1.0 + i % 3});
+    return PairsCountedByLoop<Loop>(set, 0.0, 180.0, kLineLags);
 }
 } // namespace
 
@@ -337,6 +344,28 @@ TEST(LagClassEdge, HolesInALineAtALargeNorthingFillEveryThirdClass)
         anExpected[static_cast<std::size_t>(3 * k)] = kLineHoles - k;
     EXPECT_EQ(LinePairsCountedByLoop<VariogramPairLoop>(), anExpected);
     EXPECT_EQ(LinePairsCountedByLoop<PlainVariogramPairLoop>(), anExpected);
+}
+
+// 200 holes 0.3 apart in a line east at a northing of 7,123,456.7: the pairs
+// k holes apart lie at 3k lags. A composite far out east (1e13) forms no pair
+// within the lags, and moves no class of the pairs it is not in.
+TEST(LagClassEdge, ACompositeFarFromTheRestMovesNoClassOfOtherPairs)
+{
+    constexpr LONG kLags = 20;
+    std::vector<LONG> anExpected(kLags, 0);
+    for (int k = 1; 3 * k < kLags; ++k)
+        anExpected[static_cast<std::size_t>(3 * k)] = kLineHoles - k;
+    CompositeSet set;
+    for (int i = 0; i < kLineHoles; ++i)
+        AddTestComposite(set, "E", 512345.6 + kLineSpacing * i, 7123456.7, 250.0, {1.0 + i % 3});
+    for (const bool bStray : {false, true})
+    {
+        SCOPED_TRACE(bStray ? "with a composite at X = 1e13" : "the line alone");
+        if (bStray)
+            AddTestComposite(set, "Far", 1e13, 7123456.7, 250.0, {2.0});
+        EXPECT_EQ(PairsCountedByLoop<VariogramPairLoop>(set, 90.0, 30.0, kLags), anExpected);
+        EXPECT_EQ(PairsCountedByLoop<PlainVariogramPairLoop>(set, 90.0, 30.0, kLags), anExpected);
+    }
 }
 
 TEST(AzimuthWithinTurn, TakesTheAzimuthModulo360AndKeepsOneWithinTheTurn)

@@ -142,8 +142,8 @@ TEST(BlockFileScreening, EveryScreeningReadsItsBlockFileWithTheLayoutOfItsOwnSet
     ps.m_exportBlockLayout = ShiftedBlockLayout();
 
     EXPECT_EQ(CountPassing(ScreeningCriteria::ForVariograms(ps)), nExpected);
-    EXPECT_EQ(CountPassing(ScreeningCriteria::ForHistograms(histograms)), nExpected);
-    EXPECT_EQ(CountPassing(ScreeningCriteria::ForScattergrams(scattergrams)), nExpected);
+    EXPECT_EQ(CountPassing(ScreeningCriteria::ForHistograms(histograms, kInputData3D)), nExpected);
+    EXPECT_EQ(CountPassing(ScreeningCriteria::ForScattergrams(scattergrams, kInputData3D)), nExpected);
     TempDir dir;
     EXPECT_EQ(CountExported(dir), nExpected);
     // The block model's layout is the kriging runs' own.

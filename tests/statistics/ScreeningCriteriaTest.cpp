@@ -1,5 +1,7 @@
 #include "statistics/ScreeningCriteria.h"
 
+#include "data/InputDataType.h"
+
 #include "data/AssayInfo.h"
 #include "data/DPoint3D.h"
 #include "data/ProjectSettings.h"
@@ -22,7 +24,7 @@ template <class Settings> void SetLimits(Settings& settings)
 
 // The histogram and scattergram records name their screening fields alike.
 template <class Settings>
-void ExpectCriteriaOfRecord(ScreeningAnalysis analysis, ScreeningCriteria (*pFactory)(const Settings&))
+void ExpectCriteriaOfRecord(ScreeningAnalysis analysis, ScreeningCriteria (*pFactory)(const Settings&, int))
 {
     Settings settings;
     settings.m_nScreeningMethod = kScreeningBlockFile;
@@ -30,7 +32,8 @@ void ExpectCriteriaOfRecord(ScreeningAnalysis analysis, ScreeningCriteria (*pFac
     settings.m_strEnvelopeFile = "r.dig";
     settings.m_strBlockFile = "r.blk";
     SetLimits(settings);
-    const ScreeningCriteria criteria = pFactory(settings);
+    const ScreeningCriteria criteria = pFactory(settings, kInputDataGradeThickness);
+    EXPECT_EQ(criteria.m_nInputDataType, kInputDataGradeThickness);
     EXPECT_EQ(criteria.m_analysis, analysis);
     ASSERT_NE(criteria.ScreeningFile(), nullptr);
     EXPECT_EQ(*criteria.ScreeningFile(), "r.blk");
@@ -141,6 +144,8 @@ TEST(ScreeningCriteria, EachAnalysisReadsTheDigLayoutOfItsOwnRecord)
     CorrelationSettings correlation;
     correlation.m_digLayout.m_anPositions[0] = 33;
     EXPECT_EQ(ScreeningCriteria::ForVariograms(project).m_digLayout, project.m_screeningDigLayout);
-    EXPECT_EQ(ScreeningCriteria::ForHistograms(histogram).m_digLayout, histogram.m_digColumnLayout);
-    EXPECT_EQ(ScreeningCriteria::ForScattergrams(correlation).m_digLayout, correlation.m_digLayout);
+    EXPECT_EQ(ScreeningCriteria::ForHistograms(histogram, kInputData3D).m_digLayout,
+              histogram.m_digColumnLayout);
+    EXPECT_EQ(ScreeningCriteria::ForScattergrams(correlation, kInputData3D).m_digLayout,
+              correlation.m_digLayout);
 }

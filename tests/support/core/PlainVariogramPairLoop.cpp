@@ -134,7 +134,7 @@ PlainVariogramPairLoop::PlainVariogramPairLoop(const CArray<Composite, Composite
     m_nAssays = static_cast<std::size_t>(settings.m_aAssays.GetSize());
     TakeAssayRules();
     TakeSamples(accepted);
-    TakeDirections(CoordinateSize(accepted));
+    TakeDirections();
     m_aTerms.resize(m_nAssays);
 }
 
@@ -170,6 +170,7 @@ void PlainVariogramPairLoop::TakeSamples(const CArray<Composite, Composite>& acc
     m_adX.resize(m_nSamples);
     m_adY.resize(m_nSamples);
     m_adZ.resize(m_nSamples);
+    m_adSize.resize(m_nSamples);
     m_anCell.resize(m_nSamples);
     m_aValues.resize(m_nSamples * m_nAssays);
     const bool bManyCells =
@@ -182,6 +183,7 @@ void PlainVariogramPairLoop::TakeSamples(const CArray<Composite, Composite>& acc
         m_adX[i] = composite.m_pos.m_dX;
         m_adY[i] = composite.m_pos.m_dY;
         m_adZ[i] = composite.m_pos.m_dZ;
+        m_adSize[i] = CoordinateSize(composite.m_pos);
         // With a single cell every pair shares it; with more, a pair needs one cell.
         m_anCell[i] = bManyCells ? RelativeVariogramCellNumber(composite, m_settings) : nSingleCell;
         for (std::size_t j = 0; j < m_nAssays; ++j)
@@ -202,7 +204,7 @@ void PlainVariogramPairLoop::TakeSamples(const CArray<Composite, Composite>& acc
     }
 }
 
-void PlainVariogramPairLoop::TakeDirections(double dCoordinateSize)
+void PlainVariogramPairLoop::TakeDirections()
 {
     const INT_PTR nDirections =
         std::min<INT_PTR>(m_settings.m_nNbDirections, m_settings.m_aDirections.GetSize());
@@ -215,7 +217,7 @@ void PlainVariogramPairLoop::TakeDirections(double dCoordinateSize)
             continue;
         DirectionRule rule;
         rule.pDirection = &direction;
-        rule.lagClass = LagClassRule(direction.m_dLag, dCoordinateSize);
+        rule.lagClass = LagClassRule(direction.m_dLag);
         rule.dNbLags = static_cast<double>(direction.m_nNbLags);
         rule.window = AngularWindow(direction);
         rule.nFirstSum = nSums;
@@ -271,7 +273,7 @@ bool PlainVariogramPairLoop::Run(const ProgressCallback& progress)
                 continue;
             for (const DirectionRule& rule : m_aDirections)
             {
-                const double dClass = rule.lagClass.Position(d);
+                const double dClass = rule.lagClass.Position(d, PairCoordinateSize(m_adSize[i], m_adSize[j]));
                 if (!(dClass < rule.dNbLags))
                     continue;
                 if (!rule.window.Holds(dx, dy, dz, d))

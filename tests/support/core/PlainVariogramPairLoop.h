@@ -53,7 +53,7 @@ private:
 
     void TakeSamples(const CArray<Composite, Composite>& accepted);
     void TakeAssayRules();
-    void TakeDirections(double dCoordinateSize);
+    void TakeDirections();
     void AddHeadPowerSills(std::size_t nHead);
     // The per-assay terms of one pair; false when no assay takes part in it.
     bool MakePairTerms(std::size_t nHead, std::size_t nTail, double d);
@@ -67,6 +67,7 @@ private:
     std::size_t m_nAssays = 0;
     std::size_t m_nSamples = 0;
     std::vector<double> m_adX, m_adY, m_adZ;
+    std::vector<double> m_adSize;             // per sample, the coordinate size (LagClassRule)
     std::vector<LONG> m_anCell;               // per composite, -1 for none
     std::vector<SampleValues> m_aValues;      // [composite][assay]
     std::vector<AssayRule> m_aRules;          // per assay
