@@ -346,9 +346,10 @@ TEST(ChunksInOrder, AWorkersExceptionReachesTheCallerAndNoChunkThatSawTheStopIsT
                              return false;
                          }),
                      std::runtime_error);
-        // The first window is taken whole; of the second, on one thread, at most
-        // what lies before the fault.
-        ASSERT_GE(taken.size(), 6u);
+        // Chunk 9 starts only once chunk 3 was taken, so at least four are; how
+        // many more depends on when the caller looked. Of the second window, on
+        // one thread, at most what lies before the fault.
+        ASSERT_GE(taken.size(), 4u);
         ASSERT_LE(taken.size(), nThreads > 1 ? 6u : 9u);
         for (std::size_t k = 0; k < taken.size(); ++k)
             EXPECT_EQ(taken[k], k);
