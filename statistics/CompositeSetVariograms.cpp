@@ -130,7 +130,7 @@ int CompositeSet::ScreenCompositesForVariograms()
     progress.ShowWindow(SW_SHOW);
     // An Escape pressed before this run is not meant for it.
     TakeEscapeKey();
-    if (settings.m_nInputDataType == kInputData3D)
+    if (HasElevation(settings.m_nInputDataType))
     {
         SortZ(0, m_nNbComposites - 1, TRUE);
         SetProgressText(progress, "Sorting Composites for Variogram Calculation");

@@ -142,7 +142,7 @@ private:
 VariogramPairLoop::VariogramPairLoop(const CArray<Composite, Composite>& accepted, ProjectSettings& settings,
                                      double dLargestTotalDistance, double dCellDistanceLimit)
     : m_settings(settings), m_dLargestTotalDistance(dLargestTotalDistance),
-      m_dCellDistanceLimit(dCellDistanceLimit), m_b3D(settings.m_nInputDataType == kInputData3D),
+      m_dCellDistanceLimit(dCellDistanceLimit), m_b3D(HasElevation(settings.m_nInputDataType)),
       m_bUseMaxDx(settings.m_bUseMaxDx == 1), m_bUseMaxDy(settings.m_bUseMaxDy == 1),
       m_dMaxDx(settings.m_dMaxDx), m_dMaxDy(settings.m_dMaxDy)
 {

@@ -18,6 +18,7 @@
 #include "support/base/ScriptedFlatFileDialogs.h"
 #include "support/core/CompositeProject.h"
 #include "support/core/ScreeningTestProject.h"
+#include "support/core/ThicknessProject.h"
 #include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,9 @@
 #include <QTableWidget>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -65,6 +68,18 @@ void UseExportProject()
         nPosition = 200;
     for (LONG& nPosition : g_blockModel.m_columnLayout.m_anPositions)
         nPosition = 200;
+}
+
+// The first field of each row of a written file, its header left out.
+std::vector<std::string> RowNames(const std::string& strText)
+{
+    std::vector<std::string> names;
+    std::istringstream lines(strText);
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line))
+        names.push_back(line.substr(0, line.find(',')));
+    return names;
 }
 
 void ClickSheetButton(CSettingsPropertySheet& sheet, int nID)
@@ -175,6 +190,30 @@ TEST(ExportCompositesCommand, EachScreeningMethodWritesTheCompositesOfItsEnvelop
         EXPECT_EQ(g_envelopeSet.m_nNbEnvelopes, 0);
         for (INT_PTR i = 0; i < g_compositeSet.m_aColumnNames.GetSize(); ++i)
             EXPECT_EQ(g_compositeSet.m_aColumnDisplayNames[i], g_compositeSet.m_aColumnNames[i]);
+    }
+}
+
+// A grade-times-thickness project stores each composite's thickness where a
+// 3-D project keeps Z: the envelope exports the composites where their X and
+// Y lie in it, whatever their thickness and the bench of the block grid.
+TEST(ExportCompositesCommand, AThicknessProjectExportsTheCompositesWhoseXAndYLieInTheEnvelope)
+{
+    for (const double dBenchZ : {0.0, 2.0})
+    {
+        SCOPED_TRACE(dBenchZ);
+        ResetTestGlobals();
+        UseProject(kInputDataGradeThickness, {{"Cu", -999.0}});
+        AddThicknessHoles(g_compositeSet, 1, [](double dThickness) { return dThickness; });
+        SetThicknessGrid(g_blockModel, dBenchZ);
+        g_krigeSettings.m_bBlockModelDefined = 1;
+        g_projectSettings.m_aAssayMinLimits[0] = 0.0;
+        g_projectSettings.m_aAssayMaxLimits[0] = 100.0;
+        g_projectSettings.m_nExportScreeningMethod = 1;
+        g_projectSettings.m_strExportL3DFile = ScreeningFixture(kThicknessPartL3D);
+        TempDir dir;
+        CVeltrixDoc doc;
+        ASSERT_TRUE(ExportWithTheSheetAccepted(doc, dir.File("out.csv")));
+        EXPECT_EQ(RowNames(TempDir::Read(dir.File("out.csv"))), HolesInThicknessPart());
     }
 }
 
