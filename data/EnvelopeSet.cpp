@@ -1,8 +1,10 @@
 #include "data/EnvelopeSet.h"
 
 #include "data/FileLoadingWindow.h"
+#include "data/FiniteValues.h"
 #include "data/FixedColumnText.h"
 #include "data/InputDataType.h"
+#include "data/LeftOutLines.h"
 #include "data/base_classes/VelBlocksGrid.h"
 #include "platform/core/FileOpen.h"
 
@@ -48,12 +50,94 @@ bool IsNegligible(const CParamsRotation& rotation)
 }
 
 // A row the caller's layout lacks reads as an empty field.
-double ReadLayoutDouble(const char* pszLine, const ColumnLayout& layout, INT_PTR nRow)
+bool ReadLayoutDouble(const char* pszLine, const ColumnLayout& layout, INT_PTR nRow, double& value)
 {
-    if (!layout.HasField(nRow))
-        return 0.0;
-    return ReadDoubleField(pszLine, layout.m_anPositions[nRow], layout.m_anLengths[nRow]);
+    value = 0.0;
+    return !layout.HasField(nRow) ||
+           ReadFiniteDoubleField(pszLine, layout.m_anPositions[nRow], layout.m_anLengths[nRow], value);
 }
+
+// The vertex of a contour line, rotated when pRotation is given: false when a
+// coordinate is not a finite number, as read or once rotated (a rotation of
+// coordinates near the largest double can overflow).
+bool ReadVertex(const char* pszLine, const ColumnLayout& layout, CParamsRotation* pRotation, DPoint3D& vertex)
+{
+    if (!ReadLayoutDouble(pszLine, layout, 0, vertex.m_dX) ||
+        !ReadLayoutDouble(pszLine, layout, 1, vertex.m_dY) ||
+        !ReadLayoutDouble(pszLine, layout, 2, vertex.m_dZ))
+        return false;
+    if (pRotation)
+        pRotation->RotatePoint(vertex, vertex);
+    return AreAllFinite({vertex.m_dX, vertex.m_dY, vertex.m_dZ});
+}
+
+// The contours of a contour file as they are read, line by line. A contour
+// with a vertex that cannot be read is left out whole: rasterised without
+// that vertex, it would cover blocks its author never drew.
+class ContourReader
+{
+public:
+    ContourReader(const ColumnLayout& layout, CParamsRotation* pRotation, LeftOutLines& leftOut)
+        : m_layout(layout), m_pRotation(pRotation), m_leftOut(leftOut)
+    {
+    }
+
+    // Takes the file's 1-based line nLine; a line of another kind does nothing.
+    void TakeLine(const char* pszLine, LONG nLine, FileLoadingWindow& progress)
+    {
+        switch (GetCharAtColumn(pszLine, 1))
+        {
+        case DIG_START_CONTOUR:
+            CloseContour();
+            progress.m_strText.Format("%ld Contours Loaded",
+                                      static_cast<long>(m_envelope.m_aContours.GetSize() + 1));
+            progress.UpdateData(FALSE);
+            break;
+        case DIG_VERTEX:
+        {
+            DPoint3D vertex;
+            if (ReadVertex(pszLine, m_layout, m_pRotation, vertex))
+                m_openContour.Add(vertex);
+            else if (m_nUnreadableLine == 0)
+                m_nUnreadableLine = nLine;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    // The envelope of the contours read, the open one closed.
+    Envelope Finish()
+    {
+        CloseContour();
+        m_envelope.m_nContours = static_cast<int>(m_envelope.m_aContours.GetSize());
+        return m_envelope;
+    }
+
+private:
+    // Closing a contour repeats its first vertex at its end.
+    void CloseContour()
+    {
+        if (m_nUnreadableLine != 0)
+            m_leftOut.Add(m_nUnreadableLine);
+        else if (!m_openContour.IsEmpty())
+        {
+            m_openContour.Add(m_openContour[0]);
+            m_envelope.m_aContours.Add(m_openContour);
+        }
+        m_openContour.RemoveAll();
+        m_nUnreadableLine = 0;
+    }
+
+    const ColumnLayout& m_layout;
+    CParamsRotation* m_pRotation;
+    LeftOutLines& m_leftOut;
+    Envelope m_envelope;
+    CArray<DPoint3D> m_openContour;
+    // The first line of the open contour whose vertex could not be read; 0 none.
+    LONG m_nUnreadableLine = 0;
+};
 
 // Adds the runs of one row to the marks: a column still unmarked takes nMark.
 void MarkRuns(const RowRuns& runs, int nMark, const VelBlocksGrid& grid, std::vector<int>& marks)
@@ -149,48 +233,21 @@ BOOL EnvelopeSet::LoadEnvelopeL3D(const CString& strFileName, const VelBlocksGri
 
 BOOL EnvelopeSet::LoadEnvelopeDIG(const CString& strFileName, const ColumnLayout& digLayout)
 {
-    FileLoadingWindow progress("Loading Envelope");
-    FilePtr file = OpenFile(strFileName, "r");
-    if (!file)
-        return FALSE;
-    const bool bRotate = !IsNegligible(m_digRotation);
-    Envelope envelope;
-    CArray<DPoint3D> openContour;
-    const auto closeContour = [&envelope, &openContour]()
+    LeftOutLines leftOut(strFileName, "a vertex", "Contours");
     {
-        openContour.Add(openContour[0]);
-        envelope.m_aContours.Add(openContour);
-        openContour.RemoveAll();
-    };
-    char szLine[FIXED_LINE_WIDTH];
-    while (ReadFixedLine(szLine, FIXED_LINE_WIDTH, file.get()))
-    {
-        switch (GetCharAtColumn(szLine, 1))
-        {
-        case DIG_START_CONTOUR:
-            if (!openContour.IsEmpty())
-                closeContour();
-            progress.m_strText.Format("%ld Contours Loaded",
-                                      static_cast<long>(envelope.m_aContours.GetSize() + 1));
-            progress.UpdateData(FALSE);
-            break;
-        case DIG_VERTEX:
-        {
-            DPoint3D vertex(ReadLayoutDouble(szLine, digLayout, 0), ReadLayoutDouble(szLine, digLayout, 1),
-                            ReadLayoutDouble(szLine, digLayout, 2));
-            if (bRotate)
-                m_digRotation.RotatePoint(vertex, vertex);
-            openContour.Add(vertex);
-            break;
-        }
-        default:
-            break;
-        }
+        FileLoadingWindow progress("Loading Envelope");
+        FilePtr file = OpenFile(strFileName, "r");
+        if (!file)
+            return FALSE;
+        ContourReader reader(digLayout, IsNegligible(m_digRotation) ? nullptr : &m_digRotation, leftOut);
+        char szLine[FIXED_LINE_WIDTH];
+        LONG nLine = 0;
+        while (ReadFixedLine(szLine, FIXED_LINE_WIDTH, file.get()))
+            reader.TakeLine(szLine, ++nLine, progress);
+        m_aEnvelopes.Add(reader.Finish());
     }
-    if (!openContour.IsEmpty())
-        closeContour();
-    envelope.m_nContours = static_cast<int>(envelope.m_aContours.GetSize());
-    m_aEnvelopes.Add(envelope);
+    // Told once the loading window is gone.
+    leftOut.Tell();
     return TRUE;
 }
 

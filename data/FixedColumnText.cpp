@@ -130,6 +130,13 @@ double ReadDoubleField(const char* pszLine, int nColumn, int nWidth)
     return ScanDoublePrefix(NumberField(pszLine, nColumn, nWidth), value) ? value : 0.0;
 }
 
+bool ReadFiniteDoubleField(const char* pszLine, int nColumn, int nWidth, double& value)
+{
+    const std::string field = NumberField(pszLine, nColumn, nWidth);
+    value = 0.0;
+    return ScanDoublePrefix(field, value) || IsBlankText(field);
+}
+
 float ReadFloatField(const char* pszLine, int nColumn, int nWidth)
 {
     double value = 0.0;

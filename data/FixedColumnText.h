@@ -29,6 +29,13 @@ char GetCharAtColumn(const char* pszLine, int nColumn);
 double ReadDoubleField(const char* pszLine, int nColumn, int nWidth);
 float ReadFloatField(const char* pszLine, int nColumn, int nWidth);
 int ReadIntField(const char* pszLine, int nColumn, int nWidth);
+
+// A number field a run cannot do without (a contour vertex, a block's local
+// mean), cut as ReadDoubleField cuts it: false when the field holds text but no
+// finite number at its start ("nan", "inf", 1e400, a word), so that the caller
+// leaves out what the line stands for instead of using 0. A blank field reads 0,
+// as it always has.
+bool ReadFiniteDoubleField(const char* pszLine, int nColumn, int nWidth, double& value);
 LONG ReadLongField(const char* pszLine, int nColumn, int nWidth);
 
 // Copies the field's characters into pszOutput (blanks where the field lies

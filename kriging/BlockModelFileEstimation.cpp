@@ -5,6 +5,7 @@
 #include "data/EnvelopeSet.h"
 #include "data/FixedColumnText.h"
 #include "data/KrigeSettings.h"
+#include "data/LeftOutLines.h"
 #include "data/ProjectSettings.h"
 #include "kriging/BlockKriging.h"
 #include "kriging/Kriging.h"
@@ -64,8 +65,17 @@ int ReadInputField(const char* pszLine, const ColumnLayout& layout, int nRow)
     return ReadIntField(pszLine, layout.m_anPositions[nRow], layout.m_anLengths[nRow]);
 }
 
-// Reads the block of a line: false when it lies outside the kriging area.
-bool ReadListedBlock(const char* pszLine, const KrigeSettings& settings, Block& block)
+// What a line of the input file gives the run.
+enum class ListedLine
+{
+    Block,
+    OutsideArea,
+    UnreadableMean,
+};
+
+// Reads the block of a line. A local mean that is not a finite number leaves
+// the block out: kriged with a mean of 0 it would be a wrong grade.
+ListedLine ReadListedBlock(const char* pszLine, const KrigeSettings& settings, Block& block)
 {
     const ColumnLayout& layout = settings.m_inputLayout;
     block.m_nIX = VelBlocksGrid::zeroBased(ReadInputField(pszLine, layout, BlockModel::LAYOUT_IX));
@@ -74,13 +84,16 @@ bool ReadListedBlock(const char* pszLine, const KrigeSettings& settings, Block& 
     if (block.m_nIX < settings.m_nMinIX || block.m_nIX > settings.m_nMaxIX ||
         block.m_nIY < settings.m_nMinIY || block.m_nIY > settings.m_nMaxIY ||
         block.m_nIZ < settings.m_nMinIZ || block.m_nIZ > settings.m_nMaxIZ)
-        return false;
+        return ListedLine::OutsideArea;
     for (INT_PTR i = 0; i < block.m_aValues.GetSize(); ++i)
     {
         const int nRow = BlockModel::LAYOUT_FIRST_VARIABLE + static_cast<int>(i);
-        block.m_aValues[i] = ReadDoubleField(pszLine, layout.m_anPositions[nRow], layout.m_anLengths[nRow]);
+        const bool bReadable = ReadFiniteDoubleField(pszLine, layout.m_anPositions[nRow],
+                                                     layout.m_anLengths[nRow], block.m_aValues[i]);
+        if (!bReadable && UsesLocalMean(settings) && i == settings.m_nLocalMeanVariable)
+            return ListedLine::UnreadableMean;
     }
-    return true;
+    return ListedLine::Block;
 }
 
 // The known means of a listed block: none for ordinary kriging, the constant
@@ -98,14 +111,16 @@ void BlockMeans(const KrigeSettings& settings, const Block& block, double& dMean
 }
 
 // Kriges and writes the block of every line of the input file inside the
-// kriging area, in the file's order; false when a cancel ended the loop.
-bool KrigeListedBlocks(KrigingRun& run, std::FILE* pInput, CProgressTextDlg& progress)
+// kriging area, in the file's order, leaving out the blocks whose local mean
+// cannot be read; false when a cancel ended the loop.
+bool KrigeListedBlocks(KrigingRun& run, std::FILE* pInput, CProgressTextDlg& progress, LeftOutLines& leftOut)
 {
     KrigeSettings& settings = run.Settings();
     BlockModel& blockModel = run.Blocks();
     Kriging& krige = run.Engine();
     Block block(BlockFileVariables(settings));
     char szLine[FIXED_LINE_WIDTH];
+    LONG nLine = 0;
     while (g_bCancelRequested != 1)
     {
         // Escape in the progress window sets the cancel flag.
@@ -117,7 +132,11 @@ bool KrigeListedBlocks(KrigingRun& run, std::FILE* pInput, CProgressTextDlg& pro
         }
         if (!ReadFixedLine(szLine, FIXED_LINE_WIDTH, pInput))
             break;
-        if (!ReadListedBlock(szLine, settings, block))
+        ++nLine;
+        const ListedLine listed = ReadListedBlock(szLine, settings, block);
+        if (listed == ListedLine::UnreadableMean)
+            leftOut.Add(nLine);
+        if (listed != ListedLine::Block)
             continue;
         ++settings.m_nTotalBlocks;
         // The bench's whole window: the file's blocks follow no order of rows.
@@ -192,8 +211,10 @@ BOOL BlockModel::EstimateBlocksFromFile()
         return FALSE;
     }
 
-    const bool bCompleted = KrigeListedBlocks(run, input.get(), progress);
+    LeftOutLines leftOut(settings.m_strBlockFile, "a local mean", "Blocks");
+    const bool bCompleted = KrigeListedBlocks(run, input.get(), progress, leftOut);
     input.reset();
     progress.DestroyWindow();
+    leftOut.Tell();
     return run.Finish(bCompleted);
 }

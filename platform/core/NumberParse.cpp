@@ -20,11 +20,6 @@ std::string_view SkipBlanks(std::string_view text)
     return text.substr(i);
 }
 
-bool OnlyBlanks(std::string_view text)
-{
-    return SkipBlanks(text).empty();
-}
-
 // from_chars takes no leading '+'; a scanf conversion does.
 std::string_view DropPlus(std::string_view text, bool& negativeAfterPlus)
 {
@@ -91,12 +86,17 @@ bool ParseWhole(std::string_view text, T& value, bool (*scan)(std::string_view, 
 {
     size_t consumed = 0;
     T parsed{};
-    if (!scan(text, parsed, consumed) || !OnlyBlanks(text.substr(consumed)))
+    if (!scan(text, parsed, consumed) || !IsBlankText(text.substr(consumed)))
         return false;
     value = parsed;
     return true;
 }
 } // namespace
+
+bool IsBlankText(std::string_view text)
+{
+    return SkipBlanks(text).empty();
+}
 
 bool ScanDoublePrefix(std::string_view text, double& value)
 {

@@ -13,6 +13,9 @@
 bool ScanDoublePrefix(std::string_view text, double& value);
 bool ScanLongPrefix(std::string_view text, LONG& value);
 
+// Whether the text holds nothing but blanks.
+bool IsBlankText(std::string_view text);
+
 // The whole text, blanks around it allowed, must be one number.
 bool ParseDouble(std::string_view text, double& value);
 bool ParseLong(std::string_view text, LONG& value);

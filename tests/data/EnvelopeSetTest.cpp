@@ -3,6 +3,8 @@
 #include "data/BlockModel.h"
 #include "data/InputDataType.h"
 #include "platform/core/CArchive.h"
+#include "platform/core/MessageBox.h"
+#include "support/TempDir.h"
 #include "support/core/ArchiveTestHelpers.h"
 #include "support/core/ExpectedBytes.h"
 #include "support/core/ProgressTexts.h"
@@ -185,6 +187,52 @@ TEST(EnvelopeDig, ContoursCloseAtStartRecordsAndAtTheEnd)
 
     EXPECT_EQ(g_envelopeSet.m_aEnvelopes[2].m_nContours, 0);
     EXPECT_TRUE(g_envelopeSet.m_aEnvelopes[2].m_aContours.IsEmpty());
+}
+
+TEST(EnvelopeDig, ContoursWithAVertexThatIsNotANumberAreLeftOutWholeAndToldOnce)
+{
+    // The square with blank Z fields covers blocks 1-2 of rows 1-2; the other
+    // three contours, each with a nan, an infinity or a 1e400, are left out
+    // rather than drawn through 0.
+    SetUnitGrid(g_blockModel);
+    const CString strFile = Fixture("non-finite-vertices.dig");
+    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeDIG(strFile, DigLayout()));
+    ASSERT_TRUE(g_envelopeSet.CalculateL3D(&g_blockModel));
+    const Envelope& envelope = g_envelopeSet.m_aEnvelopes[0];
+    EXPECT_EQ(envelope.m_nContours, 1);
+    EXPECT_EQ(BlocksOf(envelope, g_blockModel),
+              (std::set<Block3D>{{1, 1, 0}, {2, 1, 0}, {1, 2, 0}, {2, 2, 0}}));
+
+    const ScriptedInteraction& scripted = ScriptedInteraction::Installed();
+    ASSERT_EQ(scripted.Messages().size(), 1u);
+    EXPECT_EQ(scripted.Messages()[0].strText, "Line 8 of \"" + strFile +
+                                                  "\" holds a vertex that is not a finite number.\n"
+                                                  "Contours left out: 3.");
+    EXPECT_EQ(scripted.Messages()[0].nType, UINT(MB_OK | MB_ICONEXCLAMATION));
+    EXPECT_FALSE(scripted.ProgressWindowRecord(0).bOpen);
+}
+
+TEST(EnvelopeDig, AVertexThatARotationOverflowsIsLeftOutWithItsContour)
+{
+    // Turned by 45 degrees, a vertex at 1.5e308 on both axes lies beyond the
+    // largest double on one of them.
+    const TempDir dir;
+    const CString strFile = dir.Write("overflow.dig", "1\n"
+                                                      "2     0.000     0.000     0.000\n"
+                                                      "2   1.5e308   1.5e308     0.000\n"
+                                                      "2     0.000     1.000     0.000\n"
+                                                      "1\n"
+                                                      "2     1.000     2.000     0.000\n"
+                                                      "2     2.000     2.000     0.000\n"
+                                                      "2     2.000     3.000     0.000\n");
+    g_envelopeSet.m_digRotation.SetAngles(45.0, 0.0, 0.0);
+    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeDIG(strFile, DigLayout()));
+    const Envelope& envelope = g_envelopeSet.m_aEnvelopes[0];
+    ASSERT_EQ(envelope.m_aContours.GetSize(), 1);
+    for (const DPoint3D& vertex : envelope.m_aContours[0])
+        EXPECT_TRUE(std::isfinite(vertex.m_dX) && std::isfinite(vertex.m_dY) && std::isfinite(vertex.m_dZ));
+    ASSERT_EQ(ScriptedInteraction::Installed().Messages().size(), 1u);
+    EXPECT_TRUE(ScriptedInteraction::Installed().Messages()[0].strText.Find("Line 3 of") == 0);
 }
 
 TEST(EnvelopeLoaders, ShowTheirProgressWindowsAndAWaitCursor)

@@ -75,6 +75,7 @@ TEST(ReadFixedLine, ProgramWidthKeeps511Characters)
 
 TEST(FixedFields, ScanTheStartOfTheField)
 {
+    // bFinite: whether a field that must hold a finite number (blank allowed) holds one.
     struct Case
     {
         const char* pszLine;
@@ -82,21 +83,23 @@ TEST(FixedFields, ScanTheStartOfTheField)
         int nWidth;
         LONG nLong;
         double dDouble;
+        bool bFinite;
     };
     const Case cases[] = {
-        {"        ", 1, 5, 0, 0.0},           // blanks
-        {"abc12   ", 1, 5, 0, 0.0},           // a letter first
-        {"  12ab  ", 1, 6, 12, 12.0},         // a number followed by letters
-        {"12345678901234", 9, 3, 901, 901.0}, // columns 9 to 11
-        {" -3.75e1", 1, 8, -3, -37.5},        // %d stops at the point
-        {"+7      ", 1, 8, 7, 7.0},
-        {"99999999999 ", 1, 12, 0, 99999999999.0}, // beyond 32 bits: no integer
-        {"1e400   ", 1, 8, 1, 0.0},                // beyond a double: no number
-        {"nan inf ", 1, 8, 0, 0.0},
-        {"   5", 3, 10, 5, 5.0}, // the field runs past the end of the line
-        {"   5", 20, 3, 0, 0.0}, // the field lies wholly past the end
-        {"5   ", 0, 2, 5, 5.0},  // column 0 reads a blank before the line
-        {"5   ", 1, 0, 0, 0.0},  // empty field
+        {"        ", 1, 5, 0, 0.0, true},           // blanks
+        {"abc12   ", 1, 5, 0, 0.0, false},          // a letter first
+        {"  12ab  ", 1, 6, 12, 12.0, true},         // a number followed by letters
+        {"12345678901234", 9, 3, 901, 901.0, true}, // columns 9 to 11
+        {" -3.75e1", 1, 8, -3, -37.5, true},        // %d stops at the point
+        {"+7      ", 1, 8, 7, 7.0, true},
+        {"99999999999 ", 1, 12, 0, 99999999999.0, true}, // beyond 32 bits: no integer
+        {"1e400   ", 1, 8, 1, 0.0, false},               // beyond a double: no number
+        {"nan inf ", 1, 8, 0, 0.0, false},
+        {"  -inf  ", 1, 8, 0, 0.0, false},
+        {"   5", 3, 10, 5, 5.0, true}, // the field runs past the end of the line
+        {"   5", 20, 3, 0, 0.0, true}, // the field lies wholly past the end
+        {"5   ", 0, 2, 5, 5.0, true},  // column 0 reads a blank before the line
+        {"5   ", 1, 0, 0, 0.0, true},  // empty field
     };
     for (const Case& c : cases)
     {
@@ -105,6 +108,9 @@ TEST(FixedFields, ScanTheStartOfTheField)
         EXPECT_EQ(ReadIntField(c.pszLine, c.nColumn, c.nWidth), c.nLong);
         EXPECT_EQ(ReadDoubleField(c.pszLine, c.nColumn, c.nWidth), c.dDouble);
         EXPECT_EQ(ReadFloatField(c.pszLine, c.nColumn, c.nWidth), static_cast<float>(c.dDouble));
+        double dValue = -1.0;
+        EXPECT_EQ(ReadFiniteDoubleField(c.pszLine, c.nColumn, c.nWidth, dValue), c.bFinite);
+        EXPECT_EQ(dValue, c.dDouble);
     }
 }
 

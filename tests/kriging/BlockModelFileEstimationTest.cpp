@@ -77,6 +77,53 @@ TEST_F(FileRun, KrigesEveryListedBlockOfTheAreaInTheFilesOrderWithItsVariables)
     EXPECT_FALSE(progress.bOpen);
 }
 
+TEST_F(FileRun, LeavesOutTheBlocksWhoseLocalMeanIsNotANumberAndTellsOnce)
+{
+    // Lines 2, 3 and 5 of the area hold an inf, a nan and a 1e400 as the local
+    // mean; line 6 lies beyond the kriging area. Simple kriging with local means
+    // leaves those three blocks out instead of kriging them with a mean of 0;
+    // a run that never reads the local mean takes every block of the area.
+    struct Case
+    {
+        const char* pszName;
+        BOOL bSimpleKriging;
+        int nTotal;
+        int nKriged;
+        int nDefault;
+        size_t nMessages;
+    };
+    const Case cases[] = {
+        {"local means", TRUE, 2, 1, 1, 1},
+        {"ordinary kriging", FALSE, 5, 3, 2, 0},
+    };
+    const CString strFile = BlockRunFixture("listed-blocks-unreadable-mean.blk");
+    // The blocks of lines 1 and 4, kriged with their local means as in the
+    // fixture of the whole file: the estimate of the nugget run is the mean.
+    const std::vector<std::string> expected = ReadTextLines(BlockRunFixture("listed-blocks-local-mean.blk"));
+    for (const Case& c : cases)
+    {
+        ResetTestGlobals();
+        UseListedBlocks();
+        KrigeSettings& s = g_krigeSettings;
+        s.m_strBlockFile = strFile;
+        s.m_bSimpleKriging = c.bSimpleKriging;
+        s.m_bConstantMean = FALSE;
+        EXPECT_EQ(g_blockModel.EstimateBlocksFromFile(), TRUE) << c.pszName;
+        EXPECT_EQ(s.m_nTotalBlocks, c.nTotal) << c.pszName;
+        EXPECT_EQ(s.m_nKrigedBlocks, c.nKriged) << c.pszName;
+        EXPECT_EQ(s.m_nDefaultBlocks, c.nDefault) << c.pszName;
+        ASSERT_EQ(Messages().size(), c.nMessages) << c.pszName;
+        if (!c.bSimpleKriging)
+            continue;
+        EXPECT_EQ(ReadTextLines(s.m_strOutputBlockFile),
+                  (std::vector<std::string>{expected[0], expected[3]}));
+        EXPECT_EQ(Messages()[0].strText, "Line 2 of \"" + strFile +
+                                             "\" holds a local mean that is not a finite number.\n"
+                                             "Blocks left out: 3.");
+        EXPECT_EQ(Messages()[0].nType, UINT(MB_OK | MB_ICONEXCLAMATION));
+    }
+}
+
 TEST_F(FileRun, IsRefusedWhenItCannotReadItsBlocksOrTheirLocalMean)
 {
     struct Case
