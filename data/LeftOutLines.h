@@ -17,8 +17,6 @@ public:
 
     // One thing left out for the number on the file's 1-based line nLine.
     void Add(LONG nLine);
-    LONG GetCount() const { return m_nCount; }
-    LONG GetFirstLine() const { return m_nFirstLine; }
 
     // One message when anything was left out; nothing otherwise.
     void Tell() const;

@@ -18,3 +18,21 @@ BlockOutcome KrigeBlock(Kriging& krige, const DPoint3D& centre, LONG nFirst, LON
     krige.StartBlockSystem(nFound, dMean1, dMean2);
     return krige.SolveKrigingSystem() ? BlockOutcome::Kriged : BlockOutcome::Failed;
 }
+
+void CountBlockOutcome(KrigeRunFigures& figures, BlockOutcome outcome)
+{
+    switch (outcome)
+    {
+    case BlockOutcome::Kriged:
+        ++figures.m_nKrigedBlocks;
+        break;
+    case BlockOutcome::Defaulted:
+        ++figures.m_nDefaultBlocks;
+        break;
+    case BlockOutcome::Failed:
+        ++figures.m_nFailedBlocks;
+        break;
+    case BlockOutcome::Skipped:
+        break;
+    }
+}

@@ -5,6 +5,7 @@
 #include "platform/core/Types.h"
 
 class Kriging;
+struct KrigeRunFigures;
 
 enum class BlockOutcome
 {
@@ -19,6 +20,10 @@ inline bool HasBlockLine(BlockOutcome outcome)
 {
     return outcome == BlockOutcome::Kriged || outcome == BlockOutcome::Defaulted;
 }
+
+// Adds a visited block to the run's count of its outcome: kriged, defaulted
+// or failed (a skipped block is counted among the visited only).
+void CountBlockOutcome(KrigeRunFigures& figures, BlockOutcome outcome);
 
 // Searches the samples nFirst..nLast of the engine around the block centre,
 // and with enough of them solves the block's system with the known means.

@@ -149,22 +149,10 @@ bool KrigeListedBlocks(KrigingRun& run, std::FILE* pInput, CProgressTextDlg& pro
         double dMean1 = 0.0;
         double dMean2 = 0.0;
         BlockMeans(settings, block, dMean1, dMean2);
-        switch (KrigeBlock(krige, centre, nFirst, nLast, dMean1, dMean2))
-        {
-        case BlockOutcome::Kriged:
-            ++settings.m_nKrigedBlocks;
-            blockModel.WriteBlock(settings, block, krige, FALSE);
-            break;
-        case BlockOutcome::Defaulted:
-            ++settings.m_nDefaultBlocks;
-            blockModel.WriteBlock(settings, block, krige, TRUE);
-            break;
-        case BlockOutcome::Failed:
-            ++settings.m_nFailedBlocks;
-            break;
-        case BlockOutcome::Skipped:
-            break;
-        }
+        const BlockOutcome outcome = KrigeBlock(krige, centre, nFirst, nLast, dMean1, dMean2);
+        CountBlockOutcome(settings, outcome);
+        if (HasBlockLine(outcome))
+            blockModel.WriteBlock(settings, block, krige, outcome == BlockOutcome::Defaulted ? TRUE : FALSE);
     }
     return g_bCancelRequested != 1;
 }

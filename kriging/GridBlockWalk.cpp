@@ -43,18 +43,10 @@ public:
     void OnBlock(LONG ix, BlockOutcome outcome, Kriging& krige) override
     {
         ++m_settings.m_nTotalBlocks;
-        if (outcome == BlockOutcome::Kriged)
-        {
-            ++m_settings.m_nKrigedBlocks;
-            m_blockModel.WriteBlock(m_settings, ix + 1, m_nIY + 1, m_nIZ + 1, krige, FALSE);
-        }
-        else if (outcome == BlockOutcome::Defaulted)
-        {
-            ++m_settings.m_nDefaultBlocks;
-            m_blockModel.WriteBlock(m_settings, ix + 1, m_nIY + 1, m_nIZ + 1, krige, TRUE);
-        }
-        else if (outcome == BlockOutcome::Failed)
-            ++m_settings.m_nFailedBlocks;
+        CountBlockOutcome(m_settings, outcome);
+        if (HasBlockLine(outcome))
+            m_blockModel.WriteBlock(m_settings, ix + 1, m_nIY + 1, m_nIZ + 1, krige,
+                                    outcome == BlockOutcome::Defaulted ? TRUE : FALSE);
         m_afterBlock();
     }
 
@@ -255,13 +247,9 @@ void GridBlockWalk::TakeRow(const KrigedRow& row)
     for (const KrigedRow::Block& block : row.aBlocks)
     {
         ++m_settings.m_nTotalBlocks;
-        m_settings.m_nFailedBlocks += block.outcome == BlockOutcome::Failed ? 1 : 0;
+        CountBlockOutcome(m_settings, block.outcome);
         if (!HasBlockLine(block.outcome))
             continue;
-        if (block.outcome == BlockOutcome::Kriged)
-            ++m_settings.m_nKrigedBlocks;
-        else
-            ++m_settings.m_nDefaultBlocks;
         m_blockModel.WriteOutputLine(m_settings, block.nIX + 1, row.nIY + 1, row.nIZ + 1, block.dGrade,
                                      block.overflow, lines.substr(block.nLineStart, block.nLineLength));
     }

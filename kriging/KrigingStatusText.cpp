@@ -1,5 +1,6 @@
 #include "kriging/KrigingStatusText.h"
 
+#include "platform/core/CountedText.h"
 #include "platform/core/GroupedNumber.h"
 #include "platform/core/RunEndText.h"
 
@@ -29,8 +30,8 @@ void AppendNotKriged(const BlocksNotKriged& notKriged, CString& strText)
     const int nBlocks = notKriged.Total();
     if (nBlocks <= 0)
         return;
-    strText.AppendFormat("; %s block%s not kriged %s", GroupedNumber(nBlocks).GetString(),
-                         nBlocks == 1 ? "" : "s", CausesText(notKriged).GetString());
+    strText.AppendFormat("; %s not kriged %s", CountedText(nBlocks, "block").GetString(),
+                         CausesText(notKriged).GetString());
 }
 
 void AppendFieldErrors(int nFieldErrors, CString& strText)
@@ -65,13 +66,9 @@ CString FinishedWithoutFileText(const KrigingRunReport& report)
 CString NoneKrigedText(const KrigingRunReport& report, const CString& strOutputFile)
 {
     const BlocksNotKriged& notKriged = report.notKriged;
-    const int nBlocks = notKriged.Total();
     CString strText;
-    if (nBlocks == 1)
-        strText.Format("Kriging failed: the block was not kriged %s", CausesText(notKriged).GetString());
-    else
-        strText.Format("Kriging failed: none of the %s blocks was kriged %s",
-                       GroupedNumber(nBlocks).GetString(), CausesText(notKriged).GetString());
+    strText.Format("Kriging failed: %s %s", NoneOfText(notKriged.Total(), "block", "kriged").GetString(),
+                   CausesText(notKriged).GetString());
     if (report.runEnd == BlockModel::RunEnd::Finished)
         strText.AppendFormat("; %s holds no kriged block.", strOutputFile.GetString());
     else

@@ -1,7 +1,6 @@
 #include "simulation/SimulationRunEnd.h"
 
 #include "platform/core/CountedText.h"
-#include "platform/core/GroupedNumber.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/RunEndText.h"
 #include "platform/core/ShellExecute.h"
@@ -42,13 +41,9 @@ void SimulationRunEnd::Finished(LONG nRealizations, const SimulationRunReport& r
     CString strStatus;
     if (run.nNodes > 0 && run.nNodesWithoutValue == run.nNodes)
     {
-        if (run.nNodes == 1)
-            strStatus = "Simulation failed: the node was not simulated in every realization ";
-        else
-            strStatus.Format("Simulation failed: none of the %s nodes was simulated in every realization ",
-                             GroupedNumber(run.nNodes).GetString());
-        strStatus.AppendFormat("%s; %s holds no simulated node.", CausesText(run).GetString(),
-                               m_strOutput.GetString());
+        strStatus.Format("Simulation failed: %s %s; %s holds no simulated node.",
+                         NoneOfText(run.nNodes, "node", "simulated in every realization").GetString(),
+                         CausesText(run).GetString(), m_strOutput.GetString());
         GetUserInteraction().ShowStatusText(strStatus);
         return;
     }
