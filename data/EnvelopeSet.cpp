@@ -475,9 +475,17 @@ LONG EnvelopeSet::EnvelopeOfComposite(const DPoint3D& pos, int nInputDataType,
     const VelBlocksGrid& grid = *pModel;
     const LONG ix = VelBlocksGrid::nearestIndex(pos.m_dX, grid.m_dOriginX, grid.m_dBlockSizeX);
     const LONG iy = VelBlocksGrid::nearestIndex(pos.m_dY, grid.m_dOriginY, grid.m_dBlockSizeY);
+    // Only the benches that hold runs can place the column, however tall the
+    // grid; a 64-bit index cannot wrap at the grid's last bench.
+    INT_PTR nBenchesWithRuns = 0;
+    for (const Envelope& envelope : m_aEnvelopes)
+        nBenchesWithRuns = std::max(nBenchesWithRuns, envelope.m_aBlockRuns.GetSize());
+    const std::int64_t nBenches = std::min<std::int64_t>(
+        nBenchesWithRuns, static_cast<std::int64_t>(grid.m_nMaxIndexZ) - grid.m_nMinIndexZ + 1);
     LONG nFirst = -1;
-    for (LONG iz = grid.m_nMinIndexZ; iz <= grid.m_nMaxIndexZ && nFirst != 0; ++iz)
+    for (std::int64_t bench = 0; bench < nBenches && nFirst != 0; ++bench)
     {
+        const LONG iz = static_cast<LONG>(grid.m_nMinIndexZ + bench);
         const LONG nEnvelope = FindEnvelopeOfBlock(ix, iy, iz, grid);
         if (nEnvelope >= 0 && (nFirst < 0 || nEnvelope < nFirst))
             nFirst = nEnvelope;

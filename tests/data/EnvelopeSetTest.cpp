@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <random>
 #include <set>
@@ -566,6 +567,25 @@ TEST(Envelope, AddContourPointGrowsTheContourList)
     EXPECT_THROW(envelope.AddContourPoint(-1, DPoint3D()), CInvalidArgException);
 }
 
+namespace
+{
+// A set of one envelope holding columns nFirst to nLast of every row of bench
+// nBench (0-based from the grid's first) of grid.
+EnvelopeSet EnvelopeOfColumnsOnBench(const BlockModel& grid, INT_PTR nBench, LONG nFirst, LONG nLast)
+{
+    EnvelopeSet envelopes;
+    Envelope envelope;
+    envelope.m_aBlockRuns = MakeEmptyRuns(grid);
+    for (RowRuns& row : envelope.m_aBlockRuns[nBench])
+    {
+        row.Add(nFirst);
+        row.Add(nLast);
+    }
+    envelopes.m_aEnvelopes.Add(envelope);
+    return envelopes;
+}
+} // namespace
+
 // A 3-D composite lies in the block of its X, Y and Z. A 2-D composite (Z 0)
 // or a grade-times-thickness one (the thickness kept as Z) has no elevation:
 // its place is the column of its X and Y, whatever the grid's benches.
@@ -575,15 +595,7 @@ TEST(EnvelopeOfComposite, OnlyA3DProjectReadsTheCompositeZAsAnElevation)
     // columns 1 to 3 of every row of the upper bench only.
     BlockModel grid;
     grid.setGridA(1.0, 1.0, 1.0, 0.0, 0.0, 2.0, 1, 1, 1, 5, 5, 2);
-    EnvelopeSet envelopes;
-    Envelope envelope;
-    envelope.m_aBlockRuns = MakeEmptyRuns(grid);
-    for (RowRuns& row : envelope.m_aBlockRuns[1])
-    {
-        row.Add(1);
-        row.Add(3);
-    }
-    envelopes.m_aEnvelopes.Add(envelope);
+    const EnvelopeSet envelopes = EnvelopeOfColumnsOnBench(grid, 1, 1, 3);
     const struct
     {
         int nInputDataType;
@@ -610,4 +622,32 @@ TEST(EnvelopeOfComposite, OnlyA3DProjectReadsTheCompositeZAsAnElevation)
     }
     // No envelopes: every composite in envelope 0, whatever its kind.
     EXPECT_EQ(EnvelopeSet().EnvelopeOfComposite(DPoint3D(9.0, 9.0, 9.0), kInputDataGradeThickness, &grid), 0);
+}
+
+// A column is looked up on the benches that hold envelopes, not on every bench
+// of the grid: a grid as tall as the block indices reach, even one whose last
+// bench is the largest index, answers at once.
+TEST(EnvelopeOfComposite, ColumnLookupStopsAtTheBenchesHoldingEnvelopes)
+{
+    const LONG nLargest = std::numeric_limits<LONG>::max();
+    const struct
+    {
+        LONG nMinIndexZ;
+        LONG nMaxIndexZ;
+    } grids[] = {{0, nLargest}, {nLargest - 1, nLargest}, {nLargest, nLargest}};
+    for (const auto& g : grids)
+    {
+        SCOPED_TRACE(testing::Message() << "benches " << g.nMinIndexZ << " to " << g.nMaxIndexZ);
+        // 5 x 5 unit blocks; the envelope holds columns 1 to 3 of the grid's first bench.
+        BlockModel grid;
+        grid.setGridA(1.0, 1.0, 1.0, 0.0, 0.0, 0.0, 1, 1, 1, 5, 5, 1);
+        const EnvelopeSet envelopes = EnvelopeOfColumnsOnBench(grid, 0, 1, 3);
+        grid.m_nMinIndexZ = g.nMinIndexZ;
+        grid.m_nMaxIndexZ = g.nMaxIndexZ;
+        for (int nKind : {kInputData2D, kInputDataGradeThickness})
+        {
+            EXPECT_EQ(envelopes.EnvelopeOfComposite(DPoint3D(2.0, 2.0, 1.5), nKind, &grid), 0) << nKind;
+            EXPECT_EQ(envelopes.EnvelopeOfComposite(DPoint3D(4.0, 2.0, 1.5), nKind, &grid), -1) << nKind;
+        }
+    }
 }
