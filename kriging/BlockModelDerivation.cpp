@@ -52,7 +52,7 @@ void DeriveBlockModel(KrigeSettings& settings, BlockModel& model, int nInputData
     const int bx = BorderBlocks(ellipsoid.m_dHalfExtentX, settings.m_dBlockSizeX);
     const int by = BorderBlocks(ellipsoid.m_dHalfExtentY, settings.m_dBlockSizeY);
     const int bz =
-        nInputDataType == kInputData2D ? 0 : BorderBlocks(ellipsoid.m_dHalfExtentZ, settings.m_dBlockSizeZ);
+        HasElevation(nInputDataType) ? BorderBlocks(ellipsoid.m_dHalfExtentZ, settings.m_dBlockSizeZ) : 0;
     model.m_dMaxCentreX = settings.m_dMaxX + bx * settings.m_dBlockSizeX;
     model.m_dMaxCentreY = settings.m_dMaxY + by * settings.m_dBlockSizeY;
     model.m_dMaxCentreZ = settings.m_dMaxZ + bz * settings.m_dBlockSizeZ;

@@ -2,8 +2,9 @@
 // What accepting the kriging settings derives from them: the search
 // ellipsoid's matrix and the half extents of its rotated box, and the block
 // model's grid, whose far end carries a border as wide as that box so that the
-// searches of the last blocks find their samples. A 2-D project has one plane
-// of composites, so its grid takes no border along Z.
+// searches of the last blocks find their samples. A project without elevation
+// (2-D, grade times thickness) has its composites on the plan, so its grid
+// takes no border along Z.
 
 class BlockModel;
 class KrigeSettings;
@@ -21,7 +22,7 @@ int BorderBlocks(double dHalfExtent, double dBlockSize);
 // then origin, sizes, discretisation, index range from 0 to the kriging
 // area's end plus the border, centres from the origin to the area's end plus
 // the border (with the signed Z size, so a downward grid ends lower; no Z
-// border for a 2-D project, nInputDataType kInputData2D), and the input
+// border for a project of kind nInputDataType without elevation), and the input
 // block-file layout copied into the model. The model's index range goes back
 // into the settings.
 void DeriveBlockModel(KrigeSettings& settings, BlockModel& model, int nInputDataType);

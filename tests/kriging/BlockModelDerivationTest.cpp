@@ -125,9 +125,10 @@ TEST(BlockModelDerivation, ZeroZSizeGivesAFiniteGridAndAnEndNearTheLimitDoesNotO
     EXPECT_EQ(model.m_nMaxIndexX, 2147483647);
 }
 
-// A 2-D project's composites lie in one plane: its grid takes no border along
-// Z, so its size follows from its plane alone; a 3-D grid keeps its Z border.
-TEST(BlockModelDerivation, A2DProjectsGridTakesNoVerticalBorder)
+// The composites of a project without elevation (2-D, or grade times thickness
+// with the thickness kept as Z) lie on the plan: its grid takes no border
+// along Z, so its size follows from the plan alone; a 3-D grid keeps its Z border.
+TEST(BlockModelDerivation, AGridWithoutElevationTakesNoVerticalBorder)
 {
     // 1000 x 1000 blocks of 5 x 5 m on one bench, searched within 200, 200 and 50.
     KrigeSettings s;
@@ -147,11 +148,11 @@ TEST(BlockModelDerivation, A2DProjectsGridTakesNoVerticalBorder)
         bool bUsable;
     };
     // X and Y: ceil(200 / 5) + 1 = 41 blocks of border, 1041 blocks a side;
-    // along Z in 3-D ceil(50 / 1) + 1 = 51: 1041 x 1041 x 52 blocks, over 2^24.
+    // along Z in 3-D only, ceil(50 / 1) + 1 = 51: 1041 x 1041 x 52 blocks, over 2^24.
     const Case cases[] = {
         {kInputData2D, 0, 0.0, true},
         {kInputData3D, 51, 51.0, false},
-        {kInputDataGradeThickness, 51, 51.0, false},
+        {kInputDataGradeThickness, 0, 0.0, true},
     };
     for (const Case& c : cases)
     {
