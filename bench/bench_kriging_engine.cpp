@@ -112,7 +112,7 @@ Rate KrigeWalk(bool bReuse, KrigingSystemReuse::Counts& counts)
     krige.SetRunValues(true);
     FillDepositComposites(krige.m_samples, kHoles, kBlocksXY);
     krige.m_samples.ScreenCompositesForKriging(g_krigeSettings, g_blockModel, g_envelopeSet, kInputData3D);
-    krige.m_samples.CalcCompositeRangeForBenches(g_krigeSettings, g_blockModel);
+    krige.m_samples.CalcCompositeRangeForBenches(g_krigeSettings, g_blockModel, kInputData3D);
     const Rate rate = KrigeBenches(krige);
     counts = krige.SharedSystemCounts();
     return rate;

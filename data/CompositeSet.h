@@ -148,16 +148,21 @@ public:
     // Removes every composite the run may not use, turns the kriged values
     // into indicators or logarithms as the kriging type asks, takes them into
     // the per-assay extremes and writes the sample log; the envelopes place
-    // each composite as a project of kind nInputDataType has it. Returns 1.
+    // each composite as a project of kind nInputDataType has it, and a
+    // project without elevation has no Z extent to be outside of. Returns 1.
     LONG ScreenCompositesForKriging(KrigeSettings& settings, const BlockModel& blockModel,
                                     const EnvelopeSet& envelopes, int nInputDataType);
     // Sorts the set by Z and records for each bench the window of composites
     // the search ellipsoid can reach from it (m_aBenchFirst, m_aBenchLast).
+    // In a project of kind nInputDataType without elevation every composite
+    // is within reach of every bench, and the set keeps its order.
     // 0, with nothing done, for a set of fewer than two composites.
-    int CalcCompositeRangeForBenches(KrigeSettings& settings, const BlockModel& blockModel);
+    int CalcCompositeRangeForBenches(KrigeSettings& settings, const BlockModel& blockModel,
+                                     int nInputDataType);
     // The composites of bench iz's window that lie within the ellipsoid's Z
     // reach of the bench, on the windows and the settings they were made with.
-    LONG CountInBenchWindow(const KrigeSettings& settings, const BlockModel& blockModel, LONG iz) const;
+    LONG CountInBenchWindow(const KrigeSettings& settings, const BlockModel& blockModel, LONG iz,
+                            int nInputDataType) const;
     // Narrows a bench window startSearch..endSearch, sorted by Y, to the
     // composites the ellipsoid can reach from the row of blocks with Y index
     // column. Both windows include the composites on their edges and end at

@@ -1,13 +1,15 @@
 #include "kriging/BenchOrder.h"
 
 #include "data/CompositeSet.h"
+#include "data/InputDataType.h"
 #include "data/PlaceInOrder.h"
 #include "kriging/KrigingRun.h"
 
 #include <algorithm>
 
-BenchOrder::BenchOrder(CompositeSet& copy)
-    : m_copy(copy), m_nHi(static_cast<LONG>(copy.m_aComposites.GetSize()) - 1)
+BenchOrder::BenchOrder(CompositeSet& copy, int nInputDataType)
+    : m_copy(copy), m_bHasElevation(HasElevation(nInputDataType)),
+      m_nHi(static_cast<LONG>(copy.m_aComposites.GetSize()) - 1)
 {
 }
 
@@ -35,7 +37,10 @@ void BenchOrder::Plan(LONG iz)
     m_order.clear();
     for (LONG nPlace = m_nFirst; nPlace <= nLast; ++nPlace)
         m_order.push_back({0.0, nPlace});
-    SortPlaces(m_nLo, m_nHi, true, [](const Composite& c) { return c.m_pos.m_dZ; });
+    // On the plan every bench's window is the whole copy: a Z that is no
+    // elevation (a thickness) must not order it.
+    if (m_bHasElevation)
+        SortPlaces(m_nLo, m_nHi, true, [](const Composite& c) { return c.m_pos.m_dZ; });
     if (m_bHasWindow)
         SortPlaces(m_nPlanLo, m_nPlanHi, false, [](const Composite& c) { return c.m_pos.m_dY; });
 }

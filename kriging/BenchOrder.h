@@ -1,10 +1,11 @@
 #pragma once
 // The order of the run's working copy for each bench of the grid walk: the
-// previous bench's window put back in Z order, then the bench's window sorted
-// by Y. Plan finds that order on the composites' keys alone, without moving a
-// composite, so that it can run while other threads krige from the copy;
-// Apply then moves the composites into it. The order is the one that sorting
-// the copy in place gives, equal keys included.
+// previous bench's window put back in Z order (where the project has
+// elevations), then the bench's window sorted by Y. Plan finds that order on
+// the composites' keys alone, without moving a composite, so that it can run
+// while other threads krige from the copy; Apply then moves the composites
+// into it. The order is the one that sorting the copy in place gives, equal
+// keys included.
 
 #include "data/ShellSortEntries.h"
 #include "platform/core/Types.h"
@@ -16,8 +17,9 @@ class CompositeSet;
 class BenchOrder
 {
 public:
-    // At first the whole copy counts as the window last sorted.
-    explicit BenchOrder(CompositeSet& copy);
+    // At first the whole copy counts as the window last sorted. The copy holds
+    // composites of a project of kind nInputDataType.
+    BenchOrder(CompositeSet& copy, int nInputDataType);
 
     // Reads the copy only.
     void Plan(LONG iz);
@@ -31,6 +33,7 @@ private:
     template <class Key> void SortPlaces(LONG nLo, LONG nHi, bool bSingleAllowed, Key key);
 
     CompositeSet& m_copy;
+    bool m_bHasElevation;
     // The window the copy was last sorted by Y over.
     LONG m_nLo = 0;
     LONG m_nHi = -1;

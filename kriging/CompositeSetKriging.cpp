@@ -4,12 +4,14 @@
 #include "data/BlockModel.h"
 #include "data/CompositeSet.h"
 #include "data/EnvelopeSet.h"
+#include "data/InputDataType.h"
 #include "data/KrigeSettings.h"
 #include "kriging/SearchEllipsoid.h"
 #include "statistics/AnalysisLog.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace
@@ -55,7 +57,7 @@ public:
     KrigingScreening(KrigeSettings& settings, const BlockModel& blockModel, const EnvelopeSet& envelopes,
                      int nInputDataType)
         : m_settings(settings), m_blockModel(blockModel), m_envelopes(envelopes),
-          m_nInputDataType(nInputDataType)
+          m_nInputDataType(nInputDataType), m_bHasElevation(HasElevation(nInputDataType))
     {
         PrepareSearchEllipsoid(settings);
         const Ellipsoid& e = settings.m_searchEllipsoid;
@@ -99,7 +101,7 @@ public:
                 nVerdict = OutsideScreeningLimits;
         }
         if (!Within(pos.m_dX, m_dMinX, m_dMaxX) || !Within(pos.m_dY, m_dMinY, m_dMaxY) ||
-            !Within(pos.m_dZ, m_dMinZ, m_dMaxZ))
+            (m_bHasElevation && !Within(pos.m_dZ, m_dMinZ, m_dMaxZ)))
             nVerdict = OutsideKrigingExtents;
         return nVerdict;
     }
@@ -140,6 +142,7 @@ private:
     const BlockModel& m_blockModel;
     const EnvelopeSet& m_envelopes;
     int m_nInputDataType;
+    bool m_bHasElevation;
     double m_dMinX, m_dMaxX, m_dMinY, m_dMaxY, m_dMinZ, m_dMaxZ;
     bool m_bCokriging;
     bool m_bLimits1;
@@ -162,7 +165,8 @@ void KeepMarked(CArray<Composite, Composite>& composites, const std::vector<char
 }
 
 // The Z reach of bench iz: its blocks' centre plus or minus the search
-// ellipsoid's half extent, both edges inside.
+// ellipsoid's half extent, both edges inside. A composite of a project without
+// elevation stands in its whole column, within reach of every bench.
 struct BenchReach
 {
     double dFloor;
@@ -171,8 +175,11 @@ struct BenchReach
     bool Holds(double dZ) const { return dZ >= dFloor && dZ <= dRoof; }
 };
 
-BenchReach ReachOfBench(LONG iz, const KrigeSettings& settings, const BlockModel& blockModel)
+BenchReach ReachOfBench(LONG iz, const KrigeSettings& settings, const BlockModel& blockModel,
+                        int nInputDataType)
 {
+    if (!HasElevation(nInputDataType))
+        return {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
     const double zc = iz * blockModel.m_dBlockSizeZ + blockModel.m_dOriginZ;
     const double hz = settings.m_searchEllipsoid.m_dHalfExtentZ;
     return {zc - hz, zc + hz};
@@ -220,12 +227,19 @@ LONG CompositeSet::ScreenCompositesForKriging(KrigeSettings& settings, const Blo
     return 1;
 }
 
-int CompositeSet::CalcCompositeRangeForBenches(KrigeSettings& settings, const BlockModel& blockModel)
+int CompositeSet::CalcCompositeRangeForBenches(KrigeSettings& settings, const BlockModel& blockModel,
+                                               int nInputDataType)
 {
     m_nNbComposites = static_cast<LONG>(m_aComposites.GetSize());
-    if (m_nNbComposites < 2 || !SortZ(0, m_nNbComposites - 1, TRUE))
+    if (m_nNbComposites < 2)
         return 0;
-    m_bSortedByZ = 1;
+    // Without elevation Z may be a thickness: it must not order the composites.
+    if (HasElevation(nInputDataType))
+    {
+        if (!SortZ(0, m_nNbComposites - 1, TRUE))
+            return 0;
+        m_bSortedByZ = 1;
+    }
     PrepareSearchEllipsoid(settings);
 
     const Composite* const pBegin = m_aComposites.GetData();
@@ -237,7 +251,7 @@ int CompositeSet::CalcCompositeRangeForBenches(KrigeSettings& settings, const Bl
     m_aBenchLast.RemoveAll();
     for (int iz = 0; iz <= settings.m_nMaxIZ; ++iz)
     {
-        const BenchReach reach = ReachOfBench(iz, settings, blockModel);
+        const BenchReach reach = ReachOfBench(iz, settings, blockModel, nInputDataType);
         // The first composite at or above the window's floor, and the first
         // strictly above its roof: every composite on either edge is inside.
         const Composite* pFirst = std::partition_point(
@@ -251,12 +265,12 @@ int CompositeSet::CalcCompositeRangeForBenches(KrigeSettings& settings, const Bl
     return 1;
 }
 
-LONG CompositeSet::CountInBenchWindow(const KrigeSettings& settings, const BlockModel& blockModel,
-                                      LONG iz) const
+LONG CompositeSet::CountInBenchWindow(const KrigeSettings& settings, const BlockModel& blockModel, LONG iz,
+                                      int nInputDataType) const
 {
     if (iz < 0 || iz >= m_aBenchFirst.GetSize() || iz >= m_aBenchLast.GetSize())
         return 0;
-    const BenchReach reach = ReachOfBench(iz, settings, blockModel);
+    const BenchReach reach = ReachOfBench(iz, settings, blockModel, nInputDataType);
     // The window's ends may lie outside the reach: its last index is the first
     // composite beyond it, and a bench below every composite starts at the last.
     const LONG nEnd = std::min(m_aBenchLast[iz], static_cast<LONG>(m_aComposites.GetSize()) - 1);

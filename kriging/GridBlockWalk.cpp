@@ -62,7 +62,8 @@ private:
 GridBlockWalk::GridBlockWalk(KrigeSettings& settings, BlockModel& blockModel, Kriging& runEngine,
                              const Envelope& limits, CThreadedProgressBar& progress)
     : m_settings(settings), m_blockModel(blockModel), m_runEngine(runEngine), m_limits(limits),
-      m_progress(progress), m_order(runEngine.m_samples), m_percent(progress, CountWalkBlocks())
+      m_progress(progress), m_order(runEngine.m_samples, runEngine.InputDataType()),
+      m_percent(progress, CountWalkBlocks())
 {
 }
 

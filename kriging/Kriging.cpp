@@ -30,6 +30,12 @@ Kriging::Kriging(KrigeSettings& settings, const BlockModel& blockModel)
 {
 }
 
+void Kriging::SetInputDataType(int nInputDataType)
+{
+    m_nInputDataType = nInputDataType;
+    m_bHasElevation = HasElevation(nInputDataType);
+}
+
 bool Kriging::IsLognormal() const
 {
     return m_settings.m_nKrigingType == KrigeSettings::Lognormal;
@@ -178,17 +184,28 @@ template <class PointGamma> double Kriging::MeanOverPoints(std::size_t nPoints, 
     return bLognormal ? -std::log(dMean) : dMean;
 }
 
-double Kriging::Covar(double dXS, double dYS, double dZS, LONG nVar) const
+template <class LagZ> double Kriging::BlockAverage(const DPoint3D& xi, LONG nVar, LagZ lagZ) const
 {
-    const double dx = m_blockCentre.m_dX - dXS;
-    const double dy = m_blockCentre.m_dY - dYS;
-    const double dz = m_blockCentre.m_dZ - dZS;
+    const double dx = m_blockCentre.m_dX - xi.m_dX;
+    const double dy = m_blockCentre.m_dY - xi.m_dY;
+    const double dz = m_blockCentre.m_dZ - xi.m_dZ;
     return MeanOverPoints(m_aDiscOffsets.size(),
                           [&](std::size_t k)
                           {
                               const Offset& q = m_aDiscOffsets[k];
-                              return Gamma3(dx + q.dX, dy + q.dY, dz + q.dZ, 0, nVar);
+                              return Gamma3(dx + q.dX, dy + q.dY, lagZ(dz + q.dZ), 0, nVar);
                           });
+}
+
+double Kriging::Covar(double dXS, double dYS, double dZS, LONG nVar) const
+{
+    return BlockAverage(DPoint3D(dXS, dYS, dZS), nVar, [](double dz) { return dz; });
+}
+
+double Kriging::CompositeCovar(const DPoint3D& xi, LONG nVar) const
+{
+    // The block's own average (Block) keeps its points' vertical spread.
+    return BlockAverage(xi, nVar, [this](double dz) { return CompositeLagZ(dz); });
 }
 
 void Kriging::SizeLags(std::size_t nLags)
@@ -220,7 +237,7 @@ void Kriging::SampleBlockCovariances(int nSamples)
             const Offset& q = m_aDiscOffsets[k];
             m_adLagX[i * nPoints + k] = dx + q.dX;
             m_adLagY[i * nPoints + k] = dy + q.dY;
-            m_adLagZ[i * nPoints + k] = dz + q.dZ;
+            m_adLagZ[i * nPoints + k] = CompositeLagZ(dz + q.dZ);
         }
     }
     ModelGammaBatch(m_aModels[0], m_adLagX.data(), m_adLagY.data(), m_adLagZ.data(), m_adLagGamma.data(),

@@ -21,6 +21,7 @@
 
 #include "data/CompositeSet.h"
 #include "data/DPoint3D.h"
+#include "data/InputDataType.h"
 #include "data/VariogramComponent.h"
 #include "kriging/KrigingMatrix.h"
 #include "kriging/KrigingSystemReuse.h"
@@ -119,6 +120,12 @@ public:
     // than two composites, which the run does not krige.
     int ComputeIndicatorBins();
 
+    // The kind of project (InputDataType) whose composites the run krige; a
+    // 3-D project until set. Without elevation a composite stands in its whole
+    // X, Y column: every lag from it is measured on the plan, whatever its Z.
+    void SetInputDataType(int nInputDataType);
+    int InputDataType() const { return m_nInputDataType; }
+
     const KrigeSettings& Settings() const { return m_settings; }
     const BlockModel& BlockGrid() const { return m_blockModel; }
 
@@ -180,6 +187,12 @@ private:
     };
     struct WeightSums;
 
+    // The vertical part dz of a lag from a composite, 0 on the plan.
+    double CompositeLagZ(double dz) const { return m_bHasElevation ? dz : 0.0; }
+    // Covar of the composite at xi, its lags to the block's points with the
+    // vertical part lagZ(dz) gives.
+    template <class LagZ> double BlockAverage(const DPoint3D& xi, LONG nVar, LagZ lagZ) const;
+    double CompositeCovar(const DPoint3D& xi, LONG nVar) const;
     bool IsLognormal() const;
     bool IsMedianIndicator() const;
     bool IsCokriging() const;
@@ -218,7 +231,7 @@ private:
     // FillMatrix, with the pair covariances of the last system when bShared.
     void FillSystem(bool bShared);
     void FillRightHandSide();
-    // Covar(x, 0) of the first nSamples selected samples, into m_adBlockCovar:
+    // CompositeCovar(x, 0) of the first nSamples selected samples, into m_adBlockCovar:
     // every lag of every sample at once, the same numbers as one by one.
     void SampleBlockCovariances(int nSamples);
     // A block's covariance from the model values at its discretisation points:
@@ -261,4 +274,6 @@ private:
     std::vector<std::pair<int, int>> m_aPendingPairs;
     bool m_bReuseSharedSystems;
     KrigingSystemReuse m_reuse;
+    int m_nInputDataType = kInputData3D;
+    bool m_bHasElevation = true;
 };

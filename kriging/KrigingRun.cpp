@@ -46,6 +46,7 @@ KrigingRun::KrigingRun(KrigeSettings& settings, BlockModel& blockModel, Envelope
     // Until the run has put its file in place, the former one is what stays.
     m_blockModel.m_runEnd = BlockModel::RunEnd::NotRun;
     m_blockModel.m_nLinesWritten = 0;
+    m_krige.SetInputDataType(nInputDataType);
 }
 
 KrigingRun::~KrigingRun()
@@ -151,7 +152,7 @@ bool KrigingRun::SelectSamples()
         if (!m_krige.ComputeIndicatorBins())
             return false;
     }
-    return copy.CalcCompositeRangeForBenches(m_settings, m_blockModel) != 0;
+    return copy.CalcCompositeRangeForBenches(m_settings, m_blockModel, m_nInputDataType) != 0;
 }
 
 void KrigingRun::StartStatistics()
@@ -187,7 +188,8 @@ void KrigingRun::LogSamplesByBench() const
             continue;
         // The search's window ends one past the composites within reach, except
         // at the end of the set: the line tells those within reach.
-        const LONG nWithin = m_krige.m_samples.CountInBenchWindow(m_settings, m_blockModel, level);
+        const LONG nWithin =
+            m_krige.m_samples.CountInBenchWindow(m_settings, m_blockModel, level, m_nInputDataType);
         text.AppendFormat("level: %4ld => min: %6d   max: %6d   total: %6d\n", static_cast<long>(level) + 1,
                           nFirst + 1, nFirst + nWithin, nWithin);
     }

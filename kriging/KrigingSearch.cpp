@@ -42,7 +42,8 @@ void InsertAt(CArray<LONG, LONG>& data, CArray<double, double>& distances, LONG 
 double Kriging::SearchDistance(LONG k, const DPoint3D& centre, Offset& offset) const
 {
     const DPoint3D& position = m_samples.m_aComposites.GetData()[k].m_pos;
-    offset = {position.m_dX - centre.m_dX, position.m_dY - centre.m_dY, position.m_dZ - centre.m_dZ};
+    offset = {position.m_dX - centre.m_dX, position.m_dY - centre.m_dY,
+              CompositeLagZ(position.m_dZ - centre.m_dZ)};
     if (m_settings.m_bSearchRotated)
         RotateXYZ(offset.dX, offset.dY, offset.dZ, m_settings.m_searchEllipsoid.m_adRotation);
     return offset.dX * offset.dX + m_dSearchRatioY * offset.dY * offset.dY +

@@ -83,7 +83,7 @@ inline void Kriging::PairCovariances(const DPoint3D& xi, const DPoint3D& xj, boo
 {
     const double dx = xi.m_dX - xj.m_dX;
     const double dy = xi.m_dY - xj.m_dY;
-    const double dz = xi.m_dZ - xj.m_dZ;
+    const double dz = CompositeLagZ(xi.m_dZ - xj.m_dZ);
     double adGamma[kNbModels] = {};
     if (dx * dx + dy * dy + dz * dz >= kZeroLagSquared)
         ModelGammas(dx, dy, dz, bCokriging ? 2 : 0, adGamma);
@@ -138,7 +138,7 @@ void Kriging::FillSystem(bool bShared)
             const DPoint3D& xj = position(m_aPendingPairs[k].second);
             m_adLagX[k] = xi.m_dX - xj.m_dX;
             m_adLagY[k] = xi.m_dY - xj.m_dY;
-            m_adLagZ[k] = xi.m_dZ - xj.m_dZ;
+            m_adLagZ[k] = CompositeLagZ(xi.m_dZ - xj.m_dZ);
         }
         ModelGammaBatch(m_aModels[0], m_adLagX.data(), m_adLagY.data(), m_adLagZ.data(), m_adLagGamma.data(),
                         nPending);
@@ -173,7 +173,7 @@ void Kriging::FillRightHandSide()
         if (bCokriging)
         {
             const int h = i + n;
-            b[h] = m_dCrossSill - Covar(xi.m_dX, xi.m_dY, xi.m_dZ, 2);
+            b[h] = m_dCrossSill - CompositeCovar(xi, 2);
             g[h] = m_dCrossSill - b[h];
         }
     }

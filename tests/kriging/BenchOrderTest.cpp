@@ -1,6 +1,7 @@
 #include "kriging/BenchOrder.h"
 
 #include "data/CompositeSet.h"
+#include "data/InputDataType.h"
 #include "kriging/KrigingRun.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ TEST(BenchOrder, GivesTheOrderOfSortingTheCopyInPlaceBenchAfterBench)
 {
     CompositeSet planned = HoleComposites();
     CompositeSet sorted = HoleComposites();
-    BenchOrder order(planned);
+    BenchOrder order(planned, kInputData3D);
     LONG nLo = 0;
     LONG nHi = sorted.m_nNbComposites - 1;
     for (LONG iz = 0; iz <= static_cast<LONG>(sorted.m_aBenchFirst.GetSize()); ++iz)
@@ -80,5 +81,44 @@ TEST(BenchOrder, GivesTheOrderOfSortingTheCopyInPlaceBenchAfterBench)
             EXPECT_EQ(nPlannedHi, nHi);
         }
         ASSERT_EQ(Names(planned), Names(sorted));
+    }
+}
+
+// Without elevation every bench's window is the whole copy, and a Z that is a
+// thickness must not order it: a grade-times-thickness copy and a 2-D copy of
+// the same composites (Z 0) take the same order, bench after bench.
+TEST(BenchOrder, OnThePlanTheCompositesZOrdersNothing)
+{
+    CompositeSet thickness = HoleComposites();
+    CompositeSet flat = HoleComposites();
+    const LONG nLast = thickness.m_nNbComposites - 1;
+    for (CompositeSet* pSet : {&thickness, &flat})
+    {
+        pSet->m_aBenchFirst.RemoveAll();
+        pSet->m_aBenchLast.RemoveAll();
+        for (int iz = 0; iz < 3; ++iz)
+        {
+            pSet->m_aBenchFirst.Add(0);
+            pSet->m_aBenchLast.Add(nLast);
+        }
+    }
+    for (Composite& composite : flat.m_aComposites)
+        composite.m_pos.m_dZ = 0.0;
+    for (INT_PTR k = 0; k < thickness.m_aComposites.GetSize(); ++k)
+        thickness.m_aComposites[k].m_pos.m_dZ = 1.0 + 0.5 * static_cast<double>((k * 7) % 5);
+
+    BenchOrder thicknessOrder(thickness, kInputDataGradeThickness);
+    BenchOrder flatOrder(flat, kInputData2D);
+    for (LONG iz = 0; iz < 3; ++iz)
+    {
+        SCOPED_TRACE(iz);
+        LONG nLo = -1, nHi = -1, nFlatLo = -1, nFlatHi = -1;
+        thicknessOrder.Plan(iz);
+        ASSERT_TRUE(thicknessOrder.Apply(nLo, nHi));
+        flatOrder.Plan(iz);
+        ASSERT_TRUE(flatOrder.Apply(nFlatLo, nFlatHi));
+        EXPECT_EQ(nLo, 0);
+        EXPECT_EQ(nHi, nLast);
+        EXPECT_EQ(Names(thickness), Names(flat));
     }
 }

@@ -218,7 +218,7 @@ TEST_F(KrigingSelection, BenchWindowsHoldEveryCompositeTheEllipsoidCanReach)
             composites.push_back({"DH", DPoint3D(0.0, 0.0, coordinate(random)), 1.0, 1.0});
         SetComposites(composites);
         // The ellipsoid's rotated box, computed when the windows are: composites on its edges too.
-        ASSERT_EQ(m_set.CalcCompositeRangeForBenches(g_krigeSettings, g_blockModel), 1);
+        ASSERT_EQ(m_set.CalcCompositeRangeForBenches(g_krigeSettings, g_blockModel, kInputData3D), 1);
         EXPECT_EQ(s.m_bSearchRotated, 1);
         EXPECT_EQ(m_set.m_bSortedByZ, 1);
         const double hz = e.m_dHalfExtentZ;
@@ -226,7 +226,7 @@ TEST_F(KrigingSelection, BenchWindowsHoldEveryCompositeTheEllipsoidCanReach)
         m_set.m_aComposites[0].m_pos.m_dZ = zc3 - hz;
         m_set.m_aComposites[1].m_pos.m_dZ = zc3 + hz;
         m_set.m_aComposites[2].m_pos.m_dZ = zc3 + hz;
-        ASSERT_EQ(m_set.CalcCompositeRangeForBenches(g_krigeSettings, g_blockModel), 1);
+        ASSERT_EQ(m_set.CalcCompositeRangeForBenches(g_krigeSettings, g_blockModel, kInputData3D), 1);
 
         const INT_PTR n = m_set.m_aComposites.GetSize();
         ASSERT_EQ(m_set.m_aBenchFirst.GetSize(), 10);
@@ -252,16 +252,53 @@ TEST_F(KrigingSelection, BenchWindowsHoldEveryCompositeTheEllipsoidCanReach)
                     EXPECT_LE(k, m_set.m_aBenchLast[iz]);
                 }
             // The window's loose end is no composite within reach.
-            EXPECT_EQ(m_set.CountInBenchWindow(g_krigeSettings, g_blockModel, iz), nWithin) << iz;
+            EXPECT_EQ(m_set.CountInBenchWindow(g_krigeSettings, g_blockModel, iz, kInputData3D), nWithin)
+                << iz;
         }
     }
+}
+
+// A composite without elevation stands in its whole column: whatever its Z (a
+// thickness here) and the bench's elevation, it is inside the kriging extents
+// and within reach of every bench, and the set keeps its order.
+TEST_F(KrigingSelection, WithoutElevationEveryBenchReachesEveryCompositeInItsOrder)
+{
+    KrigeSettings& s = g_krigeSettings;
+    s.m_nMaxIZ = 2;
+    s.m_dMinZ = s.m_dMaxZ = 100.0;
+    s.m_searchEllipsoid.m_dMinorRange = 0.5;
+    s.m_nSamplePrintingLevel = 2;
+    g_blockModel.setGridA(1.0, 1.0, 1.0, 0.0, 0.0, 100.0, 1, 1, 1, 11, 11, 3);
+    const std::vector<std::string> names = {"a", "b", "c", "d"};
+    for (int nKind : {kInputDataGradeThickness, kInputData2D})
+    {
+        SCOPED_TRACE(nKind);
+        const auto z = [&](double dThickness) { return nKind == kInputData2D ? 0.0 : dThickness; };
+        SetComposites({{"a", DPoint3D(1, 1, z(3.0)), 1.0, 1.0},
+                       {"b", DPoint3D(2, 2, z(1.0)), 1.0, 1.0},
+                       {"c", DPoint3D(3, 3, z(2.5)), 1.0, 1.0},
+                       {"d", DPoint3D(4, 4, z(1.5)), 1.0, 1.0}});
+        m_set.ScreenCompositesForKriging(g_krigeSettings, g_blockModel, g_envelopeSet, nKind);
+        EXPECT_EQ(Names(), names);
+        ASSERT_EQ(m_set.CalcCompositeRangeForBenches(g_krigeSettings, g_blockModel, nKind), 1);
+        EXPECT_EQ(Names(), names);
+        ASSERT_EQ(m_set.m_aBenchFirst.GetSize(), 3);
+        for (LONG iz = 0; iz < 3; ++iz)
+        {
+            EXPECT_EQ(m_set.m_aBenchFirst[iz], 0) << iz;
+            EXPECT_EQ(m_set.m_aBenchLast[iz], 3) << iz;
+            EXPECT_EQ(m_set.CountInBenchWindow(g_krigeSettings, g_blockModel, iz, nKind), 4) << iz;
+        }
+    }
+    // The sample lines keep the stored Z.
+    EXPECT_NE(Log().find("Z:      2.50  Grade             Gold =     1.0000  ACCEPTED"), std::string::npos);
 }
 
 TEST_F(KrigingSelection, FewerThanTwoCompositesGiveNoBenchWindows)
 {
     SetComposites({{"Alone", DPoint3D(1, 1, 1), 1.0, 1.0}});
     m_set.m_aBenchFirst.Add(4);
-    EXPECT_EQ(m_set.CalcCompositeRangeForBenches(g_krigeSettings, g_blockModel), 0);
+    EXPECT_EQ(m_set.CalcCompositeRangeForBenches(g_krigeSettings, g_blockModel, kInputData3D), 0);
     EXPECT_EQ(m_set.m_aBenchFirst.GetSize(), 1);
 }
 

@@ -115,7 +115,7 @@ TEST_F(KrigingRunLog, Cokriging)
                      {"DH4", DPoint3D(20, 21, 0), 150.0, 1.0},
                      {"DH5", DPoint3D(50, 44, 0), 1.0, 2.0},
                      {"DH6", DPoint3D(50, 44, 0), 2.0, 3.0}});
-    ASSERT_EQ(krige.m_samples.CalcCompositeRangeForBenches(g_krigeSettings, g_blockModel), 1);
+    ASSERT_EQ(krige.m_samples.CalcCompositeRangeForBenches(g_krigeSettings, g_blockModel, kInputData3D), 1);
     s.LogSettings();
     // Between DH1 and DH2: half of the weight each. At DH5 and DH6, 4 from the block: one place twice.
     KrigeBlock(krige, DPoint3D(20, 20, 0));
@@ -146,7 +146,7 @@ TEST_F(KrigingRunLog, RegularMedianIndicator)
                      {"D", DPoint3D(200, 0, 0), 1.0, 0.0}});
     CompositeSet::SortByAssay(krige.m_samples.m_aComposites, 0, s.m_nSamplesUsed - 1, 0, TRUE);
     ASSERT_EQ(krige.ComputeIndicatorBins(), 1);
-    ASSERT_EQ(krige.m_samples.CalcCompositeRangeForBenches(g_krigeSettings, g_blockModel), 1);
+    ASSERT_EQ(krige.m_samples.CalcCompositeRangeForBenches(g_krigeSettings, g_blockModel, kInputData3D), 1);
     s.LogSettings();
     // Between A and B: proportions 0.5 above both cut-offs. C alone: 1 above
     // the first, 0 above the second. Nothing within reach of the third block.
