@@ -1,5 +1,6 @@
 #include "simulation/CSimulationGrid.h"
 
+#include "data/base_classes/VelBlocksGrid.h"
 #include "platform/core/CThreadedProgressBar.h"
 #include "platform/core/TraceScope.h"
 #include "simulation/CSimulationSettings.h"
@@ -29,7 +30,7 @@ bool CSimulationGrid::InitializeSimulationGrid()
     // the grid's first block, not at its origin.
     m_dOriginX = grid.m_dOriginX + m_nFirstIndexX * m_dNodeSizeX;
     m_dOriginY = grid.m_dOriginY + m_nFirstIndexY * m_dNodeSizeY;
-    m_dOriginZ = grid.m_dOriginZ + m_nFirstIndexZ * m_dNodeSizeZ;
+    m_dOriginZ = FirstNodeZ(grid);
     m_adNodeValues.RemoveAll();
     m_adNodeValues.SetSize(m_nNodeCount);
     std::fill(m_adNodeValues.begin(), m_adNodeValues.end(), kNotSimulated);
@@ -37,6 +38,11 @@ bool CSimulationGrid::InitializeSimulationGrid()
     m_anRandomPath.SetSize(m_nNodeCount);
     std::fill(m_anRandomPath.begin(), m_anRandomPath.end(), -1);
     return true;
+}
+
+double CSimulationGrid::FirstNodeZ(const VelBlocksGrid& grid)
+{
+    return grid.m_dOriginZ + std::min(grid.m_nMinIndexZ, grid.m_nMaxIndexZ) * grid.getZBlockSize();
 }
 
 LONG CSimulationGrid::GetNodeIndex(LONG n, double origin, double size, double c)

@@ -10,6 +10,7 @@
 
 class CSimulationSettings;
 class CThreadedProgressBar;
+class VelBlocksGrid;
 
 class CSimulationGrid
 {
@@ -23,6 +24,9 @@ public:
     // Counts, spacings and origin from the settings' node grid; every value
     // not simulated, every path entry -1. True.
     bool InitializeSimulationGrid();
+
+    // The Z of the first layer of nodes of grid.
+    static double FirstNodeZ(const VelBlocksGrid& grid);
 
     // Nearest cell along one axis of n cells, brought into 0 .. n - 1.
     static LONG GetNodeIndex(LONG n, double origin, double size, double c);

@@ -2,11 +2,13 @@
 // the simulated variable.
 #include "simulation/CSimulationWrapper.h"
 
+#include "data/CompositePlace.h"
 #include "data/CompositeSet.h"
 #include "data/EnvelopeSet.h"
 #include "data/ProjectSettings.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/TraceScope.h"
+#include "simulation/CSimulationGrid.h"
 #include "simulation/CSimulationSettings.h"
 #include "statistics/CCtrlPtDist.h"
 
@@ -15,10 +17,11 @@
 namespace
 {
 // Fills table with the composites of set that have a value of the assay and
-// that pass the screening; returns how many were left out for lack of a value.
-template <class Screened>
+// that pass the screening, each where place puts it; returns how many were
+// left out for lack of a value.
+template <class Screened, class Place>
 LONG FillTable(CCtrlPtDist& table, const CompositeSet& set, LONG nAssay, double dMissingValue,
-               Screened screened)
+               Screened screened, Place place)
 {
     table.m_aCtrlPts.RemoveAll();
     LONG nMissing = 0;
@@ -37,7 +40,7 @@ LONG FillTable(CCtrlPtDist& table, const CompositeSet& set, LONG nAssay, double 
             continue;
         }
         CControlPt point;
-        point.SetLocation(composite.m_pos);
+        point.SetLocation(place(composite));
         point.SetValue(dValue);
         point.SetWeight(1.0);
         table.m_aCtrlPts.Add(point);
@@ -81,13 +84,19 @@ bool CSimulationWrapper::importComposites(const ProjectSettings& project, Envelo
     const bool bScreening = settings.m_nScreeningType != CSimulationSettings::SourceNone;
     const auto inFirstEnvelope = [&](const Composite& c)
     { return envelopes.EnvelopeOfComposite(c.m_pos, project.m_nInputDataType, &grid) == 0; };
-    const LONG nDistributionMissing =
-        FillTable(*m_pDistribution, source, nAssay, dMissingValue,
-                  [&](const Composite& c)
-                  { return !(bScreening && settings.m_bScreenControlPoints) || inFirstEnvelope(c); });
-    const LONG nControlPointsMissing =
-        FillTable(*m_pControlPoints, *m_pLoadedComposites, nAssay, dMissingValue,
-                  [&](const Composite& c) { return !bScreening || inFirstEnvelope(c); });
+    // Without elevation a composite's Z is no height: it conditions the nodes
+    // of its X, Y column from their plane.
+    const double dNodePlaneZ = CSimulationGrid::FirstNodeZ(grid);
+    const auto place = [&](const Composite& c)
+    { return PlaceOfComposite(c.m_pos, project.m_nInputDataType, dNodePlaneZ); };
+    const LONG nDistributionMissing = FillTable(
+        *m_pDistribution, source, nAssay, dMissingValue,
+        [&](const Composite& c)
+        { return !(bScreening && settings.m_bScreenControlPoints) || inFirstEnvelope(c); },
+        place);
+    const LONG nControlPointsMissing = FillTable(
+        *m_pControlPoints, *m_pLoadedComposites, nAssay, dMissingValue,
+        [&](const Composite& c) { return !bScreening || inFirstEnvelope(c); }, place);
 
     m_strStatistics.Format("===============================================\n STATISTICS FOR  "
                            "%s\n===============================================\n\n",

@@ -1,6 +1,7 @@
 #include "statistics/VariogramPairLoop.h"
 
 #include "data/Composite.h"
+#include "data/CompositePlace.h"
 #include "data/InputDataType.h"
 #include "data/ProjectSettings.h"
 #include "platform/core/ChunkPass.h"
@@ -193,7 +194,7 @@ void VariogramPairLoop::TakeSamples(const CArray<Composite, Composite>& accepted
     std::vector<double> adX(n), adY(n), adZ(n);
     for (std::size_t i = 0; i < n; ++i)
     {
-        const DPoint3D& pos = accepted[static_cast<INT_PTR>(i)].m_pos;
+        const DPoint3D pos = Place(accepted[static_cast<INT_PTR>(i)]);
         adX[i] = pos.m_dX;
         adY[i] = pos.m_dY;
         adZ[i] = pos.m_dZ;
@@ -219,7 +220,7 @@ void VariogramPairLoop::TakeSamples(const CArray<Composite, Composite>& accepted
         const Composite& composite = accepted[static_cast<INT_PTR>(m_pGrid->Index(nSlot))];
         // With a single cell every pair shares it; with more, a pair needs one cell.
         m_anCell[nSlot] = bManyCells ? RelativeVariogramCellNumber(composite, m_settings) : nSingleCell;
-        m_adSize[nSlot] = CoordinateSize(composite.m_pos);
+        m_adSize[nSlot] = CoordinateSize(Place(composite));
         for (std::size_t j = 0; j < m_nAssays; ++j)
         {
             const INT_PTR nAssay = static_cast<INT_PTR>(j);
@@ -236,6 +237,13 @@ void VariogramPairLoop::TakeSamples(const CArray<Composite, Composite>& accepted
             sample.s = composite.m_aNormalScores[nAssay];
         }
     }
+}
+
+// Pair vectors have no vertical part in a project without elevation: its
+// composites all stand in one plane.
+DPoint3D VariogramPairLoop::Place(const Composite& composite) const
+{
+    return PlaceOfComposite(composite.m_pos, m_settings.m_nInputDataType, 0.0);
 }
 
 // A pair lands in a lag only within the largest total distance and within the

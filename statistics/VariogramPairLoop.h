@@ -31,6 +31,7 @@
 #include <vector>
 
 class Composite;
+class DPoint3D;
 class Direction;
 class PairGrid;
 class ProjectSettings;
@@ -90,6 +91,7 @@ private:
 
     void TakeDirections();
     void TakeSamples(const CArray<Composite, Composite>& accepted);
+    DPoint3D Place(const Composite& composite) const;
     PairReach Reach() const;
     void MakeChunks();
     void SumChunks(const std::vector<std::size_t>& anChunks, const PairVisits::Cut& cut,

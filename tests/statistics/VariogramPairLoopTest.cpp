@@ -38,7 +38,7 @@ struct ProjectShape
     double dPower;
     bool bIndicator;   // on the second assay
     bool bManyCells;   // relative-variogram cells: a grid, or a single cell
-    int nDirectionSet; // 0 dipping and horizontal, 1 one narrow, 2 every bearing
+    int nDirectionSet; // 0 dipping and horizontal, 1 one narrow, 2 every bearing, 3 one narrow on the plan
 };
 
 void PrintTo(const ProjectShape& shape, std::ostream* os)
@@ -61,6 +61,8 @@ const std::vector<DirectionParameters> kDirectionSets[] = {
      {10.0, 80.0, 20.0, 6.0, 6}},
     {{30.0, 10.0, 10.0, 3.0, 12}},
     {{0.0, 0.0, 180.0, 10.0, 4}, {90.0, 0.0, 179.0, 2.5, 3}},
+    // One narrow on the plan, where a project without elevation has its pairs.
+    {{30.0, 0.0, 10.0, 3.0, 12}},
 };
 
 // A project of its own for each loop, built alike from the shape and seed.
@@ -288,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ProjectShape{"Uniform2DSlicesCorrelogram", kInputData2D, false, false, true, false,
                                    kUseCorrelogram, 2.0, false, false, 0},
                       ProjectShape{"Clustered2DPowerOneAndAHalf", kInputData2D, true, false, false, false,
-                                   kUsePower, 1.5, false, true, 1},
+                                   kUsePower, 1.5, false, true, 3},
                       ProjectShape{"Unsorted3DIndicator", kInputData3D, true, false, false, false, kUsePower,
                                    2.0, true, false, 2},
                       ProjectShape{"OddPoints3D", kInputData3D, true, true, false, true, kUsePower, 2.0,

@@ -1,6 +1,7 @@
 #include "support/core/PlainVariogramPairLoop.h"
 
 #include "data/Composite.h"
+#include "data/CompositePlace.h"
 #include "data/InputDataType.h"
 #include "data/ProjectSettings.h"
 #include "statistics/AngularWindow.h"
@@ -129,7 +130,7 @@ PlainVariogramPairLoop::PlainVariogramPairLoop(const CArray<Composite, Composite
                                                ProjectSettings& settings, double dLargestTotalDistance,
                                                double dCellDistanceLimit)
     : m_settings(settings), m_dLargestTotalDistance(dLargestTotalDistance),
-      m_dCellDistanceLimit(dCellDistanceLimit), m_b3D(settings.m_nInputDataType == kInputData3D)
+      m_dCellDistanceLimit(dCellDistanceLimit), m_b3D(HasElevation(settings.m_nInputDataType))
 {
     m_nAssays = static_cast<std::size_t>(settings.m_aAssays.GetSize());
     TakeAssayRules();
@@ -180,10 +181,11 @@ void PlainVariogramPairLoop::TakeSamples(const CArray<Composite, Composite>& acc
     for (std::size_t i = 0; i < m_nSamples; ++i)
     {
         const Composite& composite = accepted[static_cast<INT_PTR>(i)];
-        m_adX[i] = composite.m_pos.m_dX;
-        m_adY[i] = composite.m_pos.m_dY;
-        m_adZ[i] = composite.m_pos.m_dZ;
-        m_adSize[i] = CoordinateSize(composite.m_pos);
+        const DPoint3D place = PlaceOfComposite(composite.m_pos, m_settings.m_nInputDataType, 0.0);
+        m_adX[i] = place.m_dX;
+        m_adY[i] = place.m_dY;
+        m_adZ[i] = place.m_dZ;
+        m_adSize[i] = CoordinateSize(place);
         // With a single cell every pair shares it; with more, a pair needs one cell.
         m_anCell[i] = bManyCells ? RelativeVariogramCellNumber(composite, m_settings) : nSingleCell;
         for (std::size_t j = 0; j < m_nAssays; ++j)
