@@ -139,6 +139,9 @@ public:
     // both class tables to m_nNbClasses zeros and empties the six sorted lists;
     // the screening counts stay.
     void ClearHistogramResults();
+    // A value equal to the missing value is no grade: a cell the import could
+    // not read, or one the file gave as that value.
+    bool IsMissing(double dValue) const { return dValue == m_dMissingValue; }
     // Loading reads an item only from the document version that introduced it.
     BOOL Serialize(CArchive& ar, LONG nDocumentVersion);
     // Class tables of the class count, a finite missing value, which every

@@ -5,6 +5,7 @@
 #include "data/EnvelopeSet.h"
 #include "data/FileOpenMessage.h"
 #include "data/InputDataType.h"
+#include "data/NumericHelpers.h"
 #include "data/ProjectSettings.h"
 #include "data/base_classes/UserFlatFileDialogs.h"
 #include "platform/core/CProgressBar.h"
@@ -54,11 +55,6 @@ private:
     int m_nUncaught = std::uncaught_exceptions();
 };
 
-bool Within(double d, double dLower, double dUpper)
-{
-    return d >= dLower && d <= dUpper;
-}
-
 // The export's tests on the stored coordinates, the envelope and the values,
 // bounds included. The composite keeps the envelope number of the analysis
 // runs: an export is no run, and one stopped part way would leave the set
@@ -67,15 +63,15 @@ bool PassesExportFilter(const Composite& composite, LONG nbAssays, const Project
                         const EnvelopeSet& envelopes, const BlockModel& blockModel)
 {
     const DPoint3D& pos = composite.m_pos;
-    if (!Within(pos.m_dX, ps.m_dExportMinX, ps.m_dExportMaxX) ||
-        !Within(pos.m_dY, ps.m_dExportMinY, ps.m_dExportMaxY) ||
-        !Within(pos.m_dZ, ps.m_dExportMinZ, ps.m_dExportMaxZ))
+    if (!WithinLimits(pos.m_dX, ps.m_dExportMinX, ps.m_dExportMaxX) ||
+        !WithinLimits(pos.m_dY, ps.m_dExportMinY, ps.m_dExportMaxY) ||
+        !WithinLimits(pos.m_dZ, ps.m_dExportMinZ, ps.m_dExportMaxZ))
         return false;
     if (ps.m_nExportScreeningMethod != 0 &&
         envelopes.EnvelopeOfComposite(pos, ps.m_nInputDataType, &blockModel) != 0)
         return false;
     for (LONG i = 0; i < nbAssays; ++i)
-        if (!Within(composite.m_aValues[i], ps.m_aAssayMinLimits[i], ps.m_aAssayMaxLimits[i]))
+        if (!WithinLimits(composite.m_aValues[i], ps.m_aAssayMinLimits[i], ps.m_aAssayMaxLimits[i]))
             return false;
     return true;
 }

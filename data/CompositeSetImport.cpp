@@ -1,10 +1,12 @@
 // Reading composite files into a set: the file's choice, the column check, the
 // rotation prompt and the row loop.
+#include "data/AssayValueRange.h"
 #include "data/CDialogRotationParams.h"
 #include "data/CompositeSet.h"
 #include "data/CompositeSetStatusText.h"
 #include "data/FileOpenMessage.h"
 #include "data/InputDataType.h"
+#include "data/NumericHelpers.h"
 #include "data/ProjectSettings.h"
 #include "data/base_classes/UserFlatFileDialogs.h"
 #include "data/base_classes/UserFlatFileFactory.h"
@@ -18,6 +20,7 @@
 #include <climits>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -183,10 +186,11 @@ CString AssayColumnName(const CompositeSet& set, const CArray<AssayInfo>& assays
 // project the logarithm kept is that of the grade times the thickness, not that
 // of the product; a stored product is taken as it stands and its grade found
 // back for the logarithm. A product or a quotient beyond the range of a double
-// is no value: the cell counts as missing, its value and logarithm those of the
-// missing value as it stands.
-void StoreAssayValue(const RowLoop& loop, double dCell, double dThickness, double dMissing, double& value,
-                     double& logarithm)
+// is no value: the cell counts as missing. A missing cell keeps the value and
+// logarithm of the missing value as it stands: times a thickness it would pass
+// for a grade that no screening could tell from the others.
+void StoreAssayValue(const RowLoop& loop, double dCell, double dThickness, const AssayInfo& assay,
+                     double& value, double& logarithm)
 {
     double grade = dCell;
     value = dCell;
@@ -200,10 +204,10 @@ void StoreAssayValue(const RowLoop& loop, double dCell, double dThickness, doubl
     logarithm = LogarithmOfValue(grade);
     if (loop.bGradeThickness && logarithm < kLargestRealLogarithm)
         logarithm *= dThickness;
-    if (!std::isfinite(value) || !std::isfinite(grade) || !std::isfinite(logarithm))
+    if (assay.IsMissing(dCell) || !std::isfinite(value) || !std::isfinite(grade) || !std::isfinite(logarithm))
     {
-        value = dMissing;
-        logarithm = LogarithmOfValue(dMissing);
+        value = assay.m_dMissingValue;
+        logarithm = LogarithmOfValue(assay.m_dMissingValue);
     }
 }
 
@@ -218,7 +222,7 @@ bool ReadAssays(RowLoop& loop, Composite& composite)
         const size_t column = kCoordinateColumns + static_cast<size_t>(i);
         if (!ReadNumericCell(loop, column, AssayColumnName(set, assays, i), missing, cell))
             return false;
-        StoreAssayValue(loop, cell, composite.m_pos.m_dZ, missing, composite.m_aValues[i],
+        StoreAssayValue(loop, cell, composite.m_pos.m_dZ, assays[i], composite.m_aValues[i],
                         composite.m_aLogs[i]);
         set.m_aAssayMax[i] = std::max(set.m_aAssayMax[i], composite.m_aValues[i]);
         set.m_aAssayMin[i] = std::min(set.m_aAssayMin[i], composite.m_aValues[i]);
@@ -237,22 +241,39 @@ bool ReadRow(RowLoop& loop, Composite& composite)
     return ReadAssays(loop, composite);
 }
 
-// Every analysis' data limits of an assay from its loaded values; an assay of
-// one value gets a margin on either side.
+// The data limits an import gives an assay: the range of its present values.
+// A missing cell is no grade, so these limits never take in the missing value:
+// the margin of an assay of one value stops short of it on its side, and an
+// assay without any value gets limits one and two margins above its missing
+// value, which take in nothing the file holds (and differ: equal limits would
+// let a scattergram's Y or a histogram take every value).
+ValueRange ImportedDataLimits(const CompositeSet& set, LONG nAssay, double dMissing)
+{
+    const std::optional<ValueRange> present = AssayValueRange(set, nAssay, dMissing);
+    if (!present)
+        return {dMissing + kConstantAssayMargin, dMissing + 2.0 * kConstantAssayMargin};
+    ValueRange limits = *present;
+    if (limits.dMin == limits.dMax)
+    {
+        limits.dMin -= kConstantAssayMargin;
+        limits.dMax += kConstantAssayMargin;
+        if (WithinLimits(dMissing, limits.dMin, present->dMin))
+            limits.dMin = present->dMin;
+        if (WithinLimits(dMissing, present->dMax, limits.dMax))
+            limits.dMax = present->dMax;
+    }
+    return limits;
+}
+
+// Every analysis' data limits of an assay from its loaded values.
 void SetAssayDataLimits(const CompositeSet& set, CArray<AssayInfo>& assays)
 {
     for (LONG i = 0; i < set.m_nNbAssays; ++i)
     {
-        double upper = set.m_aAssayMax[i];
-        double lower = set.m_aAssayMin[i];
-        if (lower == upper)
-        {
-            upper += kConstantAssayMargin;
-            lower -= kConstantAssayMargin;
-        }
         AssayInfo& assay = assays[i];
-        assay.m_dVarioMaxValue = assay.m_dHistMaxValue = assay.m_dScatMaxValue = upper;
-        assay.m_dVarioMinValue = assay.m_dHistMinValue = assay.m_dScatMinValue = lower;
+        const ValueRange limits = ImportedDataLimits(set, i, assay.m_dMissingValue);
+        assay.m_dVarioMaxValue = assay.m_dHistMaxValue = assay.m_dScatMaxValue = limits.dMax;
+        assay.m_dVarioMinValue = assay.m_dHistMinValue = assay.m_dScatMinValue = limits.dMin;
     }
 }
 } // namespace

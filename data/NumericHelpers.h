@@ -9,6 +9,12 @@
 #include "platform/core/CArray.h"
 #include "platform/core/Types.h"
 
+// Inclusive: a value on either limit passes.
+inline bool WithinLimits(double dValue, double dMin, double dMax)
+{
+    return dMin <= dValue && dValue <= dMax;
+}
+
 // Shell sort of array[nStartIndex..nFinishIndex] in place; equal values are never
 // swapped. Returns FALSE, leaving the array as it was, unless
 // 0 <= nStartIndex < nFinishIndex < size.

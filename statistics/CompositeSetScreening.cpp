@@ -2,6 +2,7 @@
 #include "data/CompositeSet.h"
 #include "data/ProjectSettings.h"
 #include "statistics/CCtrlPtDist.h"
+#include "statistics/ScreeningCriteria.h"
 
 #include <algorithm>
 
@@ -33,14 +34,18 @@ void MergeEqualValues(CArray<CControlPt>& points)
     points.SetSize(nDistinct);
 }
 
-// The normal-score table of one assay from every composite of the set; false
-// when it holds fewer than two distinct values, too few to interpolate.
-bool BuildNormalScoreTable(const CompositeSet& controlSet, INT_PTR nAssay, CCtrlPtDist& table)
+// The normal-score table of one assay from every composite of the set that
+// has a grade of it: a missing value would take the lowest scores from the
+// grades. False when it holds fewer than two distinct values, too few to
+// interpolate.
+bool BuildNormalScoreTable(const CompositeSet& controlSet, INT_PTR nAssay, const ScreeningCriteria& criteria,
+                           const AssayInfo& assay, CCtrlPtDist& table)
 {
     for (INT_PTR i = 0; i < LoadedCount(controlSet); ++i)
     {
         const Composite& composite = controlSet.m_aComposites[i];
-        if (nAssay >= composite.m_aValues.GetSize())
+        if (nAssay >= composite.m_aValues.GetSize() ||
+            !criteria.CountsAsGrade(assay, composite.m_aValues[nAssay]))
             continue;
         CControlPt point;
         point.SetLocation(composite.m_pos);
@@ -61,6 +66,7 @@ void CompositeSet::CalculateNormalScores(const ProjectSettings& settings)
 {
     const INT_PTR nAssays = settings.m_aAssays.GetSize();
     const INT_PTR nComposites = LoadedCount(*this);
+    const ScreeningCriteria criteria = ScreeningCriteria::ForVariograms(settings);
     for (INT_PTR j = 0; j < nAssays; ++j)
     {
         const bool bExternal = j < settings.m_aUseExternalDistribution.GetSize() &&
@@ -68,8 +74,8 @@ void CompositeSet::CalculateNormalScores(const ProjectSettings& settings)
                                settings.m_aUseExternalDistribution[j] != 0 &&
                                settings.m_aAssays[j].m_bNormalizedVariogram != 0;
         CCtrlPtDist table;
-        const bool bTable =
-            BuildNormalScoreTable(bExternal ? settings.m_aDistributionComposites[j] : *this, j, table);
+        const bool bTable = BuildNormalScoreTable(bExternal ? settings.m_aDistributionComposites[j] : *this,
+                                                  j, criteria, settings.m_aAssays[j], table);
         for (INT_PTR i = 0; i < nComposites; ++i)
         {
             Composite& composite = m_aComposites[i];

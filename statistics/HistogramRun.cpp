@@ -1,5 +1,6 @@
 #include "statistics/HistogramRun.h"
 
+#include "data/AssayValueRange.h"
 #include "data/CompositeSet.h"
 #include "data/NumericHelpers.h"
 #include "data/ProjectSettings.h"
@@ -123,14 +124,22 @@ void HistogramRun::ResetAssays()
         AssayInfo& assay = assays[a];
         assay.ClearHistogramResults();
         ResetScreeningCounts(assay);
-        if (assay.m_dHistMaxValue == assay.m_dHistMinValue && a < m_composites.m_aAssayMax.GetSize() &&
-            a < m_composites.m_aAssayMin.GetSize())
-        {
-            assay.m_dHistMaxValue = m_composites.m_aAssayMax[a];
-            assay.m_dHistMinValue = m_composites.m_aAssayMin[a];
-        }
+        if (assay.m_dHistMaxValue == assay.m_dHistMinValue)
+            TakePresentValueRange(assay, static_cast<LONG>(a));
         m_aWork[static_cast<size_t>(a)][0].classes = LinearClassRange(assay);
         m_aWork[static_cast<size_t>(a)][1].classes = LogarithmicClassRange(assay);
+    }
+}
+
+// Limits left equal give way to the range of the assay's values; a missing cell
+// is no value, so these limits, which the user did not set, leave it out. An
+// assay without any value keeps its limits.
+void HistogramRun::TakePresentValueRange(AssayInfo& assay, LONG nAssay) const
+{
+    if (const auto range = AssayValueRange(m_composites, nAssay, assay.m_dMissingValue))
+    {
+        assay.m_dHistMaxValue = range->dMax;
+        assay.m_dHistMinValue = range->dMin;
     }
 }
 

@@ -48,7 +48,7 @@ public:
     // Opens the analysis log and, when tables are logged, writes its heading.
     void OpenLog();
     // Every assay's results back to none and its class tables to zeros; equal
-    // histogram limits are replaced by the assay's data range first.
+    // histogram limits are replaced by the range of the assay's values first.
     void ResetAssays();
     // Screens every loaded composite in order, adding each accepted value to
     // its assay's sums, classes and lists, and writes its sample line.
@@ -61,6 +61,7 @@ public:
 private:
     using AssayWork = std::array<ScaleWork, 2>; // values, logarithms
 
+    void TakePresentValueRange(AssayInfo& assay, LONG nAssay) const;
     // True when the composite is selected.
     bool ScreenComposite(Composite& composite);
     // Adds a value of a composite that passed the coordinate and envelope

@@ -100,10 +100,12 @@ bool ScattergramRun::IsSelected(const Composite& composite, const Correlation& s
     const AssayInfo& assayY = assays[scattergram.m_nAssayY];
     const bool bXWithin =
         m_screening.Criteria().WithinAssayLimits(assayX, composite.m_aValues[scattergram.m_nAssayX]);
-    // Equal limits leave the Y value unscreened.
+    // Equal limits leave the Y value unscreened, but a missing value is still no grade.
+    const double y = composite.m_aValues[scattergram.m_nAssayY];
+    const ScreeningCriteria& criteria = m_screening.Criteria();
     const bool bYWithin =
-        assayY.m_dScatMinValue == assayY.m_dScatMaxValue ||
-        m_screening.Criteria().WithinAssayLimits(assayY, composite.m_aValues[scattergram.m_nAssayY]);
+        criteria.WithinAssayLimits(assayY, y) ||
+        (assayY.m_dScatMinValue == assayY.m_dScatMaxValue && criteria.CountsAsGrade(assayY, y));
     return bInside && bInEnvelope && bXWithin && bYWithin;
 }
 

@@ -112,3 +112,8 @@ bool ScreeningCriteria::WithinAssayLimits(const AssayInfo& assay, double dValue)
     GetDataLimits(assay, dMin, dMax);
     return WithinLimits(dValue, dMin, dMax);
 }
+
+bool ScreeningCriteria::CountsAsGrade(const AssayInfo& assay, double dValue) const
+{
+    return !assay.IsMissing(dValue) || WithinAssayLimits(assay, dValue);
+}

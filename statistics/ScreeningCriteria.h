@@ -6,6 +6,7 @@
 
 #include "data/ColumnLayout.h"
 #include "data/NumericConstants.h"
+#include "data/NumericHelpers.h"
 #include "platform/core/CString.h"
 
 class AssayInfo;
@@ -31,12 +32,6 @@ enum class ScreeningAnalysis
     Scattergrams,
 };
 
-// Inclusive: a value on either limit passes.
-inline bool WithinLimits(double dValue, double dMin, double dMax)
-{
-    return dMin <= dValue && dValue <= dMax;
-}
-
 struct ScreeningCriteria
 {
     static ScreeningCriteria ForVariograms(const ProjectSettings& settings);
@@ -53,6 +48,9 @@ struct ScreeningCriteria
     // The assay's data limits of this analysis.
     void GetDataLimits(const AssayInfo& assay, double& dMin, double& dMax) const;
     bool WithinAssayLimits(const AssayInfo& assay, double dValue) const;
+    // A value equal to the assay's missing value is no grade unless this
+    // analysis' limits, which only the user can stretch to it, take it in.
+    bool CountsAsGrade(const AssayInfo& assay, double dValue) const;
 
     ScreeningAnalysis m_analysis = ScreeningAnalysis::Variograms;
     // The project's kind, which says where a composite lies for the envelopes.

@@ -1,8 +1,8 @@
 #include "dialogs/estimation/CSimulationGeneralSettingsPage.h"
 
+#include "data/AssayValueRange.h"
 #include "data/CompositeSet.h"
 #include "data/ProjectSettings.h"
-#include "dialogs/estimation/AssayValueRange.h"
 #include "dialogs/estimation/CSimulationPropertySheet.h"
 #include "dialogs/estimation/LayoutDialogControls.h"
 #include "platform/core/MessageBox.h"

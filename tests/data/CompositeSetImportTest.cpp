@@ -5,6 +5,7 @@
 #include "data/base_classes/CsvFileReader.h"
 #include "platform/core/MessageBox.h"
 #include "support/TempDir.h"
+#include "support/TestGlobals.h"
 #include "support/base/ScriptedFlatFileDialogs.h"
 #include "support/core/CompositeProject.h"
 #include "support/core/ProgressTexts.h"
@@ -280,11 +281,54 @@ TEST(CompositeImport, UnreadableCellsTakeTheMissingValueAskedOnceAColumnIsAnswer
             EXPECT_EQ(message.nType, MB_YESNOCANCEL | MB_ICONSTOP);
         }
     }
-    // Missing values take part in the extents and the extremes.
+    // Missing values take part in the extents and the extremes, not in the
+    // data limits.
     EXPECT_DOUBLE_EQ(g_compositeSet.m_dMinX, missingX);
     EXPECT_DOUBLE_EQ(g_compositeSet.m_dMaxX, 3.0);
     EXPECT_DOUBLE_EQ(g_compositeSet.m_aAssayMin[0], -9.5);
-    ExpectAssayLimits(0, -9.5, 4.0);
+    ExpectAssayLimits(0, 1.0, 4.0);
+}
+
+TEST(CompositeImport, DataLimitsFollowThePresentValuesAndNeverTakeInTheMissingValue)
+{
+    const struct
+    {
+        const char* pszCase;
+        const char* pszFixture;
+        double dCuMissing;
+        double dLower, dUpper; // Cu's data limits
+        std::vector<int> answers;
+    } cases[] = {
+        // Cu's present values lie from 0.47 to 2.31; the blank cell is -999.
+        {"one blank cell", "blank-cu-cell.csv", -999.0, 0.47, 2.31, {IDNO, IDYES}},
+        // Every Cu is 5: a tenth either side, but not as far as the missing value.
+        {"one value, missing value below", "constant-assay.csv", 4.95, 5.0, 5.1, {IDNO}},
+        {"one value, missing value above", "constant-assay.csv", 5.05, 4.9, 5.0, {IDNO}},
+        {"one value, missing value a tenth away", "constant-assay.csv", 4.9, 5.0, 5.1, {IDNO}},
+        // No Cu is present: limits above the missing value, taking in nothing.
+        {"every value missing", "constant-assay.csv", 5.0, 5.1, 5.2, {IDNO}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszCase);
+        ResetTestGlobals();
+        UseProject(kInputData3D, {{"Cu", c.dCuMissing}, {"Au", -999.0}});
+        ASSERT_EQ(ImportFile(CompositeFixture(c.pszFixture), c.answers), 1);
+        ExpectAssayLimits(0, c.dLower, c.dUpper);
+        const AssayInfo& cu = g_projectSettings.m_aAssays[0];
+        EXPECT_FALSE(cu.m_dVarioMinValue <= c.dCuMissing && c.dCuMissing <= cu.m_dVarioMaxValue);
+    }
+}
+
+TEST(CompositeImport, AMissingGradeIsNotMultipliedByTheThickness)
+{
+    // T2's Au of 2 is the missing value: it stays 2 with the logarithm of 2,
+    // not 2 x 0.5; T1's Au of 0 is the only present one.
+    UseProject(kInputDataGradeThickness, {{"Cu", -999.0}, {"Au", 2.0}});
+    ASSERT_EQ(ImportFile(CompositeFixture("grade-thickness.csv"), {IDNO}), 1);
+    ExpectComposites({{"T1", 0, 0, 2, {6.0, 0.0}, {2.0 * std::log(3.0), kNoLog}},
+                      {"T2", 10, 5, 0.5, {2.0, 2.0}, {0.5 * std::log(4.0), std::log(2.0)}}});
+    ExpectAssayLimits(1, -0.1, 0.1);
 }
 
 TEST(CompositeImport, AssayOfOneValueGetsLimitsATenthEitherSide)
@@ -775,5 +819,6 @@ TEST(CompositeImport, NoInfiniteValueOrLimitIsStored)
     EXPECT_EQ(composites[2].m_aLogs[0], 0.0);
     EXPECT_EQ(composites[3].m_aValues[0], -8.0);
     EXPECT_DOUBLE_EQ(composites[3].m_aLogs[0], -2.0 * std::log(4.0));
-    ExpectAssayLimits(0, -999.0, 0.0);
+    // The two missing values are no grades.
+    ExpectAssayLimits(0, -8.0, 0.0);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The smallest and largest value of one assay over the composites of a set
-// that have a value of it: the limits that the simulation settings offer for
-// the simulated nodes.
+// that have a value of it: what the data limits of an import, the histograms'
+// limits left equal and the simulation's node limits are drawn from, so that
+// none of them takes a missing cell for a grade.
 
 #include "platform/core/Types.h"
 

@@ -1,4 +1,4 @@
-#include "dialogs/estimation/AssayValueRange.h"
+#include "data/AssayValueRange.h"
 
 #include "data/CompositeSet.h"
 
