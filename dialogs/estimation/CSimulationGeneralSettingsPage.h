@@ -4,7 +4,7 @@
 // external file, loaded and emptied at once), the number of realizations, the
 // kriging at each node and the range of the simulated values.
 
-#include "dialogs/estimation/AssayValueRange.h"
+#include "data/AssayValueRange.h"
 #include "platform/core/CString.h"
 #include "platform/qt/CPropertyPage.h"
 

@@ -1,10 +1,10 @@
 #include "dialogs/estimation/CSimulationPropertySheet.h"
 
 #include "data/AssayInfo.h"
+#include "data/AssayValueRange.h"
 #include "data/CompositeSet.h"
 #include "data/ProjectSettings.h"
 #include "dialogs/analysis/CVariogramsPage.h"
-#include "dialogs/estimation/AssayValueRange.h"
 #include "dialogs/estimation/CSimulationEllipsoidPage.h"
 #include "dialogs/estimation/CSimulationGeneralSettingsPage.h"
 #include "dialogs/estimation/CSimulationGridPage.h"

@@ -1,4 +1,4 @@
-#include "dialogs/estimation/AssayValueRange.h"
+#include "data/AssayValueRange.h"
 
 #include "data/CompositeSet.h"
 
@@ -22,4 +22,10 @@ std::optional<ValueRange> AssayValueRange(const CompositeSet& set, LONG nAssay, 
         range->dMax = std::max(range->dMax, dValue);
     }
     return range;
+}
+
+ValueRange WidenedToTakeIn(const ValueRange& limits, const ValueRange& data)
+{
+    return {data.dMin < limits.dMin ? data.dMin : limits.dMin,
+            data.dMax > limits.dMax ? data.dMax : limits.dMax};
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The smallest and largest value of one assay over the composites of a set
-// that have a value of it: the limits that the simulation settings offer for
-// the simulated nodes.
+// that have a value of it, and the rule that the simulated nodes' limits may
+// be widened beyond such a range but never narrowed inside it.
 
 #include "platform/core/Types.h"
 
@@ -18,3 +18,6 @@ struct ValueRange
 // Over the set's first m_nNbComposites composites, leaving out the missing
 // value; none when no composite has a value.
 std::optional<ValueRange> AssayValueRange(const CompositeSet& set, LONG nAssay, double dMissingValue);
+
+// The limits, each end moved out to the data's where the data reach beyond it.
+ValueRange WidenedToTakeIn(const ValueRange& limits, const ValueRange& data);
