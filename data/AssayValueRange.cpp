@@ -23,3 +23,9 @@ std::optional<ValueRange> AssayValueRange(const CompositeSet& set, LONG nAssay, 
     }
     return range;
 }
+
+ValueRange WidenedToTakeIn(const ValueRange& limits, const ValueRange& data)
+{
+    return {data.dMin < limits.dMin ? data.dMin : limits.dMin,
+            data.dMax > limits.dMax ? data.dMax : limits.dMax};
+}

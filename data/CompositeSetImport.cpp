@@ -324,7 +324,10 @@ int CompositeSet::ReadDatasetText(int flag, const ProjectSettings& settings)
     std::unique_ptr<VelUserFlatFile> description =
         DescribeFileColumns(std::move(current), settings.m_nInputDataType);
     if (!UserFlatFileImport(description, "Composites File", "cmp"))
+    {
+        GetUserInteraction().ShowStatusText(CompositeImportStoppedText());
         return 0;
+    }
     if (!description->openForReading())
     {
         ShowErrorOpeningFile(CString(description->getFullPath()));

@@ -70,4 +70,6 @@ void DeriveBlockModel(KrigeSettings& settings, BlockModel& model, int nInputData
                                   static_cast<int>(model.m_nMaxIndexZ)};
 
     model.m_columnLayout = settings.m_inputLayout;
+    // The grid is set up now, whichever pages of the sheet were visited.
+    settings.m_bBlockModelDefined = 1;
 }

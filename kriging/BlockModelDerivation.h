@@ -24,5 +24,5 @@ int BorderBlocks(double dHalfExtent, double dBlockSize);
 // the border (with the signed Z size, so a downward grid ends lower; no Z
 // border for a project of kind nInputDataType without elevation), and the input
 // block-file layout copied into the model. The model's index range goes back
-// into the settings.
+// into the settings, which then know the block model is set up.
 void DeriveBlockModel(KrigeSettings& settings, BlockModel& model, int nInputDataType);

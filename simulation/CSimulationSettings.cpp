@@ -1,5 +1,6 @@
 #include "simulation/CSimulationSettings.h"
 
+#include "data/CompositeSet.h"
 #include "data/GapShellSort.h"
 #include "data/NumericHelpers.h"
 #include "platform/core/TraceScope.h"
@@ -37,6 +38,14 @@ void CSimulationSettings::ResetToDefaults()
     defaults.m_bReblock = m_bReblock;
     defaults.m_bAssignDefault = m_bAssignDefault;
     *this = defaults;
+}
+
+const CompositeSet& CSimulationSettings::DistributionData(bool bFromLoadedData) const
+{
+    const CompositeSet* pExternal = m_pDistributionComposites;
+    if (!bFromLoadedData && pExternal && pExternal->m_nNbComposites >= 1)
+        return *pExternal;
+    return *m_pLoadedComposites;
 }
 
 void CSimulationSettings::SetLinks(CSimulation* pSimulation, CSimulationGrid* pGrid,

@@ -77,6 +77,9 @@ public:
     // Finite origins and node sizes of the node and reblocking grids, and
     // finite value limits.
     bool HoldsTogether() const;
+    // The composites whose histogram a run normalizes: the linked external
+    // set when it is chosen and holds composites, else the loaded ones.
+    const CompositeSet& DistributionData(bool bFromLoadedData) const;
 
     // Covariance of the node offset whose table columns are (x, y, z), each 0 .. 2h.
     double CovarianceAt(LONG x, LONG y, LONG z) const

@@ -89,6 +89,10 @@ private:
     bool CheckRunSettings() const;
     void DescribeOutputColumns();
     bool CheckDistribution() const;
+    // The node limits widened, and the user told, where the values of the
+    // assay in the distribution data reach beyond them: a tail that ended
+    // inside the data would bend the back-transform of every node.
+    void WidenNodeLimitsToTheData(const CompositeSet& data, LONG nAssay, double dMissingValue);
     bool LoadEnvelopeOrAsk(bool bLoaded, const char* pszQuestion, EnvelopeSet& envelopes);
     // Runs with the output open. A completed run puts the output in place of the
     // former file and shows it; any other end drops it. Either way end tells how

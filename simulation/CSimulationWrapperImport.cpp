@@ -2,6 +2,7 @@
 // the simulated variable.
 #include "simulation/CSimulationWrapper.h"
 
+#include "data/AssayValueRange.h"
 #include "data/CompositePlace.h"
 #include "data/CompositeSet.h"
 #include "data/EnvelopeSet.h"
@@ -49,6 +50,24 @@ LONG FillTable(CCtrlPtDist& table, const CompositeSet& set, LONG nAssay, double 
 }
 } // namespace
 
+void CSimulationWrapper::WidenNodeLimitsToTheData(const CompositeSet& data, LONG nAssay, double dMissingValue)
+{
+    CSimulationSettings& settings = *m_pSettings;
+    const std::optional<ValueRange> range = AssayValueRange(data, nAssay, dMissingValue);
+    if (!range)
+        return;
+    const ValueRange widened = WidenedToTakeIn({settings.m_dMinValue, settings.m_dMaxValue}, *range);
+    if (widened.dMin == settings.m_dMinValue && widened.dMax == settings.m_dMaxValue)
+        return;
+    settings.m_dMinValue = widened.dMin;
+    settings.m_dMaxValue = widened.dMax;
+    CString strMessage;
+    strMessage.Format("The values of %s reach beyond the limits for simulated nodes: the limits are widened "
+                      "to %.10g and %.10g.",
+                      m_strVariableName.GetString(), widened.dMin, widened.dMax);
+    AfxMessageBox(strMessage, MB_OK | MB_ICONINFORMATION);
+}
+
 bool CSimulationWrapper::importComposites(const ProjectSettings& project, EnvelopeSet& envelopes)
 {
     TraceScope trace("CSimulationWrapper::importComposites()");
@@ -72,10 +91,8 @@ bool CSimulationWrapper::importComposites(const ProjectSettings& project, Envelo
     m_strVariableName = project.m_aAssays[nAssay].m_strName;
     const double dMissingValue = project.m_aAssays[nAssay].m_dMissingValue;
 
-    const CompositeSet& source =
-        (settings.m_bDistributionFromLoadedData || m_pDistributionComposites->m_nNbComposites == 0)
-            ? *m_pLoadedComposites
-            : *m_pDistributionComposites;
+    const CompositeSet& source = settings.DistributionData(settings.m_bDistributionFromLoadedData != 0);
+    WidenNodeLimitsToTheData(source, nAssay, dMissingValue);
     if (!LoadEnvelopeOrAsk(LoadScreeningEnvelope(envelopes),
                            "Unable to load the screening envelope\ncontinue anyway?", envelopes))
         return false;

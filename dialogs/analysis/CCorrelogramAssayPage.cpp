@@ -1,6 +1,8 @@
 #include "dialogs/analysis/CCorrelogramAssayPage.h"
 
 #include "data/AssayInfo.h"
+#include "dialogs/analysis/AssayCutoffLimits.h"
+#include "platform/core/TraceScope.h"
 #include "platform/qt/CDataExchange.h"
 #include "platform/qt/DialogControls.h"
 
@@ -11,6 +13,22 @@
 CCorrelogramAssayPage::CCorrelogramAssayPage()
     : CAssayListPage(157, {"Variable", "Min Value", "Max Value"}, 100)
 {
+}
+
+BOOL CCorrelogramAssayPage::OnKillActive()
+{
+    TraceScope trace("CCorrelogramAssayPage::OnKillActive()");
+    if (!UpdateParentSettings())
+        return FALSE;
+    // Inverted limits would leave no pair to draw.
+    for (int i = 0; i < AssayCount(); ++i)
+    {
+        const AssayInfo& assay = Assay(i);
+        if (RefuseInvertedCutoffs(assay.m_strName, assay.m_dScatMinValue, assay.m_dScatMaxValue))
+            return FALSE;
+    }
+    // The list page's own leave check would take the parent's settings again.
+    return CPropertyPage::OnKillActive(); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void CCorrelogramAssayPage::AddFieldControls(QGridLayout& grid, int nRow)

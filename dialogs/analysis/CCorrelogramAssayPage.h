@@ -9,6 +9,9 @@ class CCorrelogramAssayPage : public CAssayListPage
 public:
     CCorrelogramAssayPage();
 
+    // Refuses to leave while an assay's minimum lies above its maximum.
+    BOOL OnKillActive() override;
+
     double m_dScatterMin = 0.0;
     double m_dScatterMax = 0.0;
 

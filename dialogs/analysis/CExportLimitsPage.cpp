@@ -1,5 +1,6 @@
 #include "dialogs/analysis/CExportLimitsPage.h"
 
+#include "dialogs/analysis/AssayCutoffLimits.h"
 #include "dialogs/analysis/CCompositeExtentsPage.h"
 #include "dialogs/analysis/CSettingsPropertySheet.h"
 #include "platform/core/TraceScope.h"
@@ -189,6 +190,11 @@ BOOL CExportLimitsPage::OnKillActive()
     if (!UpdateData(TRUE))
         return FALSE;
     ProjectSettings& settings = m_pSheet->m_settings;
+    // Inverted limits would export no composite.
+    for (int a = 0; a < settings.m_nNbAssays && a < settings.m_aAssays.GetSize(); ++a)
+        if (RefuseInvertedCutoffs(settings.m_aAssays[a].m_strName, LimitOf(settings.m_aAssayMinLimits, a),
+                                  LimitOf(settings.m_aAssayMaxLimits, a)))
+            return FALSE;
     settings.m_dExportMinX = m_dMinX;
     settings.m_dExportMinY = m_dMinY;
     settings.m_dExportMinZ = m_dMinZ;

@@ -175,10 +175,7 @@ void CSimulationGeneralSettingsPage::SetDistributionText(LONG nComposites)
 
 const CompositeSet& CSimulationGeneralSettingsPage::DataSet() const
 {
-    const CompositeSet* pExternal = m_settings.m_pDistributionComposites;
-    if (m_nDistributionChoice == 1 && pExternal && pExternal->m_nNbComposites >= 1)
-        return *pExternal;
-    return *m_settings.m_pLoadedComposites;
+    return m_settings.DistributionData(m_nDistributionChoice != 1);
 }
 
 void CSimulationGeneralSettingsPage::OnAutomaticSeed()
@@ -253,15 +250,15 @@ void CSimulationGeneralSettingsPage::OnReset()
 void CSimulationGeneralSettingsPage::OnKillfocusMinValue()
 {
     UpdateData(TRUE);
-    if (const auto range = DataRange(); range && range->dMin < m_dMinValue)
-        m_dMinValue = range->dMin;
+    if (const auto range = DataRange())
+        m_dMinValue = WidenedToTakeIn({m_dMinValue, m_dMaxValue}, *range).dMin;
     UpdateData(FALSE);
 }
 
 void CSimulationGeneralSettingsPage::OnKillfocusMaxValue()
 {
     UpdateData(TRUE);
-    if (const auto range = DataRange(); range && range->dMax > m_dMaxValue)
-        m_dMaxValue = range->dMax;
+    if (const auto range = DataRange())
+        m_dMaxValue = WidenedToTakeIn({m_dMinValue, m_dMaxValue}, *range).dMax;
     UpdateData(FALSE);
 }

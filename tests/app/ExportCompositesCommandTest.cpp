@@ -267,6 +267,49 @@ TEST(ExportCompositesCommand, LimitsShownAreStoredUnderTheirAssayAndWrittenFile)
     EXPECT_EQ(TempDir::Read(dir.File("out.csv")), kHeader + kP2);
 }
 
+// A minimum typed above its maximum keeps the page open, naming the assay, on
+// leaving it for the next page and on OK; mended, the export takes the limits.
+TEST(ExportCompositesCommand, InvertedAssayLimitsAreRefusedNamingTheAssay)
+{
+    UseExportProject();
+    g_projectSettings.m_nExportScreeningMethod = 0;
+    ScriptedInteraction& scripted = ScriptedInteraction::Installed();
+    scripted.QueueAnswer(IDYES);
+    TempDir dir;
+    ScriptedFlatFileDialogs::Install().ChooseFile(dir.File("out.csv").str());
+    bool bStayedOnLeaving = false, bOpenAfterOk = false;
+    ModalDriver driver;
+    driver.Then<CSettingsPropertySheet>(
+        [&](CSettingsPropertySheet& sheet)
+        {
+            CPropertyPage& page = *sheet.GetActivePage();
+            const auto Edit = [&](int nID) { return qobject_cast<QLineEdit*>(FindControl(page, nID)); };
+            Edit(CExportLimitsPage::IDC_MIN_VALUE_EDIT)->setText("9");
+            Edit(CExportLimitsPage::IDC_MAX_VALUE_EDIT)->setText("6.8885");
+            sheet.SetActivePage(1);
+            bStayedOnLeaving = sheet.GetActivePage() == &page;
+            ClickSheetButton(sheet, IDOK);
+            bOpenAfterOk = sheet.isVisible();
+            Edit(CExportLimitsPage::IDC_MIN_VALUE_EDIT)->setText("2");
+            ClickSheetButton(sheet, IDOK);
+        });
+    CVeltrixDoc doc;
+    doc.OnExportComposites();
+    EXPECT_TRUE(driver.AllStepsRan());
+    EXPECT_TRUE(bStayedOnLeaving);
+    EXPECT_TRUE(bOpenAfterOk);
+    const CString strRefusal =
+        "The Minimum Value for Assay Cu cut-offs can not be greater than the Maximum Value.";
+    ASSERT_EQ(scripted.Messages().size(), 3u);
+    for (size_t i = 1; i < 3; ++i)
+    {
+        EXPECT_EQ(scripted.Messages()[i].strText, strRefusal);
+        EXPECT_EQ(scripted.Messages()[i].nType, static_cast<UINT>(MB_ICONINFORMATION));
+    }
+    // Cu from 2 to 6.8885 keeps P2, P3 and P4.
+    EXPECT_EQ(TempDir::Read(dir.File("out.csv")), kHeader + kP2 + kP3 + kP4);
+}
+
 TEST(ExportCompositesCommand, AScreeningFileThatCannotBeReadIsNamedAndNoFileIsWritten)
 {
     for (const int nMethod : {1, 2, 3})

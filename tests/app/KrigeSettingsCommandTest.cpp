@@ -1,10 +1,14 @@
 #include "app/Resource.h"
 #include "data/BlockModel.h"
+#include "data/CompositeExportSetup.h"
 #include "data/KrigeSettings.h"
 #include "dialogs/estimation/CKrigingPropertySheet.h"
 #include "platform/core/MessageBox.h"
+#include "statistics/SampleScreening.h"
+#include "support/app/EstimationSheetUser.h"
 #include "support/app/RunningMainWindow.h"
 #include "support/core/BlockRunProject.h"
+#include "support/core/ScreeningTestProject.h"
 
 #include <gtest/gtest.h>
 
@@ -62,4 +66,36 @@ TEST_F(KrigeSettingsCommand, SettingsAcceptedInTheSheetKrigeTheSameBlockFile)
     EXPECT_EQ(TempDir::Read(g_krigeSettings.m_strOutputBlockFile),
               TempDir::Read(BlockRunFixture("nugget-run.blk")));
     EXPECT_EQ(g_krigeSettings.m_bKrigingDone, 1);
+}
+
+// The sheet's OK sets the block model up whichever pages were visited: after
+// only the Block Grid page, a screening by envelopes runs without a refusal.
+TEST_F(KrigeSettingsCommand, OkAfterOnlyTheBlockGridPageSetsTheBlockModelUpForEnvelopeScreenings)
+{
+    NewProject({"Cu"});
+    ModalDriver driver;
+    driver.Then<CKrigingPropertySheet>(
+        [](CKrigingPropertySheet& sheet)
+        {
+            KrigingSheetUser user(sheet);
+            TypeBlockGrid(user, sheet, {"0", "0", "0"}, {"1", "1", "1"}, {"1", "1", "1"}, {"0", "0", "0"},
+                          {"4", "4", "0"});
+            user.Press(IDOK);
+        });
+    ASSERT_TRUE(Command(ID_KRIGE_SETTINGS));
+    ASSERT_TRUE(driver.AllStepsRan());
+    EXPECT_EQ(g_krigeSettings.m_bBlockModelDefined, 1);
+
+    ScriptedInteraction& ui = ScriptedInteraction::Installed();
+    const size_t nMessages = ui.Messages().size();
+    ScreeningCriteria byL3D;
+    byL3D.m_nMethod = kScreeningL3DFile;
+    byL3D.m_strL3DFile = ScreeningFixture("inside-columns-2-to-4.L3D");
+    EXPECT_TRUE(SampleScreening(byL3D, ProgramScreeningRecords()).CheckBeforeRun());
+    for (const int nMethod : {1, 2, 3})
+    {
+        g_projectSettings.m_nExportScreeningMethod = nMethod;
+        EXPECT_TRUE(ExportScreeningHasBlockModel(g_projectSettings, g_krigeSettings)) << nMethod;
+    }
+    EXPECT_EQ(ui.Messages().size(), nMessages);
 }

@@ -292,6 +292,22 @@ TEST_F(MainWindow, ImportAsksOnlyOverLoadedCompositesAndACancelChangesNothing)
     EXPECT_EQ(g_compositeSet.m_nNbComposites, 144);
 }
 
+// Yes to replacing the composites, then Cancel in the file window: the status
+// bar says the import stopped, as after Escape in the loading window.
+TEST_F(MainWindow, ImportCancelledAtTheFileWindowSaysSoInTheStatusBar)
+{
+    NewProject();
+    ImportComposites();
+    ScriptedInteraction& ui = ScriptedInteraction::Installed();
+    const size_t nStatusTexts = ui.StatusTexts().size();
+    ui.QueueAnswer(IDYES);
+    ScriptedFlatFileDialogs::Install().Cancel();
+    ASSERT_TRUE(Command(ID_IMPORT_COMPOSITES));
+    ASSERT_EQ(ui.StatusTexts().size(), nStatusTexts + 1);
+    EXPECT_EQ(ui.StatusTexts().back(), "Composite import stopped: the composites were left as they were.");
+    EXPECT_EQ(g_compositeSet.m_nNbComposites, 144);
+}
+
 TEST_F(MainWindow, CalculationBringsBackTheHiddenViewToolbar)
 {
     NewProject();

@@ -19,6 +19,8 @@
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -228,4 +230,97 @@ TEST(SimulateCommand, TheOutputKeepsItsPermissionsAndOneItsOwnerMayNotWriteIsKep
     EXPECT_EQ(ui.Messages().back().strText, "Error Opening File " + strOutput.str());
     EXPECT_EQ(TempDir::Read(strOutput), former);
     EXPECT_EQ(PermissionsOf(strOutput), 0444u);
+}
+
+// The node limits may reach beyond the values of the distribution data, never
+// stop inside them: a run widens stored limits that the data outgrew, and says
+// so once, naming the assay and the new limits.
+TEST(SimulateCommand, NodeLimitsInsideTheDataAreWidenedToTheDataAndTold)
+{
+    struct Case
+    {
+        const char* pszName;
+        double dMin, dMax;            // stored
+        std::vector<double> external; // the external distribution's Cu, none: the loaded data
+        double dHeldMin, dHeldMax;    // after the run
+        const char* pszMessage;       // none: the limits stood
+    };
+    // The loaded Cu: 1.5 and 4.0.
+    const Case cases[] = {
+        {"inside at both ends",
+         2.0,
+         3.0,
+         {},
+         1.5,
+         4.0,
+         "The values of Cu reach beyond the limits for simulated nodes: the limits are widened to 1.5 and "
+         "4."},
+        {"inside at the top",
+         -5.0,
+         3.25,
+         {},
+         -5.0,
+         4.0,
+         "The values of Cu reach beyond the limits for simulated nodes: the limits are widened to -5 and 4."},
+        {"beyond the data", -5.0, 5.0, {}, -5.0, 5.0, nullptr},
+        {"on the data", 1.5, 4.0, {}, 1.5, 4.0, nullptr},
+        {"the external distribution's data",
+         -5.0,
+         5.0,
+         {0.25, 14.4172},
+         -5.0,
+         14.4172,
+         "The values of Cu reach beyond the limits for simulated nodes: the limits are widened to -5 and "
+         "14.4172."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        ResetTestGlobals();
+        SimulationTestProject project;
+        UseProjectOf1200Nodes(project);
+        CSimulationSettings& settings = project.Settings();
+        settings.m_dMinValue = c.dMin;
+        settings.m_dMaxValue = c.dMax;
+        if (!c.external.empty())
+        {
+            settings.m_bDistributionFromLoadedData = 0;
+            for (const double dValue : c.external)
+                AddComposite(*g_simulationWrapper.m_pDistributionComposites, 5.0, 5.0, 0.0, dValue);
+        }
+        ScriptedFlatFileDialogs::Installed().ChooseFile(project.OutputPath().str());
+        CVeltrixDoc doc;
+        doc.OnSimulationRun();
+
+        EXPECT_EQ(settings.m_dMinValue, c.dHeldMin);
+        EXPECT_EQ(settings.m_dMaxValue, c.dHeldMax);
+        const auto& messages = ScriptedInteraction::Installed().Messages();
+        if (c.pszMessage)
+        {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0].strText, c.pszMessage);
+            EXPECT_EQ(messages[0].nType, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
+        }
+        else
+            EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(ReadSimulationOutput(project.OutputPath()).rows.size(), 1200u);
+    }
+}
+
+// Limits left behind by former data simulate what the data's own limits do.
+TEST(SimulateCommand, LimitsLeftInsideNewDataSimulateAsTheDataLimits)
+{
+    std::vector<SimulationOutput> outputs;
+    for (const auto& [dMin, dMax] : {std::pair{2.0, 3.0}, std::pair{1.5, 4.0}})
+    {
+        ResetTestGlobals();
+        SimulationTestProject project;
+        UseProjectOf1200Nodes(project);
+        project.Settings().m_dMinValue = dMin;
+        project.Settings().m_dMaxValue = dMax;
+        project.Run();
+        outputs.push_back(ReadSimulationOutput(project.OutputPath()));
+    }
+    ASSERT_EQ(outputs[0].rows.size(), 1200u);
+    EXPECT_EQ(outputs[0].rows, outputs[1].rows);
 }

@@ -5,6 +5,7 @@
 #include "platform/core/MessageBox.h"
 #include "platform/qt/DialogControls.h"
 #include "support/ModalDriver.h"
+#include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 
@@ -210,4 +211,42 @@ TEST(ScattergramSheet, AssayLimitsStayWithTheirAssayAndExtentsAreWritten)
     EXPECT_EQ(g_projectSettings.m_aAssays[2].m_dScatMinValue, 2.0);
     EXPECT_EQ(g_projectSettings.m_aAssays[2].m_dScatMaxValue, 75.0);
     EXPECT_EQ(g_correlationSettings.m_dMaxY, 900.0);
+}
+
+// A minimum typed above its maximum keeps the page open, naming the assay, on
+// leaving it for another page and on OK; mended, the limits are taken.
+TEST(ScattergramSheet, AssaysPageRefusesInvertedLimitsNamingTheAssay)
+{
+    SetUpProject({{0, 1}});
+    ScriptedInteraction& ui = ScriptedInteraction::Installed();
+    bool bStayedOnLeaving = false, bOpenAfterOk = false;
+    ModalDriver driver;
+    driver.Then<CCorrelogramPropertySheet>(
+        [&](CCorrelogramPropertySheet& shown)
+        {
+            shown.SetActivePage(1);
+            CCorrelogramAssayPage& page = shown.m_assayPage;
+            QTest::keyClick(&Find<QComboBox>(page, CAssayListPage::IDC_ASSAY_COMBO), Qt::Key_Down);
+            Find<QLineEdit>(page, CAssayListPage::IDC_MIN_EDIT).setText("9");
+            Find<QLineEdit>(page, CAssayListPage::IDC_MAX_EDIT).setText("6.8885");
+            shown.SetActivePage(2);
+            bStayedOnLeaving = shown.GetActivePage() == &page;
+            PressSheetButton(shown, IDOK);
+            bOpenAfterOk = shown.isVisible();
+            Find<QLineEdit>(page, CAssayListPage::IDC_MAX_EDIT).setText("14.4172");
+            PressSheetButton(shown, IDOK);
+        });
+    EXPECT_TRUE(RunScattergramSettingsSheet());
+    EXPECT_TRUE(bStayedOnLeaving);
+    EXPECT_TRUE(bOpenAfterOk);
+    const CString strRefusal =
+        "The Minimum Value for Assay B cut-offs can not be greater than the Maximum Value.";
+    ASSERT_EQ(ui.Messages().size(), 2u);
+    for (const auto& message : ui.Messages())
+    {
+        EXPECT_EQ(message.strText, strRefusal);
+        EXPECT_EQ(message.nType, static_cast<UINT>(MB_ICONINFORMATION));
+    }
+    EXPECT_EQ(g_projectSettings.m_aAssays[1].m_dScatMinValue, 9.0);
+    EXPECT_EQ(g_projectSettings.m_aAssays[1].m_dScatMaxValue, 14.4172);
 }
