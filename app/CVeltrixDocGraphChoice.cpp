@@ -73,7 +73,10 @@ void CVeltrixDoc::FixWindowAndRedraw()
     s.m_bZoomExtentsValid = 0;
     s.m_bUpdateZoomLevel = 1;
     if (CVeltrixView* pView = GraphView())
+    {
+        pView->FollowShownGraph();
         pView->update();
+    }
 }
 
 void CVeltrixDoc::ChooseGraphKind(int nKind)

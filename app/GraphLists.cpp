@@ -91,6 +91,9 @@ bool IsGraphKindListed(const ProjectSettings& s, int nKind)
 std::vector<GraphItemEntry> GraphItems(const ProjectSettings& s, const CorrelationSettings& c)
 {
     std::vector<GraphItemEntry> items;
+    // Results cleared by a settings change leave nothing to offer.
+    if (!IsGraphKindListed(s, s.m_nGraphKind))
+        return items;
     const int nAssays = static_cast<int>(std::min<INT_PTR>(s.m_nNbAssays, s.m_aAssays.GetSize()));
     const auto name = [&s, nAssays](LONG nAssay)
     { return nAssay >= 0 && nAssay < nAssays ? s.m_aAssays[nAssay].m_strName : CString(); };

@@ -29,7 +29,8 @@ struct GraphItemEntry
 
 // The items calculated of the current kind: the assays (for histograms those
 // whose histogram or cumulative frequencies the run formed) or the four axis
-// variants of every scattergram; nothing for the kind none.
+// variants of every scattergram; nothing for the kind none, nor for a kind
+// whose results are not calculated.
 std::vector<GraphItemEntry> GraphItems(const ProjectSettings& s, const CorrelationSettings& c);
 // The position of the item in that list; -1 when it is not listed.
 int GraphItemIndex(const std::vector<GraphItemEntry>& items, int nItem);

@@ -1,6 +1,7 @@
 #include "data/BlockModel.h"
 
 #include "data/Block.h"
+#include "data/BlockFileLine.h"
 #include "data/BlockRuns.h"
 #include "data/DPoint3D.h"
 #include "data/Envelope.h"
@@ -60,16 +61,6 @@ constexpr ColumnLayoutEntry DEFAULT_LAYOUT[] = {
     {"Variable #1", 13, 10, 4},   {"Log Error Var1", 23, 10, 4}, {"Std Error Var1", 33, 10, 4},
     {"# Samples Var1", 10, 3, 0},
 };
-
-// The 0-based index read from a layout row of a block-file line; -1 when the
-// layout has no such row (the line is then outside the grid).
-LONG ReadLayoutIndex(const ColumnLayout& layout, const char* pszLine, int nRow)
-{
-    if (!layout.HasField(nRow))
-        return -1;
-    return VelBlocksGrid::zeroBased(
-        ReadIntField(pszLine, layout.m_anPositions[nRow], layout.m_anLengths[nRow]));
-}
 
 // The grid fields in archive order: centres and indices largest first.
 void SerializeGridFields(CArchive& ar, VelBlocksGrid& grid)
@@ -168,38 +159,45 @@ LONG BlockModel::LoadBlocks(const CString& strFileName, bool bMakeEnvelope, LONG
                             EnvelopeSet& envelopes, const ColumnLayout& indexLayout)
 {
     (void)nVariables; // the variable columns do not decide which blocks a file holds
-    FileLoadingWindow progress("Loading Blocks");
-    FilePtr file = OpenFile(strFileName, "r");
-    if (!file)
-        return -1;
-
     const INT_PTR ny = GetRowCount(*this);
     const INT_PTR nz = GetBenchCount(*this);
     // Per bench and row, the columns (from the smallest X index) of the blocks read.
     std::vector<std::vector<int>> rowColumns(bMakeEnvelope ? static_cast<size_t>(nz * ny) : 0);
-    char szLine[FIXED_LINE_WIDTH];
-    LONG nLines = 0;
+    LeftOutLines leftOut = UnreadableBlockIndices(strFileName);
     LONG nRejected = 0;
-    while (ReadFixedLine(szLine, FIXED_LINE_WIDTH, file.get()))
     {
-        if (nLines % BLOCKS_PER_PROGRESS_STEP == 0)
+        FileLoadingWindow progress("Loading Blocks");
+        FilePtr file = OpenFile(strFileName, "r");
+        if (!file)
+            return -1;
+        char szLine[FIXED_LINE_WIDTH];
+        LONG nLines = 0;
+        while (ReadFixedLine(szLine, FIXED_LINE_WIDTH, file.get()))
         {
-            progress.m_strText.Format("%ld Blocks Loaded", static_cast<long>(nLines));
-            progress.UpdateData(FALSE);
+            if (nLines % BLOCKS_PER_PROGRESS_STEP == 0)
+            {
+                progress.m_strText.Format("%ld Blocks Loaded", static_cast<long>(nLines));
+                progress.UpdateData(FALSE);
+            }
+            ++nLines;
+            LONG ix = -1;
+            LONG iy = -1;
+            LONG iz = -1;
+            const BlockLineIndices indices = ReadBlockIndices(szLine, indexLayout, ix, iy, iz);
+            if (indices == BlockLineIndices::Unreadable)
+                leftOut.Add(nLines);
+            if (indices != BlockLineIndices::Read || !IsBlockInGrid(*this, ix, iy, iz))
+            {
+                ++nRejected;
+                continue;
+            }
+            if (bMakeEnvelope)
+                rowColumns[static_cast<size_t>((iz - m_nMinIndexZ) * ny + (iy - m_nMinIndexY))].push_back(
+                    ix - m_nMinIndexX);
         }
-        ++nLines;
-        const LONG ix = ReadLayoutIndex(indexLayout, szLine, LAYOUT_IX);
-        const LONG iy = ReadLayoutIndex(indexLayout, szLine, LAYOUT_IY);
-        const LONG iz = ReadLayoutIndex(indexLayout, szLine, LAYOUT_IZ);
-        if (!IsBlockInGrid(*this, ix, iy, iz))
-        {
-            ++nRejected;
-            continue;
-        }
-        if (bMakeEnvelope)
-            rowColumns[static_cast<size_t>((iz - m_nMinIndexZ) * ny + (iy - m_nMinIndexY))].push_back(
-                ix - m_nMinIndexX);
     }
+    // Told once the loading window is gone.
+    leftOut.Tell();
 
     if (bMakeEnvelope)
         AppendBlockFileEnvelope(rowColumns, envelopes);

@@ -49,22 +49,26 @@ bool IsNegligible(const CParamsRotation& rotation)
     return true;
 }
 
-// A row the caller's layout lacks reads as an empty field.
-bool ReadLayoutDouble(const char* pszLine, const ColumnLayout& layout, INT_PTR nRow, double& value)
+// A row the caller's layout lacks reads as a blank field.
+bool ReadLayoutDouble(const char* pszLine, const ColumnLayout& layout, INT_PTR nRow, BlankField blank,
+                      double& value)
 {
     value = 0.0;
-    return !layout.HasField(nRow) ||
-           ReadFiniteDoubleField(pszLine, layout.m_anPositions[nRow], layout.m_anLengths[nRow], value);
+    if (!layout.HasField(nRow))
+        return blank == BlankField::ReadsZero;
+    return ReadFiniteDoubleField(pszLine, layout.m_anPositions[nRow], layout.m_anLengths[nRow], value, blank);
 }
 
-// The vertex of a contour line, rotated when pRotation is given: false when a
-// coordinate is not a finite number, as read or once rotated (a rotation of
-// coordinates near the largest double can overflow).
+// The vertex of a contour line, rotated when pRotation is given: false when X
+// or Y is blank or not a finite number, when Z is not a finite number (a
+// blank Z is 0: a plan contour needs no height), or when a coordinate is not
+// finite once rotated (a rotation of coordinates near the largest double can
+// overflow).
 bool ReadVertex(const char* pszLine, const ColumnLayout& layout, CParamsRotation* pRotation, DPoint3D& vertex)
 {
-    if (!ReadLayoutDouble(pszLine, layout, 0, vertex.m_dX) ||
-        !ReadLayoutDouble(pszLine, layout, 1, vertex.m_dY) ||
-        !ReadLayoutDouble(pszLine, layout, 2, vertex.m_dZ))
+    if (!ReadLayoutDouble(pszLine, layout, 0, BlankField::Refused, vertex.m_dX) ||
+        !ReadLayoutDouble(pszLine, layout, 1, BlankField::Refused, vertex.m_dY) ||
+        !ReadLayoutDouble(pszLine, layout, 2, BlankField::ReadsZero, vertex.m_dZ))
         return false;
     if (pRotation)
         pRotation->RotatePoint(vertex, vertex);

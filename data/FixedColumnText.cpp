@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -130,11 +131,32 @@ double ReadDoubleField(const char* pszLine, int nColumn, int nWidth)
     return ScanDoublePrefix(NumberField(pszLine, nColumn, nWidth), value) ? value : 0.0;
 }
 
-bool ReadFiniteDoubleField(const char* pszLine, int nColumn, int nWidth, double& value)
+bool ReadFiniteDoubleField(const char* pszLine, int nColumn, int nWidth, double& value, BlankField blank)
 {
     const std::string field = NumberField(pszLine, nColumn, nWidth);
     value = 0.0;
-    return ScanDoublePrefix(field, value) || IsBlankText(field);
+    return ScanDoublePrefix(field, value) || (blank == BlankField::ReadsZero && IsBlankText(field));
+}
+
+bool ReadRequiredLongField(const char* pszLine, int nColumn, int nWidth, LONG& value)
+{
+    value = 0;
+    return ScanLongPrefix(NumberField(pszLine, nColumn, nWidth), value);
+}
+
+bool StartsWithNumber(const char* pszLine, int nColumn, int nWidth)
+{
+    const std::string field = NumberField(pszLine, nColumn, nWidth);
+    std::string_view rest(field);
+    while (!rest.empty() && rest.front() == ' ')
+        rest.remove_prefix(1);
+    if (!rest.empty() && rest.front() == '+')
+        rest.remove_prefix(1);
+    double value = 0.0;
+    // An out-of-range number still moves ptr past it.
+    const auto result =
+        std::from_chars(rest.data(), rest.data() + rest.size(), value, std::chars_format::general);
+    return result.ptr != rest.data();
 }
 
 float ReadFloatField(const char* pszLine, int nColumn, int nWidth)

@@ -30,12 +30,26 @@ double ReadDoubleField(const char* pszLine, int nColumn, int nWidth);
 float ReadFloatField(const char* pszLine, int nColumn, int nWidth);
 int ReadIntField(const char* pszLine, int nColumn, int nWidth);
 
+// Whether a blank number field stands for 0 (an optional height) or is
+// refused (a field a run cannot do without).
+enum class BlankField
+{
+    Refused,
+    ReadsZero,
+};
+
 // A number field a run cannot do without (a contour vertex, a block's local
-// mean), cut as ReadDoubleField cuts it: false when the field holds text but no
-// finite number at its start ("nan", "inf", 1e400, a word), so that the caller
-// leaves out what the line stands for instead of using 0. A blank field reads 0,
-// as it always has.
-bool ReadFiniteDoubleField(const char* pszLine, int nColumn, int nWidth, double& value);
+// mean), cut as ReadDoubleField cuts it: false when the field holds no finite
+// number at its start ("nan", "inf", 1e400, a word), or is blank unless blank
+// reads 0, so that the caller leaves out what the line stands for instead of
+// using 0.
+bool ReadFiniteDoubleField(const char* pszLine, int nColumn, int nWidth, double& value, BlankField blank);
+// An integer field a run cannot do without (a block index): false when the
+// field is blank or holds no integer at its start; value is then 0.
+bool ReadRequiredLongField(const char* pszLine, int nColumn, int nWidth, LONG& value);
+// Whether the field starts with a number of any kind, finite or not ("nan",
+// "inf" and 1e400 included): a field of blanks or of words holds none.
+bool StartsWithNumber(const char* pszLine, int nColumn, int nWidth);
 LONG ReadLongField(const char* pszLine, int nColumn, int nWidth);
 
 // Copies the field's characters into pszOutput (blanks where the field lies

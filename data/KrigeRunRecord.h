@@ -32,6 +32,10 @@ struct KrigeRunFigures
     // 1 unless the search ellipsoid's angles are exactly 90, 0, 0; set by the run's bench selection.
     int m_bSearchRotated = 0;
 
+    // The blocks written with a grade, kriged or default: those the block
+    // value figures are taken over.
+    int BlocksWithGrade() const { return m_nKrigedBlocks + m_nDefaultBlocks; }
+
     // The report of a finished run, written with the settings that run used:
     // settings changed since then describe no run yet. Empty until a run finishes.
     CString m_strRunReport;

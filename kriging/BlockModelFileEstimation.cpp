@@ -1,5 +1,6 @@
 // The kriging run over the blocks of an input block file, a member of BlockModel.
 #include "data/Block.h"
+#include "data/BlockFileLine.h"
 #include "data/BlockModel.h"
 #include "data/CompositeSet.h"
 #include "data/EnvelopeSet.h"
@@ -60,27 +61,31 @@ bool CheckInputLayout(const KrigeSettings& settings)
     return true;
 }
 
-int ReadInputField(const char* pszLine, const ColumnLayout& layout, int nRow)
-{
-    return ReadIntField(pszLine, layout.m_anPositions[nRow], layout.m_anLengths[nRow]);
-}
-
 // What a line of the input file gives the run.
 enum class ListedLine
 {
     Block,
+    NoBlock,
     OutsideArea,
+    UnreadableIndex,
     UnreadableMean,
 };
 
-// Reads the block of a line. A local mean that is not a finite number leaves
-// the block out: kriged with a mean of 0 it would be a wrong grade.
+// Reads the block of a line. An index or a local mean that is blank or not a
+// finite number leaves the block out: read as 0 it would put the block
+// elsewhere, or krige it with a mean of 0, a wrong grade.
 ListedLine ReadListedBlock(const char* pszLine, const KrigeSettings& settings, Block& block)
 {
     const ColumnLayout& layout = settings.m_inputLayout;
-    block.m_nIX = VelBlocksGrid::zeroBased(ReadInputField(pszLine, layout, BlockModel::LAYOUT_IX));
-    block.m_nIY = VelBlocksGrid::zeroBased(ReadInputField(pszLine, layout, BlockModel::LAYOUT_IY));
-    block.m_nIZ = VelBlocksGrid::zeroBased(ReadInputField(pszLine, layout, BlockModel::LAYOUT_IZ));
+    switch (ReadBlockIndices(pszLine, layout, block.m_nIX, block.m_nIY, block.m_nIZ))
+    {
+    case BlockLineIndices::NoBlock:
+        return ListedLine::NoBlock;
+    case BlockLineIndices::Unreadable:
+        return ListedLine::UnreadableIndex;
+    case BlockLineIndices::Read:
+        break;
+    }
     if (block.m_nIX < settings.m_nMinIX || block.m_nIX > settings.m_nMaxIX ||
         block.m_nIY < settings.m_nMinIY || block.m_nIY > settings.m_nMaxIY ||
         block.m_nIZ < settings.m_nMinIZ || block.m_nIZ > settings.m_nMaxIZ)
@@ -88,8 +93,9 @@ ListedLine ReadListedBlock(const char* pszLine, const KrigeSettings& settings, B
     for (INT_PTR i = 0; i < block.m_aValues.GetSize(); ++i)
     {
         const int nRow = BlockModel::LAYOUT_FIRST_VARIABLE + static_cast<int>(i);
-        const bool bReadable = ReadFiniteDoubleField(pszLine, layout.m_anPositions[nRow],
-                                                     layout.m_anLengths[nRow], block.m_aValues[i]);
+        const bool bReadable =
+            ReadFiniteDoubleField(pszLine, layout.m_anPositions[nRow], layout.m_anLengths[nRow],
+                                  block.m_aValues[i], BlankField::Refused);
         if (!bReadable && UsesLocalMean(settings) && i == settings.m_nLocalMeanVariable)
             return ListedLine::UnreadableMean;
     }
@@ -111,9 +117,10 @@ void BlockMeans(const KrigeSettings& settings, const Block& block, double& dMean
 }
 
 // Kriges and writes the block of every line of the input file inside the
-// kriging area, in the file's order, leaving out the blocks whose local mean
-// cannot be read; false when a cancel ended the loop.
-bool KrigeListedBlocks(KrigingRun& run, std::FILE* pInput, CProgressTextDlg& progress, LeftOutLines& leftOut)
+// kriging area, in the file's order, leaving out the blocks whose index or
+// local mean cannot be read; false when a cancel ended the loop.
+bool KrigeListedBlocks(KrigingRun& run, std::FILE* pInput, CProgressTextDlg& progress,
+                       LeftOutLines& leftOutIndices, LeftOutLines& leftOutMeans)
 {
     KrigeSettings& settings = run.Settings();
     BlockModel& blockModel = run.Blocks();
@@ -134,8 +141,10 @@ bool KrigeListedBlocks(KrigingRun& run, std::FILE* pInput, CProgressTextDlg& pro
             break;
         ++nLine;
         const ListedLine listed = ReadListedBlock(szLine, settings, block);
+        if (listed == ListedLine::UnreadableIndex)
+            leftOutIndices.Add(nLine);
         if (listed == ListedLine::UnreadableMean)
-            leftOut.Add(nLine);
+            leftOutMeans.Add(nLine);
         if (listed != ListedLine::Block)
             continue;
         ++settings.m_nTotalBlocks;
@@ -199,10 +208,12 @@ BOOL BlockModel::EstimateBlocksFromFile()
         return FALSE;
     }
 
-    LeftOutLines leftOut(settings.m_strBlockFile, "a local mean", "Blocks");
-    const bool bCompleted = KrigeListedBlocks(run, input.get(), progress, leftOut);
+    LeftOutLines leftOutIndices = UnreadableBlockIndices(settings.m_strBlockFile);
+    LeftOutLines leftOutMeans(settings.m_strBlockFile, "a local mean", "Blocks");
+    const bool bCompleted = KrigeListedBlocks(run, input.get(), progress, leftOutIndices, leftOutMeans);
     input.reset();
     progress.DestroyWindow();
-    leftOut.Tell();
+    leftOutIndices.Tell();
+    leftOutMeans.Tell();
     return run.Finish(bCompleted);
 }

@@ -201,6 +201,16 @@ void AppendModelTables(const KrigeSettings& s, const ModelTable& table, CString&
     }
 }
 
+// A block value figure, or "N/A" for a run without one.
+CString BlockValueFigure(bool bHasValues, double dValue)
+{
+    if (!bHasValues)
+        return "N/A";
+    CString strFigure;
+    strFigure.Format("%.4lf", dValue);
+    return strFigure;
+}
+
 // The count, value and error lines that the log's summary and the report share.
 void AppendSummaryCounts(const KrigeSettings& s, CString& text)
 {
@@ -210,9 +220,14 @@ void AppendSummaryCounts(const KrigeSettings& s, CString& text)
     text.AppendFormat("\n    Number of Samples Read        %d", s.m_nSamplesRead);
     text.AppendFormat("\n    Number of Samples Used        %d", s.m_nSamplesUsed);
     text.AppendFormat("\n    Number of Samples Discarded   %d", s.m_nSamplesRead - s.m_nSamplesUsed);
-    text.AppendFormat("\n\n    Minimum Block Value           %.4lf", s.m_dMinBlockValue);
-    text.AppendFormat("\n    Maximum Block Value           %.4lf", s.m_dMaxBlockValue);
-    text.AppendFormat("\n    Mean Block Value              %.4lf", s.m_dMeanBlockValue);
+    // A run that wrote no grade has no block values: a 0 would read as one.
+    const bool bHasValues = s.BlocksWithGrade() > 0;
+    text.AppendFormat("\n\n    Minimum Block Value           %s",
+                      BlockValueFigure(bHasValues, s.m_dMinBlockValue).GetString());
+    text.AppendFormat("\n    Maximum Block Value           %s",
+                      BlockValueFigure(bHasValues, s.m_dMaxBlockValue).GetString());
+    text.AppendFormat("\n    Mean Block Value              %s",
+                      BlockValueFigure(bHasValues, s.m_dMeanBlockValue).GetString());
     if (s.m_nKrigedBlocks > 1)
     {
         text.AppendFormat("\n    Block Variance                %.4lf", s.m_dBlockVariance);

@@ -190,8 +190,13 @@ void KrigingRun::LogSamplesByBench() const
         // at the end of the set: the line tells those within reach.
         const LONG nWithin =
             m_krige.m_samples.CountInBenchWindow(m_settings, m_blockModel, level, m_nInputDataType);
-        text.AppendFormat("level: %4ld => min: %6d   max: %6d   total: %6d\n", static_cast<long>(level) + 1,
-                          nFirst + 1, nFirst + nWithin, nWithin);
+        // Without a composite in reach the level has no first or last one.
+        if (nWithin > 0)
+            text.AppendFormat("level: %4ld => min: %6d   max: %6d   total: %6d\n",
+                              static_cast<long>(level) + 1, nFirst + 1, nFirst + nWithin, nWithin);
+        else
+            text.AppendFormat("level: %4ld => min: %6s   max: %6s   total: %6d\n",
+                              static_cast<long>(level) + 1, "N/A", "N/A", 0);
     }
     AppendToKrigingLog(m_settings.m_strLogFile, text);
 }
@@ -230,7 +235,7 @@ void KrigingRun::LogCancelled() const
 void KrigingRun::FinishStatistics()
 {
     KrigeSettings& s = m_settings;
-    const int nBlocks = s.m_nKrigedBlocks + s.m_nDefaultBlocks;
+    const int nBlocks = s.BlocksWithGrade();
     if (nBlocks <= 0)
     {
         s.m_dMeanBlockValue = s.m_dBlockVariance = s.m_dBlockStdDev = s.m_dCoefVariation = 0.0;

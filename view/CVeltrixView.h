@@ -76,6 +76,9 @@ public:
     // The graph kind changes to nGraphKind: an open properties window gives way
     // to the new kind's (none for kind 3).
     void SwapPropertiesDialog(int nGraphKind);
+    // The graph shown changed its kind, item or variant: an open modelling
+    // window shows the model of that graph, the one its edits go to.
+    void FollowShownGraph();
 
     // Zoom Window: the rectangle dragged over the graph becomes its window.
     void OnViewZoom();

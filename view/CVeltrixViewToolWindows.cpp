@@ -21,6 +21,12 @@ void CVeltrixView::ShowToolWindow(CGraphToolDialog& dialog)
     dialog.show();
 }
 
+void CVeltrixView::FollowShownGraph()
+{
+    if (m_dlgModelling.isVisible())
+        m_dlgModelling.ShowActiveModel();
+}
+
 void CVeltrixView::RaiseToolWindows(CGraphToolDialog* pLast)
 {
     for (CGraphToolDialog* pDialog : std::initializer_list<CGraphToolDialog*>{

@@ -238,9 +238,13 @@ void CGraphModellingDialog::EnableLoadButton()
 
 void CGraphModellingDialog::ChooseComponentOnShow()
 {
-    Variogram* pModel = ActiveModel();
     m_nComponent = g_projectSettings.m_nModellingComponent;
-    if (pModel)
+    ShowActiveModel();
+}
+
+void CGraphModellingDialog::ShowActiveModel()
+{
+    if (Variogram* pModel = ActiveModel())
     {
         if (m_nComponent < 0 || m_nComponent >= pModel->m_aComponents.GetSize())
             m_nComponent = 0;

@@ -44,6 +44,9 @@ public:
     ~CGraphModellingDialog() override;
 
     void OnShowWindow(BOOL bShow) override;
+    // The graph now shows another kind, variable or variant: the window shows
+    // that model, at the component shown so far when the model has it.
+    void ShowActiveModel();
     void OnClose() override;
     void OnSelchangeComponentTypeCombo();
     void OnAddButton();

@@ -141,6 +141,26 @@ TEST_F(ShownResults, ScattergramsClearedBySettingsAreNotDrawnNorBroughtBackByARe
     EXPECT_EQ(g_projectSettings.m_bScattergramsCalculated, 0);
 }
 
+TEST_F(ShownResults, TheAssayListNamesNoScattergramOnceTheSettingsClearThem)
+{
+    CalculateEverything();
+    Show("Scattergram");
+    ASSERT_FALSE(Entries(*Frame().m_pAssayCombo).isEmpty());
+
+    ModalDriver driver;
+    driver.Then<CCorrelogramPropertySheet>([](CCorrelogramPropertySheet& sheet)
+                                           { sheet.findChild<QPushButton*>(ControlName(IDOK))->click(); });
+    ASSERT_TRUE(Command(ID_SETTINGS_CORRELOGRAM));
+    ASSERT_TRUE(driver.AllStepsRan());
+    ASSERT_EQ(g_projectSettings.m_bScattergramsCalculated, 0);
+    EXPECT_EQ(Entries(*Frame().m_pAssayCombo), QStringList());
+    EXPECT_EQ(Frame().m_pAssayCombo->currentIndex(), -1);
+
+    // The variograms and histograms calculated are offered as before.
+    Show("Variogram");
+    EXPECT_FALSE(Entries(*Frame().m_pAssayCombo).isEmpty());
+}
+
 TEST_F(ShownResults, TheAssayListOffersTheHistogramsAndFrequenciesTheRunFormed)
 {
     struct Case

@@ -89,6 +89,48 @@ TEST(BlockModelLoad, CountsLinesOutsideTheGridAndReadsOnToTheEnd)
     EXPECT_TRUE(g_envelopeSet.m_aEnvelopes[0].m_aBlockRuns.IsEmpty());
 }
 
+TEST(BlockModelLoad, ABlankOrUnreadableIndexLeavesItsBlockOutAndIsToldOnce)
+{
+    // A line with a number in some index field but a blank, a nan or an inf
+    // in another names a block that cannot be placed: it is rejected and told
+    // once with its first line. A header or a blank line names no block.
+    struct Case
+    {
+        const char* pszName;
+        const char* pszText;
+        LONG nRejected;
+        int nFirstLine; // of the message; 0 for none
+        int nLeftOut;
+    };
+    const Case cases[] = {
+        {"blank IX", "  2  1  1\n     1  1\n", 1, 2, 1},
+        {"nan IX, inf IY", "  1  1  1\nnan  1  1\n  2  1  1\n  2inf  1\n", 2, 2, 2},
+        {"blank IZ", "  2  1  1\n  2  1  1\n  2  1\n", 1, 3, 1},
+        {"header and blank line", " IX IY IZ\n\n  1  1  1\n", 2, 0, 0},
+    };
+    TempDir dir;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        SetSmallGrid(g_blockModel);
+        ScriptedInteraction& script = ScriptedInteraction::Install();
+        const CString strFile = dir.Write("case.blk", c.pszText);
+        EXPECT_EQ(g_blockModel.LoadBlocks(strFile, false, 1, g_envelopeSet), c.nRejected);
+        if (c.nFirstLine == 0)
+        {
+            EXPECT_TRUE(script.Messages().empty());
+            continue;
+        }
+        ASSERT_EQ(script.Messages().size(), 1u);
+        CString strExpected;
+        strExpected.Format("Line %d of \"%s\" holds a block index that is not a finite number.\n"
+                           "Blocks left out: %d.",
+                           c.nFirstLine, strFile.GetString(), c.nLeftOut);
+        EXPECT_EQ(script.Messages()[0].strText, strExpected);
+        EXPECT_FALSE(script.ProgressWindowRecord(0).bOpen);
+    }
+}
+
 TEST(BlockModelLoad, IntegersBeyond32BitsRejectTheirLine)
 {
     SetSmallGrid(g_blockModel);

@@ -192,25 +192,39 @@ TEST(EnvelopeDig, ContoursCloseAtStartRecordsAndAtTheEnd)
 
 TEST(EnvelopeDig, ContoursWithAVertexThatIsNotANumberAreLeftOutWholeAndToldOnce)
 {
-    // The square with blank Z fields covers blocks 1-2 of rows 1-2; the other
-    // three contours, each with a nan, an infinity or a 1e400, are left out
-    // rather than drawn through 0.
-    SetUnitGrid(g_blockModel);
-    const CString strFile = Fixture("non-finite-vertices.dig");
-    ASSERT_TRUE(g_envelopeSet.LoadEnvelopeDIG(strFile, DigLayout()));
-    ASSERT_TRUE(g_envelopeSet.CalculateL3D(&g_blockModel));
-    const Envelope& envelope = g_envelopeSet.m_aEnvelopes[0];
-    EXPECT_EQ(envelope.m_nContours, 1);
-    EXPECT_EQ(BlocksOf(envelope, g_blockModel),
-              (std::set<Block3D>{{1, 1, 0}, {2, 1, 0}, {1, 2, 0}, {2, 2, 0}}));
+    // In each file the square with blank Z fields covers blocks 1-2 of rows
+    // 1-2; the other contours, each with a nan, an infinity or a 1e400, or
+    // with a blank X or Y, are left out rather than drawn through 0.
+    struct Case
+    {
+        const char* pszFile;
+        const char* pszLeftOut;
+    };
+    const Case cases[] = {
+        {"non-finite-vertices.dig", "Contours left out: 3."},
+        {"blank-vertices.dig", "Contours left out: 2."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszFile);
+        SetUnitGrid(g_blockModel);
+        g_envelopeSet.ResetToDefault();
+        const ScriptedInteraction& scripted = ScriptedInteraction::Install();
+        const CString strFile = Fixture(c.pszFile);
+        ASSERT_TRUE(g_envelopeSet.LoadEnvelopeDIG(strFile, DigLayout()));
+        ASSERT_TRUE(g_envelopeSet.CalculateL3D(&g_blockModel));
+        const Envelope& envelope = g_envelopeSet.m_aEnvelopes[0];
+        EXPECT_EQ(envelope.m_nContours, 1);
+        EXPECT_EQ(BlocksOf(envelope, g_blockModel),
+                  (std::set<Block3D>{{1, 1, 0}, {2, 1, 0}, {1, 2, 0}, {2, 2, 0}}));
 
-    const ScriptedInteraction& scripted = ScriptedInteraction::Installed();
-    ASSERT_EQ(scripted.Messages().size(), 1u);
-    EXPECT_EQ(scripted.Messages()[0].strText, "Line 8 of \"" + strFile +
-                                                  "\" holds a vertex that is not a finite number.\n"
-                                                  "Contours left out: 3.");
-    EXPECT_EQ(scripted.Messages()[0].nType, UINT(MB_OK | MB_ICONEXCLAMATION));
-    EXPECT_FALSE(scripted.ProgressWindowRecord(0).bOpen);
+        ASSERT_EQ(scripted.Messages().size(), 1u);
+        EXPECT_EQ(scripted.Messages()[0].strText, "Line 8 of \"" + strFile +
+                                                      "\" holds a vertex that is not a finite number.\n" +
+                                                      c.pszLeftOut);
+        EXPECT_EQ(scripted.Messages()[0].nType, UINT(MB_OK | MB_ICONEXCLAMATION));
+        EXPECT_FALSE(scripted.ProgressWindowRecord(0).bOpen);
+    }
 }
 
 TEST(EnvelopeDig, AVertexThatARotationOverflowsIsLeftOutWithItsContour)

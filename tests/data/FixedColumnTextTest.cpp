@@ -109,8 +109,46 @@ TEST(FixedFields, ScanTheStartOfTheField)
         EXPECT_EQ(ReadDoubleField(c.pszLine, c.nColumn, c.nWidth), c.dDouble);
         EXPECT_EQ(ReadFloatField(c.pszLine, c.nColumn, c.nWidth), static_cast<float>(c.dDouble));
         double dValue = -1.0;
-        EXPECT_EQ(ReadFiniteDoubleField(c.pszLine, c.nColumn, c.nWidth, dValue), c.bFinite);
+        EXPECT_EQ(ReadFiniteDoubleField(c.pszLine, c.nColumn, c.nWidth, dValue, BlankField::ReadsZero),
+                  c.bFinite);
         EXPECT_EQ(dValue, c.dDouble);
+    }
+}
+
+TEST(FixedFields, RequiredFieldsRefuseABlankAsWellAsWhatIsNoNumber)
+{
+    // A field a run cannot do without: a blank one (or one wholly past the
+    // line) is refused as a word or a nan is; a number at its start is taken.
+    // bNumber: whether the field starts with a number at all, finite or not.
+    struct Case
+    {
+        const char* pszLine;
+        int nColumn;
+        int nWidth;
+        bool bDouble;
+        double dDouble;
+        bool bLong;
+        LONG nLong;
+        bool bNumber;
+    };
+    const Case cases[] = {
+        {"        ", 1, 5, false, 0.0, false, 0, false}, {"   5", 20, 3, false, 0.0, false, 0, false},
+        {"IX IY IZ", 1, 3, false, 0.0, false, 0, false}, {"  nan   ", 1, 8, false, 0.0, false, 0, true},
+        {" -inf   ", 1, 8, false, 0.0, false, 0, true},  {"1e400   ", 1, 8, false, 0.0, true, 1, true},
+        {"  12ab  ", 1, 6, true, 12.0, true, 12, true},  {" -3.75e1", 1, 8, true, -37.5, true, -3, true},
+        {"+7      ", 1, 8, true, 7.0, true, 7, true},    {"  0     ", 1, 8, true, 0.0, true, 0, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszLine);
+        double dValue = -1.0;
+        EXPECT_EQ(ReadFiniteDoubleField(c.pszLine, c.nColumn, c.nWidth, dValue, BlankField::Refused),
+                  c.bDouble);
+        EXPECT_EQ(dValue, c.dDouble);
+        LONG nValue = -1;
+        EXPECT_EQ(ReadRequiredLongField(c.pszLine, c.nColumn, c.nWidth, nValue), c.bLong);
+        EXPECT_EQ(nValue, c.nLong);
+        EXPECT_EQ(StartsWithNumber(c.pszLine, c.nColumn, c.nWidth), c.bNumber);
     }
 }
 

@@ -717,6 +717,39 @@ TEST_F(GridRun, BlockLimitsThatDoNotLoadStopTheRun)
     EXPECT_FALSE(IsRegularFile(g_krigeSettings.m_strOutputBlockFile));
 }
 
+TEST_F(GridRun, ARunThatWritesNoGradeShowsNoBlockValueAndNoReachOfAnEmptyLevel)
+{
+    // No block finds the 50 samples asked for, and none takes a default
+    // grade: the run has no block value to report. Benches 3 and 4, at 20 and
+    // 30, lie beyond the search's 6 from G1 at 13, the highest composite.
+    UseNuggetProject();
+    UseKrigingGrid(5, 4, 4, m_dir);
+    KrigeSettings& s = g_krigeSettings;
+    s.m_nDebugLevel = 1;
+    s.m_bWriteDefaultValues = 0;
+    s.m_nMinSamples = 50;
+    s.m_nMaxSamples = 60;
+    ASSERT_EQ(g_blockModel.EstimateBlocks(), TRUE);
+    ASSERT_EQ(s.m_nKrigedBlocks, 0);
+    ASSERT_EQ(s.m_nDefaultBlocks, 0);
+    ASSERT_GT(s.m_nTotalBlocks, 0);
+
+    const std::string strLog = TempDir::Read(s.m_strLogFile);
+    for (const char* pszLevel : {"\nlevel:    3 => min:    N/A   max:    N/A   total:      0\n",
+                                 "\nlevel:    4 => min:    N/A   max:    N/A   total:      0\n"})
+        EXPECT_NE(strLog.find(pszLevel), std::string::npos) << pszLevel;
+
+    const char* const pszValues = "\n\n    Minimum Block Value           N/A"
+                                  "\n    Maximum Block Value           N/A"
+                                  "\n    Mean Block Value              N/A"
+                                  "\n\n  No Errors Were Detected";
+    s.LogSummary();
+    EXPECT_NE(TempDir::Read(s.m_strLogFile).find(pszValues), std::string::npos);
+    CString strReport;
+    s.LogSummaryToString(strReport);
+    EXPECT_NE(std::string(strReport.GetString()).find(pszValues), std::string::npos);
+}
+
 TEST_F(GridRun, ShowsEachBenchInItsProgressWindowAndLogsTheBenchWindowsFromDebugLevelOne)
 {
     UseNuggetProject();

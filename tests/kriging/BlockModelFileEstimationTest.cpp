@@ -15,10 +15,38 @@
 
 namespace
 {
+// A run over the blocks of a file, by simple kriging with local means or by
+// ordinary kriging, and the blocks it counts.
+struct ListedRunCase
+{
+    const char* pszName;
+    BOOL bSimpleKriging;
+    int nTotal;
+    int nKriged;
+    int nDefault;
+    size_t nMessages;
+};
+
 class FileRun : public testing::Test
 {
 protected:
     void UseListedBlocks() { ::UseListedBlocks(m_dir); }
+
+    // Runs the case over the blocks listed in strFile and checks its counts.
+    void KrigeListedFile(const CString& strFile, const ListedRunCase& c)
+    {
+        ResetTestGlobals();
+        UseListedBlocks();
+        KrigeSettings& s = g_krigeSettings;
+        s.m_strBlockFile = strFile;
+        s.m_bSimpleKriging = c.bSimpleKriging;
+        s.m_bConstantMean = FALSE;
+        EXPECT_EQ(g_blockModel.EstimateBlocksFromFile(), TRUE);
+        EXPECT_EQ(s.m_nTotalBlocks, c.nTotal);
+        EXPECT_EQ(s.m_nKrigedBlocks, c.nKriged);
+        EXPECT_EQ(s.m_nDefaultBlocks, c.nDefault);
+        EXPECT_EQ(Messages().size(), c.nMessages);
+    }
 
     const std::vector<ScriptedInteraction::MessageRecord>& Messages() const
     {
@@ -83,16 +111,7 @@ TEST_F(FileRun, LeavesOutTheBlocksWhoseLocalMeanIsNotANumberAndTellsOnce)
     // mean; line 6 lies beyond the kriging area. Simple kriging with local means
     // leaves those three blocks out instead of kriging them with a mean of 0;
     // a run that never reads the local mean takes every block of the area.
-    struct Case
-    {
-        const char* pszName;
-        BOOL bSimpleKriging;
-        int nTotal;
-        int nKriged;
-        int nDefault;
-        size_t nMessages;
-    };
-    const Case cases[] = {
+    const ListedRunCase cases[] = {
         {"local means", TRUE, 2, 1, 1, 1},
         {"ordinary kriging", FALSE, 5, 3, 2, 0},
     };
@@ -100,19 +119,12 @@ TEST_F(FileRun, LeavesOutTheBlocksWhoseLocalMeanIsNotANumberAndTellsOnce)
     // The blocks of lines 1 and 4, kriged with their local means as in the
     // fixture of the whole file: the estimate of the nugget run is the mean.
     const std::vector<std::string> expected = ReadTextLines(BlockRunFixture("listed-blocks-local-mean.blk"));
-    for (const Case& c : cases)
+    for (const ListedRunCase& c : cases)
     {
-        ResetTestGlobals();
-        UseListedBlocks();
-        KrigeSettings& s = g_krigeSettings;
-        s.m_strBlockFile = strFile;
-        s.m_bSimpleKriging = c.bSimpleKriging;
-        s.m_bConstantMean = FALSE;
-        EXPECT_EQ(g_blockModel.EstimateBlocksFromFile(), TRUE) << c.pszName;
-        EXPECT_EQ(s.m_nTotalBlocks, c.nTotal) << c.pszName;
-        EXPECT_EQ(s.m_nKrigedBlocks, c.nKriged) << c.pszName;
-        EXPECT_EQ(s.m_nDefaultBlocks, c.nDefault) << c.pszName;
-        ASSERT_EQ(Messages().size(), c.nMessages) << c.pszName;
+        SCOPED_TRACE(c.pszName);
+        KrigeListedFile(strFile, c);
+        const KrigeSettings& s = g_krigeSettings;
+        ASSERT_EQ(Messages().size(), c.nMessages);
         if (!c.bSimpleKriging)
             continue;
         EXPECT_EQ(ReadTextLines(s.m_strOutputBlockFile),
@@ -121,6 +133,37 @@ TEST_F(FileRun, LeavesOutTheBlocksWhoseLocalMeanIsNotANumberAndTellsOnce)
                                              "\" holds a local mean that is not a finite number.\n"
                                              "Blocks left out: 3.");
         EXPECT_EQ(Messages()[0].nType, UINT(MB_OK | MB_ICONEXCLAMATION));
+    }
+}
+
+TEST_F(FileRun, LeavesOutTheBlocksWithABlankIndexOrLocalMeanAndTellsEachOnce)
+{
+    // Line 2 leaves its local mean blank, line 3 holds a nan as IX and line 4
+    // leaves IY blank. Neither a blank mean nor a blank index reads as 0: the
+    // blocks of lines 3 and 4 are left out of every run, that of line 2 out
+    // of the run that reads the local mean.
+    const ListedRunCase cases[] = {
+        {"local means", TRUE, 2, 1, 1, 2},
+        {"ordinary kriging", FALSE, 3, 2, 1, 1},
+    };
+    const CString strFile = BlockRunFixture("listed-blocks-blank-fields.blk");
+    const std::vector<std::string> expected = ReadTextLines(BlockRunFixture("listed-blocks-local-mean.blk"));
+    for (const ListedRunCase& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        KrigeListedFile(strFile, c);
+        const KrigeSettings& s = g_krigeSettings;
+        ASSERT_EQ(Messages().size(), c.nMessages);
+        EXPECT_EQ(Messages()[0].strText, "Line 3 of \"" + strFile +
+                                             "\" holds a block index that is not a finite number.\n"
+                                             "Blocks left out: 2.");
+        if (!c.bSimpleKriging)
+            continue;
+        EXPECT_EQ(ReadTextLines(s.m_strOutputBlockFile),
+                  (std::vector<std::string>{expected[0], expected[3]}));
+        EXPECT_EQ(Messages()[1].strText, "Line 2 of \"" + strFile +
+                                             "\" holds a local mean that is not a finite number.\n"
+                                             "Blocks left out: 1.");
     }
 }
 

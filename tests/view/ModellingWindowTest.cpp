@@ -1,15 +1,20 @@
 #include "data/ProjectSettings.h"
+#include "data/VariogramComponent.h"
 #include "data/VariogramStructure.h"
 #include "platform/core/MessageBox.h"
 #include "platform/qt/DialogControls.h"
 #include "support/app/VariogramShownWindow.h"
+#include "support/core/ModelStructure.h"
 #include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
+
+#include <vector>
 
 namespace
 {
@@ -32,6 +37,22 @@ class ModellingWindow : public VariogramShownWindow
 {
 protected:
     CGraphModellingDialog& Window() const { return View().m_dlgModelling; }
+    QLineEdit& Edit(int nID) const
+    {
+        auto* pEdit = Window().findChild<QLineEdit*>(ControlName(nID));
+        EXPECT_NE(pEdit, nullptr);
+        return *pEdit;
+    }
+    double Shown(int nID) const { return Edit(nID).text().toDouble(); }
+    // The user picks a variant in the view tool bar's "Displayed" list.
+    void Display(const char* pszVariant) const
+    {
+        QComboBox& combo = *Frame().m_pDisplayCombo;
+        const int nIndex = combo.findText(QString::fromLatin1(pszVariant));
+        ASSERT_GE(nIndex, 0) << pszVariant;
+        combo.setCurrentIndex(nIndex);
+        emit combo.activated(nIndex);
+    }
     CCmdUI State(UINT nID) const { return Frame().QueryCommandState(nID); }
 };
 } // namespace
@@ -109,4 +130,58 @@ TEST_F(ModellingWindow, ProjectSavedWithTheWindowOpenShowsItAgainWhenLoaded)
         EXPECT_EQ(Window().m_pView, bOpen ? static_cast<ViewHandle*>(&View()) : nullptr);
         EXPECT_FALSE(Document().IsModified());
     }
+}
+
+TEST_F(ModellingWindow, AnotherVariantDisplayedShowsItsModelAndTakesTheEditsAlone)
+{
+    VariogramShown();
+    ProjectSettings& s = g_projectSettings;
+    s.m_aAssays[0].m_bNormalizedVariogram = 1;
+    // Absolute S(0.4025, 200/100/40, 45); Normalized S(0.9, 150/75/75, 30).
+    const auto spherical = [](double dSill, double dMax, double dMid, double dMin, double dAzimuth)
+    { return Structure(VariogramStructure::Spherical, dSill, dMax, dMid, dMin, dAzimuth, 0.0, 0.0); };
+    Variogram& absolute = s.m_aModelVariograms[0][0];
+    Variogram& normalized = s.m_aModelVariograms[3][0];
+    absolute.m_aComponents.RemoveAll();
+    absolute.m_aComponents.Add(spherical(0.4025, 200.0, 100.0, 40.0, 45.0));
+    normalized.m_aComponents.RemoveAll();
+    normalized.m_aComponents.Add(spherical(0.9, 150.0, 75.0, 75.0, 30.0));
+    Frame().UpdateGraphCombos();
+    ASSERT_TRUE(Command(ID_VIEW_MODELLING));
+    EXPECT_DOUBLE_EQ(Shown(CGraphModellingDialog::IDC_SILL), 0.4025);
+
+    struct Step
+    {
+        const char* pszVariant;
+        int nType;
+        double adShown[5]; // C, Max, Mid, Min Range, Azimuth
+    };
+    const Step steps[] = {
+        {"Normalized", 3, {0.9, 150.0, 75.0, 75.0, 30.0}},
+        {"Absolute", 0, {0.4025, 200.0, 100.0, 40.0, 45.0}},
+        {"Normalized", 3, {0.9, 150.0, 75.0, 75.0, 30.0}},
+    };
+    const int fields[] = {CGraphModellingDialog::IDC_SILL, CGraphModellingDialog::IDC_MAX_RANGE,
+                          CGraphModellingDialog::IDC_MID_RANGE, CGraphModellingDialog::IDC_MIN_RANGE,
+                          CGraphModellingDialog::IDC_AZIMUTH};
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.pszVariant);
+        Display(step.pszVariant);
+        ASSERT_EQ(s.m_nVariogramType, step.nType);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_DOUBLE_EQ(Shown(fields[i]), step.adShown[i]) << i;
+    }
+
+    // The edits go to the model shown, and to it alone.
+    Edit(CGraphModellingDialog::IDC_SILL).setText(QStringLiteral("0.81"));
+    Edit(CGraphModellingDialog::IDC_MAX_RANGE).setText(QStringLiteral("210"));
+    EXPECT_DOUBLE_EQ(normalized.m_aComponents[0].m_dSill, 0.81);
+    EXPECT_DOUBLE_EQ(normalized.m_aComponents[0].m_dRangeMax, 210.0);
+    EXPECT_DOUBLE_EQ(normalized.m_aComponents[0].m_dRangeInt, 75.0);
+    EXPECT_DOUBLE_EQ(Shown(CGraphModellingDialog::IDC_MAX_RANGE), 210.0);
+    const VariogramComponent& kept = absolute.m_aComponents[0];
+    EXPECT_EQ((std::vector<double>{kept.m_dSill, kept.m_dRangeMax, kept.m_dRangeInt, kept.m_dRangeMin,
+                                   kept.m_dAzimuth}),
+              (std::vector<double>{0.4025, 200.0, 100.0, 40.0, 45.0}));
 }
