@@ -15,6 +15,8 @@ namespace
 const char* const kMessageLocalMeanNeedsBlockFile =
     "Simple Kriging with local mean from file requires the use of a block limit file, refer to the Kriging "
     "Limits tab to set it up.";
+const char* const kLoadingStep = "Estimating Blocks - loading and sorting";
+const char* const kPointVarianceStep = "Estimating Blocks - variance of a point in a block";
 
 // The block-limit envelope: the screening's when both use one method, else
 // one built anew. False when its file does not load.
@@ -47,10 +49,24 @@ BOOL BlockModel::EstimateBlocks()
 
     CThreadedProgressBar progress;
     progress.Start();
-    progress.SetText("Estimating Blocks - loading and sorting");
+    progress.SetText(kLoadingStep);
     progress.SetPercent(0);
+    // Escape before the first bench ends the run as cancelled, the former output file left as it was.
+    const auto cancelled = [&]
+    {
+        progress.Finish();
+        return run.Finish(false);
+    };
     run.Begin();
-    run.StartEngine(true);
+    const bool bStarted = run.StartEngine(true,
+                                          [&](int nPercent)
+                                          {
+                                              progress.SetStep(kPointVarianceStep, nPercent);
+                                              return KrigingRun::Cancelled(progress);
+                                          });
+    if (!bStarted)
+        return cancelled();
+    progress.SetStep(kLoadingStep, 0);
     settings.LogHeader();
     run.BuildEnvelope(settings.m_nSampleScreeningType);
     if (!run.SelectSamples())
@@ -65,6 +81,8 @@ BOOL BlockModel::EstimateBlocks()
         KrigingRun::TellNoBlockLimits();
         return FALSE;
     }
+    if (KrigingRun::Cancelled(progress))
+        return cancelled();
     run.StartStatistics();
     settings.LogSettings();
     run.LogSamplesByBench();

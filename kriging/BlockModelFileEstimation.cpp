@@ -28,6 +28,8 @@ const char* const kMessageInputFile =
     "Unable to open the Screening Block File.\nThe Kriging run will be aborted.";
 
 constexpr LONG kBlocksPerProgressText = 100;
+const char* const kLoadingText = "Loading and Sorting Composites (May Take A Long Time)";
+const char* const kPointVarianceText = "Variance of a Point in a Block (%d%%)";
 
 int BlockFileVariables(const KrigeSettings& settings)
 {
@@ -176,12 +178,28 @@ BOOL BlockModel::EstimateBlocksFromFile()
         return FALSE;
 
     run.Begin();
-    run.StartEngine(false);
     CProgressTextDlg progress(ProgressCancel::Offered);
     // Titled before it is shown, so that its first paint carries the title.
     progress.SetWindowText("Estimating Blocks");
     progress.ShowWindow(SW_SHOW);
-    progress.m_strText = "Loading and Sorting Composites (May Take A Long Time)";
+    progress.m_strText = kLoadingText;
+    progress.UpdateData(FALSE);
+    // Escape before the first block ends the run as cancelled, the former output file left as it was.
+    const auto cancelled = [&]
+    {
+        progress.DestroyWindow();
+        return run.Finish(false);
+    };
+    const bool bStarted = run.StartEngine(false,
+                                          [&](int nPercent)
+                                          {
+                                              progress.m_strText.Format(kPointVarianceText, nPercent);
+                                              progress.UpdateData(FALSE);
+                                              return KrigingRun::Cancelled();
+                                          });
+    if (!bStarted)
+        return cancelled();
+    progress.m_strText = kLoadingText;
     progress.UpdateData(FALSE);
     settings.LogHeader();
     run.BuildEnvelope(settings.m_nSampleScreeningType);
@@ -191,6 +209,8 @@ BOOL BlockModel::EstimateBlocksFromFile()
         KrigingRun::TellTooFewComposites();
         return FALSE;
     }
+    if (KrigingRun::Cancelled())
+        return cancelled();
     run.StartStatistics();
     FilePtr input = OpenFile(settings.m_strBlockFile, "r");
     if (!input)

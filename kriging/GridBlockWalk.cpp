@@ -99,10 +99,7 @@ bool GridBlockWalk::StartBench(LONG iz)
 
 bool GridBlockWalk::RowCancelled()
 {
-    if (!m_progress.IsCancelled())
-        return false;
-    g_bCancelRequested = 1;
-    return true;
+    return KrigingRun::Cancelled(m_progress);
 }
 
 bool GridBlockWalk::ShowBlocksDone()

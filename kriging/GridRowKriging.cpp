@@ -32,7 +32,7 @@ GridRowKriging::GridRowKriging(KrigeSettings& settings, const BlockModel& blockM
 {
     m_krige.ReuseSharedSystems(runEngine.ReusesSharedSystems());
     m_krige.SetInputDataType(runEngine.InputDataType());
-    m_krige.SetRunValues(true);
+    m_krige.TakeRunValues(runEngine, true);
     m_krige.m_adClassMeans = runEngine.m_adClassMeans;
     m_krige.m_anClassCounts = runEngine.m_anClassCounts;
     m_krige.m_dDataVariance = runEngine.m_dDataVariance;

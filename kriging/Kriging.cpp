@@ -4,6 +4,7 @@
 #include "kriging/Kriging.h"
 
 #include "kriging/GammaBatch.h"
+#include "kriging/LagSums.h"
 
 #include "data/BlockModel.h"
 #include "data/KrigeSettings.h"
@@ -18,6 +19,19 @@ namespace
 // a fraction of the step: no pair of points is then at a zero lag.
 constexpr double kSelfLagShift = 0.001;
 constexpr int kCrossModel = 2;
+
+// A block's covariance is the mean of the model values over its points, or in
+// lognormal kriging -ln of the mean of exp(-gamma): what is summed per value,
+// and the covariance from the mean of those terms.
+double MeanTerm(bool bLognormal, double dGamma)
+{
+    return bLognormal ? std::exp(-dGamma) : dGamma;
+}
+
+double FromMeanOfTerms(bool bLognormal, double dMean)
+{
+    return bLognormal ? -std::log(dMean) : dMean;
+}
 
 int AtLeastOne(int n)
 {
@@ -57,16 +71,34 @@ int Kriging::NumCutoffs() const
     return std::clamp(m_settings.m_nNumCutoffs, 1, KrigeSettings::kMaxCutoffs);
 }
 
-void Kriging::SetRunValues(bool bFarLagZFollowsBenchDirection)
+bool Kriging::SetRunValues(bool bFarLagZFollowsBenchDirection, const SetUpProgress& progress)
+{
+    SetModelValues(bFarLagZFollowsBenchDirection);
+    if (!Block(progress))
+        return false;
+    m_settings.m_dPointBlockVariance = m_dBlockGammaBar;
+    SizeWorkArrays();
+    return true;
+}
+
+void Kriging::TakeRunValues(const Kriging& runEngine, bool bFarLagZFollowsBenchDirection)
+{
+    SetModelValues(bFarLagZFollowsBenchDirection);
+    m_dBlockGammaBar = runEngine.m_dBlockGammaBar;
+    SizeWorkArrays();
+}
+
+void Kriging::SetModelValues(bool bFarLagZFollowsBenchDirection)
 {
     SetDiscretisation();
     m_nNumVars = IsCokriging() ? 2 : 1;
     TakeModels();
     SetSearchValues();
     SetCovarianceConstants(bFarLagZFollowsBenchDirection);
-    Block();
-    m_settings.m_dPointBlockVariance = m_dBlockGammaBar;
+}
 
+void Kriging::SizeWorkArrays()
+{
     const std::size_t nOrder = 2 * static_cast<std::size_t>(std::max(m_settings.m_nMaxSamples, 0)) + 2;
     m_aMatrix.SetOrder(nOrder);
     m_adRhs.SetSize(static_cast<INT_PTR>(nOrder));
@@ -88,6 +120,7 @@ void Kriging::SetDiscretisation()
     m_dDiscStartY = -std::fabs(m_settings.m_dBlockSizeY) / 2.0 - m_dDiscStepY / 2.0;
     m_dDiscStartZ = -std::fabs(m_settings.m_dBlockSizeZ) / 2.0 - m_dDiscStepZ / 2.0;
     m_nDiscPoints = nx * ny * nz;
+    m_anDiscCounts = {nx, ny, nz};
 
     m_aDiscOffsets.clear();
     m_aDiscOffsets.reserve(static_cast<std::size_t>(m_nDiscPoints));
@@ -176,12 +209,8 @@ template <class PointGamma> double Kriging::MeanOverPoints(std::size_t nPoints, 
     const bool bLognormal = IsLognormal();
     double dSum = 0.0;
     for (std::size_t k = 0; k < nPoints; ++k)
-    {
-        const double dGamma = pointGamma(k);
-        dSum += bLognormal ? std::exp(-dGamma) : dGamma;
-    }
-    const double dMean = dSum / static_cast<double>(nPoints);
-    return bLognormal ? -std::log(dMean) : dMean;
+        dSum += MeanTerm(bLognormal, pointGamma(k));
+    return FromMeanOfTerms(bLognormal, dSum / static_cast<double>(nPoints));
 }
 
 template <class LagZ> double Kriging::BlockAverage(const DPoint3D& xi, LONG nVar, LagZ lagZ) const
@@ -256,18 +285,80 @@ void Kriging::SampleBlockCovariances(int nSamples)
                                            });
 }
 
-void Kriging::Block()
+template <class Point> std::vector<double> Kriging::SelfLags(int n, double dStep, Point point) const
+{
+    // As Block's points are placed: the block centred on the steps, the
+    // point's copy shifted by a thousandth of the step.
+    const double dShift = dStep * kSelfLagShift;
+    std::vector<double> adLags;
+    for (int d = 1 - n; d < n; ++d)
+    {
+        const int i = std::max(-d, 0);
+        adLags.push_back((dStep - ((dStep + point(i)) + dShift)) + point(i + d));
+    }
+    return adLags;
+}
+
+void Kriging::FillSelfLagPlane(double dLagX, const std::vector<double>& adLagsY,
+                               const std::vector<double>& adLagsZ, std::span<double> plane)
+{
+    SizeLags(plane.size());
+    const bool bLognormal = IsLognormal();
+    std::size_t nLag = 0;
+    for (const double dLagY : adLagsY)
+        for (const double dLagZ : adLagsZ)
+        {
+            m_adLagX[nLag] = dLagX;
+            m_adLagY[nLag] = dLagY;
+            m_adLagZ[nLag] = dLagZ;
+            ++nLag;
+        }
+    ModelGammaBatch(m_aModels[0], m_adLagX.data(), m_adLagY.data(), m_adLagZ.data(), plane.data(),
+                    plane.size());
+    for (std::size_t k = 0; k < plane.size(); ++k)
+    {
+        const double dx = m_adLagX[k];
+        const double dy = m_adLagY[k];
+        const double dz = m_adLagZ[k];
+        // As Gamma3: no nugget for a shifted lag still shorter than the zero lag.
+        plane[k] = MeanTerm(bLognormal, dx * dx + dy * dy + dz * dz < kZeroLagSquared ? 0.0 : plane[k]);
+    }
+}
+
+bool Kriging::Block(const SetUpProgress& progress)
 {
     m_dBlockGammaBar = 0.0;
     if (m_nDiscPoints <= 1)
-        return;
+        return true;
     m_blockCentre = DPoint3D(m_dDiscStepX, m_dDiscStepY, m_dDiscStepZ);
-    const double dShiftX = m_dDiscStepX * kSelfLagShift;
-    const double dShiftY = m_dDiscStepY * kSelfLagShift;
-    const double dShiftZ = m_dDiscStepZ * kSelfLagShift;
+    // The mean of every point's Covar over the block's points: the model value
+    // of a pair depends only on its lag, so each distinct lag is valued once.
+    const auto [nx, ny, nz] = m_anDiscCounts;
+    const std::size_t nPlaneStride = static_cast<std::size_t>(ny) * nz;
+    const std::vector<double> adLagsX =
+        SelfLags(nx, m_dDiscStepX, [&](int i) { return m_aDiscOffsets[i * nPlaneStride].dX; });
+    const std::vector<double> adLagsY = SelfLags(
+        ny, m_dDiscStepY, [&](int j) { return m_aDiscOffsets[static_cast<std::size_t>(j) * nz].dY; });
+    const std::vector<double> adLagsZ =
+        SelfLags(nz, m_dDiscStepZ, [&](int k) { return m_aDiscOffsets[k].dZ; });
+    std::vector<double> adPointSums;
+    const bool bDone = SumOverLags(
+        m_anDiscCounts,
+        [&](int a, std::span<double> plane)
+        {
+            const int nPlane = a + nx - 1;
+            if (progress && progress(100 * nPlane / static_cast<int>(adLagsX.size())))
+                return false;
+            FillSelfLagPlane(adLagsX[nPlane], adLagsY, adLagsZ, plane);
+            return true;
+        },
+        adPointSums);
+    if (!bDone)
+        return false;
+    const bool bLognormal = IsLognormal();
     double dSum = 0.0;
-    for (const Offset& q : m_aDiscOffsets)
-        dSum += Covar(m_blockCentre.m_dX + q.dX + dShiftX, m_blockCentre.m_dY + q.dY + dShiftY,
-                      m_blockCentre.m_dZ + q.dZ + dShiftZ, 0);
+    for (const double dPointSum : adPointSums)
+        dSum += FromMeanOfTerms(bLognormal, dPointSum / m_nDiscPoints);
     m_dBlockGammaBar = dSum / m_nDiscPoints;
+    return true;
 }

@@ -29,6 +29,8 @@
 #include "platform/core/Types.h"
 
 #include <array>
+#include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -42,6 +44,9 @@ public:
     static constexpr int kMaxClasses = 25;
     // Models 1, 2 and 1+2 of the settings.
     static constexpr int kNbModels = 3;
+    // Shows the share done (0 to 100) of a long step of the run's set-up and
+    // answers whether the user stopped the run.
+    using SetUpProgress = std::function<bool(int nPercent)>;
 
     // The engine of a run on settings, which it reads throughout and into
     // which it writes the run's point variance, error counts and automatic
@@ -56,8 +61,12 @@ public:
     // the covariance constants at the far lag (twice the search half-extents,
     // its Z negated for benches numbered downwards when
     // bFarLagZFollowsBenchDirection), the block's own average variogram (also
-    // kept as the settings' point variance) and the work arrays.
-    void SetRunValues(bool bFarLagZFollowsBenchDirection);
+    // kept as the settings' point variance) and the work arrays. False when
+    // progress stopped the block's average: the engine is then not to be used.
+    bool SetRunValues(bool bFarLagZFollowsBenchDirection, const SetUpProgress& progress = nullptr);
+    // The same for another engine of the run (a worker's), the block's own
+    // average taken from the run's engine rather than found again.
+    void TakeRunValues(const Kriging& runEngine, bool bFarLagZFollowsBenchDirection);
 
     // Semivariogram of models nStart to nFinish for a lag; nFinish 2 gives the
     // cross variogram of the two variables. 0 for a lag shorter than 1e-3.
@@ -67,8 +76,9 @@ public:
     // -ln(mean exp(-gamma)).
     double Covar(double dXS, double dYS, double dZS, LONG nVar) const;
     // Sets m_dBlockGammaBar, the average semivariogram of the block with itself;
-    // leaves m_blockCentre holding the discretisation steps.
-    void Block();
+    // leaves m_blockCentre holding the discretisation steps. False when
+    // progress stopped it (m_dBlockGammaBar is then 0).
+    bool Block(const SetUpProgress& progress = nullptr);
 
     // The samples of m_samples with indices yMin..yMax inside the search
     // ellipsoid centred on centre, nearest first (at equal distances the
@@ -201,6 +211,17 @@ private:
     void ModelGammas(double dx, double dy, double dz, int nLastModel, double adGamma[kNbModels]) const;
     double ModelGamma(int nModel, double dx, double dy, double dz) const;
     void SetDiscretisation();
+    // What SetRunValues and TakeRunValues share before and after the block's own average.
+    void SetModelValues(bool bFarLagZFollowsBenchDirection);
+    void SizeWorkArrays();
+    // The lags of the block's own average along one axis, from 1 - n to n - 1
+    // steps, each as Covar forms it for the first pair of points that far
+    // apart; point(i) is the offset of the axis' point i from the centre.
+    template <class Point> std::vector<double> SelfLags(int n, double dStep, Point point) const;
+    // Fills plane with the value that the block's own average sums (the model
+    // at the shifted lag, or its exp(-gamma) in lognormal kriging) at the lags (a, b, c).
+    void FillSelfLagPlane(double dLagX, const std::vector<double>& adLagsY,
+                          const std::vector<double>& adLagsZ, std::span<double> plane);
     void TakeModels();
     void SetSearchValues();
     void SetCovarianceConstants(bool bFarLagZFollowsBenchDirection);
@@ -257,6 +278,8 @@ private:
     std::array<std::vector<VariogramComponent>, kNbModels> m_aModels;
     // Discretisation points of a block relative to its centre, X outermost, then Y, then Z.
     std::vector<Offset> m_aDiscOffsets;
+    // Their counts along X, Y and Z.
+    std::array<int, 3> m_anDiscCounts = {1, 1, 1};
     std::array<std::vector<OctantEntry>, 8> m_aOctants;
     // The distance search's samples inside the ellipsoid, as keys that sort them.
     using SearchKey = unsigned __int128;

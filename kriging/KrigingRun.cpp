@@ -8,8 +8,10 @@
 #include "data/NumericConstants.h"
 #include "kriging/KrigingLogFile.h"
 #include "kriging/OutputBlockLine.h"
+#include "platform/core/CThreadedProgressBar.h"
 #include "platform/core/Globals.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/UserInteraction.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,9 +84,9 @@ void KrigingRun::Begin()
     m_envelopes.ResetToDefault();
 }
 
-void KrigingRun::StartEngine(bool bFarLagZFollowsBenchDirection)
+bool KrigingRun::StartEngine(bool bFarLagZFollowsBenchDirection, const Kriging::SetUpProgress& progress)
 {
-    m_krige.SetRunValues(bFarLagZFollowsBenchDirection);
+    return m_krige.SetRunValues(bFarLagZFollowsBenchDirection, progress);
 }
 
 bool KrigingRun::BuildEnvelope(int nMethod)
@@ -277,6 +279,20 @@ BOOL KrigingRun::Finish(bool bCompleted)
     LogCancelled();
     TellCancelled();
     return FALSE;
+}
+
+bool KrigingRun::Cancelled(CThreadedProgressBar& progress)
+{
+    if (!progress.IsCancelled())
+        return false;
+    g_bCancelRequested = 1;
+    return true;
+}
+
+bool KrigingRun::Cancelled()
+{
+    PumpPendingEvents();
+    return g_bCancelRequested == 1;
 }
 
 void KrigingRun::TellTooFewComposites()

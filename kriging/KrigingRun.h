@@ -13,6 +13,7 @@
 #include <exception>
 
 class BlockModel;
+class CThreadedProgressBar;
 class CompositeSet;
 class EnvelopeSet;
 class KrigeSettings;
@@ -38,8 +39,10 @@ public:
 
     // The start of a run: the record zeroed, no cancel requested, no envelope.
     void Begin();
-    // The engine's run values, the far lag's Z following the benches' direction or not.
-    void StartEngine(bool bFarLagZFollowsBenchDirection);
+    // The engine's run values, the far lag's Z following the benches' direction
+    // or not; progress shows the block's own average and may stop it. False
+    // when it was stopped: the run ends there as cancelled.
+    bool StartEngine(bool bFarLagZFollowsBenchDirection, const Kriging::SetUpProgress& progress = nullptr);
     // Appends to the set the envelope of a screening or block-limit method: 0
     // the whole grid, 1 an ".L3D" file, 2 a ".dig" file, 3 the block file.
     // False when its file does not open.
@@ -66,6 +69,12 @@ public:
     static void TellTooFewComposites();
     static void TellCancelled();
     static void TellNoBlockLimits();
+
+    // Whether Escape reached the run's window: the run is then cancelled
+    // (g_bCancelRequested set). The first for the grid run's window, the
+    // second for the text windows, whose Escape sets the flag itself.
+    static bool Cancelled(CThreadedProgressBar& progress);
+    static bool Cancelled();
 
     // The window of composites within reach of bench iz; false when the
     // bench has none (it lies outside the benches of the working copy).

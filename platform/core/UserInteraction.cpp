@@ -12,9 +12,13 @@ std::unique_ptr<UserInteraction> s_pInteraction;
 std::atomic<std::thread::id> s_guiThread{std::this_thread::get_id()};
 std::atomic<bool> s_bEscapePending{false};
 
-// Both are touched by the GUI thread only.
+// All three are touched by the GUI thread only.
 std::optional<std::chrono::steady_clock::time_point> s_lastPump;
 bool s_bPumping = false;
+// Set when a window was not on the screen by the end of its wait: the display
+// does not show our windows (a hidden or locked screen), and waiting for each
+// window of a run would only add up. A window found on the screen clears it.
+bool s_bScreenShowsNothing = false;
 } // namespace
 
 std::unique_ptr<UserInteraction> InstallUserInteraction(std::unique_ptr<UserInteraction> pInteraction)
@@ -23,6 +27,7 @@ std::unique_ptr<UserInteraction> InstallUserInteraction(std::unique_ptr<UserInte
     s_guiThread = std::this_thread::get_id();
     s_lastPump.reset();
     s_bEscapePending = false;
+    s_bScreenShowsNothing = false;
     return pInteraction;
 }
 
@@ -63,9 +68,20 @@ void ShowOnScreen(ProgressWindow& window)
     const auto deadline = std::chrono::steady_clock::now() + kFirstPaintWait;
     PumpPendingEvents(true);
     // A pump from inside a pump does nothing: there is nothing to wait for.
-    while (!window.IsOnScreen() && IsGuiThread() && !s_bPumping &&
-           std::chrono::steady_clock::now() < deadline)
+    if (!IsGuiThread() || s_bPumping)
+        return;
+    if (s_bScreenShowsNothing)
     {
+        s_bScreenShowsNothing = !window.IsOnScreen();
+        return;
+    }
+    while (!window.IsOnScreen())
+    {
+        if (std::chrono::steady_clock::now() >= deadline)
+        {
+            s_bScreenShowsNothing = true;
+            return;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         PumpPendingEvents(true);
     }

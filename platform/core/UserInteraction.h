@@ -63,7 +63,9 @@ void PumpPendingEvents(bool bForce = false);
 
 // Shows the window and pumps pending events until it is on the screen, for at
 // most kFirstPaintWait: a run that starts at once and pumps only every 200 ms
-// would otherwise stand under a blank window. On the GUI thread only.
+// would otherwise stand under a blank window. Once a window was not on the
+// screen by the end of its wait, the windows after it are not waited for,
+// until one is on the screen at once. On the GUI thread only.
 inline constexpr std::chrono::milliseconds kFirstPaintWait{500};
 void ShowOnScreen(ProgressWindow& window);
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <random>
@@ -152,6 +153,128 @@ TEST_F(KrigingCovariance, CovarAndBlockAreTheAveragesOverTheDiscretisationPoints
                 << c.what;
         }
     }
+}
+
+namespace
+{
+// The block's own average as the pairs define it: for every point p of the
+// block centred on the steps, Covar at p shifted by a thousandth of the step,
+// the mean over every point q of the model at (centre - shifted p) + q.
+double DirectBlockAverage(const Kriging& krige, bool bLognormal, const int n[3])
+{
+    const double step[3] = {krige.m_dDiscStepX, krige.m_dDiscStepY, krige.m_dDiscStepZ};
+    const double start[3] = {krige.m_dDiscStartX, krige.m_dDiscStartY, krige.m_dDiscStartZ};
+    std::vector<DPoint3D> offsets;
+    for (int i = 0; i < n[0]; ++i)
+        for (int j = 0; j < n[1]; ++j)
+            for (int k = 0; k < n[2]; ++k)
+                offsets.emplace_back(start[0] + (i + 1) * step[0], start[1] + (j + 1) * step[1],
+                                     start[2] + (k + 1) * step[2]);
+    double dSum = 0.0;
+    for (const DPoint3D& p : offsets)
+    {
+        const DPoint3D shifted(step[0] + p.m_dX + step[0] / 1000, step[1] + p.m_dY + step[1] / 1000,
+                               step[2] + p.m_dZ + step[2] / 1000);
+        double dPointSum = 0.0;
+        for (const DPoint3D& q : offsets)
+        {
+            const double g =
+                krige.Gamma3((step[0] - shifted.m_dX) + q.m_dX, (step[1] - shifted.m_dY) + q.m_dY,
+                             (step[2] - shifted.m_dZ) + q.m_dZ, 0, 0);
+            dPointSum += bLognormal ? std::exp(-g) : g;
+        }
+        const double dMean = dPointSum / offsets.size();
+        dSum += bLognormal ? -std::log(dMean) : dMean;
+    }
+    return dSum / offsets.size();
+}
+} // namespace
+
+// The block's own average from its distinct lags equals the sum over every
+// pair of points, on fine and uneven discretisations, and where the shifted
+// self-lag is still too short to count the nugget (a tiny block).
+TEST_F(KrigingCovariance, BlockAverageEqualsTheSumOverEveryPairOfPoints)
+{
+    KrigeSettings::Model nuggetAndRotated;
+    nuggetAndRotated.Add(KrigingStructure(0, 0.3, 0.0));
+    nuggetAndRotated.Add(KrigingStructure(2, 1.5, 20.0, 10.0, 5.0, 30.0, 20.0, 10.0));
+    nuggetAndRotated.Add(KrigingStructure(3, 0.4, 6.0));
+    KrigeSettings::Model gaussian;
+    gaussian.Add(KrigingStructure(0, 0.1, 0.0));
+    gaussian.Add(KrigingStructure(4, 0.8, 7.0, 3.0, 2.0, 45.0, 0.0, 0.0));
+    struct Case
+    {
+        const char* what;
+        int n[3];
+        double size[3];
+        int nType;
+        const KrigeSettings::Model& model;
+    };
+    const Case cases[] = {
+        {"8 x 8 x 8", {8, 8, 8}, {10.0, 6.0, -4.0}, KrigeSettings::Ordinary, nuggetAndRotated},
+        {"uneven", {5, 1, 7}, {12.0, 3.0, 9.0}, KrigeSettings::Ordinary, gaussian},
+        {"one axis", {1, 9, 1}, {5.0, 20.0, 5.0}, KrigeSettings::Ordinary, nuggetAndRotated},
+        {"lognormal", {6, 4, 3}, {10.0, 6.0, 4.0}, KrigeSettings::Lognormal, nuggetAndRotated},
+        // Its points are a nugget apart; each from its own shifted copy is not.
+        {"tiny block", {4, 3, 5}, {0.02, 0.01, 0.03}, KrigeSettings::Ordinary, nuggetAndRotated},
+    };
+    for (const Case& c : cases)
+    {
+        m_settings.m_aVariograms[0] = c.model;
+        m_settings.m_nKrigingType = c.nType;
+        m_settings.m_nDiscretizationX = c.n[0];
+        m_settings.m_nDiscretizationY = c.n[1];
+        m_settings.m_nDiscretizationZ = c.n[2];
+        m_settings.m_dBlockSizeX = c.size[0];
+        m_settings.m_dBlockSizeY = c.size[1];
+        m_settings.m_dBlockSizeZ = c.size[2];
+        ASSERT_TRUE(m_krige.SetRunValues(true));
+        const double dDirect = DirectBlockAverage(m_krige, c.nType == KrigeSettings::Lognormal, c.n);
+        EXPECT_GT(dDirect, 0.0) << c.what;
+        EXPECT_NEAR(m_krige.m_dBlockGammaBar, dDirect, 1e-10 * dDirect) << c.what;
+        EXPECT_EQ(m_settings.m_dPointBlockVariance, m_krige.m_dBlockGammaBar) << c.what;
+        EXPECT_EQ(m_krige.m_blockCentre.m_dX, m_krige.m_dDiscStepX) << c.what;
+    }
+}
+
+// The average shows its progress as it goes, and a stop leaves no average.
+TEST_F(KrigingCovariance, BlockAverageShowsItsShareDoneAndStopsWhenAsked)
+{
+    m_settings.m_aVariograms[0].Add(KrigingStructure(2, 1.0, 10.0));
+    m_settings.m_nDiscretizationX = m_settings.m_nDiscretizationY = m_settings.m_nDiscretizationZ = 6;
+    std::vector<int> shown;
+    ASSERT_TRUE(m_krige.SetRunValues(true,
+                                     [&](int nPercent)
+                                     {
+                                         shown.push_back(nPercent);
+                                         return false;
+                                     }));
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), 0);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    EXPECT_LT(shown.back(), 100);
+    const double dWhole = m_krige.m_dBlockGammaBar;
+    EXPECT_GT(dWhole, 0.0);
+
+    int nAsked = 0;
+    m_settings.m_dPointBlockVariance = -1.0;
+    EXPECT_FALSE(m_krige.SetRunValues(true, [&](int) { return ++nAsked == 2; }));
+    EXPECT_EQ(nAsked, 2);
+    EXPECT_EQ(m_krige.m_dBlockGammaBar, 0.0);
+    EXPECT_EQ(m_settings.m_dPointBlockVariance, -1.0);
+}
+
+// Another engine of the run takes the run engine's average rather than finding it again.
+TEST_F(KrigingCovariance, AWorkersEngineTakesTheRunEnginesAverage)
+{
+    m_settings.m_aVariograms[0].Add(KrigingStructure(3, 1.0, 8.0));
+    ASSERT_TRUE(m_krige.SetRunValues(true));
+    Kriging worker(m_settings, m_grid);
+    worker.TakeRunValues(m_krige, true);
+    EXPECT_EQ(worker.m_dBlockGammaBar, m_krige.m_dBlockGammaBar);
+    EXPECT_EQ(worker.m_dSill1, m_krige.m_dSill1);
+    EXPECT_EQ(worker.m_nDiscPoints, m_krige.m_nDiscPoints);
+    EXPECT_EQ(worker.m_aMatrix.Order(), m_krige.m_aMatrix.Order());
 }
 
 TEST_F(KrigingCovariance, OnePointPerBlockIsThePointVariogramAndNoBlockVariance)
