@@ -168,9 +168,7 @@ BOOL BlockModel::EstimateBlocksFromFile()
 
     run.Begin();
     run.StartEngine(false);
-    CProgressTextDlg progress(ProgressCancel::Offered);
-    // Titled before it is shown, so that its first paint carries the title.
-    progress.SetWindowText("Estimating Blocks");
+    CProgressTextDlg progress("Estimating Blocks", ProgressCancel::Offered);
     progress.ShowWindow(SW_SHOW);
     progress.m_strText = "Loading and Sorting Composites (May Take A Long Time)";
     progress.UpdateData(FALSE);
