@@ -109,15 +109,13 @@ example: build
 	    $(BUILD_DIR)/tests/test_ui --gtest_filter='FirstProjectWalk.*'
 
 # The README's picture, docs/main-window.png: the demo as it ships, opened from
-# a projects folder in the build folder (PICTURE_FOLDER, which the picture's
-# header names; give an existing folder of your own to show that instead), its
-# variogram with the graph tool bar on a 1280 x 720 screen.
-PICTURE_FOLDER ?= $(BUILD_DIR)/projects
+# a projects folder in the build folder, its variogram with the graph tool bar
+# on a 1280 x 720 screen. The picture's header names the folder: PICTURE_FOLDER,
+# an existing folder of your own, shows that instead; the demo stays in it only
+# while the picture is taken, and a demo.vtd already there is never replaced.
+PICTURE_FOLDER ?=
 picture: build
-	mkdir -p $(BUILD_DIR)/projects
-	cp examples/demo.vtd $(PICTURE_FOLDER)/demo.vtd
-	SCREEN=1280x720 VELTRIX_GRAPH=variogram bash tools/screenshot.sh docs/main-window.png \
-	    $(PICTURE_FOLDER)/demo.vtd
+	bash tools/make-picture.sh docs/main-window.png $(BUILD_DIR)/projects "$(PICTURE_FOLDER)"
 
 # The libFuzzer targets of tests/fuzz, built with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer, each run FUZZ_SECONDS from its seed corpus; fails

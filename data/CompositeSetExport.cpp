@@ -108,9 +108,7 @@ int CompositeSet::WriteExportFile(const ProjectSettings& settings, const Envelop
     }
     const DiscardOnUnwinding discardOnUnwinding(*m_pFlatFile);
 
-    CProgressBar progress(ProgressCancel::Offered);
-    // Titled before it is shown, so that its first paint carries the title.
-    progress.SetWindowText("Composite Save Progress");
+    CProgressBar progress("Composite Save Progress", ProgressCancel::Offered);
     progress.ShowWindow(SW_SHOW);
     // An Escape pressed before this export is not meant for it.
     TakeEscapeKey();

@@ -431,9 +431,7 @@ int CompositeSet::LoadCompositesFlatFile(bool bRotateData, FlatFileReader& drv, 
                  cells == AssayCells::storedProducts,
                  std::vector<bool>(kCoordinateColumns + static_cast<size_t>(m_nNbAssays), false)};
 
-    CProgressTextDlg progress(ProgressCancel::Offered);
-    // Titled before it is shown, so that its first paint carries the title.
-    progress.SetWindowText("Loading Composites");
+    CProgressTextDlg progress("Loading Composites", ProgressCancel::Offered);
     progress.ShowWindow(SW_SHOW);
     // An Escape pressed before this load is not meant for it.
     TakeEscapeKey();

@@ -8,12 +8,7 @@
 class FileLoadingWindow : public CProgressTextDlg
 {
 public:
-    explicit FileLoadingWindow(const char* pszTitle)
-    {
-        // Titled before it is shown, so that its first paint carries the title.
-        SetWindowText(pszTitle);
-        ShowWindow(SW_SHOW);
-    }
+    explicit FileLoadingWindow(const char* pszTitle) : CProgressTextDlg(pszTitle) { ShowWindow(SW_SHOW); }
 
 private:
     CWaitCursor m_wait;

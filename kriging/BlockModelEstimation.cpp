@@ -91,6 +91,8 @@ BOOL BlockModel::EstimateBlocks()
         progress.Finish();
         return FALSE;
     }
+    // Loaded and sorted: that step ends full before the first bench's caption.
+    progress.PaintPercent(100);
 
     GridBlockWalk walk(settings, *this, run.Engine(), run.Envelopes().m_aEnvelopes[0], progress);
     const bool bCompleted = walk.Run(WorkerThreadCount());

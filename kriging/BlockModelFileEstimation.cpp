@@ -178,9 +178,7 @@ BOOL BlockModel::EstimateBlocksFromFile()
         return FALSE;
 
     run.Begin();
-    CProgressTextDlg progress(ProgressCancel::Offered);
-    // Titled before it is shown, so that its first paint carries the title.
-    progress.SetWindowText("Estimating Blocks");
+    CProgressTextDlg progress("Estimating Blocks", ProgressCancel::Offered);
     progress.ShowWindow(SW_SHOW);
     progress.m_strText = kLoadingText;
     progress.UpdateData(FALSE);

@@ -63,7 +63,7 @@ GridBlockWalk::GridBlockWalk(KrigeSettings& settings, BlockModel& blockModel, Kr
                              const Envelope& limits, CThreadedProgressBar& progress)
     : m_settings(settings), m_blockModel(blockModel), m_runEngine(runEngine), m_limits(limits),
       m_progress(progress), m_order(runEngine.m_samples, runEngine.InputDataType()),
-      m_percent(progress, CountWalkBlocks())
+      m_percent(progress, BenchCaption(settings.m_nMinIZ), CountWalkBlocks())
 {
 }
 
@@ -80,21 +80,27 @@ bool GridBlockWalk::Run(unsigned nThreads)
 {
     // The engine's log lines come block by block between the block lines: a
     // run that writes them kriges on this thread alone.
-    if (nThreads > 1 && m_settings.m_nDebugLevel <= 0)
-        return RunOnThreads(nThreads);
-    return RunOnThisThread();
+    const bool bCompleted =
+        nThreads > 1 && m_settings.m_nDebugLevel <= 0 ? RunOnThreads(nThreads) : RunOnThisThread();
+    if (bCompleted)
+        m_percent.ShowCompleted();
+    return bCompleted;
 }
 
 bool GridBlockWalk::StartBench(LONG iz)
 {
     if (g_bCancelRequested == 1)
         return false;
+    // The caption shows with the blocks kriged so far, as the walk goes on.
+    m_percent.ShowStep(BenchCaption(iz), m_nBlocksDone);
+    return true;
+}
+
+CString GridBlockWalk::BenchCaption(LONG iz) const
+{
     CString strText;
     strText.Format("Estimating Bench %d/%d", iz + 1, m_settings.m_nMaxIZ + 1);
-    // The caption shows with the blocks kriged so far, as the walk goes on.
-    m_percent.Show(m_nBlocksDone);
-    m_progress.SetText(strText);
-    return true;
+    return strText;
 }
 
 bool GridBlockWalk::RowCancelled()

@@ -69,6 +69,7 @@ private:
                              bool bPlanNext);
     // At a bench's start: false when a cancel was asked for; else the progress shows the bench.
     bool StartBench(LONG iz);
+    CString BenchCaption(LONG iz) const;
     // At a row's start: true when the progress window was cancelled.
     bool RowCancelled();
     // Shows the share of the blocks kriged so far; true when the progress

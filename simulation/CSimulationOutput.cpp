@@ -231,6 +231,7 @@ bool CSimulation::MergeRealizations(const std::vector<RealizationRowFile>& files
     };
     if (!RunChunksInOrder(nChunks, nThreads, window.size(), mergeChunk, takeChunk))
         return false;
+    percent.ShowCompleted();
     // Escape while merging skips only the run's statistics: every row is
     // written, so the run still completes and its output replaces the former.
     if (!progress.IsCancelled())

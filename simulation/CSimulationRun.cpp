@@ -158,7 +158,10 @@ bool CSimulation::CountDrawingNodes(RealizationEngines& engines, CThreadedProgre
             return progress.IsCancelled() != FALSE;
         });
     nDrawingNodes = std::accumulate(anCounts.begin(), anCounts.end(), LONG{0});
-    return !progress.IsCancelled();
+    if (progress.IsCancelled())
+        return false;
+    percent.ShowCompleted();
+    return true;
 }
 
 bool CSimulation::FindRealizationStarts(LONG nDrawingNodes, CThreadedProgressBar& progress,
@@ -187,6 +190,7 @@ bool CSimulation::FindRealizationStarts(LONG nDrawingNodes, CThreadedProgressBar
         drawInRuns(nDrawingNodes, nNodes, [this] { NonZeroDraw(); });
         if (progress.IsCancelled())
             return false;
+        percent.ShowCompleted();
     }
     return true;
 }
@@ -206,19 +210,20 @@ CSimulation::SimulateRealizations(RealizationEngines& engines, const std::vector
     std::atomic<bool> bNotWritten{false};
     std::atomic<std::int64_t> nNodesDone{0};
     const std::int64_t nNodes = std::max<LONG>(m_pGrid->m_nNodeCount, 1);
+    // The bar shows the share of the run's nodes computed, over all its
+    // realizations: one scale from the first node to the last, whichever
+    // realizations run side by side.
+    ProgressPercent percent(progress, RealizationStep("Simulation %d/%d - computing", 1, nRealizations),
+                            nNodes * nRealizations);
     const auto showProgress = [&]
     {
-        // The realizations run side by side: the window shows the run as one that
-        // computes them one after the other would at the same share of the work,
-        // the realization that the count of nodes done has reached and its percentage.
+        // The caption names the realization that a run computing them one after
+        // the other would be at with the nodes done so far.
         const std::int64_t nDone = nNodesDone;
         const auto nRealization =
             static_cast<LONG>(std::min<std::int64_t>(nRealizations, nDone / nNodes + 1));
-        const std::int64_t nInRealization = nDone - (nRealization - 1) * nNodes;
-        progress.SetStep(RealizationStep("Simulation %d/%d - computing", nRealization, nRealizations),
-                         static_cast<LONG>(100 * nInRealization / nNodes));
+        percent.ShowStep(RealizationStep("Simulation %d/%d - computing", nRealization, nRealizations), nDone);
     };
-    showProgress();
     engines.Run(
         starts.size(),
         [&](std::size_t k, RealizationEngines::Engine& engine, const std::stop_token& stop)
@@ -251,6 +256,7 @@ CSimulation::SimulateRealizations(RealizationEngines& engines, const std::vector
     }
     if (progress.IsCancelled() || nWritten < nRealizations)
         return RealizationEnd::Stopped;
+    percent.ShowCompleted();
     return RealizationEnd::Written;
 }
 

@@ -46,9 +46,7 @@ int CompositeSet::ScreenCompositesForHistograms()
     run.OpenLog();
 
     const INT_PTR nAssays = settings.m_aAssays.GetSize();
-    CProgressBar progress;
-    // Titled before it is shown, so that its first paint carries the title.
-    progress.SetWindowText("Calculating Histograms");
+    CProgressBar progress("Calculating Histograms");
     progress.ShowWindow(SW_SHOW);
     progress.m_ctlProgress.SetRange(0, static_cast<int>(nAssays + 2));
     progress.m_ctlProgress.SetStep(1);

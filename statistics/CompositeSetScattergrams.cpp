@@ -49,9 +49,7 @@ int CompositeSet::ScreenCompositesForCorrelograms()
     const double dSteps = static_cast<double>(nComposites) *
                               static_cast<double>(correlationSettings.m_aCorrelations.GetSize()) +
                           1.0;
-    CProgressBar progress(ProgressCancel::Offered);
-    // Titled before it is shown, so that its first paint carries the title.
-    progress.SetWindowText("Calculating Scattergrams");
+    CProgressBar progress("Calculating Scattergrams", ProgressCancel::Offered);
     progress.ShowWindow(SW_SHOW);
     progress.m_ctlProgress.SetRange(0, static_cast<int>(std::min(dSteps, static_cast<double>(INT_MAX))));
     progress.m_ctlProgress.SetStep(1);

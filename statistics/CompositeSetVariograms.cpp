@@ -125,8 +125,7 @@ int CompositeSet::ScreenCompositesForVariograms()
     if (!screening.CheckBeforeRun())
         return 0;
 
-    CProgressBar progress(ProgressCancel::Offered);
-    progress.SetWindowText("Calculating Variograms");
+    CProgressBar progress("Calculating Variograms", ProgressCancel::Offered);
     progress.ShowWindow(SW_SHOW);
     // An Escape pressed before this run is not meant for it.
     TakeEscapeKey();

@@ -76,16 +76,28 @@ void CThreadedProgressBar::Finish()
         m_pWindow.reset();
 }
 
+void CThreadedProgressBar::PaintPercent(LONG nPercent)
+{
+    m_nPercent = nPercent;
+    PaintNow();
+    PumpPendingEvents(true);
+}
+
 void CThreadedProgressBar::ShowStep(bool bNewCaption)
 {
     // A new step's caption goes to the window at once: the step may not pump.
-    // Off the GUI thread the next refresh takes it.
-    if (bNewCaption && IsGuiThread() && m_pWindow)
-    {
-        Refresh();
-        m_pWindow->PaintNow();
-    }
+    if (bNewCaption)
+        PaintNow();
     PumpPendingEvents();
+}
+
+void CThreadedProgressBar::PaintNow()
+{
+    // Off the GUI thread the next refresh takes what was set.
+    if (!IsGuiThread() || !m_pWindow)
+        return;
+    Refresh();
+    m_pWindow->PaintNow();
 }
 
 void CThreadedProgressBar::Refresh()

@@ -38,6 +38,10 @@ public:
     // caption with the former step's percentage.
     void SetStep(const CString& strText, LONG nPercent);
     void SetPercent(LONG nPercent);
+    // A step's last percentage, put on the screen at once: a step that ends
+    // between two pumps still shows where it ended before the next step's
+    // caption or the window's end.
+    void PaintPercent(LONG nPercent);
     BOOL IsCancelled();
     // Ends the window. Called off the GUI thread, it only hides the window at the
     // next refresh; the destructor closes it then.
@@ -45,6 +49,8 @@ public:
 
 private:
     void ShowStep(bool bNewCaption);
+    // What was set, on the screen now; on the GUI thread only.
+    void PaintNow();
     void Refresh();
 
     std::atomic<LONG> m_nPercent{0};

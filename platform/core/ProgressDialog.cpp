@@ -3,6 +3,12 @@
 #include "platform/core/Globals.h"
 #include "platform/core/UserInteraction.h"
 
+ProgressDialog::ProgressDialog(UINT nIDTemplate, const CString& strTitle, ProgressCancel cancel)
+    : ProgressDialog(nIDTemplate, cancel)
+{
+    SetWindowText(strTitle);
+}
+
 ProgressDialog::ProgressDialog(UINT nIDTemplate, ProgressCancel cancel)
 {
     if (!IsGuiThread())

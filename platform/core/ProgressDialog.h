@@ -36,6 +36,8 @@ public:
 
 protected:
     ProgressDialog(UINT nIDTemplate, ProgressCancel cancel);
+    // Titled before it can be shown, so that its first paint carries the title.
+    ProgressDialog(UINT nIDTemplate, const CString& strTitle, ProgressCancel cancel);
 
 private:
     std::unique_ptr<ProgressWindow> m_pWindow;

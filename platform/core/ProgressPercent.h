@@ -1,12 +1,15 @@
 #pragma once
 // The percentage of a step of a long run on its progress window, from the count
 // done of the step's total; set only when it changes: the window shows whole
-// percents, and each setting may pump the event loop. Used by the thread that
-// runs the step.
+// percents, and each setting may pump the event loop. Each showing pumps when
+// the pump interval has passed, changed or not, so that a step whose percentage
+// moves slowly still repaints and takes Escape. Used by the thread that runs
+// the step.
 
 #include "platform/core/CString.h"
 #include "platform/core/CThreadedProgressBar.h"
 #include "platform/core/Types.h"
+#include "platform/core/UserInteraction.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -35,6 +38,20 @@ public:
             m_progress.SetPercent(nPercent);
             m_nShown = nPercent;
         }
+        else
+            PumpPendingEvents();
+    }
+    // A new caption within the step, shown with the step's percentage.
+    void ShowStep(const CString& strStep, std::int64_t nDone)
+    {
+        m_nShown = Of(nDone);
+        m_progress.SetStep(strStep, m_nShown);
+    }
+    // The step ran to its end: 100 %, on the screen before whatever comes next.
+    void ShowCompleted()
+    {
+        m_progress.PaintPercent(100);
+        m_nShown = 100;
     }
     LONG Of(std::int64_t nDone) const
     {

@@ -71,6 +71,33 @@ bool NamesAnotherStep(const CString& strFormer, const CString& strNew)
 {
     return !AlikeButForNumbers(strFormer.str(), strNew.str());
 }
+
+// A bar that knows the position it last painted: left to itself it repaints
+// only after a change of several pixels, so that a slow run would show a stale
+// share and a step's end would never show.
+class PaintedBar : public QProgressBar
+{
+public:
+    using QProgressBar::QProgressBar;
+
+    // Paints at once when the screen shows another position than the bar holds.
+    void ShowValue(int nValue)
+    {
+        setValue(nValue);
+        if (m_nPainted != value())
+            repaint();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* pEvent) override
+    {
+        m_nPainted = value();
+        QProgressBar::paintEvent(pEvent);
+    }
+
+private:
+    int m_nPainted = -1;
+};
 } // namespace
 
 QtProgressWindow::QtProgressWindow(const ProgressWindowSetup& setup)
@@ -88,7 +115,7 @@ QtProgressWindow::QtProgressWindow(const ProgressWindowSetup& setup)
     }
     else
     {
-        m_pBar = new QProgressBar(this);
+        m_pBar = new PaintedBar(this);
         m_pBar->setObjectName(QStringLiteral("id1040"));
         m_pBar->setRange(0, 100);
         m_pBar->setValue(0);
@@ -212,8 +239,7 @@ void QtProgressWindow::ShowAll()
         const int nUpper = std::max(m_nUpper, m_nLower + 1);
         if (m_pBar->minimum() != m_nLower || m_pBar->maximum() != nUpper)
             m_pBar->setRange(m_nLower, nUpper);
-        // The bar repaints itself, at once, when its filled part changes by a pixel.
-        m_pBar->setValue(m_nPos);
+        static_cast<PaintedBar*>(m_pBar)->ShowValue(m_nPos);
     }
     const QString strText = ToQString(m_strText);
     if (m_pText->text() != strText)

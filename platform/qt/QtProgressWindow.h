@@ -9,8 +9,8 @@
 // pumped, or at once when a title or text names another step than the former,
 // as the step may not pump. A count (a title or text that differs from the
 // former only in its numbers) waits for the pump, so a window paints at most
-// once per pump however often the run steps, and the bar repaints only when
-// its filled part grows by a pixel. Shown, the window tells when it was first
+// once per pump however often the run steps, the bar repainted whenever its
+// position moved. Shown, the window tells when it was first
 // painted: a window manager may take a while to put a new window on the screen.
 
 #include "platform/core/ProgressWindow.h"

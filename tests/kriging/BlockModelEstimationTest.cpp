@@ -759,9 +759,11 @@ TEST_F(GridRun, ShowsEachBenchInItsProgressWindowAndLogsTheBenchWindowsFromDebug
     for (const CString& entry : ScriptedInteraction::Installed().ProgressWindowRecord(0).aLog)
         if (entry.Left(6) == "title ")
             titles.push_back(entry.Mid(6));
-    // Started before its first text; the percentage is the share of the run's
-    // 11 blocks kriged, 8 on bench 1 and 3 on bench 2, shown as each is done.
+    // Started before its first text; the loading ends full; the percentage is
+    // the share of the run's 11 blocks kriged, 8 on bench 1 and 3 on bench 2,
+    // shown as each is done.
     std::vector<CString> expected{" (0%)", "Estimating Blocks - loading and sorting (0%)",
+                                  "Estimating Blocks - loading and sorting (100%)",
                                   "Estimating Bench 1/2 (0%)"};
     for (int nBlocks = 1; nBlocks <= 11; ++nBlocks)
     {
@@ -780,4 +782,29 @@ TEST_F(GridRun, ShowsEachBenchInItsProgressWindowAndLogsTheBenchWindowsFromDebug
                           "level:    1 => min:      1   max:     15   total:     15\n"
                           "level:    2 => min:     15   max:     18   total:      4\n"),
               std::string::npos);
+}
+
+// A run whose steps all fall between two pumps: each step's end reaches the
+// window before the next step's caption, and the last bench ends at 100 %
+// before the window closes, on one thread and on many.
+TEST_F(GridRun, EachStepEndsFullOnTheScreenAndTheLastBenchReachesAHundredPercent)
+{
+    for (unsigned nThreads : {1u, 3u})
+    {
+        SCOPED_TRACE(testing::Message() << nThreads << " threads");
+        ResetTestGlobals();
+        WorkerThreadsForTest threads(nThreads);
+        const ScriptedInteraction& scripted = ScriptedInteraction::InstallRarelyPumping();
+        UseNuggetProject();
+        ASSERT_EQ(g_blockModel.EstimateBlocks(), TRUE);
+        // 8 of the 11 blocks are on bench 1.
+        EXPECT_EQ(scripted.ProgressTitles(0),
+                  (std::vector<CString>{" (0%)", "Estimating Blocks - loading and sorting (0%)",
+                                        "Estimating Blocks - loading and sorting (100%)",
+                                        "Estimating Bench 1/2 (0%)", "Estimating Bench 2/2 (72%)",
+                                        "Estimating Bench 2/2 (100%)"}));
+        const std::vector<CString>& log = scripted.ProgressWindowRecord(0).aLog;
+        ASSERT_GE(log.size(), 2u);
+        EXPECT_EQ(log.back(), "close");
+    }
 }

@@ -327,6 +327,63 @@ TEST(SimulationRun, CancelWhileComputingWritesNoFileAndTakesTheFinishedRealizati
     }
 }
 
+namespace
+{
+// The step of a progress title "caption (n%)": its caption, the computing
+// step's without its realization, as its share runs over all of them.
+std::string StepOf(const CString& strTitle)
+{
+    const std::string strCaption = strTitle.str().substr(0, strTitle.str().rfind(" ("));
+    if (strCaption.starts_with("Simulation ") && strCaption.ends_with(" - computing"))
+        return "Simulation - computing";
+    return strCaption;
+}
+
+int PercentOf(const CString& strTitle)
+{
+    return std::stoi(strTitle.str().substr(strTitle.str().rfind('(') + 1));
+}
+} // namespace
+
+// A run whose steps all fall between two pumps: the computing step's bar is the
+// share of all the realizations' nodes, never going back, and each step's end,
+// 100 %, reaches the window before the next step's caption and the window's end.
+TEST(SimulationRun, TheBarShowsTheRunsShareAndEachStepEndsFullOnTheScreen)
+{
+    SimulationTestProject project;
+    project.Settings().m_nNumSimulations = 3;
+    AddTwoComposites();
+    const ScriptedInteraction& scripted = ScriptedInteraction::InstallRarelyPumping();
+    project.Run();
+    ASSERT_TRUE(g_simulationWrapper.isSimulationDone());
+    ASSERT_EQ(scripted.ProgressWindowCount(), 1u);
+    const std::vector<CString> titles = scripted.ProgressTitles(0);
+    std::vector<std::string> steps;
+    int nComputed = 0;
+    for (size_t i = 0; i < titles.size(); ++i)
+    {
+        SCOPED_TRACE(titles[i].str());
+        const std::string strStep = StepOf(titles[i]);
+        if (steps.empty() || steps.back() != strStep)
+            steps.push_back(strStep);
+        if (strStep == "Simulation - computing")
+        {
+            EXPECT_GE(PercentOf(titles[i]), nComputed);
+            nComputed = PercentOf(titles[i]);
+        }
+        if (i + 1 == titles.size() || StepOf(titles[i + 1]) != strStep)
+        {
+            EXPECT_EQ(PercentOf(titles[i]), 100);
+        }
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"Initializing Simulation Grid",
+                                               "Initializing Simulation 1/3 - randomizing ",
+                                               "Initializing Simulation 2/3 - randomizing ",
+                                               "Initializing Simulation 3/3 - randomizing ",
+                                               "Simulation - computing", "Computing Statistics"}));
+    EXPECT_EQ(scripted.ProgressWindowRecord(0).aLog.back(), "close");
+}
+
 TEST(SimulationRun, CancelWhileMergingWritesTheRowsWithoutTheRunStatistics)
 {
     SimulationTestProject project;

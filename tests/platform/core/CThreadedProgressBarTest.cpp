@@ -1,5 +1,6 @@
 #include "platform/core/CThreadedProgressBar.h"
 #include "platform/core/Globals.h"
+#include "platform/core/ProgressPercent.h"
 #include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
@@ -108,4 +109,43 @@ TEST(CThreadedProgressBar, FinishOffTheGuiThreadHidesTheWindowAtTheNextRefresh)
         EXPECT_TRUE(scripted.ProgressWindowRecord(0).bOpen);
     }
     EXPECT_FALSE(scripted.ProgressWindowRecord(0).bOpen);
+}
+
+// A share that moves less than a percent between two showings still pumps, so
+// that the window repaints and Escape arrives however slow the step.
+TEST(ProgressPercent, AShareThatDoesNotMoveStillPumps)
+{
+    ScriptedInteraction& scripted = ScriptedInteraction::Installed();
+    CThreadedProgressBar progress;
+    ASSERT_TRUE(progress.Start());
+    ProgressPercent percent(progress, "Estimating Bench 1/1", 1000000);
+    const int nPumpsBefore = scripted.PumpCount();
+    for (int n = 0; n < 100; ++n)
+        percent.Show(n);
+    EXPECT_EQ(scripted.PumpCount() - nPumpsBefore, 100);
+    EXPECT_EQ(scripted.ProgressWindowRecord(0).strTitle, "Estimating Bench 1/1 (0%)");
+}
+
+// Steps that end between two pumps: each one's end, 100 %, reaches the window
+// before the next step's caption; a step stopped part way shows no 100 %.
+TEST(ProgressPercent, AStepThatRanToItsEndShowsAHundredPercentBeforeTheNextCaption)
+{
+    ScriptedInteraction& scripted = ScriptedInteraction::InstallRarelyPumping();
+    CThreadedProgressBar progress;
+    ASSERT_TRUE(progress.Start());
+    {
+        ProgressPercent percent(progress, "Initializing Simulation 1/1 - randomizing ", 1000);
+        for (int n = 0; n < 1000; ++n)
+            percent.Show(n);
+        percent.ShowCompleted();
+    }
+    {
+        ProgressPercent percent(progress, "Simulation 1/1 - computing", 4);
+        percent.Show(3);
+    }
+    ProgressPercent percent(progress, "Computing Statistics", 10);
+    EXPECT_EQ(scripted.ProgressTitles(0),
+              (std::vector<CString>{" (0%)", "Initializing Simulation 1/1 - randomizing  (0%)",
+                                    "Initializing Simulation 1/1 - randomizing  (100%)",
+                                    "Simulation 1/1 - computing (0%)", "Computing Statistics (0%)"}));
 }

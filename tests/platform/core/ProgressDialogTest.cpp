@@ -90,3 +90,25 @@ TEST(ProgressDialog, OffTheGuiThreadNoWindowIsMade)
     EXPECT_FALSE(bHadWindow);
     EXPECT_EQ(scripted.ProgressWindowCount(), 0u);
 }
+
+TEST(ProgressDialog, AWindowMadeWithItsTitleHoldsItBeforeItIsShown)
+{
+    ScriptedInteraction& scripted = ScriptedInteraction::Installed();
+    const std::unique_ptr<ProgressDialog> windows[] = {
+        std::make_unique<CProgressBar>("Composite Save Progress", ProgressCancel::Offered),
+        std::make_unique<CProgressTextDlg>("Loading Blocks")};
+    for (const auto& pWindow : windows)
+        pWindow->ShowWindow(SW_SHOW);
+    const struct
+    {
+        UINT nIDTemplate;
+        const char* pszTitle;
+    } expected[] = {{IDD_PROGRESS_BAR, "Composite Save Progress"}, {IDD_PROGRESS_TEXT, "Loading Blocks"}};
+    ASSERT_EQ(scripted.ProgressWindowCount(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+    {
+        const auto& record = scripted.ProgressWindowRecord(i);
+        EXPECT_EQ(record.nIDTemplate, expected[i].nIDTemplate);
+        EXPECT_EQ(record.aLog, (std::vector<CString>{CString("title ") + expected[i].pszTitle, "show"}));
+    }
+}

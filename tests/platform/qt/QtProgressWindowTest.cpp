@@ -339,6 +339,44 @@ TEST(QtProgressWindow, ThreadedBarShowsANewCaptionAtOnce)
     EXPECT_EQ(pDialog->windowTitle(), "Computing Statistics (100%)");
 }
 
+// A slow run moves its bar a percent at a time between pumps: each pump paints
+// the bar where the run left it, not only once it has moved several pixels;
+// and a threaded bar's step end is on the screen at once.
+TEST(QtProgressWindow, EveryPumpPaintsTheBarWhereTheRunLeftIt)
+{
+    InstallQtUserInteraction();
+    {
+        CProgressBar bar("Calculating Scattergrams");
+        bar.ShowWindow(SW_SHOW);
+        QDialog* pDialog = FindProgressDialog("id144");
+        ASSERT_NE(pDialog, nullptr);
+        auto* pBar = pDialog->findChild<QProgressBar*>("id1040");
+        PaintCounter barPaints;
+        pBar->installEventFilter(&barPaints);
+        for (int nPos = 1; nPos <= 10; ++nPos)
+        {
+            const int nPaintsBefore = barPaints.m_nPaints;
+            bar.m_ctlProgress.SetPos(nPos);
+            PumpPendingEvents(true);
+            EXPECT_GT(barPaints.m_nPaints, nPaintsBefore) << "at " << nPos;
+            EXPECT_EQ(pBar->value(), nPos);
+        }
+    }
+    CThreadedProgressBar progress;
+    ASSERT_TRUE(progress.Start());
+    QDialog* pDialog = FindProgressDialog("id144");
+    ASSERT_NE(pDialog, nullptr);
+    auto* pBar = pDialog->findChild<QProgressBar*>("id1040");
+    progress.SetStep("Estimating Bench 2/2", 97);
+    PaintCounter barPaints;
+    pBar->installEventFilter(&barPaints);
+    progress.PaintPercent(100);
+    EXPECT_EQ(pDialog->windowTitle(), "Estimating Bench 2/2 (100%)");
+    EXPECT_EQ(pBar->value(), 100);
+    EXPECT_GT(barPaints.m_nPaints, 0);
+    progress.Finish();
+}
+
 namespace
 {
 // The percentage at the end of a title "caption (n%)"; -1 without one.

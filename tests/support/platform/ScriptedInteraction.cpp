@@ -88,6 +88,14 @@ ScriptedInteraction& ScriptedInteraction::Install()
     return InstallScripted<ScriptedInteraction>(&InstallUserInteraction);
 }
 
+ScriptedInteraction& ScriptedInteraction::InstallRarelyPumping()
+{
+    auto pInteraction = std::make_unique<ScriptedInteraction>(std::chrono::hours(1));
+    ScriptedInteraction& scripted = *pInteraction;
+    InstallUserInteraction(std::move(pInteraction));
+    return scripted;
+}
+
 ScriptedInteraction& ScriptedInteraction::Installed()
 {
     return InstalledScripted<ScriptedInteraction>(&GetUserInteraction(), "user interaction");
@@ -157,6 +165,15 @@ void ScriptedInteraction::RefreshWindows()
 const ScriptedInteraction::ProgressRecord& ScriptedInteraction::ProgressWindowRecord(size_t nIndex) const
 {
     return m_aProgress.at(nIndex)->record;
+}
+
+std::vector<CString> ScriptedInteraction::ProgressTitles(size_t nIndex) const
+{
+    std::vector<CString> titles;
+    for (const CString& entry : ProgressWindowRecord(nIndex).aLog)
+        if (entry.Left(6) == "title ")
+            titles.push_back(entry.Mid(6));
+    return titles;
 }
 
 size_t ScriptedInteraction::PendingCount() const

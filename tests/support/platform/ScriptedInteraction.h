@@ -61,6 +61,10 @@ public:
 
     // Installs a fresh scripted interaction (empty script, nothing recorded).
     static ScriptedInteraction& Install();
+    // Installs a fresh one that pumps only when forced or first asked, as for a
+    // run whose steps all fall between two pumps: its windows then record what
+    // the run put on the screen at once.
+    static ScriptedInteraction& InstallRarelyPumping();
     // The installed one; throws std::logic_error when another kind is installed.
     static ScriptedInteraction& Installed();
 
@@ -91,6 +95,8 @@ public:
     const std::vector<CString>& StatusTexts() const { return m_aStatusTexts; }
     const ProgressRecord& ProgressWindowRecord(size_t nIndex) const;
     size_t ProgressWindowCount() const { return m_aProgress.size(); }
+    // The titles a progress window showed, in order.
+    std::vector<CString> ProgressTitles(size_t nIndex) const;
     int PumpCount() const { return m_nPumps; }
     // Wait cursors shown and not yet taken back.
     int WaitCursorDepth() const { return m_nWaitCursors; }
