@@ -333,7 +333,9 @@ bool Kriging::Block(const SetUpProgress& progress)
     m_blockCentre = DPoint3D(m_dDiscStepX, m_dDiscStepY, m_dDiscStepZ);
     // The mean of every point's Covar over the block's points: the model value
     // of a pair depends only on its lag, so each distinct lag is valued once.
-    const auto [nx, ny, nz] = m_anDiscCounts;
+    const int nx = m_anDiscCounts[0];
+    const int ny = m_anDiscCounts[1];
+    const int nz = m_anDiscCounts[2];
     const std::size_t nPlaneStride = static_cast<std::size_t>(ny) * nz;
     const std::vector<double> adLagsX =
         SelfLags(nx, m_dDiscStepX, [&](int i) { return m_aDiscOffsets[i * nPlaneStride].dX; });
