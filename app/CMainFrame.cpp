@@ -2,6 +2,7 @@
 
 #include "app/CVeltrixDoc.h"
 #include "app/FrameResources.h"
+#include "app/GraphLists.h"
 #include "app/Resource.h"
 #include "data/CompositeSet.h"
 #include "data/KrigeSettings.h"
@@ -274,8 +275,10 @@ void CMainFrame::MapEnabling()
          {ID_FILE_CLEARPROJECT, ID_IMPORT_COMPOSITES, ID_VIEW_EDIT_COMPOSITES, ID_SETTINGS_HISTOGRAM,
           ID_KRIGE_SETTINGS, ID_SIMULATION_SETTINGS, ID_OPTIONS_DEBUGLOGGING})
         MapEnabled(nID, ProjectOpen);
-    for (const UINT nID : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_EDIT_COPY, ID_EDIT_SAVE_METAFILE,
-                           ID_VIEW_EXTENTS, ID_ZOOM_WINDOW, ID_ZOOM_ALL, ID_PAN_VIEW})
+    // The graph leaves the program only when one is drawn: no blank page or picture.
+    for (const UINT nID : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_EDIT_COPY, ID_EDIT_SAVE_METAFILE})
+        MapEnabled(nID, [] { return ZoomValid() && ListsShownGraph(s, g_correlationSettings); });
+    for (const UINT nID : {ID_VIEW_EXTENTS, ID_ZOOM_WINDOW, ID_ZOOM_ALL, ID_PAN_VIEW})
         MapEnabled(nID, ZoomValid);
     for (const UINT nID : {ID_FILE_PRINT_SETUP, ID_VIEW_REFRESH})
         MapEnabled(nID, [] { return true; });

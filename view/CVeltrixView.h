@@ -176,8 +176,9 @@ private:
 
     // Before Print Setup set the page, the window's shape turns it.
     void TurnPageUnlessChosen();
-    // The page of a printer that writes a file, written as one file.
-    void PrintGraphToFile(const QPrinter& printer);
+    // The print dialog, then the page on the printer chosen; a file that cannot
+    // be written is told with its reason. False when the dialog was cancelled.
+    bool PrintOnChosenPrinter();
 
     // The client size of the draw in progress, for the label counts.
     int m_nClientWidth = 0;

@@ -10,19 +10,18 @@
 #include "platform/core/TraceScope.h"
 #include "platform/core/UserAction.h"
 #include "platform/core/WmfBackend.h"
+#include "platform/qt/PrintedPages.h"
 #include "platform/qt/QPainterBackend.h"
 #include "platform/qt/QtText.h"
 #include "view/GraphPage.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QByteArray>
 #include <QClipboard>
 #include <QImage>
 #include <QMimeData>
 #include <QPageSetupDialog>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 
@@ -102,8 +101,9 @@ void CVeltrixView::OnEditSavemetafile()
                       // Written beside the target and renamed over it once whole,
                       // so that a failed save leaves the file that was there.
                       const CString strPath = dialog.GetPathName();
-                      if (!WriteFileAtomically(strPath, aBytes))
-                          ShowErrorOpeningFile(strPath, MB_ICONEXCLAMATION);
+                      CString strReason;
+                      if (!WriteFileAtomically(strPath, aBytes, strReason))
+                          ShowErrorOpeningFile(strPath, strReason, MB_ICONEXCLAMATION);
                   });
 }
 
@@ -122,12 +122,19 @@ BOOL CVeltrixView::OnPreparePrinting(QPrinter& printer)
 void CVeltrixView::OnFilePrint()
 {
     TurnPageUnlessChosen();
+    PrintOnChosenPrinter();
+}
+
+bool CVeltrixView::PrintOnChosenPrinter()
+{
     if (!OnPreparePrinting(m_printer))
-        return;
-    if (m_printer.outputFormat() == QPrinter::PdfFormat && !m_printer.outputFileName().isEmpty())
-        PrintGraphToFile(m_printer);
-    else
-        PrintGraph(m_printer);
+        return false;
+    CString strReason;
+    if (!PrintPages(
+            m_printer, [this](QPagedPaintDevice& device) { return PrintGraph(device); }, strReason) &&
+        PrintsToFile(m_printer))
+        ShowErrorOpeningFile(FromQString(m_printer.outputFileName()), strReason, MB_ICONEXCLAMATION);
+    return true;
 }
 
 void CVeltrixView::OnFilePrintPreview()
@@ -175,29 +182,4 @@ bool CVeltrixView::PrintGraph(QPaintDevice& device)
     }
     // The page is written out as the painter ends: that is where a write fails.
     return painter.end();
-}
-
-void CVeltrixView::PrintGraphToFile(const QPrinter& printer)
-{
-    // The printer writes its file without telling of a failed write (a full
-    // disk), so the page is made in memory, on the printer's page and at its
-    // resolution, and then written as the program writes every file: whole,
-    // or not at all and said so.
-    const CString strPath = FromQString(printer.outputFileName());
-    QBuffer page;
-    page.open(QIODevice::WriteOnly);
-    bool bMade = false;
-    {
-        QPdfWriter writer(&page);
-        writer.setPdfVersion(printer.pdfVersion());
-        writer.setPageLayout(printer.pageLayout());
-        writer.setResolution(printer.resolution());
-        writer.setCreator(printer.creator());
-        writer.setTitle(printer.docName());
-        bMade = PrintGraph(writer);
-    }
-    const QByteArray& bytes = page.data();
-    const std::vector<unsigned char> aBytes(bytes.begin(), bytes.end());
-    if (!bMade || !WriteFileAtomically(strPath, aBytes))
-        ShowErrorOpeningFile(strPath, MB_ICONEXCLAMATION);
 }

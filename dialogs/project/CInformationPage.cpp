@@ -1,9 +1,11 @@
 #include "dialogs/project/CInformationPage.h"
 
+#include "data/FileOpenMessage.h"
 #include "data/ReportPages.h"
 #include "platform/core/TraceScope.h"
 #include "platform/qt/CDataExchange.h"
 #include "platform/qt/DialogControls.h"
+#include "platform/qt/PrintedPages.h"
 #include "platform/qt/QtText.h"
 
 #include <QFontMetrics>
@@ -75,8 +77,9 @@ BOOL CInformationPage::OnSetActive()
 
 bool CInformationPage::ChoosePrinter(QPrinter& printer)
 {
+    // A PDF file is offered as File > Print offers it: without a printer installed
+    // it is the one way to print the report.
     QPrintDialog dialog(&printer, this);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     return dialog.exec() == QDialog::Accepted;
@@ -89,22 +92,28 @@ void CInformationPage::OnPrintButton()
     QPrinter printer(QPrinter::HighResolution);
     if (!ChoosePrinter(printer))
         return;
-    PrintText(printer, m_strText);
+    printer.setDocName("Veltrix+");
+    CString strReason;
+    const CString strText = m_strText;
+    if (!PrintPages(
+            printer, [&strText](QPagedPaintDevice& device) { return PrintText(device, strText); },
+            strReason) &&
+        PrintsToFile(printer))
+        ShowErrorOpeningFile(FromQString(printer.outputFileName()), strReason, MB_ICONEXCLAMATION);
 }
 
-bool CInformationPage::PrintText(QPrinter& printer, const CString& strText)
+bool CInformationPage::PrintText(QPagedPaintDevice& device, const CString& strText)
 {
-    printer.setDocName("Veltrix+");
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&device))
         return false;
-    const QFontMetrics metrics(painter.font(), &printer);
+    const QFontMetrics metrics(painter.font(), &device);
     const int nLineHeight = metrics.lineSpacing();
-    const auto aPages = PaginateReport(strText, nLineHeight, printer.height());
+    const auto aPages = PaginateReport(strText, nLineHeight, device.height());
     for (size_t p = 0; p < aPages.size(); ++p)
     {
         if (p > 0)
-            printer.newPage();
+            device.newPage();
         // Each line sits with its bottom one line height below the one before.
         for (size_t n = 0; n < aPages[p].size(); ++n)
         {

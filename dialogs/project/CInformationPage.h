@@ -6,6 +6,7 @@
 #include "platform/qt/CPropertyPage.h"
 
 class QPlainTextEdit;
+class QPagedPaintDevice;
 class QPrinter;
 
 class CInformationPage : public CPropertyPage
@@ -21,13 +22,14 @@ public:
     explicit CInformationPage(const char* pszCaption = "Information", UINT nIDTemplate = IDD);
 
     BOOL OnSetActive() override;
-    // Prints the text as the control holds it on the printer the user chooses.
+    // Prints the text as the control holds it on the printer the user chooses;
+    // a PDF file that cannot be written is told with its reason.
     void OnPrintButton();
 
     // Prints the text on the printer: lines in the printer's font, each one line
     // height below the one before, a new page where the next would pass the page.
     // False when the print job could not be started.
-    static bool PrintText(QPrinter& printer, const CString& strText);
+    static bool PrintText(QPagedPaintDevice& device, const CString& strText);
 
     CString m_strText;
 

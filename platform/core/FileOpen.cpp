@@ -146,10 +146,27 @@ bool ReadWholeFile(const CString& strPath, std::vector<unsigned char>& bytes)
 
 bool WriteFileAtomically(const CString& strPath, const std::vector<unsigned char>& bytes)
 {
+    CString strReason;
+    return WriteFileAtomically(strPath, bytes, strReason);
+}
+
+bool WriteFileAtomically(const CString& strPath, const std::vector<unsigned char>& bytes, CString& strReason)
+{
+    strReason.Empty();
     ReplacingFile file;
     if (!file.Open(strPath))
+    {
+        strReason = file.FailureReason();
         return false;
+    }
+    errno = 0;
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.GetStream()) != bytes.size())
+    {
+        strReason = FileErrorText(errno != 0 ? errno : EIO);
         return false;
-    return file.Commit();
+    }
+    if (file.Commit())
+        return true;
+    strReason = file.FailureReason();
+    return false;
 }

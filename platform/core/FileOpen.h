@@ -51,3 +51,5 @@ bool ReadWholeFile(const CString& strPath, std::vector<unsigned char>& bytes);
 // over the target only when every byte is written: a failed save leaves the
 // previous file intact. False on failure, with the temporary file removed.
 bool WriteFileAtomically(const CString& strPath, const std::vector<unsigned char>& bytes);
+// The same, with the system's reason when it fails ("No space left on device").
+bool WriteFileAtomically(const CString& strPath, const std::vector<unsigned char>& bytes, CString& strReason);

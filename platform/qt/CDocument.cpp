@@ -30,10 +30,13 @@ const char* const kWriteError = "An unexpected error occurred while writing %s."
 const char* const kFailedToOpen = "Failed to open document.";
 const char* const kFailedToSave = "Failed to save document.";
 
-void Tell(const char* pszFormat, const char* pszPathName)
+// A known reason goes on a line of its own below, as a failed kriging output tells it.
+void Tell(const char* pszFormat, const char* pszPathName, const CString& strReason = CString())
 {
     CString strText;
     strText.Format(pszFormat, pszPathName);
+    if (!strReason.IsEmpty())
+        strText.AppendFormat("\n%s", strReason.GetString());
     AfxMessageBox(strText, MB_ICONEXCLAMATION);
 }
 
@@ -132,9 +135,10 @@ BOOL CDocument::OnSaveDocument(const char* pszPathName)
         ReportSaveLoadException(pszPathName, &e, TRUE);
         return FALSE;
     }
-    if (!WriteFileAtomically(pszPathName, bytes))
+    CString strReason;
+    if (!WriteFileAtomically(pszPathName, bytes, strReason))
     {
-        Tell(kWriteError, pszPathName);
+        Tell(kWriteError, pszPathName, strReason);
         return FALSE;
     }
     SetModifiedFlag(FALSE);

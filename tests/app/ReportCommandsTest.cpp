@@ -7,6 +7,7 @@
 #include "simulation/CSimulationWrapper.h"
 #include "statistics/CorrelationSettings.h"
 #include "support/ModalDriver.h"
+#include "support/PdfPrintChoice.h"
 #include "support/TempDir.h"
 #include "support/core/ReportProject.h"
 #include "support/platform/ScriptedInteraction.h"
@@ -14,10 +15,14 @@
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QTimer>
 
 #include <ctime>
 #include <string>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace
@@ -258,4 +263,62 @@ TEST(InformationPagePrinting, PrintButtonPrintsTheShownTextAndCancelPrintsNothin
     EXPECT_EQ(page.m_nChosen, 2);
     EXPECT_EQ(PdfPageCount(TempDir::Read(dir.File("out.pdf"))), 1);
     EXPECT_EQ(page.m_strText, "shown text");
+}
+
+// Without a printer installed a PDF file is the one way out: the print dialog
+// offers it, and a file that cannot be written is told with its reason.
+TEST(InformationPagePrinting, PrintOffersAFileAndTellsAFileThatCannotBeWritten)
+{
+    TempDir dir;
+    ScriptedInteraction& ui = ScriptedInteraction::Installed();
+    CPropertySheet sheet("Statistics");
+    CInformationPage page;
+    page.m_strText = "shown text";
+    sheet.AddPage(&page);
+    const CString linkedToFullDevice = dir.File("full.pdf");
+    ASSERT_EQ(::symlink("/dev/full", linkedToFullDevice.GetString()), 0);
+    const std::pair<CString, const char*> cases[] = {
+        {linkedToFullDevice, "Not a regular file"},
+        {dir.File("missing/out.pdf"), "No such file or directory"},
+        {dir.File("out.pdf"), nullptr},
+    };
+    for (const auto& [path, pszReason] : cases)
+    {
+        SCOPED_TRACE(path.str());
+        const size_t nBefore = ui.Messages().size();
+        bool bOffersFile = false;
+        ModalDriver driver;
+        driver
+            .Then<CPropertySheet>(
+                [&page, &sheet](CPropertySheet&)
+                {
+                    // Pressed once this step is over, so that the print dialog is the next step.
+                    QTimer::singleShot(0,
+                                       [&page, &sheet]
+                                       {
+                                           page.OnPrintButton();
+                                           sheet.EndDialog(IDOK);
+                                       });
+                })
+            .Then<QPrintDialog>(
+                [&path, &bOffersFile](QPrintDialog& dialog)
+                {
+                    bOffersFile = dialog.testOption(QAbstractPrintDialog::PrintToFile);
+                    ChoosePdfFile(dialog, path);
+                });
+        sheet.DoModal();
+        EXPECT_TRUE(driver.AllStepsRan());
+        EXPECT_TRUE(bOffersFile);
+        if (pszReason)
+        {
+            ASSERT_EQ(ui.Messages().size(), nBefore + 1);
+            EXPECT_EQ(ui.Messages().back().strText, "Error Opening File " + path + "\n" + pszReason);
+            EXPECT_EQ(ui.Messages().back().nType & MB_ICONMASK, MB_ICONEXCLAMATION);
+        }
+        else
+        {
+            EXPECT_EQ(ui.Messages().size(), nBefore);
+            EXPECT_EQ(PdfPageCount(TempDir::Read(path)), 1);
+        }
+    }
 }

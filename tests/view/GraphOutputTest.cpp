@@ -4,6 +4,7 @@
 
 #include "platform/core/FileOpen.h"
 #include "support/FileSizeLimit.h"
+#include "support/PdfPrintChoice.h"
 #include "support/Wmf2Svg.h"
 #include "support/WmfReader.h"
 #include "support/app/ThreeGraphsProject.h"
@@ -76,18 +77,7 @@ protected:
         ScriptedInteraction& ui = ScriptedInteraction::Installed();
         const size_t nBefore = ui.Messages().size();
         ModalDriver driver;
-        driver.Then<QPrintDialog>(
-            [&path](QPrintDialog& dialog)
-            {
-                auto* pPrinters = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
-                auto* pFileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
-                ASSERT_TRUE(pPrinters && pFileName);
-                const int nPdf = pPrinters->findText(QStringLiteral("PDF"), Qt::MatchContains);
-                ASSERT_GE(nPdf, 0);
-                pPrinters->setCurrentIndex(nPdf);
-                pFileName->setText(QString::fromStdString(path.str()));
-                dialog.accept();
-            });
+        driver.Then<QPrintDialog>([&path](QPrintDialog& dialog) { ChoosePdfFile(dialog, path); });
         EXPECT_TRUE(Command(ID_FILE_PRINT));
         EXPECT_TRUE(driver.AllStepsRan());
         std::vector<CString> messages;
@@ -278,7 +268,8 @@ TEST_F(GraphOutput, SavingReplacesAnOldMetafileOnlyWhenTheWriteSucceeds)
         const std::vector<CString> messages = SaveMetafile(old);
         ::chmod(dir.c_str(), 0755);
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0], "Error Opening File " + old);
+        const char* pszReason = folder == "long" ? "File name too long" : "Permission denied";
+        EXPECT_EQ(messages[0], "Error Opening File " + old + "\n" + pszReason);
         EXPECT_EQ(ui.Messages().back().nType & MB_ICONMASK, MB_ICONEXCLAMATION);
         EXPECT_EQ(TempDir::Read(old), "old metafile");
         int nEntries = 0;
@@ -495,15 +486,24 @@ TEST_F(GraphOutput, PrintSetupOrientationHoldsForPrintAndPreviewUntilChanged)
     EXPECT_GT(dHeight, dWidth);
 }
 
-TEST_F(GraphOutput, PrintToAFileThatCannotBeWrittenSaysSoNamingIt)
+TEST_F(GraphOutput, PrintToAFileThatCannotBeWrittenSaysSoWithItsReason)
 {
     CalculateEverything();
     Show("Scattergram");
-    // A device that takes no byte, as a full disk.
-    const std::vector<CString> messages = PrintToPdfFile(CString("/dev/full"));
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Error Opening File /dev/full");
-    EXPECT_EQ(ScriptedInteraction::Installed().Messages().back().nType & MB_ICONMASK, MB_ICONEXCLAMATION);
+    // A name linked to a device that takes no byte, as a full disk; a folder that is not there.
+    const CString linkedToFullDevice = m_dir.File("full.pdf");
+    ASSERT_EQ(::symlink("/dev/full", linkedToFullDevice.GetString()), 0);
+    for (const auto& [path, pszReason] :
+         {std::pair{CString("/dev/full"), "Not a regular file"},
+          std::pair{linkedToFullDevice, "Not a regular file"},
+          std::pair{m_dir.File("missing/graph.pdf"), "No such file or directory"}})
+    {
+        SCOPED_TRACE(path.str());
+        const std::vector<CString> messages = PrintToPdfFile(path);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], "Error Opening File " + path + "\n" + pszReason);
+        EXPECT_EQ(ScriptedInteraction::Installed().Messages().back().nType & MB_ICONMASK, MB_ICONEXCLAMATION);
+    }
 
     // A file that can be written is written whole, without a word.
     const CString path = m_dir.File("graph.pdf");
@@ -530,6 +530,19 @@ TEST_F(GraphOutput, PrintToAFileOnAFullDiskSaysSoAndLeavesNoCutPage)
         messages = PrintToPdfFile(path);
     }
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Error Opening File " + path);
+    EXPECT_EQ(messages[0], "Error Opening File " + path + "\nFile too large");
     EXPECT_FALSE(std::filesystem::exists(path.str()));
+}
+
+TEST_F(GraphOutput, NoGraphShownGreysPrintCopyAndSaveAsMetafile)
+{
+    CalculateEverything();
+    const UINT aOutputs[] = {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_EDIT_COPY, ID_EDIT_SAVE_METAFILE};
+    for (const auto& [pszGraph, bEnabled] :
+         {std::pair{"Variogram", true}, std::pair{"None", false}, std::pair{"Scattergram", true}})
+    {
+        Show(pszGraph);
+        for (const UINT nID : aOutputs)
+            EXPECT_EQ(Enabled(nID), bEnabled) << pszGraph << " " << nID;
+    }
 }

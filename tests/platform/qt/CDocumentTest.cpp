@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
+#include <utility>
 
 namespace
 {
@@ -57,12 +59,21 @@ TEST(Document, FailedSaveIsReportedAndLeavesTheFormerFileWhole)
     EXPECT_EQ(FilesIn(dir.Path()), 1u);
     EXPECT_TRUE(doc.IsModified());
 
-    const CString unwritable = dir.File("missing-folder/doc.vtd");
+    // The message gives the system's reason on a line below the file's name.
     doc.m_bFailStore = false;
-    EXPECT_FALSE(doc.DoSave(unwritable));
-    EXPECT_EQ(ui.Messages().back().strText, "An unexpected error occurred while writing " + unwritable + ".");
-    EXPECT_EQ(doc.GetPathName(), path);
-    EXPECT_TRUE(doc.IsModified());
+    const CString linkedToFullDevice = dir.File("full.vtd");
+    ASSERT_EQ(::symlink("/dev/full", linkedToFullDevice.GetString()), 0);
+    for (const auto& [unwritable, pszReason] :
+         {std::pair{dir.File("missing-folder/doc.vtd"), "No such file or directory"},
+          std::pair{linkedToFullDevice, "Not a regular file"}})
+    {
+        SCOPED_TRACE(unwritable.GetString());
+        EXPECT_FALSE(doc.DoSave(unwritable));
+        EXPECT_EQ(ui.Messages().back().strText,
+                  "An unexpected error occurred while writing " + unwritable + ".\n" + pszReason);
+        EXPECT_EQ(doc.GetPathName(), path);
+        EXPECT_TRUE(doc.IsModified());
+    }
 
     EXPECT_TRUE(doc.DoFileSave());
     TextDocument reopened;

@@ -1,0 +1,39 @@
+#include "platform/qt/PrintedPages.h"
+
+#include "platform/core/FileOpen.h"
+#include "platform/qt/QtText.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QPdfWriter>
+
+#include <vector>
+
+bool PrintsToFile(const QPrinter& printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
+
+bool PrintPages(QPrinter& printer, const std::function<bool(QPagedPaintDevice&)>& paint, CString& strReason)
+{
+    strReason.Empty();
+    if (!PrintsToFile(printer))
+        return paint(printer);
+    QBuffer pages;
+    pages.open(QIODevice::WriteOnly);
+    bool bMade = false;
+    {
+        QPdfWriter writer(&pages);
+        writer.setPdfVersion(printer.pdfVersion());
+        writer.setPageLayout(printer.pageLayout());
+        writer.setResolution(printer.resolution());
+        writer.setCreator(printer.creator());
+        writer.setTitle(printer.docName());
+        bMade = paint(writer);
+    }
+    if (!bMade)
+        return false;
+    const QByteArray& bytes = pages.data();
+    return WriteFileAtomically(FromQString(printer.outputFileName()),
+                               std::vector<unsigned char>(bytes.begin(), bytes.end()), strReason);
+}
