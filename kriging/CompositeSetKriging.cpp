@@ -57,7 +57,7 @@ public:
     KrigingScreening(KrigeSettings& settings, const BlockModel& blockModel, const EnvelopeSet& envelopes,
                      int nInputDataType)
         : m_settings(settings), m_blockModel(blockModel), m_envelopes(envelopes),
-          m_nInputDataType(nInputDataType), m_bHasElevation(HasElevation(nInputDataType))
+          m_nInputDataType(nInputDataType)
     {
         PrepareSearchEllipsoid(settings);
         const Ellipsoid& e = settings.m_searchEllipsoid;
@@ -101,7 +101,7 @@ public:
                 nVerdict = OutsideScreeningLimits;
         }
         if (!Within(pos.m_dX, m_dMinX, m_dMaxX) || !Within(pos.m_dY, m_dMinY, m_dMaxY) ||
-            (m_bHasElevation && !Within(pos.m_dZ, m_dMinZ, m_dMaxZ)))
+            (HasElevation(m_nInputDataType) && !Within(pos.m_dZ, m_dMinZ, m_dMaxZ)))
             nVerdict = OutsideKrigingExtents;
         return nVerdict;
     }
@@ -142,7 +142,6 @@ private:
     const BlockModel& m_blockModel;
     const EnvelopeSet& m_envelopes;
     int m_nInputDataType;
-    bool m_bHasElevation;
     double m_dMinX, m_dMaxX, m_dMinY, m_dMaxY, m_dMinZ, m_dMaxZ;
     bool m_bCokriging;
     bool m_bLimits1;

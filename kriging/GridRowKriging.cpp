@@ -31,7 +31,6 @@ GridRowKriging::GridRowKriging(KrigeSettings& settings, const BlockModel& blockM
     : m_krige(settings, blockModel), m_settings(settings)
 {
     m_krige.ReuseSharedSystems(runEngine.ReusesSharedSystems());
-    m_krige.SetInputDataType(runEngine.InputDataType());
     m_krige.TakeRunValues(runEngine, true);
     m_krige.m_adClassMeans = runEngine.m_adClassMeans;
     m_krige.m_anClassCounts = runEngine.m_anClassCounts;

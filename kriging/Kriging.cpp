@@ -47,7 +47,6 @@ Kriging::Kriging(KrigeSettings& settings, const BlockModel& blockModel)
 void Kriging::SetInputDataType(int nInputDataType)
 {
     m_nInputDataType = nInputDataType;
-    m_bHasElevation = HasElevation(nInputDataType);
 }
 
 bool Kriging::IsLognormal() const
@@ -83,6 +82,7 @@ bool Kriging::SetRunValues(bool bFarLagZFollowsBenchDirection, const SetUpProgre
 
 void Kriging::TakeRunValues(const Kriging& runEngine, bool bFarLagZFollowsBenchDirection)
 {
+    m_nInputDataType = runEngine.m_nInputDataType;
     SetModelValues(bFarLagZFollowsBenchDirection);
     m_dBlockGammaBar = runEngine.m_dBlockGammaBar;
     SizeWorkArrays();

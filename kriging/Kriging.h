@@ -64,8 +64,8 @@ public:
     // kept as the settings' point variance) and the work arrays. False when
     // progress stopped the block's average: the engine is then not to be used.
     bool SetRunValues(bool bFarLagZFollowsBenchDirection, const SetUpProgress& progress = nullptr);
-    // The same for another engine of the run (a worker's), the block's own
-    // average taken from the run's engine rather than found again.
+    // The same for another engine of the run (a worker's), the kind of project
+    // and the block's own average taken from the run's engine rather than found again.
     void TakeRunValues(const Kriging& runEngine, bool bFarLagZFollowsBenchDirection);
 
     // Semivariogram of models nStart to nFinish for a lag; nFinish 2 gives the
@@ -198,7 +198,7 @@ private:
     struct WeightSums;
 
     // The vertical part dz of a lag from a composite, 0 on the plan.
-    double CompositeLagZ(double dz) const { return m_bHasElevation ? dz : 0.0; }
+    double CompositeLagZ(double dz) const { return HasElevation(m_nInputDataType) ? dz : 0.0; }
     // Covar of the composite at xi, its lags to the block's points with the
     // vertical part lagZ(dz) gives.
     template <class LagZ> double BlockAverage(const DPoint3D& xi, LONG nVar, LagZ lagZ) const;
@@ -298,5 +298,4 @@ private:
     bool m_bReuseSharedSystems;
     KrigingSystemReuse m_reuse;
     int m_nInputDataType = kInputData3D;
-    bool m_bHasElevation = true;
 };
