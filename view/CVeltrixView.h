@@ -24,6 +24,7 @@
 class CDC;
 class ProjectSettings;
 class QImage;
+class QPrintPreviewDialog;
 class CVeltrixDoc;
 class Variogram;
 
@@ -98,10 +99,11 @@ public:
     // The metafile of the graph as the window shows it; with pImage, also the
     // picture of it in the window's pixels.
     std::vector<unsigned char> RecordMetafile(QImage* pImage = nullptr);
-    // The print dialog; FALSE when cancelled or failed.
-    BOOL OnPreparePrinting(QPrinter& printer);
+    // The print dialog, over pOwner; FALSE when cancelled or failed.
+    BOOL OnPreparePrinting(QPrinter& printer, QWidget* pOwner);
     // Print to a file that cannot be written says so, naming the file.
     void OnFilePrint();
+    // The preview's Print prints as File > Print does.
     void OnFilePrintPreview();
     // The page set up here, its orientation included, holds for Print and
     // Print Preview from then on.
@@ -176,9 +178,13 @@ private:
 
     // Before Print Setup set the page, the window's shape turns it.
     void TurnPageUnlessChosen();
-    // The print dialog, then the page on the printer chosen; a file that cannot
-    // be written is told with its reason. False when the dialog was cancelled.
-    bool PrintOnChosenPrinter();
+    // The print dialog over pOwner, then the page on the printer chosen; a file
+    // that cannot be written is told with its reason. False when the dialog
+    // was cancelled.
+    bool PrintOnChosenPrinter(QWidget* pOwner);
+    // Gives the preview's Print button PrintOnChosenPrinter in the place of
+    // the preview's own unchecked printing.
+    void PrintFromPreviewAsFilePrint(QPrintPreviewDialog& preview);
 
     // The client size of the draw in progress, for the label counts.
     int m_nClientWidth = 0;

@@ -15,15 +15,18 @@
 #include "platform/qt/QtText.h"
 #include "view/GraphPage.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QByteArray>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QImage>
 #include <QMimeData>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QString>
 
 #include <algorithm>
 #include <cmath>
@@ -107,13 +110,13 @@ void CVeltrixView::OnEditSavemetafile()
                   });
 }
 
-BOOL CVeltrixView::OnPreparePrinting(QPrinter& printer)
+BOOL CVeltrixView::OnPreparePrinting(QPrinter& printer, QWidget* pOwner)
 {
     BOOL bPrint = FALSE;
     RunUserAction("CVeltrixView::OnPreparePrinting(CPrintInfo* pInfo)", "called by FILE / PRINT",
-                  [this, &printer, &bPrint]
+                  [&printer, pOwner, &bPrint]
                   {
-                      QPrintDialog dialog(&printer, this);
+                      QPrintDialog dialog(&printer, pOwner);
                       bPrint = dialog.exec() == QDialog::Accepted ? TRUE : FALSE;
                   });
     return bPrint;
@@ -122,12 +125,12 @@ BOOL CVeltrixView::OnPreparePrinting(QPrinter& printer)
 void CVeltrixView::OnFilePrint()
 {
     TurnPageUnlessChosen();
-    PrintOnChosenPrinter();
+    PrintOnChosenPrinter(this);
 }
 
-bool CVeltrixView::PrintOnChosenPrinter()
+bool CVeltrixView::PrintOnChosenPrinter(QWidget* pOwner)
 {
-    if (!OnPreparePrinting(m_printer))
+    if (!OnPreparePrinting(m_printer, pOwner))
         return false;
     CString strReason;
     if (!PrintPages(
@@ -143,7 +146,27 @@ void CVeltrixView::OnFilePrintPreview()
     QPrintPreviewDialog preview(&m_printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* pPrinter) { PrintGraph(*pPrinter); });
+    PrintFromPreviewAsFilePrint(preview);
     preview.exec();
+}
+
+void CVeltrixView::PrintFromPreviewAsFilePrint(QPrintPreviewDialog& preview)
+{
+    // The preview's own Print paints straight onto the printer, where a file
+    // that cannot be written is not told: the button prints as File > Print
+    // does instead. The preview's handler is connected to the preview itself;
+    // taking it off first keeps it from printing a second time. The preview
+    // still closes once a print was made.
+    const QString strPrint = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* pAction : preview.findChildren<QAction*>())
+        if (pAction->text() == strPrint &&
+            QObject::disconnect(pAction, &QAction::triggered, &preview, nullptr))
+            connect(pAction, &QAction::triggered, &preview,
+                    [this, &preview]
+                    {
+                        if (PrintOnChosenPrinter(&preview))
+                            preview.accept();
+                    });
 }
 
 void CVeltrixView::OnFilePrintSetup()

@@ -23,11 +23,14 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -84,6 +87,45 @@ protected:
         for (size_t i = nBefore; i < ui.Messages().size(); ++i)
             messages.push_back(ui.Messages()[i].strText);
         return messages;
+    }
+
+    // File > Print Preview, then its Print button, the print dialog chosen by
+    // choose; the messages shown and how the preview ended.
+    std::pair<std::vector<CString>, int>
+    PrintFromPreview(const std::function<void(QPrintDialog&)>& choose) const
+    {
+        ScriptedInteraction& ui = ScriptedInteraction::Installed();
+        const size_t nBefore = ui.Messages().size();
+        int nPreviewResult = kClosedByGuard;
+        ModalDriver driver;
+        driver
+            .Then<QPrintPreviewDialog>(
+                [&nPreviewResult](QPrintPreviewDialog& preview)
+                {
+                    QObject::connect(&preview, &QDialog::finished,
+                                     [&nPreviewResult](int nResult) { nPreviewResult = nResult; });
+                    PressPrintLater(preview);
+                })
+            .Then<QPrintDialog>(choose);
+        EXPECT_TRUE(Command(ID_FILE_PRINT_PREVIEW));
+        EXPECT_TRUE(driver.AllStepsRan());
+        std::vector<CString> messages;
+        for (size_t i = nBefore; i < ui.Messages().size(); ++i)
+            messages.push_back(ui.Messages()[i].strText);
+        return {messages, nPreviewResult};
+    }
+
+    // The preview tool bar's Print button pressed from the event loop: the
+    // print dialog it opens must run there, not inside the driver's step,
+    // whose timer does not fire again until the step has returned.
+    static void PressPrintLater(QPrintPreviewDialog& preview)
+    {
+        QToolButton* pPrint = nullptr;
+        for (auto* pButton : preview.findChildren<QToolButton*>())
+            if (pButton->defaultAction() && pButton->defaultAction()->text() == QStringLiteral("Print"))
+                pPrint = pButton;
+        ASSERT_NE(pPrint, nullptr);
+        QTimer::singleShot(0, pPrint, &QToolButton::click);
     }
 
     static std::vector<unsigned char> Bytes(const CString& path)
@@ -161,6 +203,27 @@ int FiguresInside(const std::string& svg, const Box& box)
         nInside += !points.empty() && box.Holds(x, y);
     }
     return nInside;
+}
+
+// The page of a PDF file as it states it, in points: width and height.
+std::pair<double, double> PdfPageSize(const std::string& pdf)
+{
+    const size_t at = pdf.find("/MediaBox [");
+    if (at == std::string::npos)
+        return {0, 0};
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (std::sscanf(pdf.c_str() + at, "/MediaBox [%lf %lf %lf %lf", &x0, &y0, &x1, &y1) != 4)
+        return {0, 0};
+    return {x1 - x0, y1 - y0};
+}
+
+// Pages of a PDF file, counted on its page objects.
+int PdfPageCount(const std::string& pdf)
+{
+    int nPages = 0;
+    for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+        nPages += pdf.compare(at, 12, "/Type /Pages") != 0;
+    return nPages;
 }
 
 // Where the text is placed, or nothing when the picture shows no such text.
@@ -340,10 +403,7 @@ TEST_F(GraphOutput, PrintedPageIsOneWholePageOfTheGraph)
     View().PrintGraph(printer);
     const std::string pdf = TempDir::Read(path);
     ASSERT_EQ(pdf.rfind("%PDF", 0), 0u);
-    size_t nPages = 0;
-    for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
-        nPages += pdf.compare(at, 12, "/Type /Pages") != 0;
-    EXPECT_EQ(nPages, 1u);
+    EXPECT_EQ(PdfPageCount(pdf), 1);
 
     // The page's drawing: the streams inflated, the lines and texts of the graph.
     std::string content;
@@ -423,21 +483,6 @@ TEST_F(GraphOutput, PrintCommandsGoThroughThePrintDialogAndThePreview)
     EXPECT_TRUE(preview.AllStepsRan());
     EXPECT_EQ(nPages, 1);
 }
-
-namespace
-{
-// The page of a PDF file as it states it, in points: width and height.
-std::pair<double, double> PdfPageSize(const std::string& pdf)
-{
-    const size_t at = pdf.find("/MediaBox [");
-    if (at == std::string::npos)
-        return {0, 0};
-    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    if (std::sscanf(pdf.c_str() + at, "/MediaBox [%lf %lf %lf %lf", &x0, &y0, &x1, &y1) != 4)
-        return {0, 0};
-    return {x1 - x0, y1 - y0};
-}
-} // namespace
 
 TEST_F(GraphOutput, PrintSetupOrientationHoldsForPrintAndPreviewUntilChanged)
 {
@@ -545,4 +590,68 @@ TEST_F(GraphOutput, NoGraphShownGreysPrintCopyAndSaveAsMetafile)
         for (const UINT nID : aOutputs)
             EXPECT_EQ(Enabled(nID), bEnabled) << pszGraph << " " << nID;
     }
+}
+
+TEST_F(GraphOutput, PreviewsPrintButtonTellsAFileItCannotWriteAndWritesNone)
+{
+    CalculateEverything();
+    Show("Scattergram");
+    const CString whole = m_dir.File("whole.pdf");
+    ASSERT_TRUE(PrintToPdfFile(whole).empty());
+    const size_t nWholeSize = TempDir::Read(whole).size();
+
+    // A name linked to a device that takes no byte, a folder that is not
+    // there, and a disk that takes half the page.
+    const CString linkedToFullDevice = m_dir.File("full.pdf");
+    ASSERT_EQ(::symlink("/dev/full", linkedToFullDevice.GetString()), 0);
+    const struct
+    {
+        CString path;
+        const char* pszReason;
+        size_t nDiskBytes;
+    } cases[] = {
+        {linkedToFullDevice, "Not a regular file", 0},
+        {m_dir.File("missing/graph.pdf"), "No such file or directory", 0},
+        {m_dir.File("cut.pdf"), "File too large", nWholeSize / 2},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.path.str());
+        std::optional<FileSizeLimit> fullDisk;
+        if (c.nDiskBytes > 0)
+            fullDisk.emplace(c.nDiskBytes);
+        const auto [messages, nPreviewResult] =
+            PrintFromPreview([&c](QPrintDialog& dialog) { ChoosePdfFile(dialog, c.path); });
+        fullDisk.reset();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], "Error Opening File " + c.path + "\n" + c.pszReason);
+        EXPECT_EQ(ScriptedInteraction::Installed().Messages().back().nType & MB_ICONMASK, MB_ICONEXCLAMATION);
+        // The preview closes after a print, as it does after one that succeeds.
+        EXPECT_EQ(nPreviewResult, QDialog::Accepted);
+        if (c.path != linkedToFullDevice)
+        {
+            EXPECT_FALSE(std::filesystem::exists(c.path.str()));
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(linkedToFullDevice.str()));
+}
+
+TEST_F(GraphOutput, PreviewsPrintButtonWritesThePageThatFilePrintWrites)
+{
+    CalculateEverything();
+    Show("Variogram");
+    View().resize(800, 400);
+    const CString printed = m_dir.File("printed.pdf");
+    ASSERT_TRUE(PrintToPdfFile(printed).empty());
+    const CString previewed = m_dir.File("previewed.pdf");
+    const auto [messages, nPreviewResult] =
+        PrintFromPreview([&previewed](QPrintDialog& dialog) { ChoosePdfFile(dialog, previewed); });
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(nPreviewResult, QDialog::Accepted);
+    const std::string printedPdf = TempDir::Read(printed);
+    const std::string previewedPdf = TempDir::Read(previewed);
+    ASSERT_EQ(previewedPdf.rfind("%PDF", 0), 0u);
+    EXPECT_EQ(PdfPageCount(previewedPdf), 1);
+    EXPECT_EQ(PdfPageCount(previewedPdf), PdfPageCount(printedPdf));
+    EXPECT_EQ(PdfPageSize(previewedPdf), PdfPageSize(printedPdf));
 }
