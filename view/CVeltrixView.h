@@ -101,7 +101,8 @@ public:
     std::vector<unsigned char> RecordMetafile(QImage* pImage = nullptr);
     // The print dialog, over pOwner; FALSE when cancelled or failed.
     BOOL OnPreparePrinting(QPrinter& printer, QWidget* pOwner);
-    // Print to a file that cannot be written says so, naming the file.
+    // A print that failed says so: a file that cannot be written by its name
+    // and reason, a printer by its name.
     void OnFilePrint();
     // The preview's Print prints as File > Print does.
     void OnFilePrintPreview();
@@ -178,9 +179,8 @@ private:
 
     // Before Print Setup set the page, the window's shape turns it.
     void TurnPageUnlessChosen();
-    // The print dialog over pOwner, then the page on the printer chosen; a file
-    // that cannot be written is told with its reason. False when the dialog
-    // was cancelled.
+    // The print dialog over pOwner, then the page on the printer chosen; a
+    // print that failed is told. False when the dialog was cancelled.
     bool PrintOnChosenPrinter(QWidget* pOwner);
     // Gives the preview's Print button PrintOnChosenPrinter in the place of
     // the preview's own unchecked printing.

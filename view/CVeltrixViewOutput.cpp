@@ -2,6 +2,7 @@
 // Windows metafile file and printed pages, each drawn by OnDraw.
 #include "view/CVeltrixView.h"
 
+#include "app/PrintFailureMessage.h"
 #include "data/FileOpenMessage.h"
 #include "platform/core/CDC.h"
 #include "platform/core/CFileDialog.h"
@@ -10,9 +11,7 @@
 #include "platform/core/TraceScope.h"
 #include "platform/core/UserAction.h"
 #include "platform/core/WmfBackend.h"
-#include "platform/qt/PrintedPages.h"
 #include "platform/qt/QPainterBackend.h"
-#include "platform/qt/QtText.h"
 #include "view/GraphPage.h"
 
 #include <QAction>
@@ -132,11 +131,7 @@ bool CVeltrixView::PrintOnChosenPrinter(QWidget* pOwner)
 {
     if (!OnPreparePrinting(m_printer, pOwner))
         return false;
-    CString strReason;
-    if (!PrintPages(
-            m_printer, [this](QPagedPaintDevice& device) { return PrintGraph(device); }, strReason) &&
-        PrintsToFile(m_printer))
-        ShowErrorOpeningFile(FromQString(m_printer.outputFileName()), strReason, MB_ICONEXCLAMATION);
+    PrintPagesOrTell(m_printer, [this](QPagedPaintDevice& device) { return PrintGraph(device); });
     return true;
 }
 

@@ -1,11 +1,10 @@
 #include "dialogs/project/CInformationPage.h"
 
-#include "data/FileOpenMessage.h"
+#include "app/PrintFailureMessage.h"
 #include "data/ReportPages.h"
 #include "platform/core/TraceScope.h"
 #include "platform/qt/CDataExchange.h"
 #include "platform/qt/DialogControls.h"
-#include "platform/qt/PrintedPages.h"
 #include "platform/qt/QtText.h"
 
 #include <QFontMetrics>
@@ -93,13 +92,8 @@ void CInformationPage::OnPrintButton()
     if (!ChoosePrinter(printer))
         return;
     printer.setDocName("Veltrix+");
-    CString strReason;
     const CString strText = m_strText;
-    if (!PrintPages(
-            printer, [&strText](QPagedPaintDevice& device) { return PrintText(device, strText); },
-            strReason) &&
-        PrintsToFile(printer))
-        ShowErrorOpeningFile(FromQString(printer.outputFileName()), strReason, MB_ICONEXCLAMATION);
+    PrintPagesOrTell(printer, [&strText](QPagedPaintDevice& device) { return PrintText(device, strText); });
 }
 
 bool CInformationPage::PrintText(QPagedPaintDevice& device, const CString& strText)

@@ -23,7 +23,7 @@ public:
 
     BOOL OnSetActive() override;
     // Prints the text as the control holds it on the printer the user chooses;
-    // a PDF file that cannot be written is told with its reason.
+    // a print that failed is told.
     void OnPrintButton();
 
     // Prints the text on the printer: lines in the printer's font, each one line

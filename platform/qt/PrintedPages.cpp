@@ -17,8 +17,11 @@ bool PrintsToFile(const QPrinter& printer)
 bool PrintPages(QPrinter& printer, const std::function<bool(QPagedPaintDevice&)>& paint, CString& strReason)
 {
     strReason.Empty();
+    // Qt gives a printer in PDF format without a file where no print queue is
+    // installed; its painting fails to begin and leaves the printer busy,
+    // refusing the settings of every later print dialog.
     if (!PrintsToFile(printer))
-        return paint(printer);
+        return printer.outputFormat() == QPrinter::NativeFormat && paint(printer);
     QBuffer pages;
     pages.open(QIODevice::WriteOnly);
     bool bMade = false;

@@ -16,5 +16,6 @@ bool PrintsToFile(const QPrinter& printer);
 
 // Paints the pages with paint, which returns false when it could not; false
 // when a page could not be painted or the file not written, with the system's
-// reason in strReason when it gives one.
+// reason in strReason when it gives one. A printer with neither a print queue
+// nor a file is not painted on: nothing can be printed there.
 bool PrintPages(QPrinter& printer, const std::function<bool(QPagedPaintDevice&)>& paint, CString& strReason);

@@ -8,6 +8,7 @@
 #include "statistics/CorrelationSettings.h"
 #include "support/ModalDriver.h"
 #include "support/PdfPrintChoice.h"
+#include "support/PressLater.h"
 #include "support/TempDir.h"
 #include "support/core/ReportProject.h"
 #include "support/platform/ScriptedInteraction.h"
@@ -320,5 +321,31 @@ TEST(InformationPagePrinting, PrintOffersAFileAndTellsAFileThatCannotBeWritten)
             EXPECT_EQ(ui.Messages().size(), nBefore);
             EXPECT_EQ(PdfPageCount(TempDir::Read(path)), 1);
         }
+    }
+}
+
+// Where nothing can be printed, the Print button says so rather than nothing.
+TEST(InformationPagePrinting, PrintWhereNothingCanBePrintedSaysSo)
+{
+    ScriptedInteraction& ui = ScriptedInteraction::Installed();
+    for (const auto& c : kNothingPrintable)
+    {
+        SCOPED_TRACE(c.pszMessage);
+        CPropertySheet sheet("Statistics");
+        CInformationPage page;
+        page.m_strText = "shown text";
+        sheet.AddPage(&page);
+        const size_t nBefore = ui.Messages().size();
+        ModalDriver driver;
+        driver
+            .Then<CPropertySheet>([&page](CPropertySheet&)
+                                  { PressLater(page, CInformationPage::IDC_PRINT_BUTTON); })
+            .Then<QPrintDialog>([&c](QPrintDialog& dialog) { ChooseNoPrinter(dialog, c.printer); })
+            .Then<CPropertySheet>([](CPropertySheet& shown) { shown.EndDialog(IDOK); });
+        sheet.DoModal();
+        EXPECT_TRUE(driver.AllStepsRan());
+        ASSERT_EQ(ui.Messages().size(), nBefore + 1);
+        EXPECT_EQ(ui.Messages().back().strText, c.pszMessage);
+        EXPECT_EQ(ui.Messages().back().nType & MB_ICONMASK, MB_ICONEXCLAMATION);
     }
 }

@@ -77,10 +77,16 @@ protected:
     // file, to that path; the messages it showed.
     std::vector<CString> PrintToPdfFile(const CString& path) const
     {
+        return Print([&path](QPrintDialog& dialog) { ChoosePdfFile(dialog, path); });
+    }
+
+    // File > Print, the print dialog chosen by choose; the messages it showed.
+    std::vector<CString> Print(const std::function<void(QPrintDialog&)>& choose) const
+    {
         ScriptedInteraction& ui = ScriptedInteraction::Installed();
         const size_t nBefore = ui.Messages().size();
         ModalDriver driver;
-        driver.Then<QPrintDialog>([&path](QPrintDialog& dialog) { ChoosePdfFile(dialog, path); });
+        driver.Then<QPrintDialog>(choose);
         EXPECT_TRUE(Command(ID_FILE_PRINT));
         EXPECT_TRUE(driver.AllStepsRan());
         std::vector<CString> messages;
@@ -654,4 +660,27 @@ TEST_F(GraphOutput, PreviewsPrintButtonWritesThePageThatFilePrintWrites)
     EXPECT_EQ(PdfPageCount(previewedPdf), 1);
     EXPECT_EQ(PdfPageCount(previewedPdf), PdfPageCount(printedPdf));
     EXPECT_EQ(PdfPageSize(previewedPdf), PdfPageSize(printedPdf));
+}
+
+TEST_F(GraphOutput, PrintWhereNothingCanBePrintedSaysSoAndTheNextPrintStillChooses)
+{
+    CalculateEverything();
+    Show("Histogram");
+    ScriptedInteraction& ui = ScriptedInteraction::Installed();
+    for (const auto& c : kNothingPrintable)
+    {
+        SCOPED_TRACE(c.pszMessage);
+        const auto choose = [&c](QPrintDialog& dialog) { ChooseNoPrinter(dialog, c.printer); };
+        EXPECT_EQ(Print(choose), std::vector<CString>{c.pszMessage});
+        EXPECT_EQ(ui.Messages().back().nType & MB_ICONMASK, MB_ICONEXCLAMATION);
+        const auto [messages, nPreviewResult] = PrintFromPreview(choose);
+        EXPECT_EQ(messages, std::vector<CString>{c.pszMessage});
+        EXPECT_EQ(nPreviewResult, QDialog::Accepted);
+    }
+
+    // The printer is not left busy: the next print dialog still chooses where
+    // the page goes.
+    const CString path = m_dir.File("graph.pdf");
+    EXPECT_TRUE(PrintToPdfFile(path).empty());
+    EXPECT_EQ(PdfPageCount(TempDir::Read(path)), 1);
 }
