@@ -7,6 +7,7 @@
 #include "kriging/KrigingLogFile.h"
 #include "kriging/KrigingStatusText.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/RunClock.h"
 #include "platform/core/UserAction.h"
 #include "platform/core/UserInteraction.h"
 #include "statistics/RunLogStart.h"
@@ -64,8 +65,6 @@ void CVeltrixDoc::OnKrigeRun()
                 return;
             }
             settings.m_strLogFile = g_projectSettings.m_strLogFile;
-            const auto start = std::chrono::steady_clock::now();
-
             CString strMessage;
             if (settings.CheckSettingsForValidity(strMessage) != 1)
             {
@@ -75,11 +74,13 @@ void CVeltrixDoc::OnKrigeRun()
             // Every level writes the banner, the settings and the summary; a
             // refused run is not told of its log.
             StartRunLog(settings.m_strLogFile, "Kriging");
+            // The run's time is its work: from here, less every question it asks.
+            const RunClock clock;
             settings.m_bKrigingDone = 0;
             const BOOL bDone = settings.m_nBlockLimitsType == KrigeSettings::ScreenBlockFile
                                    ? g_blockModel.EstimateBlocksFromFile()
                                    : g_blockModel.EstimateBlocks();
-            const auto elapsed = std::chrono::steady_clock::now() - start;
+            const RunClock::Clock::duration elapsed = clock.Elapsed();
             report = RunReport(settings, std::chrono::duration<double>(elapsed).count());
             // A run that stopped early has said why; it leaves no summary.
             if (!bDone)
