@@ -4,46 +4,18 @@
 #include "data/BlockModel.h"
 #include "data/KrigeSettings.h"
 #include "data/ProjectSettings.h"
+#include "kriging/KrigingLogFile.h"
 #include "kriging/KrigingStatusText.h"
-#include "platform/core/FileOpen.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/RunClock.h"
 #include "platform/core/UserAction.h"
 #include "platform/core/UserInteraction.h"
+#include "statistics/RunLogStart.h"
 
 #include <chrono>
 
 namespace
 {
-// Appends to the log file, creating it; a log that cannot be opened is skipped,
-// as every log writer of the program does.
-void AppendToLog(const CString& strLogFile, const CString& strText)
-{
-    if (strLogFile.IsEmpty())
-        return;
-    if (FilePtr file = OpenFile(strLogFile, "a"))
-        std::fputs(strText.GetString(), file.get());
-}
-
-// Opens the log for appending and closes it again, so that it exists from
-// then on; the system's reason when it does not open, empty when it does or
-// when there is no log.
-CString StartLog(const CString& strLogFile)
-{
-    CString strReason;
-    if (!strLogFile.IsEmpty())
-        OpenFile(strLogFile, "a", strReason);
-    return strReason;
-}
-
-// The run goes on without the log it was asked for: the user is told so.
-void TellLogNotWritten(const CString& strLogFile, const CString& strReason)
-{
-    CString strMessage;
-    strMessage.Format("The log file %s could not be written: %s\nThe Kriging run goes on without its log.",
-                      strLogFile.GetString(), strReason.GetString());
-    AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
-}
-
 CString ElapsedTimeText(std::chrono::seconds elapsed)
 {
     const long long nSeconds = elapsed.count();
@@ -93,29 +65,30 @@ void CVeltrixDoc::OnKrigeRun()
                 return;
             }
             settings.m_strLogFile = g_projectSettings.m_strLogFile;
-            const CString strLogProblem = StartLog(settings.m_strLogFile);
-            const auto start = std::chrono::steady_clock::now();
-
             CString strMessage;
             if (settings.CheckSettingsForValidity(strMessage) != 1)
             {
                 AfxMessageBox(strMessage, MB_OK);
                 return;
             }
-            if (!strLogProblem.IsEmpty())
-                TellLogNotWritten(settings.m_strLogFile, strLogProblem);
+            // Every level writes the banner, the settings and the summary; a
+            // refused run is not told of its log.
+            StartRunLog(settings.m_strLogFile, "Kriging");
+            // The run's time is its work: from here, less every question it asks.
+            const RunClock clock;
             settings.m_bKrigingDone = 0;
             const BOOL bDone = settings.m_nBlockLimitsType == KrigeSettings::ScreenBlockFile
                                    ? g_blockModel.EstimateBlocksFromFile()
                                    : g_blockModel.EstimateBlocks();
-            const auto elapsed = std::chrono::steady_clock::now() - start;
+            const RunClock::Clock::duration elapsed = clock.Elapsed();
             report = RunReport(settings, std::chrono::duration<double>(elapsed).count());
             // A run that stopped early has said why; it leaves no summary.
             if (!bDone)
                 return;
             if (settings.m_nDebugLevel > 0)
-                AppendToLog(settings.m_strLogFile,
-                            ElapsedTimeText(std::chrono::duration_cast<std::chrono::seconds>(elapsed)));
+                AppendToKrigingLog(
+                    settings.m_strLogFile,
+                    ElapsedTimeText(std::chrono::duration_cast<std::chrono::seconds>(elapsed)));
             settings.LogSummary();
             settings.KeepRunReport();
             settings.m_bKrigingDone = 1;

@@ -1,5 +1,8 @@
 #include "statistics/AnalysisLog.h"
 
+#include "statistics/AnalysisLogLevels.h"
+#include "statistics/RunLogStart.h"
+
 #include <cstdarg>
 #include <cstdio>
 
@@ -9,6 +12,13 @@ bool AnalysisLog::Open(const CString& strLogFile)
     if (!strLogFile.IsEmpty())
         m_file = OpenFile(strLogFile, "a+");
     return IsOpen();
+}
+
+bool AnalysisLog::OpenForRun(const ProjectSettings& settings, const char* pszRun)
+{
+    if (WritesAnalysisLog(settings))
+        StartRunLog(settings.m_strLogFile, pszRun);
+    return Open(settings.m_strLogFile);
 }
 
 void AnalysisLog::Printf(const char* pszFormat, ...)

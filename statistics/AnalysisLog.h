@@ -6,6 +6,8 @@
 #include "platform/core/CString.h"
 #include "platform/core/FileOpen.h"
 
+class ProjectSettings;
+
 class AnalysisLog
 {
 public:
@@ -16,6 +18,10 @@ public:
     // Opens strLogFile for appending; no log when the name is empty or the
     // file cannot be opened. True when the log is open.
     bool Open(const CString& strLogFile);
+    // Opens the project's log for the run named pszRun ("Histogram"); when the
+    // run writes lines at the project's levels and the log cannot be written,
+    // the user is told first that the run goes on without it.
+    bool OpenForRun(const ProjectSettings& settings, const char* pszRun);
     void Close() { m_file.reset(); }
     bool IsOpen() const { return m_file != nullptr; }
 

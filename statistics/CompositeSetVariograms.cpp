@@ -12,6 +12,7 @@
 #include "platform/core/TraceScope.h"
 #include "platform/core/UserInteraction.h"
 #include "statistics/AnalysisLog.h"
+#include "statistics/AnalysisLogLevels.h"
 #include "statistics/ExperimentalVariogram.h"
 #include "statistics/VariogramKinds.h"
 #include "statistics/VariogramPairLoop.h"
@@ -23,8 +24,6 @@
 
 namespace
 {
-constexpr int kLogLow = 1;
-
 INT_PTR DirectionsInUse(const ProjectSettings& settings)
 {
     return std::clamp<INT_PTR>(settings.m_nNbDirections, 0, settings.m_aDirections.GetSize());

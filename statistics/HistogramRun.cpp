@@ -4,6 +4,7 @@
 #include "data/CompositeSet.h"
 #include "data/NumericHelpers.h"
 #include "data/ProjectSettings.h"
+#include "statistics/AnalysisLogLevels.h"
 #include "statistics/HistogramSettings.h"
 
 #include <algorithm>
@@ -13,10 +14,6 @@
 
 namespace
 {
-constexpr int kLogLow = 1;
-constexpr int kPrintSelected = 1;
-constexpr int kPrintAllSamples = 2;
-
 constexpr double kPercentiles[] = {0.05, 0.16, 0.50, 0.84, 0.95};
 
 void ResetScreeningCounts(AssayInfo& assay)
@@ -111,7 +108,7 @@ HistogramRun::HistogramRun(CompositeSet& composites, ProjectSettings& settings,
 
 void HistogramRun::OpenLog()
 {
-    if (m_log.Open(m_settings.m_strLogFile) && m_settings.m_nDataLoggingLevel >= kLogLow)
+    if (m_log.OpenForRun(m_settings, "Histogram") && m_settings.m_nDataLoggingLevel >= kLogLow)
         m_log.Printf("\n\nASSAY STATISTICS FOR HISTOGRAM CALCULATION");
 }
 

@@ -2,16 +2,13 @@
 
 #include "data/CompositeSet.h"
 #include "data/ProjectSettings.h"
+#include "statistics/AnalysisLogLevels.h"
 #include "statistics/CorrelationSettings.h"
 
 #include <algorithm>
 
 namespace
 {
-constexpr int kLogLow = 1;
-constexpr int kPrintSelected = 1;
-constexpr int kPrintAllSamples = 2;
-
 bool IsAssayIndex(LONG nAssay, INT_PTR nAssays)
 {
     return nAssay >= 0 && nAssay < nAssays;
@@ -52,7 +49,7 @@ ScattergramRun::ScattergramRun(CompositeSet& composites, ProjectSettings& settin
 
 void ScattergramRun::OpenLog()
 {
-    m_log.Open(m_settings.m_strLogFile);
+    m_log.OpenForRun(m_settings, "Scattergram");
 }
 
 void ScattergramRun::ResetPairs(INT_PTR nComposites)

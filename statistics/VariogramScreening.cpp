@@ -2,15 +2,13 @@
 
 #include "data/CompositeSet.h"
 #include "data/ProjectSettings.h"
+#include "statistics/AnalysisLogLevels.h"
 #include "statistics/VariogramSampleStatistics.h"
 
 #include <algorithm>
 
 namespace
 {
-constexpr int kPrintSelected = 1;
-constexpr int kPrintAllSamples = 2;
-
 const char* VerdictWords(VariogramScreening::Verdict verdict)
 {
     switch (verdict)
@@ -44,7 +42,9 @@ BOOL VariogramScreening::BeginScreening()
 {
     if (!m_screening.BuildEnvelope())
         return FALSE;
-    if (m_log.Open(m_settings.m_strLogFile) && m_settings.m_nSamplePrintingLevel >= kPrintSelected)
+    // The run's only warning of a log it cannot write: its later lines go
+    // to the same file.
+    if (m_log.OpenForRun(m_settings, "Variogram") && m_settings.m_nSamplePrintingLevel >= kPrintSelected)
     {
         m_log.Printf("\n==============================================\n");
         m_log.Printf("  Sample Selection for Variogram Calculation\n");

@@ -1,11 +1,14 @@
 #include "platform/core/MessageBox.h"
 
+#include "platform/core/RunClock.h"
 #include "platform/core/UserInteraction.h"
 
 #include <algorithm>
 
 int AfxMessageBox(const CString& strText, UINT nType, UINT /*nIDHelp*/)
 {
+    // A run that asks is not working while the box is open.
+    const UserWait wait;
     return GetUserInteraction().ShowMessageBox(strText, nType);
 }
 

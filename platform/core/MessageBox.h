@@ -44,6 +44,7 @@ constexpr int IDNO = 7;
 
 // Shows the text with the buttons and icon of nType and returns the answer
 // (IDOK, IDYES, ...). The help id is accepted for the framework's signature only.
+// The time the box stays open is a wait of the user (RunClock), not a run's work.
 int AfxMessageBox(const CString& strText, UINT nType = MB_OK, UINT nIDHelp = 0);
 
 // The answers of the buttons of nType, left to right.

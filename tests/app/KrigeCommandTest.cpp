@@ -8,6 +8,7 @@
 #include "support/ModalDriver.h"
 #include "support/app/RunningMainWindow.h"
 #include "support/core/BlockRunProject.h"
+#include "support/platform/FakeRunClock.h"
 #include "support/platform/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace
 {
@@ -61,6 +63,13 @@ protected:
     }
 
     bool m_bFolderKept = false;
+
+    // The one message of a run whose log cannot be written, for the reason given.
+    static CString LogWarning(const char* pszReason)
+    {
+        return "The log file " + g_projectSettings.m_strLogFile + " could not be written: " + pszReason +
+               "\nThe Kriging run goes on without its log.";
+    }
 
     // The text of the Kriging page of Options > Statistics Dialog.
     CString KrigingPage() const
@@ -506,9 +515,7 @@ TEST_F(KrigeCommand, ALogFileThatCannotBeWrittenIsToldAndTheRunGoesOn)
     Command(ID_KRIGE_RUN);
 
     ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(ui.Messages()[0].strText, "The log file " + g_projectSettings.m_strLogFile +
-                                            " could not be written: Is a directory\nThe Kriging run goes on "
-                                            "without its log.");
+    EXPECT_EQ(ui.Messages()[0].strText, LogWarning("Is a directory"));
     ASSERT_EQ(ui.StatusTexts().size(), 1u);
     EXPECT_TRUE(ui.StatusTexts().back().str().starts_with("Kriging finished: 11 blocks written to "))
         << ui.StatusTexts().back().GetString();
@@ -541,5 +548,80 @@ TEST_F(KrigeCommand, AnOutputThatCannotBeCreatedInItsFolderIsRefusedWithTheReaso
                                                     " could not be created in the folder " + c.strFolder +
                                                     ": " + c.pszReason + "\n");
         EXPECT_EQ(ui.StatusTexts().back(), "Kriging not run: no file was written to " + c.strOutput + ".");
+    }
+}
+
+// The run's time is the time it worked: its work takes 2.5 s on the test's
+// clock, while a message box left open during the run takes 13 s more; the
+// status bar and the log's elapsed time tell the 2.5 s.
+class KrigeCommandTime : public KrigeCommand
+{
+protected:
+    void HoldEveryMessageOpen(std::chrono::milliseconds open)
+    {
+        ScriptedInteraction& ui = ScriptedInteraction::Installed();
+        ui.SetMessageAction([this, open](const CString&) { m_time.Advance(open); });
+        // The first window opens as the blocks are walked: the run works there.
+        ui.SetProgressWindowAction(
+            [this]
+            {
+                if (!std::exchange(m_bWorked, true))
+                    m_time.Advance(std::chrono::milliseconds(2500));
+            });
+    }
+
+    FakeRunClock m_time;
+    bool m_bWorked = false;
+};
+
+TEST_F(KrigeCommandTime, TheLogWarningLeftOpenIsNotCountedAndIsTheOnlyMessage)
+{
+    UseDefinedNuggetProject();
+    g_projectSettings.m_strLogFile = m_dir.File("gone/project.log");
+    HoldEveryMessageOpen(std::chrono::milliseconds(13000));
+    ScriptedInteraction& ui = ScriptedInteraction::Installed();
+
+    Command(ID_KRIGE_RUN);
+
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].strText, LogWarning("No such file or directory"));
+    ASSERT_EQ(ui.StatusTexts().size(), 1u);
+    EXPECT_EQ(ui.StatusTexts().back(), "Kriging finished: 11 blocks written to " +
+                                           g_krigeSettings.m_strOutputBlockFile +
+                                           " in 2.5 s; 3 blocks not kriged (too few samples: 3)");
+    EXPECT_FALSE(std::filesystem::exists(m_dir.File("gone").GetString()));
+}
+
+TEST_F(KrigeCommandTime, TheQuestionOfAnOutputThatCannotBeReplacedIsNotCounted)
+{
+    UseDefinedNuggetProject();
+    MakeOutputUnreplaceable("former blocks\n");
+    HoldEveryMessageOpen(std::chrono::milliseconds(13000));
+    ScriptedInteraction& ui = ScriptedInteraction::Installed();
+    ui.QueueAnswer(IDYES);
+
+    Command(ID_KRIGE_RUN);
+
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_TRUE(ui.Messages()[0].strText.str().starts_with("Unable to open the Output Block File.\n"));
+    ASSERT_EQ(ui.StatusTexts().size(), 1u);
+    EXPECT_EQ(ui.StatusTexts().back(), CString("Kriging finished: 11 blocks computed in 2.5 s; 3 blocks not "
+                                               "kriged (too few samples: 3); no block file was written."));
+    const std::string strLog = TempDir::Read(g_projectSettings.m_strLogFile);
+    EXPECT_NE(strLog.find("\n\nELAPSED KRIGING TIME - 00:00:02\n\n"), std::string::npos) << strLog;
+}
+
+// A log that can be written, or none at all, is not told of.
+TEST_F(KrigeCommand, AWritableLogOrNoneRunsWithoutAWord)
+{
+    UseDefinedNuggetProject();
+    ScriptedInteraction& ui = ScriptedInteraction::Installed();
+    for (const CString& strLog : {m_dir.File("project.log"), CString()})
+    {
+        g_projectSettings.m_strLogFile = strLog;
+        Command(ID_KRIGE_RUN);
+        EXPECT_TRUE(ui.Messages().empty()) << ui.Messages().front().strText.GetString();
+        ASSERT_FALSE(ui.StatusTexts().empty());
+        EXPECT_TRUE(ui.StatusTexts().back().str().starts_with("Kriging finished: 11 blocks written to "));
     }
 }

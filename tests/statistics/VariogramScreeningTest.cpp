@@ -177,11 +177,16 @@ TEST_F(VariogramScreeningTest, WithoutAnAssayInTheRunNothingIsAcceptedOrListed)
     EXPECT_EQ(Log(), kHeader);
 }
 
-TEST_F(VariogramScreeningTest, ALogThatCannotBeOpenedLeavesTheRunAsItWas)
+TEST_F(VariogramScreeningTest, ALogThatCannotBeOpenedIsToldAndLeavesTheRunAsItWas)
 {
     g_projectSettings.m_strLogFile = m_dir.File("no-such-folder/variograms.log");
     EXPECT_EQ(Screen(), (std::vector<std::string>{"ON-LIMIT", "HALF"}));
-    EXPECT_TRUE(ScriptedInteraction::Installed().Messages().empty());
+    const std::vector<ScriptedInteraction::MessageRecord>& messages =
+        ScriptedInteraction::Installed().Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].strText, "The log file " + g_projectSettings.m_strLogFile +
+                                       " could not be written: No such file or directory\nThe Variogram run "
+                                       "goes on without its log.");
 }
 
 TEST_F(VariogramScreeningTest, ARefusedRunChangesNothing)

@@ -128,6 +128,11 @@ void ScriptedInteraction::SetMessageAction(std::function<void(const CString&)> a
     m_messageAction = std::move(action);
 }
 
+void ScriptedInteraction::SetProgressWindowAction(std::function<void()> action)
+{
+    m_progressWindowAction = std::move(action);
+}
+
 void ScriptedInteraction::QueueShellResult(ShellOpenResult result)
 {
     m_aShellResults.push_back(result);
@@ -238,6 +243,8 @@ std::unique_ptr<ProgressWindow> ScriptedInteraction::CreateProgressWindow(const 
     pSlot->record.nIDTemplate = setup.nIDTemplate;
     pSlot->setup = setup;
     m_aProgress.push_back(pSlot);
+    if (m_progressWindowAction)
+        m_progressWindowAction();
     return std::make_unique<RecordingWindow>(pSlot);
 }
 

@@ -80,6 +80,9 @@ public:
     // What the user does while a message box is up, before answering it; run
     // with the box's text for every box.
     void SetMessageAction(std::function<void(const CString&)> action);
+    // What the run does while a progress window it opened is up, run as each
+    // opens: a test that drives a fake clock makes the run's work take time there.
+    void SetProgressWindowAction(std::function<void()> action);
     // Escape in the most recently opened window that is still open; false when none is.
     bool PressEscape();
     // Escape at the nth pump from now (1 = the next one), in the window open then.
@@ -129,6 +132,7 @@ private:
     std::deque<ShellOpenResult> m_aShellResults;
     std::function<void(const CString&)> m_shellOpenAction;
     std::function<void(const CString&)> m_messageAction;
+    std::function<void()> m_progressWindowAction;
     std::vector<int> m_aEscapePumps; // pump numbers that press Escape
     std::vector<MessageRecord> m_aMessages;
     std::vector<FileDialogRecord> m_aFileDialogs;
