@@ -7,6 +7,7 @@
 #include "statistics/CorrelationSettings.h"
 #include "statistics/HistogramSettings.h"
 #include "view/CVeltrixView.h"
+#include "view/FittedFont.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,15 +22,20 @@ constexpr int kFrameWidth = 26000;
 // reach the frame's top edge, and of the sill label: its bottom this far above.
 constexpr int kCaptionGap = 100;
 constexpr int kCaptionBottom = kFrameTop - kCaptionGap;
+// The main title's line: its bottom, and the width of the logical window.
+constexpr int kTitleBottom = 1950;
+constexpr int kWindowWidth = 32000;
+// Room kept between the title and the caption, and the window's sides.
+constexpr int kTitleGap = 100;
 
 // Appearance of one painter, its pens and fonts made for one painting.
 struct AxisStyle
 {
     AxisStyle(CDC& painter, COLORREF crAxes, COLORREF crLabels, const LOGFONT& lfAxis, const LOGFONT& lfTitle)
-        : dc(painter), solid(PS_SOLID, 0, crAxes), dashed(PS_DASH, 0, crAxes), crText(crLabels)
+        : dc(painter), solid(PS_SOLID, 0, crAxes), dashed(PS_DASH, 0, crAxes), crText(crLabels),
+          lfTitleStored(lfTitle)
     {
         axisFont.CreatePointFontIndirect(&lfAxis, &dc);
-        titleFont.CreatePointFontIndirect(&lfTitle, &dc);
         pOldPen = dc.SelectObject(&solid);
         pOldFont = dc.SelectObject(&axisFont);
         dc.SetTextColor(crText);
@@ -57,6 +63,7 @@ struct AxisStyle
     CFont axisFont;
     CFont titleFont;
     COLORREF crText;
+    LOGFONT lfTitleStored;
     CPen* pOldPen = nullptr;
     CFont* pOldFont = nullptr;
 };
@@ -108,12 +115,33 @@ void DrawInnerTicks(AxisStyle& style, int nOriginX, int nOriginY, bool bGrid)
     }
 }
 
-void DrawTitle(AxisStyle& style, COLORREF crTitle, const CString& strTitle)
+// The ordinate's caption, above the frame's left corner; gives its right end.
+int DrawCaption(AxisStyle& style, int x, const CString& strCaption)
 {
+    style.Text(x, kCaptionBottom, TA_LEFT | TA_BOTTOM, strCaption);
+    return x + style.dc.GetTextExtent(strCaption).cx;
+}
+
+// The main title stands centred over the window on the caption's line. Where
+// it would cover the caption (on a narrow page or window the title is wider
+// in the window's units) it moves right as far as the window allows; a title
+// wider than the room beside the caption, or taller than the room above the
+// frame, is written smaller.
+void DrawTitle(AxisStyle& style, COLORREF crTitle, const CString& strTitle, int nCaptionRight)
+{
+    const int nLeft = nCaptionRight + kTitleGap;
+    const int nRight = kWindowWidth - kTitleGap;
+    CSize title;
+    SelectFittedFont(style.dc, style.lfTitleStored, style.titleFont,
+                     [&]
+                     {
+                         title = style.dc.GetTextExtent(strTitle);
+                         return title.cx <= nRight - nLeft && title.cy <= kTitleBottom;
+                     });
+    const int x = std::max(std::min(kWindowWidth / 2, nRight - title.cx / 2), nLeft + title.cx / 2);
     style.dc.SetBkMode(OPAQUE);
-    style.dc.SelectObject(&style.titleFont);
     style.dc.SetTextColor(crTitle);
-    style.Text(16000, 1950, TA_CENTER | TA_BOTTOM, strTitle);
+    style.Text(x, kTitleBottom, TA_CENTER | TA_BOTTOM, strTitle);
     style.dc.SetBkMode(TRANSPARENT);
     style.dc.SetTextColor(style.crText);
     style.dc.SelectObject(&style.axisFont);
@@ -282,10 +310,10 @@ void CVeltrixView::DrawVariogramGraphAxes(CDC* pDC)
     const char* const kKinds[] = {"ABS,", "LOG,", "REL,", "NOR,"};
     const int nType = s.m_nVariogramType;
     const CString strKind = nType >= 0 && nType < 4 ? kKinds[nType] : "";
-    style.Text(m_nOriginX + gamma.cx + 50, kCaptionBottom, TA_LEFT | TA_BOTTOM,
-               strKind + AssayName(s.m_nActiveItem));
+    const int nCaptionRight =
+        DrawCaption(style, m_nOriginX + gamma.cx + 50, strKind + AssayName(s.m_nActiveItem));
     style.Text(29800, m_nOriginY - 80, TA_RIGHT | TA_BOTTOM, s.m_strXAxisTitle);
-    DrawTitle(style, s.m_crTitle, s.m_strGraphTitle);
+    DrawTitle(style, s.m_crTitle, s.m_strGraphTitle, nCaptionRight);
     if (s.m_bLegend == 1)
         DrawVariogramHeader(pDC, ActiveModel());
 }
@@ -301,9 +329,9 @@ void CVeltrixView::DrawHistogramGraphAxes(CDC* pDC)
                       m_dMaxViewX, "%#03.3f", g_projectSettings.m_nHistogramScale != 0);
     DrawLinearYLabels(style, LabelCount(m_nClientHeight, 50, 200, 400), m_nOriginX, m_nOriginY, m_dMinViewY,
                       m_dMaxViewY, "%.2f");
-    style.Text(m_nOriginX, kCaptionBottom, TA_LEFT | TA_BOTTOM, CString("Relative Freq"));
+    const int nCaptionRight = DrawCaption(style, m_nOriginX, CString("Relative Freq"));
     style.Text(29800, m_nOriginY - 80, TA_RIGHT | TA_BOTTOM, AssayName(g_projectSettings.m_nActiveItem / 2));
-    DrawTitle(style, h.m_crTitle, h.m_strTitle);
+    DrawTitle(style, h.m_crTitle, h.m_strTitle, nCaptionRight);
 }
 
 void CVeltrixView::DrawFrequencyGraphAxes(CDC* pDC)
@@ -339,9 +367,9 @@ void CVeltrixView::DrawFrequencyGraphAxes(CDC* pDC)
     else if (const int nCount = LabelCount(m_nClientHeight, 50, 200, 400); nCount >= 2)
         DrawLinearYAxis(style, nCount, m_nOriginX, m_nOriginY, m_dMinViewY, m_dMaxViewY,
                         kFrameWidth / (nCount - 1), "%.2f", h.m_bGridLines != 0);
-    style.Text(m_nOriginX, kCaptionBottom, TA_LEFT | TA_BOTTOM, AssayName(s.m_nActiveItem / 2));
+    const int nCaptionRight = DrawCaption(style, m_nOriginX, AssayName(s.m_nActiveItem / 2));
     style.Text(29800, m_nOriginY - 80, TA_RIGHT | TA_BOTTOM, CString("Cumulative Freq [%]"));
-    DrawTitle(style, h.m_crTitle, h.m_strTitle);
+    DrawTitle(style, h.m_crTitle, h.m_strTitle, nCaptionRight);
 }
 
 void CVeltrixView::DrawCorrelogramGraphAxes(CDC* pDC)
@@ -394,11 +422,11 @@ void CVeltrixView::DrawCorrelogramGraphAxes(CDC* pDC)
         DrawLogarithmicYAxis(style, m_nOriginX, m_nOriginY, std::max(s.m_dZoomMinY, kSmallestLogAxisLow),
                              std::max(s.m_dZoomMaxY, kSmallestLogAxisHigh), c.m_bGridLines != 0);
     const INT_PTR n = s.m_nActiveItem / 4;
+    int nCaptionRight = m_nOriginX;
     if (n >= 0 && n < c.m_aCorrelations.GetSize())
     {
-        style.Text(m_nOriginX, kCaptionBottom, TA_LEFT | TA_BOTTOM,
-                   AssayName(c.m_aCorrelations[n].m_nAssayY));
+        nCaptionRight = DrawCaption(style, m_nOriginX, AssayName(c.m_aCorrelations[n].m_nAssayY));
         style.Text(29800, m_nOriginY - 80, TA_RIGHT | TA_BOTTOM, AssayName(c.m_aCorrelations[n].m_nAssayX));
     }
-    DrawTitle(style, c.m_crTitle, c.m_strTitle);
+    DrawTitle(style, c.m_crTitle, c.m_strTitle, nCaptionRight);
 }

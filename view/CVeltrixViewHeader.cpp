@@ -9,6 +9,7 @@
 #include "platform/core/TraceScope.h"
 #include "statistics/GraphMarkers.h"
 #include "view/CVeltrixView.h"
+#include "view/FittedFont.h"
 
 #include <algorithm>
 
@@ -19,9 +20,6 @@ constexpr INT_PTR kMaxModelTerms = 6;
 constexpr INT_PTR kTermsPerLine = 3;
 // The bottom of the view's logical window.
 constexpr int kWindowBottom = 32000;
-// Each try at a header that fits the window takes a font this much smaller.
-constexpr double kFontShrink = 0.9;
-constexpr int kFontTries = 12;
 
 // The bottom of the header's last text line, for the legend's text height F.
 int HeaderTextBottom(int nOriginY, int F, INT_PTR nComponents)
@@ -41,18 +39,14 @@ void CVeltrixView::DrawVariogramHeader(CDC* pDC, const Variogram* pModel)
     CPen pen(PS_SOLID, 0, s.m_crLegend);
     const ScopedSelection selection(*pDC);
     // On a small window the stored font is made smaller until every line fits.
-    LOGFONT lfLegend = s.m_lfLegend;
     CFont legendFont;
     int F = 0;
-    for (int nTry = 0; nTry < kFontTries; ++nTry)
-    {
-        legendFont.CreatePointFontIndirect(&lfLegend, pDC);
-        pDC->SelectObject(&legendFont);
-        F = pDC->GetTextExtent(CString("180.0  ")).cy;
-        if (HeaderTextBottom(m_nOriginY, F, nComponents) + kRowGap <= kWindowBottom)
-            break;
-        lfLegend.lfHeight = static_cast<LONG>(lfLegend.lfHeight * kFontShrink);
-    }
+    SelectFittedFont(*pDC, s.m_lfLegend, legendFont,
+                     [&]
+                     {
+                         F = pDC->GetTextExtent(CString("180.0  ")).cy;
+                         return HeaderTextBottom(m_nOriginY, F, nComponents) + kRowGap <= kWindowBottom;
+                     });
     pDC->SelectObject(&pen);
     pDC->SetTextColor(s.m_crLegend);
     pDC->SetTextAlign(TA_LEFT | TA_TOP);

@@ -1,0 +1,225 @@
+// The texts around the variogram graph (main title, the two axis titles, the
+// tick labels and the header box) stand apart from one another and on the page,
+// whatever the page's shape: printed pages of either orientation and windows
+// of any size, the metafile and the clipboard being drawn as the window is.
+#include "view/CVeltrixView.h"
+
+#include "data/ProjectSettings.h"
+#include "support/app/VariogramShownWindow.h"
+#include "view/GraphPage.h"
+
+#include <gtest/gtest.h>
+
+#include <QRect>
+#include <QSize>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace
+{
+// Centred over the window, this title clears the ordinate's caption on a
+// landscape page and on the screen, but reaches over it on a portrait page.
+const char kLongTitle[] = "Cu absolute variogram - portrait title test";
+
+struct PageShape
+{
+    const char* pszName;
+    QSize window; // the view's client size, pixels
+    QSize page;   // a printed page's printable area at 600 pixels per inch; empty for the screen
+    int bLegend;
+    bool bTitleCentred; // the centred title clears the caption: it stays where it always stood
+};
+
+void PrintTo(const PageShape& c, std::ostream* pStream)
+{
+    *pStream << c.pszName;
+}
+
+struct TextBox
+{
+    std::string strText;
+    long left = 0;
+    long top = 0;
+    long right = 0;
+    long bottom = 0;
+
+    bool Meets(const TextBox& other) const
+    {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+    bool Within(long nWidth, long nHeight) const
+    {
+        return left >= 0 && top >= 0 && right <= nWidth && bottom <= nHeight;
+    }
+};
+
+std::ostream& operator<<(std::ostream& stream, const TextBox& box)
+{
+    return stream << '"' << box.strText << "\" (" << box.left << ", " << box.top << ") - (" << box.right
+                  << ", " << box.bottom << ")";
+}
+
+// The cell of a text as the recording back-end measures it (half the font's
+// height a character, the font's height a line), placed by its alignment.
+TextBox BoxOf(const DrawOp& op)
+{
+    const long h = std::abs(op.state.font.lfHeight);
+    const long w = static_cast<long>(op.strText.size()) * h / 2;
+    const POINT p = op.aPoints[0];
+    TextBox box{op.strText, p.x, p.y, p.x + w, p.y + h};
+    const UINT nAlign = op.state.nTextAlign;
+    if ((nAlign & TA_CENTER) == TA_CENTER)
+        box.left = p.x - w / 2;
+    else if ((nAlign & TA_RIGHT) == TA_RIGHT)
+        box.left = p.x - w;
+    box.right = box.left + w;
+    if ((nAlign & TA_BOTTOM) == TA_BOTTOM)
+        box.top = p.y - h;
+    box.bottom = box.top + h;
+    return box;
+}
+
+TextBox Union(const TextBox& a, const TextBox& b)
+{
+    return {a.strText + b.strText, std::min(a.left, b.left), std::min(a.top, b.top),
+            std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+// The texts of the drawing by role; the header box is its outline.
+struct GraphTexts
+{
+    std::vector<DrawOp> aTitleOps;
+    std::vector<TextBox> aTitle;
+    std::vector<TextBox> aYTitle; // the gamma and the kind with the assay, as one caption
+    std::vector<TextBox> aXTitle;
+    std::vector<TextBox> aTickLabels;
+    std::vector<TextBox> aHeader;
+};
+
+GraphTexts TextsOf(const RecordingBackend& backend)
+{
+    GraphTexts texts;
+    const std::vector<DrawOp> aPolylines = backend.OpsOfKind(DrawOpKind::Polyline);
+    std::vector<TextBox> aCaption;
+    for (const DrawOp& polyline : aPolylines)
+        if (polyline.aPoints.size() == 5)
+        {
+            const POINT a = polyline.aPoints[0];
+            const POINT c = polyline.aPoints[2];
+            texts.aHeader.push_back({"header box", std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x),
+                                     std::max(a.y, c.y)});
+        }
+    for (const DrawOp& op : backend.OpsOfKind(DrawOpKind::Text))
+    {
+        const TextBox box = BoxOf(op);
+        if (op.strText == kLongTitle)
+        {
+            texts.aTitleOps.push_back(op);
+            texts.aTitle.push_back(box);
+        }
+        else if (op.strText == "g" || op.strText == "ABS,Cu")
+            aCaption.push_back(box);
+        else if (op.strText == "Distance")
+            texts.aXTitle.push_back(box);
+        else if (op.strText.find_first_not_of("0123456789.-") == std::string::npos)
+            texts.aTickLabels.push_back(box);
+    }
+    if (aCaption.size() == 2)
+        texts.aYTitle.push_back(Union(aCaption[0], aCaption[1]));
+    return texts;
+}
+
+void ExpectApart(const std::vector<TextBox>& aFirst, const std::vector<TextBox>& aSecond)
+{
+    for (const TextBox& a : aFirst)
+        for (const TextBox& b : aSecond)
+            EXPECT_FALSE(a.Meets(b)) << a << " meets " << b;
+}
+
+class GraphTextPlaces : public VariogramShownWindow, public testing::WithParamInterface<PageShape>
+{
+protected:
+    // The graph as the screen shows it, or as Print puts it on the page: the
+    // window's proportions over the largest area of the page.
+    RecordingBackend DrawnOn(const PageShape& c, SIZE& sizeDevice) const
+    {
+        const bool bPrinting = !c.page.isEmpty();
+        const QRect area = GraphPageArea(c.window, QRect(QPoint(0, 0), c.page));
+        sizeDevice =
+            bPrinting ? SIZE{area.width(), area.height()} : SIZE{c.window.width(), c.window.height()};
+        RecordingBackend backend(bPrinting ? 600 : 96, sizeDevice);
+        CDC dc(backend);
+        dc.m_bPrinting = bPrinting ? TRUE : FALSE;
+        View().OnDraw(&dc, c.window.width(), c.window.height());
+        return backend;
+    }
+};
+} // namespace
+
+TEST_P(GraphTextPlaces, StandApartAndOnThePage)
+{
+    VariogramShown();
+    const PageShape& c = GetParam();
+    g_projectSettings.m_strGraphTitle = kLongTitle;
+    g_projectSettings.m_bLegend = c.bLegend;
+    SIZE size;
+    const GraphTexts texts = TextsOf(DrawnOn(c, size));
+
+    ASSERT_EQ(texts.aTitle.size(), 1u);
+    ASSERT_EQ(texts.aYTitle.size(), 1u);
+    ASSERT_EQ(texts.aXTitle.size(), 1u);
+    ASSERT_EQ(texts.aHeader.size(), c.bLegend ? 1u : 0u);
+    EXPECT_FALSE(texts.aTickLabels.empty());
+
+    for (const std::vector<TextBox>* pGroup :
+         {&texts.aTitle, &texts.aYTitle, &texts.aXTitle, &texts.aTickLabels, &texts.aHeader})
+        for (const TextBox& box : *pGroup)
+            EXPECT_TRUE(box.Within(size.cx, size.cy))
+                << box << " leaves the page of " << size.cx << " x " << size.cy;
+    ExpectApart(texts.aTitle, texts.aYTitle);
+    ExpectApart(texts.aTitle, texts.aXTitle);
+    ExpectApart(texts.aTitle, texts.aTickLabels);
+    ExpectApart(texts.aTitle, texts.aHeader);
+    ExpectApart(texts.aYTitle, texts.aXTitle);
+    ExpectApart(texts.aYTitle, texts.aTickLabels);
+    ExpectApart(texts.aYTitle, texts.aHeader);
+    ExpectApart(texts.aXTitle, texts.aTickLabels);
+    ExpectApart(texts.aXTitle, texts.aHeader);
+    ExpectApart(texts.aTickLabels, texts.aHeader);
+    if (c.bTitleCentred)
+    {
+        // Where it has room, the title stands as it always did: centred over
+        // the window at its stored size, 20 points.
+        const DrawOp& title = texts.aTitleOps[0];
+        const int nDpi = c.page.isEmpty() ? 96 : 600;
+        EXPECT_NEAR(title.aPoints[0].x, size.cx / 2.0, 1.0);
+        EXPECT_NEAR(std::abs(title.state.font.lfHeight), nDpi * 20 / 72.0, 1.0);
+    }
+    for (size_t i = 0; i < texts.aTickLabels.size(); ++i)
+        for (size_t j = i + 1; j < texts.aTickLabels.size(); ++j)
+            EXPECT_FALSE(texts.aTickLabels[i].Meets(texts.aTickLabels[j]))
+                << texts.aTickLabels[i] << " meets " << texts.aTickLabels[j];
+}
+
+// Printable areas at 600 pixels per inch: A4 and Letter with margins of a
+// quarter inch, in both orientations.
+INSTANTIATE_TEST_SUITE_P(
+    EveryShape, GraphTextPlaces,
+    testing::Values(PageShape{"PortraitA4", {800, 560}, {4661, 6716}, 0, false},
+                    PageShape{"PortraitA4WithTheHeaderBox", {800, 560}, {4661, 6716}, 1, false},
+                    PageShape{"PortraitLetter", {800, 560}, {4800, 6300}, 0, false},
+                    PageShape{"PortraitLetterWithTheHeaderBox", {800, 560}, {4800, 6300}, 1, false},
+                    PageShape{"TallWindowOnPortraitA4", {420, 900}, {4661, 6716}, 1, false},
+                    PageShape{"LandscapeA4", {800, 560}, {6716, 4661}, 1, true},
+                    PageShape{"LandscapeLetter", {800, 560}, {6300, 4800}, 0, true},
+                    PageShape{"Screen", {1000, 700}, {}, 0, true},
+                    PageShape{"ScreenWithTheHeaderBox", {1000, 700}, {}, 1, true},
+                    PageShape{"TallNarrowScreen", {420, 900}, {}, 0, false},
+                    PageShape{"TallNarrowScreenWithTheHeaderBox", {420, 900}, {}, 1, false},
+                    PageShape{"ShortWideScreen", {1400, 420}, {}, 0, false},
+                    PageShape{"ShortWideScreenWithTheHeaderBox", {1400, 420}, {}, 1, false}),
+    [](const testing::TestParamInfo<PageShape>& param) { return std::string(param.param.pszName); });
