@@ -3,6 +3,7 @@
 #include "data/ProjectSettings.h"
 #include "data/VariogramSill.h"
 #include "platform/core/CDC.h"
+#include "platform/core/ScopedSelection.h"
 #include "platform/core/TraceScope.h"
 #include "statistics/CorrelationSettings.h"
 #include "statistics/HistogramSettings.h"
@@ -18,6 +19,8 @@ namespace
 constexpr int kFrameRight = 30000;
 constexpr int kFrameTop = 2000;
 constexpr int kFrameWidth = 26000;
+// The linear X labels hang this far below the origin.
+constexpr int kXLabelGap = 500;
 // The ordinate's caption stands above the frame, clear of the data, which may
 // reach the frame's top edge, and of the sill label: its bottom this far above.
 constexpr int kCaptionGap = 100;
@@ -25,7 +28,7 @@ constexpr int kCaptionBottom = kFrameTop - kCaptionGap;
 // The main title's line: its bottom, and the width of the logical window.
 constexpr int kTitleBottom = 1950;
 constexpr int kWindowWidth = 32000;
-// Room kept between the title and the caption, and the window's sides.
+// Room that a centred title keeps from the caption, and the window's sides.
 constexpr int kTitleGap = 100;
 
 // Appearance of one painter, its pens and fonts made for one painting.
@@ -115,30 +118,44 @@ void DrawInnerTicks(AxisStyle& style, int nOriginX, int nOriginY, bool bGrid)
     }
 }
 
-// The ordinate's caption, above the frame's left corner; gives its right end.
-int DrawCaption(AxisStyle& style, int x, const CString& strCaption)
+// The ordinate's caption, above the frame's left corner, in the stored font
+// or, where the room above the frame is too low for it, a smaller one; gives
+// its right end.
+int DrawCaption(CDC& dc, int x, const LOGFONT& lfStored, const CString& strCaption)
 {
-    style.Text(x, kCaptionBottom, TA_LEFT | TA_BOTTOM, strCaption);
-    return x + style.dc.GetTextExtent(strCaption).cx;
+    CFont font;
+    const ScopedSelection selection(dc);
+    CSize caption;
+    SelectFittedFont(dc, lfStored, font,
+                     [&]
+                     {
+                         caption = dc.GetTextExtent(strCaption);
+                         return caption.cy <= kCaptionBottom;
+                     });
+    dc.SetTextAlign(TA_LEFT | TA_BOTTOM);
+    dc.TextOut(x, kCaptionBottom, strCaption);
+    return x + caption.cx;
 }
 
 // The main title stands centred over the window on the caption's line. Where
 // it would cover the caption (on a narrow page or window the title is wider
-// in the window's units) it moves right as far as the window allows; a title
-// wider than the room beside the caption, or taller than the room above the
-// frame, is written smaller.
+// in the window's units) it moves right, a blank of its font away from the
+// caption; a title wider than the room beside the caption, or taller than the
+// room above the frame, is written smaller.
 void DrawTitle(AxisStyle& style, COLORREF crTitle, const CString& strTitle, int nCaptionRight)
 {
-    const int nLeft = nCaptionRight + kTitleGap;
     const int nRight = kWindowWidth - kTitleGap;
     CSize title;
+    int nBlank = 0;
     SelectFittedFont(style.dc, style.lfTitleStored, style.titleFont,
                      [&]
                      {
                          title = style.dc.GetTextExtent(strTitle);
-                         return title.cx <= nRight - nLeft && title.cy <= kTitleBottom;
+                         nBlank = style.dc.GetTextExtent(CString(" ")).cx;
+                         return title.cx <= nRight - nCaptionRight - nBlank && title.cy <= kTitleBottom;
                      });
-    const int x = std::max(std::min(kWindowWidth / 2, nRight - title.cx / 2), nLeft + title.cx / 2);
+    const bool bCentredClears = kWindowWidth / 2 - title.cx / 2 >= nCaptionRight + kTitleGap;
+    const int x = bCentredClears ? kWindowWidth / 2 : nCaptionRight + nBlank + title.cx / 2;
     style.dc.SetBkMode(OPAQUE);
     style.dc.SetTextColor(crTitle);
     style.Text(x, kTitleBottom, TA_CENTER | TA_BOTTOM, strTitle);
@@ -158,7 +175,7 @@ void DrawLinearXLabels(AxisStyle& style, int nCount, int nOriginX, int nOriginY,
     for (int i = 0; i < nCount; ++i)
     {
         const double dValue = dMin + i * dStep;
-        style.Text(nOriginX + i * nSpacing, nOriginY + 500, TA_CENTER | TA_TOP,
+        style.Text(nOriginX + i * nSpacing, nOriginY + kXLabelGap, TA_CENTER | TA_TOP,
                    Formatted(pszFormat, bExponential ? std::exp(dValue) : dValue));
     }
 }
@@ -301,21 +318,16 @@ void CVeltrixView::DrawVariogramGraphAxes(CDC* pDC)
     LOGFONT lfGamma = s.m_lfAxis;
     lfGamma.lfHeight = std::abs(lfGamma.lfHeight) + 50;
     std::snprintf(lfGamma.lfFaceName, sizeof lfGamma.lfFaceName, "%s", "Symbol");
-    CFont gammaFont;
-    gammaFont.CreatePointFontIndirect(&lfGamma, pDC);
-    pDC->SelectObject(&gammaFont);
-    const CSize gamma = pDC->GetTextExtent(CString("g"));
-    style.Text(m_nOriginX, kCaptionBottom, TA_LEFT | TA_BOTTOM, CString("g"));
-    pDC->SelectObject(&style.axisFont);
+    const int nGammaRight = DrawCaption(*pDC, m_nOriginX, lfGamma, CString("g"));
     const char* const kKinds[] = {"ABS,", "LOG,", "REL,", "NOR,"};
     const int nType = s.m_nVariogramType;
     const CString strKind = nType >= 0 && nType < 4 ? kKinds[nType] : "";
     const int nCaptionRight =
-        DrawCaption(style, m_nOriginX + gamma.cx + 50, strKind + AssayName(s.m_nActiveItem));
+        DrawCaption(*pDC, nGammaRight + 50, s.m_lfAxis, strKind + AssayName(s.m_nActiveItem));
     style.Text(29800, m_nOriginY - 80, TA_RIGHT | TA_BOTTOM, s.m_strXAxisTitle);
     DrawTitle(style, s.m_crTitle, s.m_strGraphTitle, nCaptionRight);
     if (s.m_bLegend == 1)
-        DrawVariogramHeader(pDC, ActiveModel());
+        DrawVariogramHeader(pDC, ActiveModel(), m_nOriginY + kXLabelGap + style.TextHeight());
 }
 
 void CVeltrixView::DrawHistogramGraphAxes(CDC* pDC)
@@ -329,7 +341,7 @@ void CVeltrixView::DrawHistogramGraphAxes(CDC* pDC)
                       m_dMaxViewX, "%#03.3f", g_projectSettings.m_nHistogramScale != 0);
     DrawLinearYLabels(style, LabelCount(m_nClientHeight, 50, 200, 400), m_nOriginX, m_nOriginY, m_dMinViewY,
                       m_dMaxViewY, "%.2f");
-    const int nCaptionRight = DrawCaption(style, m_nOriginX, CString("Relative Freq"));
+    const int nCaptionRight = DrawCaption(*pDC, m_nOriginX, h.m_lfAxis, CString("Relative Freq"));
     style.Text(29800, m_nOriginY - 80, TA_RIGHT | TA_BOTTOM, AssayName(g_projectSettings.m_nActiveItem / 2));
     DrawTitle(style, h.m_crTitle, h.m_strTitle, nCaptionRight);
 }
@@ -367,7 +379,7 @@ void CVeltrixView::DrawFrequencyGraphAxes(CDC* pDC)
     else if (const int nCount = LabelCount(m_nClientHeight, 50, 200, 400); nCount >= 2)
         DrawLinearYAxis(style, nCount, m_nOriginX, m_nOriginY, m_dMinViewY, m_dMaxViewY,
                         kFrameWidth / (nCount - 1), "%.2f", h.m_bGridLines != 0);
-    const int nCaptionRight = DrawCaption(style, m_nOriginX, AssayName(s.m_nActiveItem / 2));
+    const int nCaptionRight = DrawCaption(*pDC, m_nOriginX, h.m_lfAxis, AssayName(s.m_nActiveItem / 2));
     style.Text(29800, m_nOriginY - 80, TA_RIGHT | TA_BOTTOM, CString("Cumulative Freq [%]"));
     DrawTitle(style, h.m_crTitle, h.m_strTitle, nCaptionRight);
 }
@@ -425,7 +437,7 @@ void CVeltrixView::DrawCorrelogramGraphAxes(CDC* pDC)
     int nCaptionRight = m_nOriginX;
     if (n >= 0 && n < c.m_aCorrelations.GetSize())
     {
-        nCaptionRight = DrawCaption(style, m_nOriginX, AssayName(c.m_aCorrelations[n].m_nAssayY));
+        nCaptionRight = DrawCaption(*pDC, m_nOriginX, c.m_lfAxis, AssayName(c.m_aCorrelations[n].m_nAssayY));
         style.Text(29800, m_nOriginY - 80, TA_RIGHT | TA_BOTTOM, AssayName(c.m_aCorrelations[n].m_nAssayX));
     }
     DrawTitle(style, c.m_crTitle, c.m_strTitle, nCaptionRight);

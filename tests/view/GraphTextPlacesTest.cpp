@@ -98,6 +98,7 @@ struct GraphTexts
     std::vector<TextBox> aXTitle;
     std::vector<TextBox> aTickLabels;
     std::vector<TextBox> aHeader;
+    std::vector<TextBox> aHeaderLines; // the texts inside the header box
 };
 
 GraphTexts TextsOf(const RecordingBackend& backend)
@@ -116,7 +117,11 @@ GraphTexts TextsOf(const RecordingBackend& backend)
     for (const DrawOp& op : backend.OpsOfKind(DrawOpKind::Text))
     {
         const TextBox box = BoxOf(op);
-        if (op.strText == kLongTitle)
+        const POINT p = op.aPoints[0];
+        if (!texts.aHeader.empty() && texts.aHeader[0].left < p.x && p.x < texts.aHeader[0].right &&
+            texts.aHeader[0].top < p.y && p.y < texts.aHeader[0].bottom)
+            texts.aHeaderLines.push_back(box);
+        else if (op.strText == kLongTitle)
         {
             texts.aTitleOps.push_back(op);
             texts.aTitle.push_back(box);
@@ -176,10 +181,19 @@ TEST_P(GraphTextPlaces, StandApartAndOnThePage)
     EXPECT_FALSE(texts.aTickLabels.empty());
 
     for (const std::vector<TextBox>* pGroup :
-         {&texts.aTitle, &texts.aYTitle, &texts.aXTitle, &texts.aTickLabels, &texts.aHeader})
+         {&texts.aTitle, &texts.aYTitle, &texts.aXTitle, &texts.aTickLabels})
         for (const TextBox& box : *pGroup)
             EXPECT_TRUE(box.Within(size.cx, size.cy))
                 << box << " leaves the page of " << size.cx << " x " << size.cy;
+    // The box's lines are drawn on its edges' pixels: the last row and column are the page's.
+    for (const TextBox& box : texts.aHeader)
+    {
+        EXPECT_TRUE(box.Within(size.cx - 1, size.cy - 1))
+            << box << " leaves the page of " << size.cx << " x " << size.cy;
+        for (const TextBox& line : texts.aHeaderLines)
+            EXPECT_TRUE(line.left >= box.left && line.right <= box.right && line.bottom <= box.bottom)
+                << line << " leaves " << box;
+    }
     ExpectApart(texts.aTitle, texts.aYTitle);
     ExpectApart(texts.aTitle, texts.aXTitle);
     ExpectApart(texts.aTitle, texts.aTickLabels);
@@ -221,5 +235,6 @@ INSTANTIATE_TEST_SUITE_P(
                     PageShape{"TallNarrowScreen", {420, 900}, {}, 0, false},
                     PageShape{"TallNarrowScreenWithTheHeaderBox", {420, 900}, {}, 1, false},
                     PageShape{"ShortWideScreen", {1400, 420}, {}, 0, false},
-                    PageShape{"ShortWideScreenWithTheHeaderBox", {1400, 420}, {}, 1, false}),
+                    PageShape{"ShortWideScreenWithTheHeaderBox", {1400, 420}, {}, 1, false},
+                    PageShape{"LowWideScreenWithTheHeaderBox", {1400, 300}, {}, 1, false}),
     [](const testing::TestParamInfo<PageShape>& param) { return std::string(param.param.pszName); });
