@@ -5,6 +5,9 @@
 #include "view/CVeltrixView.h"
 
 #include "data/ProjectSettings.h"
+#include "statistics/CorrelationSettings.h"
+#include "statistics/HistogramSettings.h"
+#include "support/app/ThreeGraphsProject.h"
 #include "support/app/VariogramShownWindow.h"
 #include "view/GraphPage.h"
 
@@ -145,23 +148,22 @@ void ExpectApart(const std::vector<TextBox>& aFirst, const std::vector<TextBox>&
             EXPECT_FALSE(a.Meets(b)) << a << " meets " << b;
 }
 
+// The graph as the screen shows it, or as Print puts it on the page: the
+// window's proportions over the largest area of the page.
+RecordingBackend DrawnOn(CVeltrixView& view, const PageShape& c, SIZE& sizeDevice)
+{
+    const bool bPrinting = !c.page.isEmpty();
+    const QRect area = GraphPageArea(c.window, QRect(QPoint(0, 0), c.page));
+    sizeDevice = bPrinting ? SIZE{area.width(), area.height()} : SIZE{c.window.width(), c.window.height()};
+    RecordingBackend backend(bPrinting ? 600 : 96, sizeDevice);
+    CDC dc(backend);
+    dc.m_bPrinting = bPrinting ? TRUE : FALSE;
+    view.OnDraw(&dc, c.window.width(), c.window.height());
+    return backend;
+}
+
 class GraphTextPlaces : public VariogramShownWindow, public testing::WithParamInterface<PageShape>
 {
-protected:
-    // The graph as the screen shows it, or as Print puts it on the page: the
-    // window's proportions over the largest area of the page.
-    RecordingBackend DrawnOn(const PageShape& c, SIZE& sizeDevice) const
-    {
-        const bool bPrinting = !c.page.isEmpty();
-        const QRect area = GraphPageArea(c.window, QRect(QPoint(0, 0), c.page));
-        sizeDevice =
-            bPrinting ? SIZE{area.width(), area.height()} : SIZE{c.window.width(), c.window.height()};
-        RecordingBackend backend(bPrinting ? 600 : 96, sizeDevice);
-        CDC dc(backend);
-        dc.m_bPrinting = bPrinting ? TRUE : FALSE;
-        View().OnDraw(&dc, c.window.width(), c.window.height());
-        return backend;
-    }
 };
 } // namespace
 
@@ -172,7 +174,7 @@ TEST_P(GraphTextPlaces, StandApartAndOnThePage)
     g_projectSettings.m_strGraphTitle = kLongTitle;
     g_projectSettings.m_bLegend = c.bLegend;
     SIZE size;
-    const GraphTexts texts = TextsOf(DrawnOn(c, size));
+    const GraphTexts texts = TextsOf(DrawnOn(View(), c, size));
 
     ASSERT_EQ(texts.aTitle.size(), 1u);
     ASSERT_EQ(texts.aYTitle.size(), 1u);
@@ -238,3 +240,59 @@ INSTANTIATE_TEST_SUITE_P(
                     PageShape{"ShortWideScreenWithTheHeaderBox", {1400, 420}, {}, 1, false},
                     PageShape{"LowWideScreenWithTheHeaderBox", {1400, 300}, {}, 1, false}),
     [](const testing::TestParamInfo<PageShape>& param) { return std::string(param.param.pszName); });
+
+// Every kind of graph keeps its title off its ordinate's caption on a
+// portrait page: the histogram's, the cumulative-frequency diagram's and the
+// scattergram's as the variogram's.
+namespace
+{
+class GraphTitleOfEachKind : public ThreeGraphsProject
+{
+};
+} // namespace
+
+TEST_F(GraphTitleOfEachKind, ClearsTheCaptionOnAPortraitPage)
+{
+    CalculateEverything();
+    g_projectSettings.m_strGraphTitle = kLongTitle;
+    g_histogramSettings.m_strTitle = kLongTitle;
+    g_correlationSettings.m_strTitle = kLongTitle;
+    const struct
+    {
+        const char* pszGraph;
+        int nItem;
+        int nActiveItem;
+        std::vector<std::string> caption;
+    } kinds[] = {
+        {"Variogram", 0, 0, {"g", "ABS,Cu"}},
+        {"Histogram", 0, 0, {"Relative Freq"}},
+        {"Histogram", 1, 1, {"Cu"}}, // the cumulative frequency of Cu
+        {"Scattergram", 0, 0, {"Au"}},
+    };
+    const PageShape portrait{"PortraitA4", {800, 560}, {4661, 6716}, 1, false};
+    for (const auto& kind : kinds)
+    {
+        SCOPED_TRACE(testing::Message() << kind.pszGraph << " " << kind.nItem);
+        Show(kind.pszGraph, kind.nItem);
+        ASSERT_EQ(g_projectSettings.m_nActiveItem, kind.nActiveItem);
+        SIZE size;
+        const RecordingBackend backend = DrawnOn(View(), portrait, size);
+        // The caption stands above the frame, whose top is 2000 of the 32000 units down.
+        const long nFrameTop = size.cy * 2000 / 32000;
+        std::vector<TextBox> aTitle;
+        std::vector<TextBox> aCaption;
+        for (const DrawOp& op : backend.OpsOfKind(DrawOpKind::Text))
+        {
+            const TextBox box = BoxOf(op);
+            if (op.strText == kLongTitle)
+                aTitle.push_back(box);
+            else if (box.bottom <= nFrameTop &&
+                     std::find(kind.caption.begin(), kind.caption.end(), op.strText) != kind.caption.end())
+                aCaption.push_back(box);
+        }
+        ASSERT_EQ(aTitle.size(), 1u);
+        ASSERT_EQ(aCaption.size(), kind.caption.size());
+        EXPECT_TRUE(aTitle[0].Within(size.cx, size.cy)) << aTitle[0];
+        ExpectApart(aTitle, aCaption);
+    }
+}
