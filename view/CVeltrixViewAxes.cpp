@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace
 {
@@ -36,7 +37,7 @@ struct AxisStyle
 {
     AxisStyle(CDC& painter, COLORREF crAxes, COLORREF crLabels, const LOGFONT& lfAxis, const LOGFONT& lfTitle)
         : dc(painter), solid(PS_SOLID, 0, crAxes), dashed(PS_DASH, 0, crAxes), crText(crLabels),
-          lfTitleStored(lfTitle)
+          lfAxisStored(lfAxis), lfTitleStored(lfTitle)
     {
         axisFont.CreatePointFontIndirect(&lfAxis, &dc);
         pOldPen = dc.SelectObject(&solid);
@@ -66,6 +67,7 @@ struct AxisStyle
     CFont axisFont;
     CFont titleFont;
     COLORREF crText;
+    LOGFONT lfAxisStored;
     LOGFONT lfTitleStored;
     CPen* pOldPen = nullptr;
     CFont* pOldFont = nullptr;
@@ -180,17 +182,36 @@ void DrawLinearXLabels(AxisStyle& style, int nCount, int nOriginX, int nOriginY,
     }
 }
 
+// Selects the axis font, or a smaller one where the widest of the labels,
+// right-aligned at nRight, would run off the window's left edge (large values
+// on a narrow window or page).
+void SelectYLabelFont(AxisStyle& style, CFont& font, const std::vector<CString>& aLabels, int nRight)
+{
+    SelectFittedFont(style.dc, style.lfAxisStored, font,
+                     [&]
+                     {
+                         return std::all_of(aLabels.begin(), aLabels.end(),
+                                            [&](const CString& str)
+                                            { return style.dc.GetTextExtent(str).cx <= nRight; });
+                     });
+}
+
 void DrawLinearYLabels(AxisStyle& style, int nCount, int nOriginX, int nOriginY, double dMin, double dMax,
                        const char* pszFormat)
 {
     if (nCount < 2)
         return;
-    const int h = style.TextHeight();
     const double dStep = (dMax - dMin) / (nCount - 1);
+    std::vector<CString> aLabels;
+    for (int i = 0; i < nCount; ++i)
+        aLabels.push_back(Formatted(pszFormat, dMin + i * dStep));
+    CFont font;
+    const ScopedSelection selection(style.dc);
+    SelectYLabelFont(style, font, aLabels, nOriginX - 500);
+    const int h = style.TextHeight();
     const int nSpacing = (nOriginY - kFrameTop) / (nCount - 1);
     for (int i = 0; i < nCount; ++i)
-        style.Text(nOriginX - 500, nOriginY - i * nSpacing - h / 2, TA_RIGHT | TA_TOP,
-                   Formatted(pszFormat, dMin + i * dStep));
+        style.Text(nOriginX - 500, nOriginY - i * nSpacing - h / 2, TA_RIGHT | TA_TOP, aLabels[i]);
 }
 
 // The smallest window of a logarithmic axis: no logarithm of 0 or less is taken.
@@ -248,6 +269,12 @@ void DrawLinearYAxis(AxisStyle& style, int nCount, int nOriginX, int nOriginY, d
 {
     if (nCount < 2)
         return;
+    std::vector<CString> aLabels;
+    for (int i = 0; i < nCount; ++i)
+        aLabels.push_back(Formatted(pszFormat, dMin + i * (dMax - dMin) / (nCount - 1)));
+    CFont font;
+    const ScopedSelection selection(style.dc);
+    SelectYLabelFont(style, font, aLabels, nOriginX - 400);
     const int h = style.TextHeight();
     for (int i = 0; i < nCount; ++i)
     {
@@ -255,8 +282,7 @@ void DrawLinearYAxis(AxisStyle& style, int nCount, int nOriginX, int nOriginY, d
         style.Line(nOriginX, y + h / 2, nOriginX - 400, y + h / 2);
         if (bGrid)
             style.Line(nOriginX, y + h / 2, kFrameRight, y + h / 2);
-        style.Text(nOriginX - 400, y, TA_RIGHT | TA_TOP,
-                   Formatted(pszFormat, dMin + i * (dMax - dMin) / (nCount - 1)));
+        style.Text(nOriginX - 400, y, TA_RIGHT | TA_TOP, aLabels[i]);
     }
 }
 

@@ -241,6 +241,40 @@ INSTANTIATE_TEST_SUITE_P(
                     PageShape{"LowWideScreenWithTheHeaderBox", {1400, 300}, {}, 1, false}),
     [](const testing::TestParamInfo<PageShape>& param) { return std::string(param.param.pszName); });
 
+// The value labels of large variograms, written out to three decimals, stay
+// on a narrow window or page: their font is made smaller rather than cut.
+namespace
+{
+class GraphValueLabels : public VariogramShownWindow
+{
+};
+} // namespace
+
+TEST_F(GraphValueLabels, OfLargeValuesStayOnANarrowWindowOrPage)
+{
+    VariogramShown();
+    g_projectSettings.m_bLegend = 1;
+    const PageShape shapes[] = {{"TallNarrowScreen", {420, 900}, {}, 1, false},
+                                {"PortraitA4", {800, 560}, {4661, 6716}, 1, false}};
+    for (const PageShape& shape : shapes)
+    {
+        SCOPED_TRACE(shape.pszName);
+        View().m_dMinViewY = 0.0;
+        View().m_dMaxViewY = 1234567.0;
+        SIZE size;
+        const GraphTexts texts = TextsOf(DrawnOn(View(), shape, size));
+        // The labels go up from "0.000" to "1234567.000".
+        EXPECT_EQ(std::count_if(texts.aTickLabels.begin(), texts.aTickLabels.end(),
+                                [](const TextBox& box) { return box.strText == "1234567.000"; }),
+                  1);
+        for (const TextBox& box : texts.aTickLabels)
+            EXPECT_TRUE(box.Within(size.cx, size.cy))
+                << box << " leaves the page of " << size.cx << " x " << size.cy;
+        ExpectApart(texts.aTickLabels, texts.aYTitle);
+        ExpectApart(texts.aTickLabels, texts.aHeader);
+    }
+}
+
 // Every kind of graph keeps its title off its ordinate's caption on a
 // portrait page: the histogram's, the cumulative-frequency diagram's and the
 // scattergram's as the variogram's.
