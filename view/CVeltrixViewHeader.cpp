@@ -12,6 +12,7 @@
 #include "view/FittedFont.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -41,6 +42,40 @@ int HeaderBoxBottom(int nOriginY, int F, INT_PTR nComponents)
                     HeaderTextBottom(nOriginY, F, nComponents) + kRowGap / 2);
 }
 
+// The model's terms, three to a line, at most six; none without components.
+std::pair<CString, CString> ModelLines(const Variogram* pModel, INT_PTR nComponents)
+{
+    if (nComponents <= 0)
+        return {};
+    CString strFirst = "Gamma = ";
+    CString strSecond = "      ";
+    for (INT_PTR i = 0; i < std::min(nComponents, kMaxModelTerms); ++i)
+    {
+        CString& strModelLine = i < kTermsPerLine ? strFirst : strSecond;
+        if (i != 0 && i != kTermsPerLine)
+            strModelLine += "+ ";
+        strModelLine += VariogramTermText(pModel->m_aComponents[i], VariogramTermNames::Letters) + " ";
+    }
+    return {strFirst, strSecond};
+}
+
+// Each direction shown has a legend column this wide, in the legend font selected.
+int LegendColumnWidth(const CDC& dc)
+{
+    return dc.GetTextExtent(CString("Direction :  ")).cx;
+}
+
+// The width of a legend column's texts, in the legend font selected.
+int LegendValueWidth(const CDC& dc)
+{
+    return dc.GetTextExtent(CString("XXXXXXXX ")).cx;
+}
+
+bool ShowsDirection(const Direction& direction, int nAssay)
+{
+    return nAssay >= 0 && nAssay < direction.m_aVisible.GetSize() && direction.m_aVisible[nAssay];
+}
+
 // Whether a line at that logical height lands on the device: the window's
 // last logical units may round to the row below the device's last one.
 bool ShowsOnDevice(const CDC& dc, int nLogicalY)
@@ -64,21 +99,38 @@ void CVeltrixView::DrawVariogramHeader(CDC* pDC, const Variogram* pModel, int nX
     CString strLine;
     strLine.Format("Variable  : %-24.24s", strAssay.GetString());
     const CString strVariableLine = strLine + "     Date     : " + TodayText();
+    const char* const kKinds[] = {"Absolute", "Logarithmic", "Relative", "Normalized"};
+    const int nType = s.m_nVariogramType;
+    const CVeltrixDoc* pDocument = GetDocument();
+    strLine.Format("Variogram : %-24.24s     File     : %s", nType >= 0 && nType < 4 ? kKinds[nType] : "",
+                   pDocument ? pDocument->GetPathName().GetString() : "");
+    const CString strFileLine = strLine;
+    const auto [strFirst, strSecond] = ModelLines(pModel, nComponents);
+    const auto nColumns =
+        std::count_if(s.m_aDirections.begin(), s.m_aDirections.end(),
+                      [nAssay](const Direction& direction) { return ShowsDirection(direction, nAssay); });
     // On a small window or a narrow page the stored font is made smaller until
-    // every line fits: down the window, and across the box for the lines of
-    // fixed length. The header hangs from the origin, or lower where the X
-    // axis's labels reach further down than the room the header leaves them.
+    // every line fits: down the window, and across the box. The header hangs
+    // from the origin, or lower where the X axis's labels reach further down
+    // than the room the header leaves them.
     CFont legendFont;
     int F = 0;
     int nY = m_nOriginY;
+    const auto fitsAcross = [&](const CString& strText)
+    { return x + pDC->GetTextExtent(strText).cx + kRowGap <= kBoxRight; };
     SelectFittedFont(*pDC, s.m_lfLegend, legendFont,
                      [&]
                      {
                          F = pDC->GetTextExtent(CString("180.0  ")).cy;
                          nY = std::max(m_nOriginY, nXLabelsBottom + kRowGap - F - 1000);
+                         const int nColumnsRight = m_nOriginX +
+                                                   static_cast<int>(nColumns) * LegendColumnWidth(*pDC) -
+                                                   2000 + LegendValueWidth(*pDC);
                          return HeaderTextBottom(nY, F, nComponents) + kRowGap <= kWindowBottom &&
                                 ShowsOnDevice(*pDC, HeaderBoxBottom(nY, F, nComponents)) &&
-                                x + pDC->GetTextExtent(strVariableLine).cx + kRowGap <= kBoxRight;
+                                fitsAcross(strVariableLine) && fitsAcross(strFileLine) &&
+                                fitsAcross(strFirst) && fitsAcross(strSecond) &&
+                                (nColumns == 0 || nColumnsRight + kRowGap <= kBoxRight);
                      });
     pDC->SelectObject(&pen);
     pDC->SetTextColor(s.m_crLegend);
@@ -90,12 +142,7 @@ void CVeltrixView::DrawVariogramHeader(CDC* pDC, const Variogram* pModel, int nX
     pDC->Polyline(box, 5);
 
     pDC->TextOut(x, nY + F + 1200, strVariableLine);
-    const char* const kKinds[] = {"Absolute", "Logarithmic", "Relative", "Normalized"};
-    const int nType = s.m_nVariogramType;
-    const CVeltrixDoc* pDocument = GetDocument();
-    strLine.Format("Variogram : %-24.24s     File     : %s", nType >= 0 && nType < 4 ? kKinds[nType] : "",
-                   pDocument ? pDocument->GetPathName().GetString() : "");
-    pDC->TextOut(x, static_cast<int>(nY + 1200 + 2.1 * F), strLine);
+    pDC->TextOut(x, static_cast<int>(nY + 1200 + 2.1 * F), strFileLine);
     const char* const kRows[] = {"Direction :", "Azimuth   :", "Dip       :", "Tolerance :", "Lag Dist  :"};
     const auto rowY = [nY, F](int r) { return nY + (r + 3) * F + (r + 2) * kRowGap + 1700; };
     for (int r = 0; r < 5; ++r)
@@ -103,25 +150,16 @@ void CVeltrixView::DrawVariogramHeader(CDC* pDC, const Variogram* pModel, int nX
 
     if (nComponents > 0)
     {
-        CString strFirst = "Gamma = ";
-        CString strSecond = "      ";
-        for (INT_PTR i = 0; i < std::min(nComponents, kMaxModelTerms); ++i)
-        {
-            CString& strModelLine = i < kTermsPerLine ? strFirst : strSecond;
-            if (i != 0 && i != kTermsPerLine)
-                strModelLine += "+ ";
-            strModelLine += VariogramTermText(pModel->m_aComponents[i], VariogramTermNames::Letters) + " ";
-        }
         pDC->TextOut(x, nY + 9 * F + 7 * kRowGap + 1700, strFirst);
         pDC->TextOut(x, nY + 10 * F + 8 * kRowGap + 1700, strSecond);
     }
 
-    const int C = pDC->GetTextExtent(CString("Direction :  ")).cx;
-    const int D = pDC->GetTextExtent(CString("XXXXXXXX ")).cx;
+    const int C = LegendColumnWidth(*pDC);
+    const int D = LegendValueWidth(*pDC);
     int c = 0;
     for (const Direction& direction : s.m_aDirections)
     {
-        if (nAssay < 0 || nAssay >= direction.m_aVisible.GetSize() || !direction.m_aVisible[nAssay])
+        if (!ShowsDirection(direction, nAssay))
             continue;
         ++c;
         const int nLeft = m_nOriginX + c * C;

@@ -9,6 +9,7 @@
 #include "statistics/HistogramSettings.h"
 #include "support/app/ThreeGraphsProject.h"
 #include "support/app/VariogramShownWindow.h"
+#include "support/core/ModelStructure.h"
 #include "view/GraphPage.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +165,17 @@ RecordingBackend DrawnOn(CVeltrixView& view, const PageShape& c, SIZE& sizeDevic
 
 class GraphTextPlaces : public VariogramShownWindow, public testing::WithParamInterface<PageShape>
 {
+protected:
+    // The header's longest lines: the project's file and a model of four
+    // structures, three on the first line.
+    void LongHeaderLines() const
+    {
+        Document().SetPathName("/home/geologist/projects/north-pit/cu-variograms.vtd", FALSE);
+        CArray<VariogramComponent>& components = g_projectSettings.m_aModelVariograms[0][0].m_aComponents;
+        for (int i = 0; i < 4; ++i)
+            components.Add(
+                Structure(VariogramStructure::Spherical, 0.0125, 150.0, 75.0, 37.5, 30.0, 0.0, 0.0));
+    }
 };
 } // namespace
 
@@ -173,8 +185,11 @@ TEST_P(GraphTextPlaces, StandApartAndOnThePage)
     const PageShape& c = GetParam();
     g_projectSettings.m_strGraphTitle = kLongTitle;
     g_projectSettings.m_bLegend = c.bLegend;
+    LongHeaderLines();
     SIZE size;
     const GraphTexts texts = TextsOf(DrawnOn(View(), c, size));
+    // Two lines, the five row names, the two model lines and the direction's column of five.
+    EXPECT_GE(texts.aHeaderLines.size(), c.bLegend ? 14u : 0u);
 
     ASSERT_EQ(texts.aTitle.size(), 1u);
     ASSERT_EQ(texts.aYTitle.size(), 1u);
