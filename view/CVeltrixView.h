@@ -154,8 +154,9 @@ private:
     void DrawFrequencyGraphAxes(CDC* pDC);
     void DrawCorrelogramGraphAxes(CDC* pDC);
     void DrawVariogramData(CDC* pDC);
-    // The header box below the variogram graph (view/CVeltrixViewHeader.cpp).
-    void DrawVariogramHeader(CDC* pDC, const Variogram* pModel);
+    // The header box below the variogram graph and its X axis's labels, whose
+    // bottom is given (view/CVeltrixViewHeader.cpp).
+    void DrawVariogramHeader(CDC* pDC, const Variogram* pModel, int nXLabelsBottom);
     // The model of the graph shown; null when the lists hold none for it.
     Variogram* ActiveModel() const;
     // Gives the modelling window this view and shows it on top.

@@ -3,33 +3,43 @@
 #include "data/ProjectSettings.h"
 #include "data/VariogramSill.h"
 #include "platform/core/CDC.h"
+#include "platform/core/ScopedSelection.h"
 #include "platform/core/TraceScope.h"
 #include "statistics/CorrelationSettings.h"
 #include "statistics/HistogramSettings.h"
 #include "view/CVeltrixView.h"
+#include "view/FittedFont.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace
 {
 constexpr int kFrameRight = 30000;
 constexpr int kFrameTop = 2000;
 constexpr int kFrameWidth = 26000;
+// The linear X labels hang this far below the origin.
+constexpr int kXLabelGap = 500;
 // The ordinate's caption stands above the frame, clear of the data, which may
 // reach the frame's top edge, and of the sill label: its bottom this far above.
 constexpr int kCaptionGap = 100;
 constexpr int kCaptionBottom = kFrameTop - kCaptionGap;
+// The main title's line: its bottom, and the width of the logical window.
+constexpr int kTitleBottom = 1950;
+constexpr int kWindowWidth = 32000;
+// Room that a centred title keeps from the caption, and the window's sides.
+constexpr int kTitleGap = 100;
 
 // Appearance of one painter, its pens and fonts made for one painting.
 struct AxisStyle
 {
     AxisStyle(CDC& painter, COLORREF crAxes, COLORREF crLabels, const LOGFONT& lfAxis, const LOGFONT& lfTitle)
-        : dc(painter), solid(PS_SOLID, 0, crAxes), dashed(PS_DASH, 0, crAxes), crText(crLabels)
+        : dc(painter), solid(PS_SOLID, 0, crAxes), dashed(PS_DASH, 0, crAxes), crText(crLabels),
+          lfAxisStored(lfAxis), lfTitleStored(lfTitle)
     {
         axisFont.CreatePointFontIndirect(&lfAxis, &dc);
-        titleFont.CreatePointFontIndirect(&lfTitle, &dc);
         pOldPen = dc.SelectObject(&solid);
         pOldFont = dc.SelectObject(&axisFont);
         dc.SetTextColor(crText);
@@ -57,6 +67,8 @@ struct AxisStyle
     CFont axisFont;
     CFont titleFont;
     COLORREF crText;
+    LOGFONT lfAxisStored;
+    LOGFONT lfTitleStored;
     CPen* pOldPen = nullptr;
     CFont* pOldFont = nullptr;
 };
@@ -108,12 +120,47 @@ void DrawInnerTicks(AxisStyle& style, int nOriginX, int nOriginY, bool bGrid)
     }
 }
 
-void DrawTitle(AxisStyle& style, COLORREF crTitle, const CString& strTitle)
+// The ordinate's caption, above the frame's left corner, in the stored font
+// or, where the room above the frame is too low for it, a smaller one; gives
+// its right end.
+int DrawCaption(CDC& dc, int x, const LOGFONT& lfStored, const CString& strCaption)
 {
+    CFont font;
+    const ScopedSelection selection(dc);
+    CSize caption;
+    SelectFittedFont(dc, lfStored, font,
+                     [&]
+                     {
+                         caption = dc.GetTextExtent(strCaption);
+                         return caption.cy <= kCaptionBottom;
+                     });
+    dc.SetTextAlign(TA_LEFT | TA_BOTTOM);
+    dc.TextOut(x, kCaptionBottom, strCaption);
+    return x + caption.cx;
+}
+
+// The main title stands centred over the window on the caption's line. Where
+// it would cover the caption (on a narrow page or window the title is wider
+// in the window's units) it moves right, a blank of its font away from the
+// caption; a title wider than the room beside the caption, or taller than the
+// room above the frame, is written smaller.
+void DrawTitle(AxisStyle& style, COLORREF crTitle, const CString& strTitle, int nCaptionRight)
+{
+    const int nRight = kWindowWidth - kTitleGap;
+    CSize title;
+    int nBlank = 0;
+    SelectFittedFont(style.dc, style.lfTitleStored, style.titleFont,
+                     [&]
+                     {
+                         title = style.dc.GetTextExtent(strTitle);
+                         nBlank = style.dc.GetTextExtent(CString(" ")).cx;
+                         return title.cx <= nRight - nCaptionRight - nBlank && title.cy <= kTitleBottom;
+                     });
+    const bool bCentredClears = kWindowWidth / 2 - title.cx / 2 >= nCaptionRight + kTitleGap;
+    const int x = bCentredClears ? kWindowWidth / 2 : nCaptionRight + nBlank + title.cx / 2;
     style.dc.SetBkMode(OPAQUE);
-    style.dc.SelectObject(&style.titleFont);
     style.dc.SetTextColor(crTitle);
-    style.Text(16000, 1950, TA_CENTER | TA_BOTTOM, strTitle);
+    style.Text(x, kTitleBottom, TA_CENTER | TA_BOTTOM, strTitle);
     style.dc.SetBkMode(TRANSPARENT);
     style.dc.SetTextColor(style.crText);
     style.dc.SelectObject(&style.axisFont);
@@ -130,9 +177,23 @@ void DrawLinearXLabels(AxisStyle& style, int nCount, int nOriginX, int nOriginY,
     for (int i = 0; i < nCount; ++i)
     {
         const double dValue = dMin + i * dStep;
-        style.Text(nOriginX + i * nSpacing, nOriginY + 500, TA_CENTER | TA_TOP,
+        style.Text(nOriginX + i * nSpacing, nOriginY + kXLabelGap, TA_CENTER | TA_TOP,
                    Formatted(pszFormat, bExponential ? std::exp(dValue) : dValue));
     }
+}
+
+// Selects the axis font, or a smaller one where the widest of the labels,
+// right-aligned at nRight, would run off the window's left edge (large values
+// on a narrow window or page).
+void SelectYLabelFont(AxisStyle& style, CFont& font, const std::vector<CString>& aLabels, int nRight)
+{
+    SelectFittedFont(style.dc, style.lfAxisStored, font,
+                     [&]
+                     {
+                         return std::all_of(aLabels.begin(), aLabels.end(),
+                                            [&](const CString& str)
+                                            { return style.dc.GetTextExtent(str).cx <= nRight; });
+                     });
 }
 
 void DrawLinearYLabels(AxisStyle& style, int nCount, int nOriginX, int nOriginY, double dMin, double dMax,
@@ -140,12 +201,17 @@ void DrawLinearYLabels(AxisStyle& style, int nCount, int nOriginX, int nOriginY,
 {
     if (nCount < 2)
         return;
-    const int h = style.TextHeight();
     const double dStep = (dMax - dMin) / (nCount - 1);
+    std::vector<CString> aLabels;
+    for (int i = 0; i < nCount; ++i)
+        aLabels.push_back(Formatted(pszFormat, dMin + i * dStep));
+    CFont font;
+    const ScopedSelection selection(style.dc);
+    SelectYLabelFont(style, font, aLabels, nOriginX - 500);
+    const int h = style.TextHeight();
     const int nSpacing = (nOriginY - kFrameTop) / (nCount - 1);
     for (int i = 0; i < nCount; ++i)
-        style.Text(nOriginX - 500, nOriginY - i * nSpacing - h / 2, TA_RIGHT | TA_TOP,
-                   Formatted(pszFormat, dMin + i * dStep));
+        style.Text(nOriginX - 500, nOriginY - i * nSpacing - h / 2, TA_RIGHT | TA_TOP, aLabels[i]);
 }
 
 // The smallest window of a logarithmic axis: no logarithm of 0 or less is taken.
@@ -203,6 +269,12 @@ void DrawLinearYAxis(AxisStyle& style, int nCount, int nOriginX, int nOriginY, d
 {
     if (nCount < 2)
         return;
+    std::vector<CString> aLabels;
+    for (int i = 0; i < nCount; ++i)
+        aLabels.push_back(Formatted(pszFormat, dMin + i * (dMax - dMin) / (nCount - 1)));
+    CFont font;
+    const ScopedSelection selection(style.dc);
+    SelectYLabelFont(style, font, aLabels, nOriginX - 400);
     const int h = style.TextHeight();
     for (int i = 0; i < nCount; ++i)
     {
@@ -210,8 +282,7 @@ void DrawLinearYAxis(AxisStyle& style, int nCount, int nOriginX, int nOriginY, d
         style.Line(nOriginX, y + h / 2, nOriginX - 400, y + h / 2);
         if (bGrid)
             style.Line(nOriginX, y + h / 2, kFrameRight, y + h / 2);
-        style.Text(nOriginX - 400, y, TA_RIGHT | TA_TOP,
-                   Formatted(pszFormat, dMin + i * (dMax - dMin) / (nCount - 1)));
+        style.Text(nOriginX - 400, y, TA_RIGHT | TA_TOP, aLabels[i]);
     }
 }
 
@@ -273,21 +344,16 @@ void CVeltrixView::DrawVariogramGraphAxes(CDC* pDC)
     LOGFONT lfGamma = s.m_lfAxis;
     lfGamma.lfHeight = std::abs(lfGamma.lfHeight) + 50;
     std::snprintf(lfGamma.lfFaceName, sizeof lfGamma.lfFaceName, "%s", "Symbol");
-    CFont gammaFont;
-    gammaFont.CreatePointFontIndirect(&lfGamma, pDC);
-    pDC->SelectObject(&gammaFont);
-    const CSize gamma = pDC->GetTextExtent(CString("g"));
-    style.Text(m_nOriginX, kCaptionBottom, TA_LEFT | TA_BOTTOM, CString("g"));
-    pDC->SelectObject(&style.axisFont);
+    const int nGammaRight = DrawCaption(*pDC, m_nOriginX, lfGamma, CString("g"));
     const char* const kKinds[] = {"ABS,", "LOG,", "REL,", "NOR,"};
     const int nType = s.m_nVariogramType;
     const CString strKind = nType >= 0 && nType < 4 ? kKinds[nType] : "";
-    style.Text(m_nOriginX + gamma.cx + 50, kCaptionBottom, TA_LEFT | TA_BOTTOM,
-               strKind + AssayName(s.m_nActiveItem));
+    const int nCaptionRight =
+        DrawCaption(*pDC, nGammaRight + 50, s.m_lfAxis, strKind + AssayName(s.m_nActiveItem));
     style.Text(29800, m_nOriginY - 80, TA_RIGHT | TA_BOTTOM, s.m_strXAxisTitle);
-    DrawTitle(style, s.m_crTitle, s.m_strGraphTitle);
+    DrawTitle(style, s.m_crTitle, s.m_strGraphTitle, nCaptionRight);
     if (s.m_bLegend == 1)
-        DrawVariogramHeader(pDC, ActiveModel());
+        DrawVariogramHeader(pDC, ActiveModel(), m_nOriginY + kXLabelGap + style.TextHeight());
 }
 
 void CVeltrixView::DrawHistogramGraphAxes(CDC* pDC)
@@ -301,9 +367,9 @@ void CVeltrixView::DrawHistogramGraphAxes(CDC* pDC)
                       m_dMaxViewX, "%#03.3f", g_projectSettings.m_nHistogramScale != 0);
     DrawLinearYLabels(style, LabelCount(m_nClientHeight, 50, 200, 400), m_nOriginX, m_nOriginY, m_dMinViewY,
                       m_dMaxViewY, "%.2f");
-    style.Text(m_nOriginX, kCaptionBottom, TA_LEFT | TA_BOTTOM, CString("Relative Freq"));
+    const int nCaptionRight = DrawCaption(*pDC, m_nOriginX, h.m_lfAxis, CString("Relative Freq"));
     style.Text(29800, m_nOriginY - 80, TA_RIGHT | TA_BOTTOM, AssayName(g_projectSettings.m_nActiveItem / 2));
-    DrawTitle(style, h.m_crTitle, h.m_strTitle);
+    DrawTitle(style, h.m_crTitle, h.m_strTitle, nCaptionRight);
 }
 
 void CVeltrixView::DrawFrequencyGraphAxes(CDC* pDC)
@@ -339,9 +405,9 @@ void CVeltrixView::DrawFrequencyGraphAxes(CDC* pDC)
     else if (const int nCount = LabelCount(m_nClientHeight, 50, 200, 400); nCount >= 2)
         DrawLinearYAxis(style, nCount, m_nOriginX, m_nOriginY, m_dMinViewY, m_dMaxViewY,
                         kFrameWidth / (nCount - 1), "%.2f", h.m_bGridLines != 0);
-    style.Text(m_nOriginX, kCaptionBottom, TA_LEFT | TA_BOTTOM, AssayName(s.m_nActiveItem / 2));
+    const int nCaptionRight = DrawCaption(*pDC, m_nOriginX, h.m_lfAxis, AssayName(s.m_nActiveItem / 2));
     style.Text(29800, m_nOriginY - 80, TA_RIGHT | TA_BOTTOM, CString("Cumulative Freq [%]"));
-    DrawTitle(style, h.m_crTitle, h.m_strTitle);
+    DrawTitle(style, h.m_crTitle, h.m_strTitle, nCaptionRight);
 }
 
 void CVeltrixView::DrawCorrelogramGraphAxes(CDC* pDC)
@@ -394,11 +460,11 @@ void CVeltrixView::DrawCorrelogramGraphAxes(CDC* pDC)
         DrawLogarithmicYAxis(style, m_nOriginX, m_nOriginY, std::max(s.m_dZoomMinY, kSmallestLogAxisLow),
                              std::max(s.m_dZoomMaxY, kSmallestLogAxisHigh), c.m_bGridLines != 0);
     const INT_PTR n = s.m_nActiveItem / 4;
+    int nCaptionRight = m_nOriginX;
     if (n >= 0 && n < c.m_aCorrelations.GetSize())
     {
-        style.Text(m_nOriginX, kCaptionBottom, TA_LEFT | TA_BOTTOM,
-                   AssayName(c.m_aCorrelations[n].m_nAssayY));
+        nCaptionRight = DrawCaption(*pDC, m_nOriginX, c.m_lfAxis, AssayName(c.m_aCorrelations[n].m_nAssayY));
         style.Text(29800, m_nOriginY - 80, TA_RIGHT | TA_BOTTOM, AssayName(c.m_aCorrelations[n].m_nAssayX));
     }
-    DrawTitle(style, c.m_crTitle, c.m_strTitle);
+    DrawTitle(style, c.m_crTitle, c.m_strTitle, nCaptionRight);
 }
