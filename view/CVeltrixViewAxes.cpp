@@ -203,6 +203,7 @@ void DrawLinearYLabels(AxisStyle& style, int nCount, int nOriginX, int nOriginY,
         return;
     const double dStep = (dMax - dMin) / (nCount - 1);
     std::vector<CString> aLabels;
+    aLabels.reserve(static_cast<size_t>(nCount));
     for (int i = 0; i < nCount; ++i)
         aLabels.push_back(Formatted(pszFormat, dMin + i * dStep));
     CFont font;
@@ -270,6 +271,7 @@ void DrawLinearYAxis(AxisStyle& style, int nCount, int nOriginX, int nOriginY, d
     if (nCount < 2)
         return;
     std::vector<CString> aLabels;
+    aLabels.reserve(static_cast<size_t>(nCount));
     for (int i = 0; i < nCount; ++i)
         aLabels.push_back(Formatted(pszFormat, dMin + i * (dMax - dMin) / (nCount - 1)));
     CFont font;

@@ -105,7 +105,11 @@ void CVeltrixView::DrawVariogramHeader(CDC* pDC, const Variogram* pModel, int nX
     strLine.Format("Variogram : %-24.24s     File     : %s", nType >= 0 && nType < 4 ? kKinds[nType] : "",
                    pDocument ? pDocument->GetPathName().GetString() : "");
     const CString strFileLine = strLine;
-    const auto [strFirst, strSecond] = ModelLines(pModel, nComponents);
+    // Named one by one: a lambda below takes them, which a structured binding
+    // cannot be for every compiler the checks use.
+    const auto modelLines = ModelLines(pModel, nComponents);
+    const CString& strFirst = modelLines.first;
+    const CString& strSecond = modelLines.second;
     const auto nColumns =
         std::count_if(s.m_aDirections.begin(), s.m_aDirections.end(),
                       [nAssay](const Direction& direction) { return ShowsDirection(direction, nAssay); });
