@@ -80,6 +80,14 @@ protected:
         return Print([&path](QPrintDialog& dialog) { ChoosePdfFile(dialog, path); });
     }
 
+    // The size of the whole page File > Print writes to a file that can be written.
+    size_t WholePageSize() const
+    {
+        const CString whole = m_dir.File("whole.pdf");
+        EXPECT_TRUE(PrintToPdfFile(whole).empty());
+        return TempDir::Read(whole).size();
+    }
+
     // File > Print, the print dialog chosen by choose; the messages it showed.
     std::vector<CString> Print(const std::function<void(QPrintDialog&)>& choose) const
     {
@@ -568,9 +576,7 @@ TEST_F(GraphOutput, PrintToAFileOnAFullDiskSaysSoAndLeavesNoCutPage)
 {
     CalculateEverything();
     Show("Scattergram");
-    const CString whole = m_dir.File("whole.pdf");
-    ASSERT_TRUE(PrintToPdfFile(whole).empty());
-    const size_t nWholeSize = TempDir::Read(whole).size();
+    const size_t nWholeSize = WholePageSize();
     ASSERT_GT(nWholeSize, 1000u);
 
     // A regular file on a disk that takes half the page.
@@ -602,9 +608,7 @@ TEST_F(GraphOutput, PreviewsPrintButtonTellsAFileItCannotWriteAndWritesNone)
 {
     CalculateEverything();
     Show("Scattergram");
-    const CString whole = m_dir.File("whole.pdf");
-    ASSERT_TRUE(PrintToPdfFile(whole).empty());
-    const size_t nWholeSize = TempDir::Read(whole).size();
+    const size_t nWholeSize = WholePageSize();
 
     // A name linked to a device that takes no byte, a folder that is not
     // there, and a disk that takes half the page.
